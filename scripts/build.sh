@@ -1,0 +1,9 @@
+#!/bin/sh
+# Configures (once) and builds into the folder given as $1, with extra cmake options after it.
+set -e
+dir="$1"; shift
+root="$(cd "$(dirname "$0")/.." && pwd)"
+if [ ! -f "$root/$dir/build.ninja" ]; then
+  cmake -S "$root" -B "$root/$dir" -G Ninja "$@" >/dev/null
+fi
+cmake --build "$root/$dir"
