@@ -1,0 +1,30 @@
+#include "platform/assets.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace platform {
+
+std::string ContentRoot() {
+  if (const char* root = std::getenv("CATCAFE_ROOT"); root && *root) return root;
+  return CATCAFE_SOURCE_DIR;
+}
+
+std::string FindSprite(const std::string& resourcePath) {
+  if (resourcePath.empty() || resourcePath.find("..") != std::string::npos) return {};
+  std::filesystem::path file = std::filesystem::path(ContentRoot()) / "assets" / (resourcePath + ".png");
+  std::error_code ec;
+  return std::filesystem::is_regular_file(file, ec) ? file.string() : std::string();
+}
+
+std::optional<std::string> ReadDataFile(const std::string& relativePath) {
+  std::ifstream in(std::filesystem::path(ContentRoot()) / "data" / relativePath, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#include "platform/engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+Engine::Engine(MainQueue* queue) : mainQueue(queue) {}
+
+double Engine::FrameInterval() const { return 1.0 / std::max(1, scheduler.Clock().targetFrameRate); }
+
+void Engine::Step(double realDelta) {
+  if (mainQueue) mainQueue->RunPending();
+  if (scheduler.Clock().paused) return;
+  scheduler.BeginFrame(realDelta);
+  input.BeginFrame(objects);
+  scheduler.RunUpdates();
+  scheduler.RunRoutines();
+  float dt = scheduler.DeltaTime();
+  tweens.Update(dt);
+  for (auto& system : systems_) system(dt);
+  scheduler.RunLateUpdates();
+  scheduler.EndFrame();
+  input.EndFrame();
+}
+
+void Engine::RunFor(double seconds) {
+  double interval = FrameInterval();
+  int64_t frames = static_cast<int64_t>(std::llround(seconds / interval));
+  for (int64_t i = 0; i < frames; ++i) Step(interval);
+}
+
+}  // namespace platform

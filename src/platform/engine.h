@@ -1,0 +1,45 @@
+#pragma once
+// One scene's frame machinery: objects, game time and routines, tweens, input, and the
+// main-thread queue that background work reports through.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/input.h"
+#include "platform/main_queue.h"
+#include "platform/object.h"
+#include "platform/scheduler.h"
+#include "platform/tween.h"
+
+namespace platform {
+
+class Engine {
+ public:
+  explicit Engine(MainQueue* queue = &DefaultMainQueue());
+
+  World objects;
+  Scheduler scheduler;
+  Tweens tweens{objects};
+  Input input;
+  MainQueue* mainQueue;
+
+  // Frame systems (path agents, collisions, advert timers), run after the routines in the order added.
+  void AddFrameSystem(std::function<void(float deltaTime)> system) { systems_.push_back(std::move(system)); }
+
+  // One frame: completions from other threads, input and taps, frame hooks, routines and invokes,
+  // tweens, frame systems, late hooks, end-of-frame routines. Nothing but the main-thread queue
+  // runs while paused.
+  void Step(double realDelta);
+  // Advances `seconds` of game time in frames of the target rate (headless runs and tests).
+  void RunFor(double seconds);
+  double FrameInterval() const;
+
+  void Pause() { scheduler.Pause(); }
+  void Resume() { scheduler.Resume(); }
+  bool Paused() const { return scheduler.Clock().paused; }
+
+ private:
+  std::vector<std::function<void(float)>> systems_;
+};
+
+}  // namespace platform

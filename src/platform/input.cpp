@@ -1,0 +1,120 @@
+#include "platform/input.h"
+
+#include <cmath>
+
+namespace platform {
+
+namespace {
+// A press that travels further than this is a drag (a swipe), not a tap.
+constexpr float kTapSlop = 40.0f;
+
+bool Contains(GameObject o, Vec2 p) {
+  Vec3 c = o.position();
+  Vec3 s = o.lossyScale();
+  Vec2 size = o.sizeDelta();
+  float hw = std::fabs(size.x * s.x) / 2, hh = std::fabs(size.y * s.y) / 2;
+  return p.x >= c.x - hw && p.x <= c.x + hw && p.y >= c.y - hh && p.y <= c.y + hh;
+}
+
+bool CatchesTaps(GameObject o) {
+  if (Image* i = o.GetImage(); i && i->enabled && i->raycastTarget) return true;
+  if (Button* b = o.GetButton(); b && b->enabled) return true;
+  if (o.Get<PointerHandler>()) return true;
+  return false;
+}
+}  // namespace
+
+void Input::InjectTouch(TouchPhase phase, Vec2 position) { pending_.push_back({false, Key::Space, false, phase, position}); }
+
+void Input::InjectKey(Key key, bool down) { pending_.push_back({true, key, down, TouchPhase::Began, {}}); }
+
+Touch Input::GetTouch(int index) const {
+  if (index < 0 || index >= touchCount()) return {};
+  return touches_[index];
+}
+
+GameObject Input::HitTest(const World& world, Vec2 point) {
+  GameObject top;
+  world.ForEachInDrawOrder([&](GameObject o, bool active) {
+    if (active && CatchesTaps(o) && Contains(o, point)) top = o;  // later in draw order is in front
+  });
+  return top;
+}
+
+GameObject Input::ButtonAt(const World& world, Vec2 point) {
+  for (GameObject o = HitTest(world, point); o.IsValid(); o = o.parent())
+    if (o.GetButton()) return o;
+  return {};
+}
+
+bool Input::Tap(GameObject object) {
+  Button* b = object.GetButton();
+  if (!b || !b->enabled || !b->interactable || !object.activeInHierarchy()) return false;
+  b->Click();
+  return true;
+}
+
+void Input::BeginFrame(World& world) {
+  downThisFrame_ = upThisFrame_ = false;
+  keysDown_.clear();
+  keysUp_.clear();
+  // A held touch stays on screen as stationary.
+  std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  for (auto& t : touches_) {
+    t.phase = TouchPhase::Stationary;
+    t.deltaPosition = {};
+  }
+  std::vector<Event> events;
+  events.swap(pending_);
+  for (const Event& e : events) {
+    if (e.isKey) {
+      if (e.down) {
+        keysHeld_.insert(e.key);
+        keysDown_.insert(e.key);
+      } else {
+        keysHeld_.erase(e.key);
+        keysUp_.insert(e.key);
+      }
+      continue;
+    }
+    Vec2 last = pointer_;
+    pointer_ = e.position;
+    if (touches_.empty()) touches_.push_back({});
+    Touch& t = touches_[0];
+    t.phase = e.phase;
+    t.deltaPosition = {e.position.x - last.x, e.position.y - last.y};
+    t.position = e.position;
+    if (e.phase == TouchPhase::Began) {
+      held_ = downThisFrame_ = true;
+      pressStart_ = e.position;
+      pressedButton_ = ButtonAt(world, e.position);
+      GameObject hit = HitTest(world, e.position);
+      pressedHandler_ = {};
+      for (GameObject o = hit; o.IsValid(); o = o.parent()) {
+        if (PointerHandler* h = o.Get<PointerHandler>()) {
+          pressedHandler_ = o;
+          h->pressed = true;
+          if (h->onPointerDown) h->onPointerDown();
+          break;
+        }
+      }
+    } else if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled) {
+      held_ = false;
+      upThisFrame_ = true;
+      if (PointerHandler* h = pressedHandler_.Get<PointerHandler>()) {
+        h->pressed = false;
+        if (h->onPointerUp) h->onPointerUp();
+      }
+      pressedHandler_ = {};
+      float moved = std::hypot(e.position.x - pressStart_.x, e.position.y - pressStart_.y);
+      if (e.phase == TouchPhase::Ended && moved <= kTapSlop && pressedButton_.IsValid() &&
+          ButtonAt(world, e.position) == pressedButton_)
+        Tap(pressedButton_);
+      pressedButton_ = {};
+    }
+  }
+}
+
+void Input::EndFrame() {}
+
+}  // namespace platform

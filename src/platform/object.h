@@ -1,0 +1,311 @@
+#pragma once
+// The tree of named screen objects, their handles and their widgets.
+// A GameObject is a small value handle; a handle to a destroyed object (or a default one) is a safe
+// no-op that reads defaults, so managers may keep references to objects that come and go.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct Vec2 {
+  float x = 0, y = 0;
+  bool operator==(const Vec2&) const = default;
+};
+
+struct Vec3 {
+  float x = 0, y = 0, z = 0;
+  bool operator==(const Vec3&) const = default;
+  Vec3 operator+(const Vec3& o) const { return {x + o.x, y + o.y, z + o.z}; }
+  Vec3 operator-(const Vec3& o) const { return {x - o.x, y - o.y, z - o.z}; }
+  Vec3 operator*(float k) const { return {x * k, y * k, z * k}; }
+};
+
+struct Color {
+  float r = 1, g = 1, b = 1, a = 1;
+  bool operator==(const Color&) const = default;
+};
+
+class World;
+class GameObject;
+struct Node;
+
+// Base of everything attached to an object.
+class Component {
+ public:
+  virtual ~Component() = default;
+  virtual std::unique_ptr<Component> Clone() const = 0;
+  GameObject gameObject() const;
+  bool enabled = true;
+
+ private:
+  friend class World;
+  friend class GameObject;
+  World* world_ = nullptr;
+  uint32_t index_ = 0;
+  uint32_t generation_ = 0;
+};
+
+template <class T>
+class ComponentOf : public Component {
+ public:
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
+};
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+// A label. Rich text may carry <color=#rrggbb>..</color> tags.
+class Text : public ComponentOf<Text> {
+ public:
+  std::string text;
+  Color color{0.2f, 0.15f, 0.1f, 1};
+  int fontSize = 40;
+  TextAnchor alignment = TextAnchor::MiddleCenter;
+  bool richText = true;
+};
+
+enum class ImageType { Simple, Filled };
+
+class Image : public ComponentOf<Image> {
+ public:
+  std::string sprite;  // resource path; empty draws a plain box of `color`
+  Color color;
+  ImageType type = ImageType::Simple;
+  float fillAmount = 1;  // 0-1, used by Filled images
+  bool raycastTarget = true;
+  bool preserveAspect = false;
+};
+
+class Button : public ComponentOf<Button> {
+ public:
+  bool interactable = true;
+  void AddListener(std::function<void()> handler) { onClick.push_back(std::move(handler)); }
+  void AddListener(std::function<void(int)> handler, int argument);
+  void AddListener(std::function<void(const std::string&)> handler, std::string argument);
+  void RemoveAllListeners() { onClick.clear(); }
+  // Runs the click handlers (a tap that reached this button).
+  void Click();
+  std::vector<std::function<void()>> onClick;
+};
+
+class Slider : public ComponentOf<Slider> {
+ public:
+  float minValue() const { return min_; }
+  float maxValue() const { return max_; }
+  float value() const { return value_; }
+  void SetMinValue(float v);
+  void SetMaxValue(float v);  // re-clamps the value
+  void SetValue(float v);     // clamped to [min, max]
+  float normalizedValue() const;
+  bool wholeNumbers = false;
+  bool interactable = true;
+  std::function<void(float)> onValueChanged;
+
+ private:
+  float min_ = 0, max_ = 1, value_ = 0;
+};
+
+class Toggle : public ComponentOf<Toggle> {
+ public:
+  bool isOn() const { return isOn_; }
+  void SetIsOn(bool on);
+  bool interactable = true;
+  std::function<void(bool)> onValueChanged;
+
+ private:
+  bool isOn_ = false;
+};
+
+class ScrollRect : public ComponentOf<ScrollRect> {
+ public:
+  Vec2 contentPosition;
+  Vec2 contentSize;
+  bool horizontal = false, vertical = true;
+};
+
+// Parameters and state of an animation state machine; clips themselves are not ours.
+class Animator : public ComponentOf<Animator> {
+ public:
+  void SetBool(const std::string& name, bool v) { bools_[name] = v; }
+  bool GetBool(const std::string& name) const;
+  void SetInteger(const std::string& name, int v) { ints_[name] = v; }
+  int GetInteger(const std::string& name) const;
+  void SetFloat(const std::string& name, float v) { floats_[name] = v; }
+  float GetFloat(const std::string& name) const;
+  void SetTrigger(const std::string& name) { triggers_[name] = true; }
+  void ResetTrigger(const std::string& name) { triggers_[name] = false; }
+  bool IsTriggerSet(const std::string& name) const;
+  void Play(const std::string& stateName) { state = stateName; }
+  std::string controller;  // the runtime controller's name; swapping replaces the look, keeps parameters
+  std::string state;       // the state the game asked for last, readable by tests
+
+ private:
+  std::map<std::string, bool> bools_;
+  std::map<std::string, int> ints_;
+  std::map<std::string, float> floats_;
+  std::map<std::string, bool> triggers_;
+};
+
+class GameObject {
+ public:
+  GameObject() = default;
+  GameObject(World* world, uint32_t index, uint32_t generation) : world_(world), index_(index), generation_(generation) {}
+
+  bool IsValid() const;
+  explicit operator bool() const { return IsValid(); }
+  bool operator==(const GameObject& o) const {
+    return world_ == o.world_ && index_ == o.index_ && generation_ == o.generation_;
+  }
+  World* world() const { return world_; }
+  uint32_t id() const { return index_; }
+
+  const std::string& name() const;
+  void SetName(const std::string& name) const;
+  const std::string& tag() const;
+  void SetTag(const std::string& tag) const;
+  const std::string& layer() const;
+  void SetLayer(const std::string& layer) const;
+
+  bool activeSelf() const;
+  bool activeInHierarchy() const;
+  void SetActive(bool active) const;
+
+  GameObject parent() const;
+  // Keeps the world position by default, as re-parenting on screen does.
+  void SetParent(GameObject parent, bool worldPositionStays = true) const;
+  int childCount() const;
+  GameObject GetChild(int index) const;
+  // A descendant by name path ("Panel/OkButton"); a plain name also searches every depth.
+  GameObject Find(const std::string& path) const;
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index) const;
+  void SetAsLastSibling() const;
+  void SetAsFirstSibling() const;
+
+  Vec3 localPosition() const;
+  void SetLocalPosition(Vec3 p) const;
+  Vec3 position() const;  // world: parents' translations and scales applied
+  void SetPosition(Vec3 p) const;
+  Vec3 localScale() const;
+  void SetLocalScale(Vec3 s) const;
+  void SetLocalScale(float s) const { SetLocalScale(Vec3{s, s, s}); }
+  Vec3 lossyScale() const;
+  Vec3 localEulerAngles() const;
+  void SetLocalEulerAngles(Vec3 e) const;
+  Vec2 sizeDelta() const;
+  void SetSizeDelta(Vec2 size) const;
+
+  template <class T>
+  T* Get() const;
+  template <class T>
+  T& Add() const;
+  template <class T>
+  T& GetOrAdd() const {
+    T* c = Get<T>();
+    return c ? *c : Add<T>();
+  }
+
+  Text* GetText() const { return Get<Text>(); }
+  Image* GetImage() const { return Get<Image>(); }
+  Button* GetButton() const { return Get<Button>(); }
+  Slider* GetSlider() const { return Get<Slider>(); }
+  Toggle* GetToggle() const { return Get<Toggle>(); }
+  Animator* GetAnimator() const { return Get<Animator>(); }
+  ScrollRect* GetScrollRect() const { return Get<ScrollRect>(); }
+
+  // Shortcuts for the common widget calls; no-ops without the widget.
+  void SetText(const std::string& text) const;
+  std::string text() const;
+  void SetSprite(const std::string& resourcePath) const;
+  void SetColor(Color c) const;
+  void SetInteractable(bool on) const;
+  bool interactable() const;
+
+  Node* node() const;
+
+ private:
+  Component* FindComponent(bool (*match)(const Component*)) const;
+  Component* AddComponent(std::unique_ptr<Component> c) const;
+  World* world_ = nullptr;
+  uint32_t index_ = 0;
+  uint32_t generation_ = 0;
+};
+
+struct Node {
+  std::string name;
+  std::string tag;
+  std::string layer = "UI";
+  bool active = true;
+  bool alive = false;
+  uint32_t generation = 0;
+  uint32_t parent = 0;  // 0: no parent (index 0 is never used)
+  std::vector<uint32_t> children;
+  Vec3 localPosition;
+  Vec3 localScale{1, 1, 1};
+  Vec3 localEuler;
+  Vec2 size{100, 100};
+  std::vector<std::unique_ptr<Component>> components;
+};
+
+// Owner of every object of a scene.
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  GameObject Create(const std::string& name, GameObject parent = {});
+  // Deep copy with components and children, placed under `parent` (or beside the original).
+  GameObject Clone(GameObject original, GameObject parent = {});
+  void Destroy(GameObject object);
+  // Top-level objects in creation order (they draw in this order).
+  const std::vector<uint32_t>& Roots() const { return roots_; }
+  GameObject Handle(uint32_t index) const;
+  // The first live object with this name, searched in draw order.
+  GameObject FindByName(const std::string& name) const;
+  Node* Lookup(uint32_t index, uint32_t generation) const;
+  size_t LiveCount() const;
+
+  // Called with every object about to be destroyed (tweens and bodies forget it).
+  void AddDestroyListener(std::function<void(GameObject)> listener) { destroyListeners_.push_back(std::move(listener)); }
+
+  // Walks live objects in draw order (parents before children, earlier siblings first).
+  void ForEachInDrawOrder(const std::function<void(GameObject, bool activeInHierarchy)>& visit) const;
+
+  // Internal helpers for GameObject.
+  std::vector<uint32_t>& SiblingsOf(uint32_t index);
+  void Attach(uint32_t index, uint32_t parent, int siblingIndex = -1);
+  void Detach(uint32_t index);
+
+ private:
+  uint32_t Allocate();
+  void DestroyRecursive(uint32_t index);
+  uint32_t CloneRecursive(uint32_t index, uint32_t parent);
+  std::vector<std::unique_ptr<Node>> nodes_;
+  std::vector<uint32_t> free_;
+  std::vector<uint32_t> roots_;
+  std::vector<std::function<void(GameObject)>> destroyListeners_;
+};
+
+template <class T>
+T* GameObject::Get() const {
+  return static_cast<T*>(FindComponent([](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; }));
+}
+
+template <class T>
+T& GameObject::Add() const {
+  Component* c = AddComponent(std::make_unique<T>());
+  if (!c) {
+    // Adding to a dead object: hand back a throw-away widget so the caller's writes are harmless.
+    static thread_local T sink;
+    sink = T();
+    return sink;
+  }
+  return static_cast<T&>(*c);
+}
+
+}  // namespace platform

@@ -1,0 +1,457 @@
+#include "platform/scheduler.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+// Game time is summed from float frame deltas; a wait is due within this much of its end.
+constexpr double kDueEpsilon = 1e-6;
+
+void DestroyFrame(RoutineState& s) {
+  if (s.handle) {
+    s.handle.destroy();
+    s.handle = {};
+  }
+}
+}  // namespace
+
+// ---- Routine ----
+
+Routine Routine::promise_type::get_return_object() { return Routine(Handle::from_promise(*this)); }
+
+void Routine::promise_type::unhandled_exception() { throw; }
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+  if (this != &other) {
+    if (handle_) handle_.destroy();
+    handle_ = other.handle_;
+    other.handle_ = {};
+  }
+  return *this;
+}
+
+Routine::~Routine() {
+  if (handle_) handle_.destroy();
+}
+
+// ---- RoutineArg ----
+
+int RoutineArg::AsInt() const {
+  const int* v = std::get_if<int>(&value_);
+  return v ? *v : 0;
+}
+
+const std::string& RoutineArg::AsString() const {
+  static const std::string empty;
+  const std::string* v = std::get_if<std::string>(&value_);
+  return v ? *v : empty;
+}
+
+// ---- RoutineHandle ----
+
+bool RoutineHandle::Running() const { return state_ && state_->started && !state_->suspended && !state_->ended; }
+
+bool RoutineHandle::Finished() const { return state_ && state_->ended; }
+
+bool RoutineHandle::await_ready() const noexcept { return !state_ || state_->ended; }
+
+void RoutineHandle::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
+  RoutineState* self = h.promise().state;
+  WaitRequest request;
+  request.kind = WaitKind::Routine;
+  request.other = state_;
+  self->scheduler->SetWait(self, std::move(request));
+}
+
+// ---- waits ----
+
+void WaitRequest::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+  RoutineState* self = h.promise().state;
+  self->scheduler->SetWait(self, std::move(*this));
+}
+
+WaitRequest Wait(float seconds) {
+  WaitRequest r;
+  if (seconds <= 0) {
+    r.kind = WaitKind::NextFrame;
+  } else {
+    r.kind = WaitKind::Seconds;
+    r.seconds = seconds;
+  }
+  return r;
+}
+
+WaitRequest NextFrame() {
+  WaitRequest r;
+  r.kind = WaitKind::NextFrame;
+  return r;
+}
+
+WaitRequest EndOfFrame() {
+  WaitRequest r;
+  r.kind = WaitKind::EndOfFrame;
+  return r;
+}
+
+WaitRequest Until(std::function<bool()> condition) {
+  WaitRequest r;
+  r.kind = WaitKind::Condition;
+  r.condition = std::move(condition);
+  return r;
+}
+
+WaitRequest While(std::function<bool()> condition) {
+  return Until([c = std::move(condition)] { return !c(); });
+}
+
+// ---- Behaviour ----
+
+Behaviour::~Behaviour() {
+  if (scheduler_) scheduler_->ForgetOwner(this);
+}
+
+RoutineHandle Behaviour::StartCoroutine(Routine routine) {
+  if (!scheduler_ || !routine.Valid()) return {};
+  return scheduler_->Launch(this, std::move(routine), std::string(), true);
+}
+
+RoutineHandle Behaviour::StartCoroutine(const std::string& name, RoutineArg arg) {
+  auto it = routines_.find(name);
+  if (!scheduler_ || it == routines_.end()) return {};
+  return scheduler_->Launch(this, it->second(arg), name, true);
+}
+
+void Behaviour::StopCoroutine(const std::string& name) {
+  if (scheduler_) scheduler_->StopByName(this, name);
+}
+
+void Behaviour::StopAllCoroutines() {
+  if (scheduler_) scheduler_->StopOwner(this);
+}
+
+RoutineHandle Behaviour::CreateRoutine(Routine routine) {
+  if (!scheduler_ || !routine.Valid()) return {};
+  return scheduler_->Launch(this, std::move(routine), std::string(), false);
+}
+
+void Behaviour::StartCoroutine(const RoutineHandle& handle) {
+  if (scheduler_ && handle.Valid()) scheduler_->Resume(handle.State());
+}
+
+void Behaviour::StopCoroutine(const RoutineHandle& handle) {
+  if (scheduler_ && handle.Valid()) scheduler_->Suspend(handle.State());
+}
+
+void Behaviour::RegisterRoutine(const std::string& name, RoutineFactory factory) { routines_[name] = std::move(factory); }
+
+void Behaviour::RegisterMethod(const std::string& name, std::function<void()> method) {
+  methods_[name] = std::move(method);
+}
+
+void Behaviour::SendMessage(const std::string& name) {
+  auto it = methods_.find(name);
+  if (it != methods_.end()) it->second();
+}
+
+void Behaviour::Invoke(const std::string& name, float delay) {
+  if (scheduler_ && HasMethod(name)) scheduler_->AddInvoke(this, name, delay, -1);
+}
+
+void Behaviour::InvokeRepeating(const std::string& name, float first, float interval) {
+  if (scheduler_ && HasMethod(name)) scheduler_->AddInvoke(this, name, first, std::max(interval, 0.0f));
+}
+
+void Behaviour::CancelInvoke(const std::string& name) {
+  if (scheduler_) scheduler_->CancelInvokes(this, &name);
+}
+
+void Behaviour::CancelInvoke() {
+  if (scheduler_) scheduler_->CancelInvokes(this, nullptr);
+}
+
+bool Behaviour::IsInvoking(const std::string& name) const { return scheduler_ && scheduler_->HasInvoke(this, &name); }
+
+bool Behaviour::IsInvoking() const { return scheduler_ && scheduler_->HasInvoke(this, nullptr); }
+
+// ---- Scheduler ----
+
+struct Scheduler::Invocation {
+  Behaviour* owner = nullptr;
+  std::string name;
+  double nextTime = 0;
+  double interval = -1;  // below 0: call once
+  int64_t setFrame = 0;
+  uint64_t seq = 0;
+  bool cancelled = false;
+};
+
+Scheduler::Scheduler() = default;
+
+Scheduler::~Scheduler() {
+  for (auto& s : routines_) DestroyFrame(*s);
+}
+
+RoutineHandle Scheduler::Launch(Behaviour* owner, Routine routine, const std::string& name, bool startNow) {
+  auto state = std::make_shared<RoutineState>();
+  state->scheduler = this;
+  state->owner = owner;
+  state->name = name;
+  state->handle = routine.Release();
+  state->handle.promise().state = state.get();
+  routines_.push_back(state);
+  if (startNow) {
+    state->started = true;
+    Step(state);
+  }
+  return RoutineHandle(state);
+}
+
+void Scheduler::Step(const std::shared_ptr<RoutineState>& state) {
+  if (state->ended || state->suspended || !state->handle) return;
+  state->wait = WaitKind::None;
+  state->condition = nullptr;
+  state->other.reset();
+  ++state->running;
+  try {
+    state->handle.resume();
+  } catch (...) {
+    --state->running;
+    Finish(state);
+    throw;
+  }
+  --state->running;
+  if (state->handle && state->handle.done()) {
+    Finish(state);
+  } else if (state->ended && state->running == 0) {
+    DestroyFrame(*state);  // stopped by name during its own step
+  }
+}
+
+void Scheduler::Finish(const std::shared_ptr<RoutineState>& state) {
+  state->ended = true;
+  if (state->running == 0) DestroyFrame(*state);
+  // A routine waiting on this one goes on in the same frame, right after it.
+  std::vector<std::shared_ptr<RoutineState>> waiters;
+  for (auto& s : routines_) {
+    if (s->wait == WaitKind::Routine && s->other == state && !s->ended && !s->suspended && s->running == 0)
+      waiters.push_back(s);
+  }
+  std::sort(waiters.begin(), waiters.end(), [](auto& a, auto& b) { return a->waitSeq < b->waitSeq; });
+  for (auto& w : waiters) Step(w);
+}
+
+void Scheduler::Resume(const std::shared_ptr<RoutineState>& state) {
+  if (state->ended || state->running > 0) return;
+  if (!state->started) {
+    state->started = true;
+    Step(state);
+  } else if (state->suspended) {
+    state->suspended = false;
+    Step(state);
+  }
+}
+
+void Scheduler::Suspend(const std::shared_ptr<RoutineState>& state) {
+  if (!state->ended && state->started) state->suspended = true;
+}
+
+void Scheduler::StopByName(Behaviour* owner, const std::string& name) {
+  if (name.empty()) return;
+  for (auto& s : routines_) {
+    if (s->owner == owner && s->name == name && !s->ended) {
+      s->ended = true;
+      if (s->running == 0) DestroyFrame(*s);
+    }
+  }
+}
+
+void Scheduler::StopOwner(Behaviour* owner) {
+  for (auto& s : routines_) {
+    if (s->owner == owner && !s->ended) {
+      s->ended = true;
+      if (s->running == 0) DestroyFrame(*s);
+    }
+  }
+}
+
+void Scheduler::ForgetOwner(Behaviour* owner) {
+  StopOwner(owner);
+  for (auto& s : routines_)
+    if (s->owner == owner) s->owner = nullptr;
+  CancelInvokes(owner, nullptr);
+  UnregisterUpdate(owner);
+}
+
+void Scheduler::SetWait(RoutineState* state, WaitRequest&& request) {
+  state->wait = request.kind;
+  state->waitSeq = nextSeq_++;
+  state->waitFrame = clock_.frameCount;
+  state->wakeTime = clock_.time + request.seconds;
+  state->condition = std::move(request.condition);
+  state->other = std::move(request.other);
+}
+
+bool Scheduler::Ready(const RoutineState& s) const {
+  if (s.ended || s.suspended || !s.started || s.running > 0 || !s.handle) return false;
+  if (clock_.frameCount <= s.waitFrame) return false;  // every wait lasts at least one frame
+  switch (s.wait) {
+    case WaitKind::Seconds: return clock_.time + kDueEpsilon >= s.wakeTime;
+    case WaitKind::NextFrame: return true;
+    case WaitKind::Condition: return !s.condition || s.condition();
+    case WaitKind::Routine: return !s.other || s.other->ended;
+    default: return false;
+  }
+}
+
+void Scheduler::BeginFrame(double realDelta) {
+  if (clock_.paused) return;
+  double dt = std::max(0.0, realDelta);
+  if (resumePending_) {
+    dt = std::min(dt, 1.0 / std::max(1, clock_.targetFrameRate));
+    resumePending_ = false;
+  }
+  dt = std::min(dt, static_cast<double>(clock_.maximumDeltaTime));
+  clock_.unscaledDeltaTime = static_cast<float>(dt);
+  clock_.deltaTime = static_cast<float>(dt * clock_.timeScale);
+  clock_.time += clock_.deltaTime;
+  clock_.realtimeSinceStartup += realDelta;
+  ++clock_.frameCount;
+}
+
+void Scheduler::RunRoutines() {
+  if (clock_.paused) return;
+  // Routines and invokes that are due this frame, in the order their waits were set.
+  struct Due {
+    uint64_t seq;
+    std::shared_ptr<RoutineState> routine;
+    Invocation* invoke;
+  };
+  std::vector<Due> due;
+  for (auto& s : routines_)
+    if (s->wait != WaitKind::EndOfFrame && Ready(*s)) due.push_back({s->waitSeq, s, nullptr});
+  for (auto& inv : invokes_)
+    if (!inv->cancelled && clock_.frameCount > inv->setFrame && clock_.time + kDueEpsilon >= inv->nextTime)
+      due.push_back({inv->seq, nullptr, inv.get()});
+  std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.seq < b.seq; });
+
+  for (auto& d : due) {
+    if (d.routine) {
+      if (d.routine->waitSeq == d.seq && Ready(*d.routine)) Step(d.routine);
+      continue;
+    }
+    Invocation* inv = d.invoke;
+    if (inv->cancelled || inv->seq != d.seq) continue;
+    if (inv->interval < 0) {
+      inv->cancelled = true;
+    } else {
+      inv->nextTime += inv->interval;
+      inv->seq = nextSeq_++;
+      inv->setFrame = clock_.frameCount;
+    }
+    Behaviour* owner = inv->owner;
+    std::string name = inv->name;
+    if (owner) owner->SendMessage(name);
+  }
+  Reap();
+}
+
+void Scheduler::EndFrame() {
+  if (clock_.paused) return;
+  std::vector<std::shared_ptr<RoutineState>> due;
+  for (auto& s : routines_)
+    if (s->wait == WaitKind::EndOfFrame && !s->ended && !s->suspended && s->running == 0 && s->handle &&
+        s->waitFrame <= clock_.frameCount)
+      due.push_back(s);
+  std::sort(due.begin(), due.end(), [](auto& a, auto& b) { return a->waitSeq < b->waitSeq; });
+  for (auto& s : due)
+    if (s->wait == WaitKind::EndOfFrame) Step(s);
+  Reap();
+}
+
+void Scheduler::Reap() {
+  std::erase_if(routines_, [](const std::shared_ptr<RoutineState>& s) {
+    if (!s->ended || s->running > 0) return false;
+    DestroyFrame(*s);
+    return true;
+  });
+  std::erase_if(invokes_, [](const std::unique_ptr<Invocation>& i) { return i->cancelled; });
+}
+
+void Scheduler::Pause() { clock_.paused = true; }
+
+void Scheduler::Resume() {
+  if (!clock_.paused) return;
+  clock_.paused = false;
+  resumePending_ = true;
+}
+
+void Scheduler::RegisterUpdate(Behaviour* b) {
+  if (std::find(updates_.begin(), updates_.end(), b) == updates_.end()) updates_.push_back(b);
+}
+
+void Scheduler::UnregisterUpdate(Behaviour* b) {
+  auto it = std::find(updates_.begin(), updates_.end(), b);
+  if (it == updates_.end()) return;
+  if (inUpdates_)
+    *it = nullptr;
+  else
+    updates_.erase(it);
+}
+
+void Scheduler::RunUpdates() {
+  if (clock_.paused) return;
+  inUpdates_ = true;
+  for (size_t i = 0; i < updates_.size(); ++i)
+    if (updates_[i]) updates_[i]->Update();
+  inUpdates_ = false;
+  std::erase(updates_, nullptr);
+}
+
+void Scheduler::RunLateUpdates() {
+  if (clock_.paused) return;
+  inUpdates_ = true;
+  for (size_t i = 0; i < updates_.size(); ++i)
+    if (updates_[i]) updates_[i]->LateUpdate();
+  inUpdates_ = false;
+  std::erase(updates_, nullptr);
+}
+
+size_t Scheduler::LiveRoutineCount() const {
+  return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(), [](auto& s) { return !s->ended; }));
+}
+
+size_t Scheduler::InvokeCount() const {
+  return static_cast<size_t>(std::count_if(invokes_.begin(), invokes_.end(), [](auto& i) { return !i->cancelled; }));
+}
+
+void Scheduler::AddInvoke(Behaviour* owner, const std::string& name, double first, double interval) {
+  if (first <= 0) {
+    // Due at once: call now, then keep the repeat schedule from here.
+    owner->SendMessage(name);
+    if (interval < 0) return;
+    first = interval;
+  }
+  auto inv = std::make_unique<Invocation>();
+  inv->owner = owner;
+  inv->name = name;
+  inv->nextTime = clock_.time + first;
+  inv->interval = interval;
+  inv->setFrame = clock_.frameCount;
+  inv->seq = nextSeq_++;
+  invokes_.push_back(std::move(inv));
+}
+
+void Scheduler::CancelInvokes(Behaviour* owner, const std::string* name) {
+  for (auto& inv : invokes_)
+    if (inv->owner == owner && (!name || inv->name == *name)) inv->cancelled = true;
+}
+
+bool Scheduler::HasInvoke(const Behaviour* owner, const std::string* name) const {
+  for (auto& inv : invokes_)
+    if (!inv->cancelled && inv->owner == owner && (!name || inv->name == *name)) return true;
+  return false;
+}
+
+}  // namespace platform

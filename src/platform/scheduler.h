@@ -1,0 +1,269 @@
+#pragma once
+// Game time, timed routines (C++20 coroutines) and repeating calls by method name.
+//
+// A routine is a coroutine returning platform::Routine, owned by a Behaviour:
+//   platform::Routine GuestArrivalCorutine() {
+//     while (true) { co_await platform::Wait(3.0f); ... }
+//   }
+//   StartCoroutine(GuestArrivalCorutine());           // runs at once up to the first wait
+//   RegisterRoutine("CookCorutine", [this](const platform::RoutineArg& a) { return CookCorutine(a.AsString()); });
+//   StartCoroutine("CookCorutine", std::string("2,cook"));
+//   StopCoroutine("CookCorutine");                     // every instance on this owner, caller included
+// Waits: Wait(seconds) (0 = next frame), NextFrame(), EndOfFrame(), Until(condition), co_await of a
+// RoutineHandle (waits until that routine has ended).
+#include <any>
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace platform {
+
+class Scheduler;
+class Behaviour;
+struct RoutineState;
+
+// The coroutine type of every timed routine.
+class Routine {
+ public:
+  struct promise_type {
+    RoutineState* state = nullptr;
+    Routine get_return_object();
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception();
+  };
+  using Handle = std::coroutine_handle<promise_type>;
+
+  Routine() = default;
+  explicit Routine(Handle h) : handle_(h) {}
+  Routine(Routine&& other) noexcept : handle_(other.handle_) { other.handle_ = {}; }
+  Routine& operator=(Routine&& other) noexcept;
+  Routine(const Routine&) = delete;
+  Routine& operator=(const Routine&) = delete;
+  ~Routine();
+
+  // Hands the coroutine over to the scheduler.
+  Handle Release() {
+    Handle h = handle_;
+    handle_ = {};
+    return h;
+  }
+  bool Valid() const { return static_cast<bool>(handle_); }
+
+ private:
+  Handle handle_{};
+};
+
+// One argument of a routine or method started by name: none, an int, a string or any object.
+class RoutineArg {
+ public:
+  RoutineArg() = default;
+  RoutineArg(int v) : value_(v) {}
+  RoutineArg(std::string v) : value_(std::move(v)) {}
+  RoutineArg(const char* v) : value_(std::string(v)) {}
+  static RoutineArg Object(std::any v) {
+    RoutineArg a;
+    a.value_ = std::move(v);
+    return a;
+  }
+  bool IsNone() const { return std::holds_alternative<std::monostate>(value_); }
+  int AsInt() const;                 // 0 unless an int was given
+  const std::string& AsString() const;  // "" unless a string was given
+  template <class T>
+  const T* AsObject() const {
+    const std::any* a = std::get_if<std::any>(&value_);
+    return a ? std::any_cast<T>(a) : nullptr;
+  }
+
+ private:
+  std::variant<std::monostate, int, std::string, std::any> value_;
+};
+
+// Shared view of a routine instance; stays safe to hold after the routine ended.
+class RoutineHandle {
+ public:
+  RoutineHandle() = default;
+  explicit RoutineHandle(std::shared_ptr<RoutineState> s) : state_(std::move(s)) {}
+  bool Valid() const { return static_cast<bool>(state_); }
+  bool Running() const;   // started, not suspended by a stop, not ended
+  bool Finished() const;  // ran to its end or was ended by a stop by name
+  const std::shared_ptr<RoutineState>& State() const { return state_; }
+
+  // co_await handle: wait until that routine has ended.
+  bool await_ready() const noexcept;
+  void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
+  void await_resume() const noexcept {}
+
+ private:
+  std::shared_ptr<RoutineState> state_;
+};
+
+enum class WaitKind { None, Seconds, NextFrame, EndOfFrame, Condition, Routine };
+
+struct WaitRequest {
+  WaitKind kind = WaitKind::None;
+  double seconds = 0;
+  std::function<bool()> condition;
+  std::shared_ptr<RoutineState> other;
+
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(std::coroutine_handle<Routine::promise_type> h);
+  void await_resume() const noexcept {}
+};
+
+// N seconds of game time; 0 or less waits for the next frame.
+WaitRequest Wait(float seconds);
+WaitRequest NextFrame();
+WaitRequest EndOfFrame();
+// Resumes on the first frame on which the condition holds (checked from the next frame on).
+WaitRequest Until(std::function<bool()> condition);
+// Resumes once the condition no longer holds.
+WaitRequest While(std::function<bool()> condition);
+
+// Game clock: frames at the requested rate, frozen while paused.
+struct GameClock {
+  double time = 0;             // game time in seconds
+  float deltaTime = 0;         // game time of the current frame
+  float unscaledDeltaTime = 0;
+  double realtimeSinceStartup = 0;
+  float timeScale = 1;
+  int64_t frameCount = 0;
+  int targetFrameRate = 60;
+  float maximumDeltaTime = 1.0f / 3.0f;  // a long frame (or the first after a resume) counts at most this
+  bool paused = false;
+};
+
+// Owner of routines and invokes. Managers derive from it.
+class Behaviour {
+ public:
+  explicit Behaviour(Scheduler* scheduler = nullptr) : scheduler_(scheduler) {}
+  virtual ~Behaviour();
+  Behaviour(const Behaviour&) = delete;
+  Behaviour& operator=(const Behaviour&) = delete;
+
+  void AttachScheduler(Scheduler* scheduler) { scheduler_ = scheduler; }
+  Scheduler* GetScheduler() const { return scheduler_; }
+
+  // Runs at once up to the first wait. The handle may be ignored.
+  RoutineHandle StartCoroutine(Routine routine);
+  // Starts the routine registered under `name`; an unknown name does nothing.
+  RoutineHandle StartCoroutine(const std::string& name, RoutineArg arg = {});
+  // Ends every instance of `name` on this owner, the caller included.
+  void StopCoroutine(const std::string& name);
+  void StopAllCoroutines();
+
+  // A routine held in a handle: created without starting; started; stopped (suspended); started again
+  // resumes it and runs its next step at once.
+  RoutineHandle CreateRoutine(Routine routine);
+  void StartCoroutine(const RoutineHandle& handle);
+  void StopCoroutine(const RoutineHandle& handle);
+
+  using RoutineFactory = std::function<Routine(const RoutineArg&)>;
+  void RegisterRoutine(const std::string& name, RoutineFactory factory);
+  void RegisterMethod(const std::string& name, std::function<void()> method);
+  bool HasMethod(const std::string& name) const { return methods_.count(name) != 0; }
+  // Calls a registered method by name at once; an unknown name does nothing.
+  void SendMessage(const std::string& name);
+
+  void Invoke(const std::string& name, float delay);
+  // The first call comes after `first` seconds (at once when it is 0), then every `interval`.
+  void InvokeRepeating(const std::string& name, float first, float interval);
+  void CancelInvoke(const std::string& name);
+  void CancelInvoke();
+  bool IsInvoking(const std::string& name) const;
+  bool IsInvoking() const;
+
+  // Frame hook, called every frame by the engine once the behaviour is registered for updates.
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+
+ private:
+  friend class Scheduler;
+  Scheduler* scheduler_;
+  std::map<std::string, RoutineFactory> routines_;
+  std::map<std::string, std::function<void()>> methods_;
+};
+
+class Scheduler {
+ public:
+  Scheduler();
+  ~Scheduler();
+  Scheduler(const Scheduler&) = delete;
+  Scheduler& operator=(const Scheduler&) = delete;
+
+  GameClock& Clock() { return clock_; }
+  const GameClock& Clock() const { return clock_; }
+  double Time() const { return clock_.time; }
+  float DeltaTime() const { return clock_.deltaTime; }
+
+  // One frame of `realDelta` seconds: advances game time (unless paused), resumes due routines and
+  // invokes in the order their waits were set. End-of-frame waits resume in EndFrame().
+  void BeginFrame(double realDelta);
+  void RunRoutines();
+  void EndFrame();
+  void Pause();
+  void Resume();  // the next frame's delta is capped at maximumDeltaTime
+
+  // Frame hooks of behaviours in registration order.
+  void RegisterUpdate(Behaviour* b);
+  void UnregisterUpdate(Behaviour* b);
+  void RunUpdates();
+  void RunLateUpdates();
+
+  size_t LiveRoutineCount() const;
+  size_t InvokeCount() const;
+
+  // Internal, used by Behaviour and the awaiters.
+  RoutineHandle Launch(Behaviour* owner, Routine routine, const std::string& name, bool startNow);
+  void Resume(const std::shared_ptr<RoutineState>& state);
+  void Suspend(const std::shared_ptr<RoutineState>& state);
+  void StopByName(Behaviour* owner, const std::string& name);
+  void StopOwner(Behaviour* owner);
+  void ForgetOwner(Behaviour* owner);
+  void SetWait(RoutineState* state, WaitRequest&& request);
+  void AddInvoke(Behaviour* owner, const std::string& name, double first, double interval);
+  void CancelInvokes(Behaviour* owner, const std::string* name);
+  bool HasInvoke(const Behaviour* owner, const std::string* name) const;
+
+ private:
+  struct Invocation;
+  void Step(const std::shared_ptr<RoutineState>& state);
+  void Finish(const std::shared_ptr<RoutineState>& state);
+  void Reap();
+  bool Ready(const RoutineState& s) const;
+
+  GameClock clock_;
+  bool resumePending_ = false;
+  uint64_t nextSeq_ = 1;
+  std::vector<std::shared_ptr<RoutineState>> routines_;
+  std::vector<std::unique_ptr<Invocation>> invokes_;
+  std::vector<Behaviour*> updates_;
+  bool inUpdates_ = false;
+};
+
+// Everything the scheduler keeps about one routine instance.
+struct RoutineState {
+  Scheduler* scheduler = nullptr;
+  Behaviour* owner = nullptr;
+  std::string name;
+  std::coroutine_handle<Routine::promise_type> handle{};
+  WaitKind wait = WaitKind::None;
+  double wakeTime = 0;
+  int64_t waitFrame = 0;
+  uint64_t waitSeq = 0;
+  std::function<bool()> condition;
+  std::shared_ptr<RoutineState> other;
+  bool started = false;
+  bool suspended = false;  // stopped through its handle; may be started again
+  bool ended = false;      // finished or stopped by name
+  int running = 0;         // depth of resumption on the call stack
+  std::vector<std::coroutine_handle<Routine::promise_type>> waiters;
+};
+
+}  // namespace platform

@@ -1,0 +1,373 @@
+#include "platform/tween.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+struct TweenData {
+  GameObject target;
+  bool hasTarget = false;
+  float duration = 0;
+  float delay = 0;
+  float elapsed = 0;
+  Ease ease = Ease::OutQuad;
+  bool started = false;
+  bool done = false;
+  bool killed = false;
+  std::function<void()> capture;
+  std::function<void(float)> apply;  // takes the eased progress 0-1
+  std::function<void()> onComplete;
+};
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+Vec3 Lerp(Vec3 a, Vec3 b, float t) { return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t)}; }
+
+float OutBounce(float t) {
+  if (t < 1 / 2.75f) return 7.5625f * t * t;
+  if (t < 2 / 2.75f) {
+    t -= 1.5f / 2.75f;
+    return 7.5625f * t * t + 0.75f;
+  }
+  if (t < 2.5f / 2.75f) {
+    t -= 2.25f / 2.75f;
+    return 7.5625f * t * t + 0.9375f;
+  }
+  t -= 2.625f / 2.75f;
+  return 7.5625f * t * t + 0.984375f;
+}
+
+// Number of bytes of the UTF-8 sequence that starts with `c`.
+size_t Utf8Length(unsigned char c) {
+  if (c < 0x80) return 1;
+  if ((c >> 5) == 0x6) return 2;
+  if ((c >> 4) == 0xE) return 3;
+  if ((c >> 3) == 0x1E) return 4;
+  return 1;
+}
+
+std::string Utf8Prefix(const std::string& text, size_t characters) {
+  size_t pos = 0;
+  while (pos < text.size() && characters > 0) {
+    pos += Utf8Length(static_cast<unsigned char>(text[pos]));
+    --characters;
+  }
+  return text.substr(0, std::min(pos, text.size()));
+}
+
+size_t Utf8Count(const std::string& text) {
+  size_t n = 0;
+  for (size_t pos = 0; pos < text.size(); pos += Utf8Length(static_cast<unsigned char>(text[pos]))) ++n;
+  return n;
+}
+
+}  // namespace
+
+float Evaluate(Ease ease, float t) {
+  t = std::clamp(t, 0.0f, 1.0f);
+  switch (ease) {
+    case Ease::Linear: return t;
+    case Ease::InQuad: return t * t;
+    case Ease::OutQuad: return t * (2 - t);
+    case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
+    case Ease::OutCubic: {
+      float u = t - 1;
+      return u * u * u + 1;
+    }
+    case Ease::InOutSine: return -0.5f * (std::cos(kPi * t) - 1);
+    case Ease::OutBack: {
+      const float s = 1.70158f;
+      float u = t - 1;
+      return u * u * ((s + 1) * u + s) + 1;
+    }
+    case Ease::InBack: {
+      const float s = 1.70158f;
+      return t * t * ((s + 1) * t - s);
+    }
+    case Ease::OutBounce: return OutBounce(t);
+  }
+  return t;
+}
+
+TweenHandle& TweenHandle::SetDelay(float seconds) {
+  if (data_) data_->delay = std::max(0.0f, seconds);
+  return *this;
+}
+
+TweenHandle& TweenHandle::SetEase(Ease ease) {
+  if (data_) data_->ease = ease;
+  return *this;
+}
+
+TweenHandle& TweenHandle::OnComplete(std::function<void()> done) {
+  if (data_) data_->onComplete = std::move(done);
+  return *this;
+}
+
+void TweenHandle::Kill(bool complete) {
+  if (!data_ || data_->done) return;
+  if (complete) {
+    if (!data_->started && data_->capture) data_->capture();
+    data_->apply(1);
+    if (data_->onComplete) data_->onComplete();
+  }
+  data_->done = true;
+  data_->killed = true;
+}
+
+bool TweenHandle::IsActive() const { return data_ && !data_->done; }
+
+Tweens::Tweens(World& world) : world_(world) {}
+
+TweenHandle Tweens::Add(GameObject target, float duration, std::function<void()> capture,
+                        std::function<void(float)> apply, Ease ease) {
+  auto d = std::make_shared<TweenData>();
+  d->target = target;
+  d->hasTarget = target.IsValid();
+  d->duration = std::max(0.0f, duration);
+  d->ease = ease;
+  d->capture = std::move(capture);
+  d->apply = std::move(apply);
+  tweens_.push_back(d);
+  return TweenHandle(d);
+}
+
+void Tweens::Update(float deltaTime) {
+  // Tweens added by a completion join on the next update.
+  std::vector<std::shared_ptr<TweenData>> current = tweens_;
+  for (auto& d : current) {
+    if (d->done) continue;
+    if (d->hasTarget && !d->target.IsValid()) {
+      d->done = true;
+      continue;
+    }
+    float dt = deltaTime;
+    if (d->delay > 0) {
+      if (dt < d->delay) {
+        d->delay -= dt;
+        continue;
+      }
+      dt -= d->delay;
+      d->delay = 0;
+    }
+    if (!d->started) {
+      d->started = true;
+      if (d->capture) d->capture();
+    }
+    d->elapsed += dt;
+    float t = d->duration <= 0 ? 1.0f : std::min(1.0f, d->elapsed / d->duration);
+    d->apply(t >= 1 ? 1.0f : Evaluate(d->ease, t));
+    if (t >= 1) {
+      d->done = true;
+      if (d->onComplete) d->onComplete();
+    }
+  }
+  std::erase_if(tweens_, [](const std::shared_ptr<TweenData>& d) { return d->done; });
+}
+
+TweenHandle Tweens::DOMove(GameObject target, Vec3 to, float duration) {
+  auto from = std::make_shared<Vec3>();
+  return Add(target, duration, [=] { *from = target.position(); },
+             [=](float t) mutable { target.SetPosition(t >= 1 ? to : Lerp(*from, to, t)); });
+}
+
+TweenHandle Tweens::DOLocalMove(GameObject target, Vec3 to, float duration) {
+  auto from = std::make_shared<Vec3>();
+  return Add(target, duration, [=] { *from = target.localPosition(); },
+             [=](float t) mutable { target.SetLocalPosition(t >= 1 ? to : Lerp(*from, to, t)); });
+}
+
+TweenHandle Tweens::DOLocalMoveX(GameObject target, float to, float duration) {
+  auto from = std::make_shared<float>();
+  return Add(target, duration, [=] { *from = target.localPosition().x; },
+             [=](float t) mutable {
+               Vec3 p = target.localPosition();
+               p.x = t >= 1 ? to : Lerp(*from, to, t);
+               target.SetLocalPosition(p);
+             });
+}
+
+TweenHandle Tweens::DOLocalMoveY(GameObject target, float to, float duration) {
+  auto from = std::make_shared<float>();
+  return Add(target, duration, [=] { *from = target.localPosition().y; },
+             [=](float t) mutable {
+               Vec3 p = target.localPosition();
+               p.y = t >= 1 ? to : Lerp(*from, to, t);
+               target.SetLocalPosition(p);
+             });
+}
+
+TweenHandle Tweens::DOMoveX(GameObject target, float to, float duration) {
+  auto from = std::make_shared<float>();
+  return Add(target, duration, [=] { *from = target.position().x; },
+             [=](float t) mutable {
+               Vec3 p = target.position();
+               p.x = t >= 1 ? to : Lerp(*from, to, t);
+               target.SetPosition(p);
+             });
+}
+
+TweenHandle Tweens::DOMoveY(GameObject target, float to, float duration) {
+  auto from = std::make_shared<float>();
+  return Add(target, duration, [=] { *from = target.position().y; },
+             [=](float t) mutable {
+               Vec3 p = target.position();
+               p.y = t >= 1 ? to : Lerp(*from, to, t);
+               target.SetPosition(p);
+             });
+}
+
+namespace {
+Vec3 JumpAt(Vec3 from, Vec3 to, float height, int count, float t) {
+  Vec3 p = Lerp(from, to, t);
+  float phase = t * std::max(1, count);
+  float f = phase - std::floor(phase);
+  if (t < 1) p.y += height * 4 * f * (1 - f);
+  return p;
+}
+}  // namespace
+
+TweenHandle Tweens::DOJump(GameObject target, Vec3 to, float height, int count, float duration) {
+  auto from = std::make_shared<Vec3>();
+  return Add(target, duration, [=] { *from = target.position(); },
+             [=](float t) mutable { target.SetPosition(t >= 1 ? to : JumpAt(*from, to, height, count, t)); },
+             Ease::Linear);
+}
+
+TweenHandle Tweens::DOLocalJump(GameObject target, Vec3 to, float height, int count, float duration) {
+  auto from = std::make_shared<Vec3>();
+  return Add(target, duration, [=] { *from = target.localPosition(); },
+             [=](float t) mutable { target.SetLocalPosition(t >= 1 ? to : JumpAt(*from, to, height, count, t)); },
+             Ease::Linear);
+}
+
+TweenHandle Tweens::DOScale(GameObject target, Vec3 to, float duration) {
+  auto from = std::make_shared<Vec3>();
+  return Add(target, duration, [=] { *from = target.localScale(); },
+             [=](float t) mutable { target.SetLocalScale(t >= 1 ? to : Lerp(*from, to, t)); });
+}
+
+TweenHandle Tweens::DOLocalRotate(GameObject target, Vec3 to, float duration) {
+  auto from = std::make_shared<Vec3>();
+  return Add(target, duration, [=] { *from = target.localEulerAngles(); },
+             [=](float t) mutable { target.SetLocalEulerAngles(t >= 1 ? to : Lerp(*from, to, t)); });
+}
+
+namespace {
+// Offset of a shake at progress t: `vibrato` swings per second-long shake, each in a direction
+// turned by up to `randomness` degrees from the last, shrinking to nothing when fading out.
+struct Shake {
+  float duration, strength;
+  int vibrato;
+  float randomness;
+  bool fadeOut;
+  unsigned seed;
+  Vec3 At(float t) const {
+    if (t >= 1) return {};
+    int swings = std::max(1, static_cast<int>(vibrato * std::max(duration, 0.01f)));
+    int swing = std::min(swings - 1, static_cast<int>(t * swings));
+    unsigned s = seed + static_cast<unsigned>(swing) * 2654435761u;
+    s ^= s >> 13;
+    s *= 0x5bd1e995u;
+    s ^= s >> 15;
+    float angle = (static_cast<float>(s % 3600) / 10.0f) * std::min(randomness, 180.0f) / 180.0f * kPi / 180.0f * 2;
+    float sign = (swing % 2 == 0) ? 1.0f : -1.0f;
+    float amount = strength * (fadeOut ? (1 - t) : 1.0f) * sign;
+    float local = t * swings - swing;
+    float wave = std::sin(local * kPi);
+    return {std::cos(angle) * amount * wave, std::sin(angle) * amount * wave, 0};
+  }
+};
+}  // namespace
+
+TweenHandle Tweens::DOShakeScale(GameObject target, float duration, float strength, int vibrato, float randomness,
+                                 bool fadeOut) {
+  auto from = std::make_shared<Vec3>();
+  Shake shake{duration, strength, vibrato, randomness, fadeOut, shakeSeed_++};
+  return Add(target, duration, [=] { *from = target.localScale(); },
+             [=](float t) {
+               Vec3 o = shake.At(t);
+               target.SetLocalScale(Vec3{from->x + o.x, from->y + o.y, from->z});
+             },
+             Ease::Linear);
+}
+
+TweenHandle Tweens::DOShakePosition(GameObject target, float duration, float strength, int vibrato, float randomness,
+                                    bool fadeOut) {
+  auto from = std::make_shared<Vec3>();
+  Shake shake{duration, strength, vibrato, randomness, fadeOut, shakeSeed_++};
+  return Add(target, duration, [=] { *from = target.localPosition(); },
+             [=](float t) { target.SetLocalPosition(*from + shake.At(t)); }, Ease::Linear);
+}
+
+TweenHandle Tweens::DOSizeDelta(GameObject target, Vec2 to, float duration) {
+  auto from = std::make_shared<Vec2>();
+  return Add(target, duration, [=] { *from = target.sizeDelta(); },
+             [=](float t) {
+               target.SetSizeDelta(t >= 1 ? to : Vec2{Lerp(from->x, to.x, t), Lerp(from->y, to.y, t)});
+             });
+}
+
+TweenHandle Tweens::DOColor(GameObject target, Color to, float duration) {
+  auto from = std::make_shared<Color>();
+  return Add(target, duration,
+             [=] {
+               if (Image* i = target.GetImage()) *from = i->color;
+               else if (Text* x = target.GetText()) *from = x->color;
+             },
+             [=](float t) {
+               Color c = t >= 1 ? to
+                                : Color{Lerp(from->r, to.r, t), Lerp(from->g, to.g, t), Lerp(from->b, to.b, t),
+                                        Lerp(from->a, to.a, t)};
+               target.SetColor(c);
+             });
+}
+
+TweenHandle Tweens::DOFade(GameObject target, float alpha, float duration) {
+  auto from = std::make_shared<float>(1.0f);
+  return Add(target, duration,
+             [=] {
+               if (Image* i = target.GetImage()) *from = i->color.a;
+               else if (Text* x = target.GetText()) *from = x->color.a;
+             },
+             [=](float t) {
+               float a = t >= 1 ? alpha : Lerp(*from, alpha, t);
+               if (Image* i = target.GetImage()) i->color.a = a;
+               if (Text* x = target.GetText()) x->color.a = a;
+             });
+}
+
+TweenHandle Tweens::DOText(GameObject target, const std::string& text, float duration) {
+  size_t total = Utf8Count(text);
+  auto apply = [=](float t) {
+    target.SetText(t >= 1 ? text : Utf8Prefix(text, static_cast<size_t>(t * static_cast<float>(total))));
+  };
+  if (duration <= 0) apply(1);  // shown at once; the completion still comes with the next update
+  return Add(target, duration, nullptr, apply, Ease::Linear);
+}
+
+TweenHandle Tweens::DOVirtual(float duration, std::function<void(float)> onValue) {
+  return Add(GameObject(), duration, nullptr, [=](float t) {
+    if (onValue) onValue(t);
+  }, Ease::Linear);
+}
+
+int Tweens::Kill(GameObject target, bool complete) {
+  int killed = 0;
+  for (auto& d : tweens_) {
+    if (d->done || !d->hasTarget || !(d->target == target)) continue;
+    TweenHandle(d).Kill(complete);
+    ++killed;
+  }
+  return killed;
+}
+
+size_t Tweens::ActiveCount() const {
+  return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](auto& d) { return !d->done; }));
+}
+
+}  // namespace platform
