@@ -1,0 +1,137 @@
+// Object handles, re-parenting, widgets, taps and tweens.
+#include <gtest/gtest.h>
+
+#include "platform/engine.h"
+
+using platform::GameObject;
+using platform::Vec3;
+
+TEST(Objects, DestroyedHandleIsSafeAndReadsDefaults) {
+  platform::World w;
+  GameObject panel = w.Create("Panel");
+  GameObject label = w.Create("Label", panel);
+  label.Add<platform::Text>().text = "hi";
+  w.Destroy(panel);
+  EXPECT_FALSE(label.IsValid());
+  label.SetText("ignored");
+  label.SetActive(true);
+  EXPECT_EQ(label.text(), "");
+  EXPECT_FALSE(label.activeSelf());
+  EXPECT_EQ(label.GetText(), nullptr);
+  GameObject reused = w.Create("New");  // takes the freed slot; the old handle stays dead
+  EXPECT_FALSE(label.IsValid());
+  EXPECT_TRUE(reused.IsValid());
+}
+
+TEST(Objects, ReparentingKeepsWorldPosition) {
+  platform::World w;
+  GameObject a = w.Create("A");
+  a.SetLocalPosition({100, 50, 0});
+  a.SetLocalScale(2);
+  GameObject b = w.Create("B");
+  b.SetLocalPosition({-30, 20, 0});
+  GameObject c = w.Create("C", a);
+  c.SetLocalPosition({10, 10, 0});
+  EXPECT_EQ(c.position(), (Vec3{120, 70, 0}));
+  c.SetParent(b);
+  EXPECT_EQ(c.position(), (Vec3{120, 70, 0}));
+  EXPECT_EQ(c.localPosition(), (Vec3{150, 50, 0}));
+  c.SetParent(c);  // refused
+  EXPECT_EQ(c.parent(), b);
+}
+
+TEST(Objects, ActiveInHierarchyFindAndClone) {
+  platform::World w;
+  GameObject root = w.Create("Root");
+  GameObject pop = w.Create("PopUp", root);
+  GameObject ok = w.Create("OkButton", pop);
+  ok.Add<platform::Button>();
+  EXPECT_EQ(root.Find("PopUp/OkButton"), ok);
+  EXPECT_EQ(root.Find("OkButton"), ok);
+  pop.SetActive(false);
+  EXPECT_TRUE(ok.activeSelf());
+  EXPECT_FALSE(ok.activeInHierarchy());
+  GameObject copy = w.Clone(pop);
+  EXPECT_EQ(root.childCount(), 2);
+  EXPECT_NE(copy.Find("OkButton"), ok);
+  EXPECT_NE(copy.Find("OkButton").GetButton(), nullptr);
+  EXPECT_EQ(copy.Find("OkButton").GetButton()->gameObject(), copy.Find("OkButton"));
+}
+
+TEST(Objects, SliderClampsAndMaxReclamps) {
+  platform::World w;
+  auto& s = w.Create("Bar").Add<platform::Slider>();
+  s.SetMaxValue(10);
+  s.SetValue(12);
+  EXPECT_EQ(s.value(), 10);
+  s.SetMaxValue(4);
+  EXPECT_EQ(s.value(), 4);
+  s.SetValue(-3);
+  EXPECT_EQ(s.value(), 0);
+}
+
+TEST(Input, TapReachesTopMostButtonAndPanelsBlock) {
+  platform::Engine e;
+  int under = 0, over = 0;
+  GameObject a = e.objects.Create("Under");
+  a.SetSizeDelta({200, 200});
+  a.Add<platform::Image>();
+  a.Add<platform::Button>().AddListener([&] { ++under; });
+  GameObject b = e.objects.Create("Over");
+  b.SetSizeDelta({200, 200});
+  b.Add<platform::Image>();
+  b.Add<platform::Button>().AddListener([&] { ++over; });
+  auto tap = [&](platform::Vec2 p) {
+    e.input.InjectTouch(platform::TouchPhase::Began, p);
+    e.input.InjectTouch(platform::TouchPhase::Ended, p);
+    e.Step(1.0 / 60);
+  };
+  tap({0, 0});
+  EXPECT_EQ(over, 1);
+  EXPECT_EQ(under, 0);
+  b.SetInteractable(false);  // still blocks what lies below
+  tap({0, 0});
+  EXPECT_EQ(over, 1);
+  EXPECT_EQ(under, 0);
+  b.SetActive(false);
+  tap({0, 0});
+  EXPECT_EQ(under, 1);
+  EXPECT_FALSE(platform::Input::Tap(b));
+}
+
+TEST(Tweens, EndValuesExactAndKilledOrDestroyedTargetsStop) {
+  platform::Engine e;
+  GameObject coin = e.objects.Create("Coin");
+  bool done = false;
+  e.tweens.DOLocalMove(coin, {13.7f, -42.1f, 0}, 0.8f).OnComplete([&] { done = true; });
+  e.RunFor(0.4);
+  EXPECT_FALSE(done);
+  e.RunFor(0.5);
+  EXPECT_TRUE(done);
+  EXPECT_EQ(coin.localPosition(), (Vec3{13.7f, -42.1f, 0}));
+
+  e.tweens.DOScale(coin, 3.0f, 1.0f);
+  e.RunFor(0.5);
+  EXPECT_EQ(e.tweens.Kill(coin), 1);
+  float mid = coin.localScale().x;
+  e.RunFor(1);
+  EXPECT_EQ(coin.localScale().x, mid);
+
+  e.tweens.DOJump(coin, {0, 0, 0}, 150, 1, 0.8f).SetDelay(0.2f);
+  e.objects.Destroy(coin);
+  e.RunFor(1);
+  EXPECT_EQ(e.tweens.ActiveCount(), 0u);
+}
+
+TEST(Tweens, ZeroDurationTextShowsAtOnce) {
+  platform::Engine e;
+  GameObject label = e.objects.Create("Label");
+  label.Add<platform::Text>();
+  e.tweens.DOText(label, "냥냥", 0);
+  EXPECT_EQ(label.text(), "냥냥");
+  e.tweens.DOText(label, "안녕하냥", 1.0f);
+  e.RunFor(0.5);
+  EXPECT_EQ(label.text(), "안녕");
+  e.RunFor(0.6);
+  EXPECT_EQ(label.text(), "안녕하냥");
+}

@@ -1,0 +1,238 @@
+// The routine and invoke contract every timed rule of the game leans on.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+
+using platform::Routine;
+
+namespace {
+
+struct Owner : platform::Behaviour {
+  explicit Owner(platform::Scheduler* s) : Behaviour(s) {}
+  std::vector<std::string> log;
+};
+
+struct Fixture {
+  platform::Engine engine;
+  Owner owner{&engine.scheduler};
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine.Step(1.0 / 60);
+  }
+  int64_t Frame() const { return engine.scheduler.Clock().frameCount; }
+};
+
+Routine Logger(Owner& o, std::string tag, float wait) {
+  o.log.push_back(tag + ":start");
+  co_await platform::Wait(wait);
+  o.log.push_back(tag + ":end");
+}
+
+}  // namespace
+
+TEST(Scheduler, StartRunsToFirstWaitAndWaitsGameTime) {
+  Fixture f;
+  f.owner.StartCoroutine(Logger(f.owner, "a", 1.0f));
+  EXPECT_EQ(f.owner.log, (std::vector<std::string>{"a:start"}));
+  f.Frames(59);
+  EXPECT_EQ(f.owner.log.size(), 1u);
+  f.Frames(1);
+  EXPECT_EQ(f.owner.log.back(), "a:end");
+}
+
+TEST(Scheduler, ZeroWaitIsOneFrame) {
+  Fixture f;
+  f.owner.StartCoroutine(Logger(f.owner, "z", 0));
+  EXPECT_EQ(f.owner.log.size(), 1u);
+  f.Frames(1);
+  EXPECT_EQ(f.owner.log.back(), "z:end");
+}
+
+TEST(Scheduler, EqualWaitsStartedTogetherEndInOneFrameInStartOrder) {
+  Fixture f;
+  for (const char* tag : {"x", "y", "z"}) f.owner.StartCoroutine(Logger(f.owner, tag, 3.0f));
+  f.Frames(179);
+  EXPECT_EQ(f.owner.log.size(), 3u);
+  f.Frames(1);
+  EXPECT_EQ(f.owner.log, (std::vector<std::string>{"x:start", "y:start", "z:start", "x:end", "y:end", "z:end"}));
+}
+
+TEST(Scheduler, StartByNameWithArgumentsAndUnknownName) {
+  Fixture f;
+  std::vector<std::string> seen;
+  f.owner.RegisterRoutine("Cook", [&](const platform::RoutineArg& a) -> Routine {
+    seen.push_back(a.AsString() + "/" + std::to_string(a.AsInt()));
+    co_return;
+  });
+  f.owner.StartCoroutine("Cook", std::string("2,cook"));
+  f.owner.StartCoroutine("Cook", 7);
+  f.owner.StartCoroutine("Cook");
+  f.owner.StartCoroutine("NoSuchRoutine", 1);  // does nothing
+  EXPECT_EQ(seen, (std::vector<std::string>{"2,cook/0", "/7", "/0"}));
+  EXPECT_EQ(f.engine.scheduler.LiveRoutineCount(), 0u);
+}
+
+TEST(Scheduler, StopByNameEndsEveryInstanceIncludingTheCaller) {
+  Fixture f;
+  int ticks = 0;
+  bool afterStop = false, resumedAfterStop = false;
+  f.owner.RegisterRoutine("Loop", [&](const platform::RoutineArg&) -> Routine {
+    while (true) {
+      co_await platform::Wait(1.0f);
+      ++ticks;
+    }
+  });
+  f.owner.RegisterRoutine("Self", [&](const platform::RoutineArg&) -> Routine {
+    co_await platform::Wait(0.5f);
+    f.owner.StopCoroutine("Self");
+    afterStop = true;  // the current step still finishes
+    co_await platform::Wait(0.1f);
+    resumedAfterStop = true;
+  });
+  f.owner.StartCoroutine("Loop");
+  f.owner.StartCoroutine("Loop");
+  f.owner.StartCoroutine("Self");
+  f.Frames(60);
+  EXPECT_EQ(ticks, 2);
+  f.owner.StopCoroutine("Loop");
+  f.Frames(180);
+  EXPECT_EQ(ticks, 2);
+  EXPECT_TRUE(afterStop);
+  EXPECT_FALSE(resumedAfterStop);
+  EXPECT_EQ(f.engine.scheduler.LiveRoutineCount(), 0u);
+}
+
+TEST(Scheduler, StopByNameOnlyTouchesThatOwner) {
+  Fixture f;
+  Owner other(&f.engine.scheduler);
+  int ticks = 0;
+  auto loop = [&](const platform::RoutineArg&) -> Routine {
+    while (true) {
+      co_await platform::Wait(1.0f);
+      ++ticks;
+    }
+  };
+  f.owner.RegisterRoutine("Loop", loop);
+  other.RegisterRoutine("Loop", loop);
+  f.owner.StartCoroutine("Loop");
+  other.StartCoroutine("Loop");
+  f.owner.StopCoroutine("Loop");
+  f.Frames(60);
+  EXPECT_EQ(ticks, 1);
+}
+
+TEST(Scheduler, NestedStartRunsChildAtOnceAndParentWaitsForIt) {
+  Fixture f;
+  auto child = [&]() -> Routine {
+    f.owner.log.push_back("child:start");
+    co_await platform::Wait(0.5f);
+    f.owner.log.push_back("child:end");
+  };
+  auto parent = [&]() -> Routine {
+    f.owner.log.push_back("parent:start");
+    platform::RoutineHandle h = f.owner.StartCoroutine(child());
+    f.owner.log.push_back("parent:started-child");
+    co_await h;
+    f.owner.log.push_back("parent:end@" + std::to_string(f.Frame()));
+  };
+  f.owner.StartCoroutine(parent());
+  EXPECT_EQ(f.owner.log, (std::vector<std::string>{"parent:start", "child:start", "parent:started-child"}));
+  f.Frames(30);
+  EXPECT_EQ(f.owner.log.back(), "parent:end@30");  // same frame as the child's end
+}
+
+TEST(Scheduler, HandleRoutineSuspendsAndResumesWithNextStepAtOnce) {
+  Fixture f;
+  int step = 0;
+  auto counter = [&]() -> Routine {
+    while (true) {
+      ++step;
+      co_await platform::Wait(10.0f);
+    }
+  };
+  platform::RoutineHandle h = f.owner.CreateRoutine(counter());
+  EXPECT_EQ(step, 0);  // created, not started
+  f.owner.StartCoroutine(h);
+  EXPECT_EQ(step, 1);
+  f.owner.StopCoroutine(h);
+  f.Frames(60 * 20);
+  EXPECT_EQ(step, 1);  // suspended: its wait ran out but it did not move
+  f.owner.StartCoroutine(h);
+  EXPECT_EQ(step, 2);  // next step at once
+  EXPECT_TRUE(h.Running());
+}
+
+TEST(Scheduler, ConditionAndEndOfFrameWaits) {
+  Fixture f;
+  bool flag = false;
+  std::vector<std::string> order;
+  auto waiter = [&]() -> Routine {
+    co_await platform::Until([&] { return flag; });
+    order.push_back("until");
+    co_await platform::EndOfFrame();
+    order.push_back("end-of-frame");
+  };
+  f.owner.StartCoroutine(waiter());
+  f.Frames(10);
+  EXPECT_TRUE(order.empty());
+  flag = true;
+  f.Frames(1);
+  EXPECT_EQ(order, (std::vector<std::string>{"until", "end-of-frame"}));
+}
+
+TEST(Scheduler, InvokeAndInvokeRepeating) {
+  Fixture f;
+  int stamps = 0, once = 0;
+  f.owner.RegisterMethod("UpdateLastPlayDate", [&] { ++stamps; });
+  f.owner.RegisterMethod("Once", [&] { ++once; });
+  f.owner.InvokeRepeating("UpdateLastPlayDate", 0, 5);
+  EXPECT_EQ(stamps, 1);  // first call at once
+  f.owner.Invoke("Once", 2);
+  f.owner.Invoke("Missing", 1);  // unknown name does nothing
+  EXPECT_TRUE(f.owner.IsInvoking("UpdateLastPlayDate"));
+  EXPECT_FALSE(f.owner.IsInvoking("Missing"));
+  f.Frames(60 * 12);
+  EXPECT_EQ(stamps, 3);
+  EXPECT_EQ(once, 1);
+  EXPECT_FALSE(f.owner.IsInvoking("Once"));
+  f.owner.CancelInvoke("UpdateLastPlayDate");
+  f.Frames(60 * 10);
+  EXPECT_EQ(stamps, 3);
+}
+
+TEST(Scheduler, PauseFreezesGameTimeAndResumeDeltaIsCapped) {
+  Fixture f;
+  f.owner.StartCoroutine(Logger(f.owner, "p", 1.0f));
+  f.Frames(30);
+  f.engine.Pause();
+  f.Frames(600);
+  EXPECT_EQ(f.owner.log.size(), 1u);
+  EXPECT_NEAR(f.engine.scheduler.Time(), 0.5, 1e-4);
+  f.engine.Resume();
+  f.engine.Step(3600.0);  // an hour in the background
+  EXPECT_LE(f.engine.scheduler.DeltaTime(), 1.0f / 60 + 1e-6f);
+  EXPECT_EQ(f.owner.log.size(), 1u);
+  f.Frames(29);
+  EXPECT_EQ(f.owner.log.back(), "p:end");
+}
+
+TEST(Scheduler, DestroyedOwnerEndsItsRoutines) {
+  Fixture f;
+  int ticks = 0;
+  {
+    Owner temp(&f.engine.scheduler);
+    auto loop = [&]() -> Routine {
+      while (true) {
+        co_await platform::Wait(0.1f);
+        ++ticks;
+      }
+    };
+    temp.StartCoroutine(loop());
+    temp.RegisterMethod("M", [&] { ++ticks; });
+    temp.InvokeRepeating("M", 1, 1);
+  }
+  f.Frames(120);
+  EXPECT_EQ(ticks, 0);
+}
