@@ -179,7 +179,12 @@ class Behaviour {
   bool IsInvoking(const std::string& name) const;
   bool IsInvoking() const;
 
-  // Frame hook, called every frame by the engine once the behaviour is registered for updates.
+  // Scene hooks: every Awake of a scene runs before any Start; pause, resume and quit come from the app.
+  virtual void Awake() {}
+  virtual void Start() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationQuit() {}
+  // Frame hooks, called every frame by the engine once the behaviour is registered for updates.
   virtual void Update() {}
   virtual void LateUpdate() {}
 

@@ -1,0 +1,31 @@
+#pragma once
+// Command-line settings of the executable.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+struct AppOptions {
+  std::string dataDir;     // empty: the user's data folder
+  std::string language;    // empty: the saved or default language
+  std::string timeServer;  // empty: the default time server
+  std::string versionUrl;  // empty: the version text shipped with the game
+  bool offline = false;
+  bool headless = false;
+  double runFor = -1;  // seconds of game time; below 0 runs until the window closes
+  std::string screenshot;
+  std::optional<uint32_t> seed;
+  bool help = false;
+};
+
+struct ParsedOptions {
+  AppOptions options;
+  std::string error;  // non-empty: a usage error
+};
+
+ParsedOptions ParseAppOptions(const std::vector<std::string>& args);
+const char* AppUsage();
+
+}  // namespace game

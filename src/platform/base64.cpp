@@ -1,0 +1,89 @@
+#include "platform/base64.h"
+
+#include <array>
+#include <cstdint>
+
+namespace platform {
+
+namespace {
+
+constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+constexpr int8_t kInvalid = -1;
+constexpr int8_t kSkip = -2;
+constexpr int8_t kPad = -3;
+
+constexpr std::array<int8_t, 256> MakeDecodeTable() {
+  std::array<int8_t, 256> table{};
+  for (auto& entry : table) entry = kInvalid;
+  for (int i = 0; i < 64; ++i) table[static_cast<unsigned char>(kAlphabet[i])] = static_cast<int8_t>(i);
+  table[' '] = kSkip;
+  table['\t'] = kSkip;
+  table['\r'] = kSkip;
+  table['\n'] = kSkip;
+  table['='] = kPad;
+  return table;
+}
+
+constexpr std::array<int8_t, 256> kDecode = MakeDecodeTable();
+
+}  // namespace
+
+std::string Base64Encode(std::string_view bytes) {
+  std::string text;
+  text.reserve((bytes.size() + 2) / 3 * 4);
+  size_t i = 0;
+  for (; i + 3 <= bytes.size(); i += 3) {
+    const uint32_t block = (uint32_t{static_cast<unsigned char>(bytes[i])} << 16) |
+                           (uint32_t{static_cast<unsigned char>(bytes[i + 1])} << 8) |
+                           uint32_t{static_cast<unsigned char>(bytes[i + 2])};
+    text.push_back(kAlphabet[(block >> 18) & 63]);
+    text.push_back(kAlphabet[(block >> 12) & 63]);
+    text.push_back(kAlphabet[(block >> 6) & 63]);
+    text.push_back(kAlphabet[block & 63]);
+  }
+  const size_t rest = bytes.size() - i;
+  if (rest > 0) {
+    uint32_t block = uint32_t{static_cast<unsigned char>(bytes[i])} << 16;
+    if (rest == 2) block |= uint32_t{static_cast<unsigned char>(bytes[i + 1])} << 8;
+    text.push_back(kAlphabet[(block >> 18) & 63]);
+    text.push_back(kAlphabet[(block >> 12) & 63]);
+    text.push_back(rest == 2 ? kAlphabet[(block >> 6) & 63] : '=');
+    text.push_back('=');
+  }
+  return text;
+}
+
+std::optional<std::string> Base64Decode(std::string_view text) {
+  std::string bytes;
+  bytes.reserve(text.size() / 4 * 3);
+  uint32_t block = 0;
+  int filled = 0;    // sextets in the current quad, padding included
+  int padding = 0;   // "=" seen so far; only the last quad may have them
+  for (const char c : text) {
+    const int8_t code = kDecode[static_cast<unsigned char>(c)];
+    if (code == kSkip) continue;
+    if (code == kInvalid) return std::nullopt;
+    if (code == kPad) {
+      // "=" may stand only in the 3rd or 4th place of a quad.
+      if (filled < 2) return std::nullopt;
+      ++padding;
+      block <<= 6;
+    } else {
+      if (padding > 0) return std::nullopt;  // data after padding
+      block = (block << 6) | static_cast<uint32_t>(code);
+    }
+    if (++filled == 4) {
+      bytes.push_back(static_cast<char>((block >> 16) & 0xFF));
+      if (padding < 2) bytes.push_back(static_cast<char>((block >> 8) & 0xFF));
+      if (padding < 1) bytes.push_back(static_cast<char>(block & 0xFF));
+      block = 0;
+      filled = 0;
+      if (padding > 0) padding = 3;  // anything after a padded quad is an error
+    }
+  }
+  if (filled != 0) return std::nullopt;
+  return bytes;
+}
+
+}  // namespace platform

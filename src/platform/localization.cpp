@@ -1,0 +1,50 @@
+#include "platform/localization.h"
+
+namespace platform {
+
+int LanguageIndex(std::string_view languageName) {
+  if (languageName == kLanguageKorean) return 0;
+  if (languageName == kLanguageEnglish) return 1;
+  if (languageName == kLanguageJapanese) return 2;
+  if (languageName == kLanguageChinese || languageName == kLanguageChineseTaiwan) return 3;
+  if (languageName == kLanguageChineseHongKong) return 4;
+  return -1;
+}
+
+const std::string* Pick(const std::array<std::string, 5>& texts, std::string_view languageName) {
+  const int index = LanguageIndex(languageName);
+  if (index < 0) return nullptr;
+  return &texts[static_cast<size_t>(index)];
+}
+
+namespace {
+
+std::string_view LanguagePart(std::string_view name) {
+  const size_t paren = name.find('(');
+  std::string_view part = name.substr(0, paren);
+  while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
+  return part;
+}
+
+}  // namespace
+
+std::optional<std::string_view> FindKnownLanguage(std::string_view requested) {
+  for (const std::string_view known : kKnownLanguages) {
+    if (known == requested) return known;
+  }
+  const std::string_view wanted = LanguagePart(requested);
+  if (wanted.empty()) return std::nullopt;
+  for (const std::string_view known : kKnownLanguages) {
+    if (LanguagePart(known) == wanted) return known;
+  }
+  return std::nullopt;
+}
+
+bool Localization::TrySetKnownLanguage(std::string_view requested) {
+  const auto known = FindKnownLanguage(requested);
+  if (!known) return false;
+  current_ = std::string(*known);
+  return true;
+}
+
+}  // namespace platform

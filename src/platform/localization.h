@@ -1,0 +1,59 @@
+#pragma once
+// The current language, held as the name the game's texts compare against.
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace platform {
+
+// The names the game knows, in the order a region-less lookup prefers them.
+inline constexpr std::string_view kLanguageKorean = "Korean";
+inline constexpr std::string_view kLanguageEnglish = "English";
+inline constexpr std::string_view kLanguageJapanese = "Japanese";
+inline constexpr std::string_view kLanguageChinese = "Chinese";
+inline constexpr std::string_view kLanguageChineseTaiwan = "Chinese(Taiwan)";
+inline constexpr std::string_view kLanguageChineseHongKong = "Chinese (Hong Kong)";
+inline constexpr std::array<std::string_view, 6> kKnownLanguages = {
+    kLanguageKorean,  kLanguageEnglish,       kLanguageJapanese,
+    kLanguageChinese, kLanguageChineseTaiwan, kLanguageChineseHongKong};
+
+// Index of a five-language text (Korean 0, English 1, Japanese 2, simplified Chinese 3,
+// traditional Chinese 4) for a language name: "Chinese" and "Chinese(Taiwan)" give 3,
+// "Chinese (Hong Kong)" 4. Any other name gives -1: the caller leaves its label as it is.
+int LanguageIndex(std::string_view languageName);
+
+// The text of a five-language set for a language name, or nullptr for a name outside
+// the list (leave the label unchanged).
+const std::string* Pick(const std::array<std::string, 5>& texts, std::string_view languageName);
+
+// Known language matching a requested name: the exact name, else the first known
+// name with the same language part ("Chinese (Singapore)" -> "Chinese"); the language
+// part is the text before "(" without trailing spaces. nullopt when none matches.
+std::optional<std::string_view> FindKnownLanguage(std::string_view requested);
+
+class Localization {
+ public:
+  Localization() = default;
+  explicit Localization(std::string languageName) : current_(std::move(languageName)) {}
+
+  const std::string& CurrentLanguage() const { return current_; }
+
+  // Takes any name as it stands (the --language flag, tests of unknown languages).
+  void SetCurrentLanguage(std::string languageName) { current_ = std::move(languageName); }
+
+  // The language menu's switch: makes the matching known language current
+  // (FindKnownLanguage) and returns true; an unknown name changes nothing.
+  bool TrySetKnownLanguage(std::string_view requested);
+
+  int CurrentIndex() const { return LanguageIndex(current_); }
+  const std::string* Pick(const std::array<std::string, 5>& texts) const {
+    return platform::Pick(texts, current_);
+  }
+
+ private:
+  std::string current_{kLanguageKorean};
+};
+
+}  // namespace platform
