@@ -1,0 +1,142 @@
+#pragma once
+// The book cafe floor: six seats and their guests, seven money boxes, the catnip lure and cook boosters,
+// the window cat, the furniture tiers and the serving counters.
+// Seats 0-5 (seat i belongs to table i); boxes 0-5 the seats', 6 the snack bar's; a guest kind is a
+// story-cat index 0-31.
+#include <string>
+#include <vector>
+
+#include "frame/Managers.h"
+#include "platform/object.h"
+#include "platform/scheduler.h"
+
+namespace game {
+
+class BookCafeManager : public platform::Behaviour {
+ public:
+  explicit BookCafeManager(platform::Scheduler* scheduler = nullptr);
+
+  // (Re)starts the guest arrivals: one attempt at once, then one every 3 s.
+  void GuestCatMoveInvoke();
+  // One arrival attempt: seats a guest at the first free seat.
+  void GuestCatMakeMove();
+  platform::Routine GuestCatMakeMoveCorutine();
+  platform::Routine FirstCatVisitCorutine(int catPoint);
+  void FirstCatVisitTuto(int catPoint);
+  platform::Routine FirstCatVisitTutoCorutine(int catPoint);
+  void FirstCatVisitAfter();
+  void GuestCatExitTuto();
+
+  // Taps on a seat's wish bubbles (also the serving worker's).
+  void GuestCatAskBookItemClick(int position);
+  void GuestCatAskCookItemClick(int position);
+  platform::Routine MakeCookCorutine(int position);
+  // "GuestCatItemMoney", started by name with "<seat>,book" or "<seat>,cook".
+  platform::Routine GuestCatItemMoney(std::string param);
+
+  // A tap on a money box (also the accounting worker's).
+  void MoneyBoxGet(int boxPosition);
+  platform::Routine MoneyBoxGetEvent(int boxPosition);
+  platform::Routine comicBookGuestCatExit(int position);
+
+  // Show-tier operations, each taking the item id of the tier.
+  void CounterBuyUpgrade(int counterId);
+  void NOneTableBuyUpgrade(int counterId);
+  void NSixTableBuyUpgrade(int counterId);
+  void SittingCushionBuyUpgrade(int counterId);
+  // "BuyEffectCorutine", started by name with the effect index.
+  platform::Routine BuyEffectCorutine(int itemNum);
+
+  // References, set with the scene.
+  GameManager* gameManager = nullptr;
+  TalkManager* talkManager = nullptr;
+  ItemManager* itemManager = nullptr;
+  QuestManager* questManager = nullptr;
+  GuestCatManager* guestCatManager = nullptr;
+  KitchenManager* kitchenManager = nullptr;
+  UIManager* uIManager = nullptr;
+  ArbeitManager* arbeitManager = nullptr;
+  MissionManager* missionManager = nullptr;
+  ComicBookManager* comicBookManager = nullptr;
+  CatStoryManager* catStoryManager = nullptr;
+  FishGameManager* fishGameManager = nullptr;
+  MoleGameManager* moleGameManager = nullptr;
+  DdongVoidManager* ddongVoidManager = nullptr;
+  MiniGameManager* miniGameManager = nullptr;
+  GroupRoomManager* groupRoomManager = nullptr;
+  BagManager* bagManager = nullptr;
+  GarretManager* garretManager = nullptr;
+  DayCheckManager* dayCheckManager = nullptr;
+  CashShopManager* cashShopManager = nullptr;
+  FlatBirdManager* flatBirdManager = nullptr;
+  SilverVineManager* silverVineManager = nullptr;
+
+  static constexpr float guestCatMakeMoveWait = 3.0f;
+
+  // Seats and their guests, by seat.
+  std::vector<platform::GameObject> guestCat = std::vector<platform::GameObject>(32);  // templates by kind
+  std::vector<platform::GameObject> guestCatClone = std::vector<platform::GameObject>(6);
+  std::vector<int> bookKindCat = std::vector<int>(6);
+  std::vector<int> guestCatMakeBookID = std::vector<int>(6);
+  std::vector<int> guestCatMakeCookRecipeID = std::vector<int>(6);
+  std::vector<platform::GameObject> guestCatAskBookItem = std::vector<platform::GameObject>(6);
+  std::vector<platform::GameObject> guestCatAskCookItem = std::vector<platform::GameObject>(6);
+
+  bool firstCatVisitBool = false;  // a first-visit greeting is on screen
+  std::vector<bool> guestCatFirstVisitBool = std::vector<bool>(39);  // by guest cat index
+  platform::GameObject firstCatFadeBlack;
+
+  std::vector<int> boxMoney = std::vector<int>(7);
+  platform::GameObject moneyResourcePosition;  // the money counter; target of coin flights
+
+  int catNipUseCnt = 0;    // arrivals still forced by the catnip lure
+  int catNipUseCat = 0;    // the guest kind it forces
+  bool catNipUseBool = false;
+  int cookBoosterCnt = 0;  // dishes still cooked in no time
+  platform::GameObject cookBoosterCntTxt;
+  platform::GameObject cookBoosterUseImgSet;
+  float catchCatTime = 0.0f;
+
+  // Serving counters: per book index and per recipe index.
+  std::vector<int> comicBookCount;
+  std::vector<int> recipeServingCnt;
+  std::vector<int> recipeServingLevel;
+  std::vector<int> comicBookServingCnt;
+  std::vector<int> comicBookServingLevel;
+
+  // Furniture tiers: tier objects (four per slot) and in-use lists.
+  std::vector<platform::GameObject> nTwoTable = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> nThreeTable = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> nSixTable = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> airConditioner = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> groupRoomCounter = std::vector<platform::GameObject>(4);
+  std::vector<bool> countBool;
+  std::vector<bool> nOneTableBool;
+  std::vector<bool> nTwoTableBool;
+  std::vector<bool> nThreeTableBool;
+  std::vector<bool> nFourTableBool;
+  std::vector<bool> nFiveTableBool;
+  std::vector<bool> nSixTableBool;
+  std::vector<bool> airConditionerBool;
+  std::vector<bool> footHoldBool;
+  std::vector<bool> snackBarBool;
+  std::vector<bool> stairsBool;
+  std::vector<bool> sittingCushionBool;
+  std::vector<bool> wallBool;
+  std::vector<bool> bookcafeWindowBool;
+  std::vector<bool> sittingCushionLevelBool = std::vector<bool>(4);
+  bool FirstAtticBuyBpool = false;
+  bool SecondAtticBuyBpool = false;
+
+  // Garret cats in the cafe (guest cat indices 16-22), plain and under the special background.
+  std::vector<platform::GameObject> roomCat = std::vector<platform::GameObject>(7);
+  std::vector<platform::GameObject> roomCatHanok = std::vector<platform::GameObject>(7);
+  bool roomCatTipMaxAbility = false;
+  bool roomCatBookPriceAbility = false;
+  bool roomCatCookPriceAbility = false;
+
+ private:
+  platform::RoutineHandle guestCatMakeMoveCorutine;
+};
+
+}  // namespace game

@@ -1,0 +1,311 @@
+#include "frame/GameManager.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "cafe/BookCafeManager.h"
+#include "comic_room/ComicBookManager.h"
+#include "frame/DataManager.h"
+#include "frame/TimeServer.h"
+#include "garret/GarretManager.h"
+#include "group_rooms/GroupRoomManager.h"
+#include "items/ItemManager.h"
+#include "minigames/FlatBirdManager.h"
+#include "missions/MissionManager.h"
+#include "platform/format.h"
+#include "platform/kv_store.h"
+#include "platform/localization.h"
+#include "platform/phone.h"
+#include "platform/sound.h"
+#include "platform/tween.h"
+#include "shop/AdManager.h"
+#include "stories/CatStoryManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kMoneyKey = "Money";
+constexpr const char* kCashMoneyKey = "CashMoney";
+constexpr const char* kPopularityKey = "Popularity";
+constexpr const char* kMoneyPerSecKey = "MoneyPerSec";
+constexpr const char* kMoneyPerSecMaxKey = "MoneyPerSecMax";
+constexpr const char* kAutoMoneyKey = "AutoMoney";
+constexpr const char* kTimeKey = "Time";
+
+constexpr float kLabelRefreshSeconds = 0.2f;
+constexpr float kStampSeconds = 5.0f;
+constexpr float kTipJarCycleSeconds = 60.0f;
+constexpr float kCoinGapSeconds = 0.2f;
+constexpr float kCoinPauseSeconds = 1.0f;
+
+// The story quest whose first sub-goal counts the tips collected (part two of story cat 3).
+constexpr size_t kTipQuestIndex = 35;
+
+// Where the coins rest inside the coin box, by child; later children share the last place.
+constexpr std::array<platform::Vec3, 10> kCoinRestPositions = {{
+    {-13, 3, 0}, {-62, 3, 0}, {-13, 45, 0}, {47, 3, 0}, {-13, -43, 0},
+    {12, -22, 0}, {40, -43, 0}, {-52, -28, 0}, {36, 34, 0}, {-60, -42, 0},
+}};
+
+const std::array<std::string, 5> kTipLabelPrefix = {"팁: ", "Tip: ", "チップ: ", "小费: ", "小費: "};
+const std::array<std::string, 5> kReceiveSuffix = {" 받기", " Receive", " 受ける", " 收取", " 收取"};
+
+int32_t SaturateToInt32(int64_t value) {
+  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
+
+int64_t SaturatingAdd(int64_t a, int64_t b) {
+  int64_t sum;
+  if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? std::numeric_limits<int64_t>::max()
+                                                       : std::numeric_limits<int64_t>::min();
+  return sum;
+}
+
+}  // namespace
+
+GameManager::GameManager(platform::Scheduler* scheduler) : platform::Behaviour(scheduler) {
+  RegisterMethod("UpdateLastPlayDate", [this] { UpdateLastPlayDate(); });
+}
+
+// ---- Money model ----
+
+int64_t GameManager::Money() const {
+  if (!store || !store->HasKey(kMoneyKey)) return 0;
+  return platform::ParseInt64(store->GetString(kMoneyKey)).value_or(0);
+}
+
+void GameManager::SetMoney(int64_t value) {
+  if (store) store->SetString(kMoneyKey, platform::ToText(value));
+}
+
+int32_t GameManager::CashMoney() const { return store ? store->GetInt(kCashMoneyKey) : 0; }
+void GameManager::SetCashMoney(int32_t value) {
+  if (store) store->SetInt(kCashMoneyKey, value);
+}
+
+int32_t GameManager::Popularity() const { return store ? store->GetInt(kPopularityKey) : 0; }
+void GameManager::SetPopularity(int32_t value) {
+  if (store) store->SetInt(kPopularityKey, value);
+}
+
+int32_t GameManager::MoneyPerSec() const { return store ? store->GetInt(kMoneyPerSecKey) : 0; }
+void GameManager::SetMoneyPerSec(int32_t value) {
+  if (store) store->SetInt(kMoneyPerSecKey, value);
+}
+
+int32_t GameManager::MoneyPerSecMax() const { return store ? store->GetInt(kMoneyPerSecMaxKey) : 0; }
+void GameManager::SetMoneyPerSecMax(int32_t value) {
+  if (store) store->SetInt(kMoneyPerSecMaxKey, value);
+}
+
+int32_t GameManager::autoMoney() const { return store ? store->GetInt(kAutoMoneyKey) : 0; }
+void GameManager::SetAutoMoney(int32_t value) {
+  if (store) store->SetInt(kAutoMoneyKey, value);
+}
+
+// ---- Last-play stamp ----
+
+void GameManager::UpdateLastPlayDate() {
+  if (!store || !timeServer) return;
+  const int64_t binary = timeServer->ServerTime().ToBinary(*timeZone);
+  store->SetString(kTimeKey, platform::ToText(binary));
+}
+
+platform::DateTime GameManager::GetLastPlayDate() const {
+  const platform::DateTime now = timeServer ? timeServer->ServerTime() : platform::DateTime::MinValue();
+  if (!store || !store->HasKey(kTimeKey)) return now;
+  const auto binary = platform::ParseInt64(store->GetString(kTimeKey));
+  if (!binary) return now;  // only our own setter writes the key; a damaged stamp counts as no stamp
+  return platform::DateTime::FromBinary(*binary, *timeZone).value_or(now);
+}
+
+int32_t GameManager::timeAfterLastPlay() const {
+  const platform::DateTime now = timeServer ? timeServer->ServerTime() : platform::DateTime::MinValue();
+  return platform::TruncateToInt32(platform::DateTime::SecondsBetween(GetLastPlayDate(), now));
+}
+
+// ---- Lifecycle ----
+
+void GameManager::Start() {
+  if (GetScheduler()) GetScheduler()->Clock().targetFrameRate = 60;
+  AutoMoneyCheck();
+  InvokeRepeating("UpdateLastPlayDate", 0.0f, kStampSeconds);
+  StartCoroutine(MoneyTxtCorutine());
+  StartCoroutine(AutoMoneyCorutine());
+}
+
+void GameManager::OnApplicationPause(bool pauseStatus) {
+  if (pauseStatus) {
+    if (missionManager) missionManager->DayMission24Check();
+    pauseBool = true;
+    UpdateLastPlayDate();
+    if (dataManager) dataManager->SaveDataToJson();
+    return;
+  }
+  AutoMoneyCheck();
+  if (groupRoomManager) groupRoomManager->GroupRoomPauseTrue();
+  if (comicBookManager) comicBookManager->AutoMoneyCheck();
+  if (garretManager) garretManager->GarretRoomCatReturnVisitTimeStartCheck();
+  if (comicBookManager) comicBookManager->RentalTimePauseCheck();
+  if (flatBirdManager) flatBirdManager->HeartPlusTimeCheckInit();
+  // Long away after a real pause: start afresh; the pause saved already.
+  if (timeAfterLastPlay() >= kRelaunchAfterSeconds && pauseBool) RelaunchApp();
+  pauseBool = false;
+}
+
+void GameManager::OnApplicationQuit() {
+  UpdateLastPlayDate();
+  if (dataManager) dataManager->SaveDataToJson();
+}
+
+void GameManager::RelaunchApp() {
+  if (phone) phone->Relaunch();
+}
+
+// ---- Tip jar ----
+
+int32_t GameManager::TipJarCap() const {
+  const int32_t max = MoneyPerSecMax();
+  if (bookCafeManager && bookCafeManager->roomCatTipMaxAbility) return platform::TruncateToInt32(1.3 * max);
+  return max;
+}
+
+void GameManager::AutoMoneyCheck() {
+  if (autoMoney() < 0) SetAutoMoney(0);
+  if (bookCafeManager && std::find(bookCafeManager->countBool.begin(), bookCafeManager->countBool.end(), true) !=
+                             bookCafeManager->countBool.end()) {
+    autoMoneyTipBtn.SetActive(true);
+  }
+  const int64_t income = int64_t{MoneyPerSec()} * timeAfterLastPlay() / 60;
+  // With the cafe's tip ability the jar keeps the same raised cap as the minute cycle.
+  const int32_t cap = TipJarCap();
+  if (income > cap) {
+    SetAutoMoney(cap);
+  } else {
+    SetAutoMoney(SaturateToInt32(int64_t{autoMoney()} + income));
+  }
+  if (autoMoney() > cap) SetAutoMoney(cap);
+}
+
+platform::Routine GameManager::AutoMoneyCorutine() {
+  while (true) {
+    co_await platform::Wait(kTipJarCycleSeconds);
+    const int32_t cap = TipJarCap();
+    if (autoMoney() < cap) {
+      if (tweens) tweens->DOShakeScale(autoMoneyTipBtn, 1.0f, 1.0f, 10, 90.0f, true);
+      // May pass the cap by one income; the next cycle sets it back.
+      SetAutoMoney(SaturateToInt32(int64_t{autoMoney()} + MoneyPerSec()));
+    } else {
+      SetAutoMoney(cap);
+    }
+  }
+}
+
+platform::Routine GameManager::MoneyTxtCorutine() {
+  while (true) {
+    moneyTxt.SetText(platform::FormatN0(Money()));
+    popularityTxt.SetText(platform::FormatN0(Popularity()));
+    cashMoneyTxt.SetText(platform::FormatN0(CashMoney()));
+    flatBirdCashMoneyTxt.SetText(platform::FormatN0(CashMoney()));
+    if (localization) {
+      if (const std::string* prefix = localization->Pick(kTipLabelPrefix))
+        autoMoneyTxt.SetText(*prefix + platform::FormatN0(autoMoney()));
+    }
+    co_await platform::Wait(kLabelRefreshSeconds);
+  }
+}
+
+void GameManager::AutoMoneyUICall() {
+  if (autoMoney() <= 0) return;
+  if (sound) sound->PostEvent("Click");
+  if (adManager) adManager->ToggleAd(true);
+  if (itemManager) itemManager->fadeBlack.SetActive(true);
+  autoMoneySet.SetActive(true);
+  if (localization) {
+    if (const std::string* suffix = localization->Pick(kReceiveSuffix))
+      autoMoneyUITxt.SetText(platform::FormatN0(autoMoney()) + *suffix);
+  }
+}
+
+void GameManager::AutoMoneyUIExit() {
+  if (adManager) adManager->ToggleAd(false);
+  autoMoneySet.SetActive(false);
+  if (itemManager) itemManager->fadeBlack.SetActive(false);
+}
+
+void GameManager::AutoMoneyGet(const std::string& type) {
+  if (sound) sound->PostEvent("CatTwo");
+  autoMoneyType = type;
+  StartCoroutine(AutoMoneyMoveCorutine());
+  AutoMoneyUIExit();
+}
+
+platform::Routine GameManager::AutoMoneyMoveCorutine() {
+  // The jar empties at once; a collect during the flight finds it empty.
+  const int32_t payout = autoMoney();
+  SetAutoMoney(0);
+  // This flight pays in the mode it was collected in, even if another collect starts meanwhile.
+  const bool doubled = autoMoneyType == "Ad";
+  autoMoneyMoveBox.SetActive(true);
+  const int coins = autoMoneyMoveBox.childCount();
+  for (int i = 0; i < coins; ++i) {
+    const platform::GameObject coin = autoMoneyMoveBox.GetChild(i);
+    coin.SetActive(true);
+    if (tweens) tweens->DOLocalJump(coin, coin.localPosition(), 150.0f, 1, 0.8f);
+    co_await platform::Wait(kCoinGapSeconds);
+  }
+  co_await platform::Wait(kCoinPauseSeconds);
+  const platform::Vec3 target = bookCafeManager ? bookCafeManager->moneyResourcePosition.position() : platform::Vec3{};
+  for (int i = 0; i < autoMoneyMoveBox.childCount(); ++i) {
+    if (tweens) tweens->DOMove(autoMoneyMoveBox.GetChild(i), target, 1.0f);
+  }
+  co_await platform::Wait(kCoinPauseSeconds);
+
+  if (sound) sound->PostEvent("MoneyGet");
+  const int64_t amount = doubled ? int64_t{payout} * 2 : int64_t{payout};
+  if (catStoryManager) {
+    CatStoryManager& stories = *catStoryManager;
+    const bool tracked = stories.catQuestAcceptBool.size() > kTipQuestIndex &&
+                         stories.catQuestCompltedBool.size() > kTipQuestIndex &&
+                         stories.catQuestProgressOneCnt.size() > kTipQuestIndex &&
+                         stories.questCatList.size() > kTipQuestIndex &&
+                         !stories.questCatList[kTipQuestIndex].catQuestCompleteCnt.empty();
+    if (tracked && stories.catQuestAcceptBool[kTipQuestIndex] && !stories.catQuestCompltedBool[kTipQuestIndex]) {
+      int32_t& counter = stories.catQuestProgressOneCnt[kTipQuestIndex];
+      if (counter < stories.questCatList[kTipQuestIndex].catQuestCompleteCnt[0])
+        counter = SaturateToInt32(int64_t{counter} + amount);
+    }
+  }
+  SetMoney(SaturatingAdd(Money(), amount));
+  MoneySetInitPosition();
+}
+
+void GameManager::MoneySetInitPosition() {
+  const int coins = autoMoneyMoveBox.childCount();
+  for (int i = 0; i < coins; ++i) autoMoneyMoveBox.GetChild(i).SetActive(false);
+  for (int i = 0; i < coins; ++i) {
+    const platform::GameObject coin = autoMoneyMoveBox.GetChild(i);
+    // The flight's move ends in this same frame; stopped first, it cannot carry the coin off again.
+    if (tweens) tweens->Kill(coin);
+    const size_t place = std::min<size_t>(static_cast<size_t>(i), kCoinRestPositions.size() - 1);
+    coin.SetLocalPosition(kCoinRestPositions[place]);
+  }
+  autoMoneyMoveBox.SetActive(false);
+}
+
+// ---- Coupon ----
+
+void GameManager::CouPonInput() {
+  if (cuponTxt.text() != couponCode) {
+    warningTxt.SetActive(true);
+    return;
+  }
+  if (sound) sound->PostEvent("MoneyGet");
+  SetMoney(SaturatingAdd(Money(), kCouponReward));
+  noticeSet.SetActive(false);
+}
+
+}  // namespace game

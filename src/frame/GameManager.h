@@ -1,0 +1,117 @@
+#pragma once
+// The game's economy and the game scene's frame-level life: money, fish cans, popularity and the tip
+// jar, all kept in the key-value store with no copy in memory; the last-play stamp on the network
+// clock and the time away; the start sequence, the tip jar's refills, window and coin flight, and the
+// pause, resume and quit handling.
+#include <cstdint>
+#include <string>
+
+#include "frame/Managers.h"
+#include "platform/datetime.h"
+#include "platform/object.h"
+#include "platform/scheduler.h"
+
+namespace platform {
+class KeyValueStore;
+class Localization;
+class PhoneServices;
+class Sound;
+class Tweens;
+}  // namespace platform
+
+namespace game {
+
+class GameManager : public platform::Behaviour {
+ public:
+  explicit GameManager(platform::Scheduler* scheduler = nullptr);
+
+  // Money model: every read goes to the store, every write goes there at once. Setters store any
+  // value unchecked; callers that spend check the balance first.
+  int64_t Money() const;
+  void SetMoney(int64_t value);
+  int32_t CashMoney() const;
+  void SetCashMoney(int32_t value);
+  int32_t Popularity() const;
+  void SetPopularity(int32_t value);
+  int32_t MoneyPerSec() const;  // tip-jar income per minute
+  void SetMoneyPerSec(int32_t value);
+  int32_t MoneyPerSecMax() const;  // tip-jar cap
+  void SetMoneyPerSecMax(int32_t value);
+  int32_t autoMoney() const;  // what is in the tip jar
+  void SetAutoMoney(int32_t value);
+
+  // Last-play stamp ("Time"): the network time as its 64-bit binary date text.
+  void UpdateLastPlayDate();
+  // The stamp, or the network time now when there is none.
+  platform::DateTime GetLastPlayDate() const;
+  // Whole seconds from the stamp to the network time now, cut toward zero, saturated to 32 bits.
+  int32_t timeAfterLastPlay() const;
+
+  // Engine hooks. The scene runs Start only once the network time is known.
+  void Start();
+  void OnApplicationPause(bool pauseStatus);  // true: to the background; false: back again
+  void OnApplicationQuit();
+
+  // Tip jar.
+  void AutoMoneyCheck();  // the fill for the time away
+  void AutoMoneyUICall();
+  void AutoMoneyUIExit();
+  void AutoMoneyGet(const std::string& type);
+  platform::Routine AutoMoneyMoveCorutine();
+  void MoneySetInitPosition();
+
+  // The notice window's coupon field.
+  void CouPonInput();
+
+  // References, set with the scene.
+  ItemManager* itemManager = nullptr;
+  BookCafeManager* bookCafeManager = nullptr;
+  AdManager* adManager = nullptr;
+  DataManager* dataManager = nullptr;
+  CatStoryManager* catStoryManager = nullptr;
+  GroupRoomManager* groupRoomManager = nullptr;
+  ComicBookManager* comicBookManager = nullptr;
+  GarretManager* garretManager = nullptr;
+  MissionManager* missionManager = nullptr;
+  FlatBirdManager* flatBirdManager = nullptr;
+  TimeServer* timeServer = nullptr;
+
+  // Services, set with the scene.
+  platform::KeyValueStore* store = nullptr;
+  platform::Sound* sound = nullptr;
+  platform::Localization* localization = nullptr;
+  platform::Tweens* tweens = nullptr;
+  platform::PhoneServices* phone = nullptr;  // relaunch
+  const platform::TimeZone* timeZone = &platform::DefaultTimeZone();
+
+  // Screen objects, set with the scene.
+  platform::GameObject moneyTxt;
+  platform::GameObject popularityTxt;
+  platform::GameObject cashMoneyTxt;
+  platform::GameObject flatBirdCashMoneyTxt;  // the submarine game's cash label
+  platform::GameObject autoMoneyTxt;          // tip label beside the tip-jar button
+  platform::GameObject autoMoneyTipBtn;
+  platform::GameObject autoMoneySet;          // tip-jar window
+  platform::GameObject autoMoneyUITxt;        // its amount label
+  platform::GameObject autoMoneyMoveBox;      // the coins of the collect flight are its children
+  platform::GameObject cuponTxt;
+  platform::GameObject warningTxt;
+  platform::GameObject noticeSet;
+
+  std::string autoMoneyType;  // mode of the last collect; "Ad" doubles the payout
+  bool pauseBool = false;     // a pause came since the last resume
+  // A setting; never written to a log.
+  std::string couponCode = "48259173";
+
+  static constexpr int32_t kCouponReward = 150'000;
+  static constexpr int32_t kRelaunchAfterSeconds = 2'700;
+
+ private:
+  platform::Routine MoneyTxtCorutine();
+  platform::Routine AutoMoneyCorutine();
+  // The cap the jar may grow to: 1.3 times the cap with the cafe's tip ability.
+  int32_t TipJarCap() const;
+  void RelaunchApp();
+};
+
+}  // namespace game

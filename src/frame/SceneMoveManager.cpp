@@ -1,0 +1,9 @@
+#include "frame/SceneMoveManager.h"
+
+namespace game {
+
+SceneMoveManager::SceneMoveManager(platform::Scheduler* scheduler) : platform::Behaviour(scheduler) {}
+
+void SceneMoveManager::SceneMove() {}
+
+}  // namespace game

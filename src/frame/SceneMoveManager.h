@@ -1,0 +1,26 @@
+#pragma once
+// The second loader: the progress load of the game scene behind a button.
+#include "platform/object.h"
+#include "platform/scheduler.h"
+
+namespace game {
+
+class SceneMoveManager : public platform::Behaviour {
+ public:
+  explicit SceneMoveManager(platform::Scheduler* scheduler = nullptr);
+
+  void SceneMove();
+
+  platform::GameObject sliderUI;
+  platform::GameObject loadingSliderTxt;
+  platform::GameObject loadingTxt;
+  platform::GameObject miniGameLoadingSet;
+
+  // The scene sets the range; the loading scene's 0.8 to 1.5 s until it does.
+  float dummyTimeRange_Min = 0.8f;
+  float dummyTimeRange_Max = 1.5f;
+  float dummyTime = 0.0f;
+  bool toPlayButton = false;
+};
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "frame/SwipeControlsManager.h"
+
+namespace game {
+
+SwipeControlsManager::SwipeControlsManager(platform::Scheduler* scheduler) : platform::Behaviour(scheduler) {}
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#pragma once
+// The shared dialogue box: every tutorial, quest, greeting and story line is spoken through it, and a tap
+// hands control back to the owner of the line's talk type.
+#include <string>
+#include <vector>
+
+#include "frame/Managers.h"
+#include "platform/object.h"
+#include "platform/scheduler.h"
+
+namespace game {
+
+class TalkManager : public platform::Behaviour {
+ public:
+  explicit TalkManager(platform::Scheduler* scheduler = nullptr);
+
+  // One line of any talk; the caller carries on when the player taps it away (CatTalkEnd).
+  void CatTalkStart(int spriteIndex, const std::string& catName, const std::string& catTalk,
+                    const std::string& talkType);
+  // Line talkIndex of the story scene of cat quest questId, which has catTalkLength lines.
+  void CatStoryTalkStart(int questId, int spriteIndex, int talkIndex, const std::string& catName,
+                         const std::string& catTalk, int catTalkLength);
+  // The tap on the box (also called by a group leaving while its arrival line is up).
+  void CatTalkEnd();
+
+  // References, set with the scene.
+  QuestManager* questManager = nullptr;
+  ArbeitManager* arbeitManager = nullptr;
+  BookCafeManager* bookCafeManager = nullptr;
+  GroupRoomManager* groupRoomManager = nullptr;
+  ComicBookManager* comicBookManager = nullptr;
+  CatStoryManager* catStoryManager = nullptr;
+  BagManager* bagManager = nullptr;
+  GarretManager* garretManager = nullptr;
+  SilverVineManager* silverVineManager = nullptr;
+
+  // Screen objects. talkSet shown = a line is on screen.
+  platform::GameObject talkSet;
+  platform::GameObject catImg;
+  platform::GameObject catNameTxt;
+  platform::GameObject catTalkTxt;
+  platform::GameObject ruzuCatAnimator;  // the narrator, animation flag "Greet"
+
+  // Portraits by dialogue sprite index: 0 the narrator, 1-39 guest cat index + 1, 40 on the garret cats.
+  std::vector<std::string> catSprite;
+  std::vector<std::string> arbeitCatSprite;  // the four worker cats
+  std::string catWarmColdSprite;
+  std::string catCryingBerrySprite;
+  std::string catFatStarSprite;
+  std::string catMakeUpTongTongSprite;
+
+  std::string talkType;
+  bool talkTypeBool = false;  // the line is of type "tutorial" or "quest"
+  int catStoryIndex = 0;
+  int catStoryTalkIndex = 0;
+  int catTalkLength = 0;
+
+ private:
+  void ShowPortrait(const std::string& sprite);
+  void SetNarratorGreet(bool enabled, bool greet);
+};
+
+}  // namespace game

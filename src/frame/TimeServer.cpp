@@ -1,0 +1,225 @@
+#include "frame/TimeServer.h"
+
+#include <array>
+#include <condition_variable>
+
+#include "platform/main_queue.h"
+#include "platform/udp.h"
+
+namespace game {
+
+namespace {
+
+constexpr size_t kPacketSize = 48;
+constexpr uint64_t kEraLength = uint64_t{1} << 32;  // seconds of one NTP era (136 years)
+constexpr uint32_t kHalfEra = uint32_t{1} << 31;
+
+uint32_t ReadBigEndian32(std::span<const uint8_t> bytes, size_t at) {
+  return (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) | (uint32_t{bytes[at + 2]} << 8) |
+         uint32_t{bytes[at + 3]};
+}
+
+platform::DateTime NtpEpochUtc() {
+  return platform::DateTime::FromCivil(1900, 1, 1, 0, 0, 0, platform::DateTimeKind::Utc).value();
+}
+
+// W(d): week of the year, weeks from Sunday, week 1 holding 1 January.
+int32_t WeekOfYear(platform::DateTime date) {
+  const auto firstOfYear = platform::DateTime::FromCivil(date.Year(), 1, 1).value();
+  return (date.DayOfYear() - 1 + firstOfYear.DayOfWeek()) / 7 + 1;
+}
+
+std::unique_ptr<TimeServer>& InstanceSlot() {
+  // The defaults are touched first so that they outlive the service at exit.
+  (void)platform::DefaultMainQueue();
+  (void)platform::DefaultTimeZone();
+  (void)platform::DefaultDeviceClock();
+  static std::unique_ptr<TimeServer> slot;
+  return slot;
+}
+
+}  // namespace
+
+bool InterruptibleSleep(std::chrono::milliseconds duration, std::stop_token stop) {
+  std::mutex mutex;
+  std::condition_variable_any wake;
+  std::unique_lock<std::mutex> lock(mutex);
+  wake.wait_for(lock, stop, duration, [] { return false; });
+  return !stop.stop_requested();
+}
+
+std::optional<uint64_t> ReadSntpAnswer(std::span<const uint8_t> answer) {
+  if (answer.size() < kPacketSize) return std::nullopt;
+  const int leap = answer[0] >> 6;
+  const int mode = answer[0] & 0x7;
+  const int stratum = answer[1];
+  if (mode != 4 || stratum == 0 || leap == 3) return std::nullopt;
+  const uint32_t seconds = ReadBigEndian32(answer, 40);
+  const uint32_t fraction = ReadBigEndian32(answer, 44);
+  if (seconds == 0 && fraction == 0) return std::nullopt;
+  const uint64_t wholeSeconds = seconds < kHalfEra ? uint64_t{seconds} + kEraLength : uint64_t{seconds};
+  return wholeSeconds * 1000 + ((uint64_t{fraction} * 1000) >> 32);
+}
+
+std::optional<uint64_t> QuerySntp(const TimeServerSettings& settings) {
+  std::array<uint8_t, kPacketSize> request{};
+  request[0] = 0x1B;  // leap 0, version 3, client
+  platform::UdpSocket socket;
+  if (socket.Connect(settings.m_ServerUrl, settings.port) != platform::UdpStatus::Ok) return std::nullopt;
+  if (socket.Send(request) != platform::UdpStatus::Ok) return std::nullopt;
+  std::array<uint8_t, 512> answer{};
+  size_t received = 0;
+  if (socket.Receive(answer, settings.receiveTimeout, &received) != platform::UdpStatus::Ok) return std::nullopt;
+  if (received > answer.size()) return std::nullopt;
+  return ReadSntpAnswer(std::span<const uint8_t>(answer.data(), received));
+}
+
+int32_t DateInt(platform::DateTime date) { return date.Year() * 10000 + date.Month() * 100 + date.Day(); }
+
+int32_t UsWeekNumber(platform::DateTime date) {
+  const auto firstOfMonth = platform::DateTime::FromCivil(date.Year(), date.Month(), 1).value();
+  return WeekOfYear(date) - WeekOfYear(firstOfMonth) + 1;
+}
+
+TimeServer::TimeServer(TimeServerSettings settings, platform::MainQueue* mainQueue, const platform::TimeZone* zone,
+                       const platform::DeviceClock* deviceClock, TimeServerSleep sleep)
+    : settings_(std::move(settings)),
+      mainQueue_(mainQueue ? mainQueue : &platform::DefaultMainQueue()),
+      zone_(zone ? zone : &platform::DefaultTimeZone()),
+      deviceClock_(deviceClock ? deviceClock : &platform::DefaultDeviceClock()),
+      sleep_(sleep ? std::move(sleep) : TimeServerSleep(InterruptibleSleep)) {}
+
+TimeServer::~TimeServer() {
+  *alive_ = false;
+  StopWorker();
+  StopTick();
+}
+
+TimeServer& TimeServer::Instance(const TimeServerSettings& settings) {
+  auto& slot = InstanceSlot();
+  if (!slot) {
+    slot = std::make_unique<TimeServer>(settings);
+    slot->OnEnable();
+  }
+  return *slot;
+}
+
+void TimeServer::OnEnable() {
+  StopWorker();
+  enabled_ = true;
+  if (settings_.queryNetwork) {
+    worker_ = std::jthread([this, settings = settings_](std::stop_token stop) { WorkerLoop(stop, settings); });
+  }
+  StopTick();
+  StartTick();
+}
+
+void TimeServer::OnDisable() {
+  enabled_ = false;
+  StopWorker();
+  StopTick();
+}
+
+void TimeServer::AttachScene(platform::Scheduler* scheduler) {
+  StopTick();
+  AttachScheduler(scheduler);
+  if (enabled_) StartTick();
+}
+
+platform::DateTime TimeServer::ServerTime() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return serverTime_;
+}
+
+bool TimeServer::TimeKnown() const { return ServerTime() != platform::DateTime::MinValue(); }
+
+int32_t TimeServer::serverDateInt() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return serverDateInt_;
+}
+
+std::string TimeServer::serverWeek() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return serverWeek_;
+}
+
+int32_t TimeServer::usWeekNumber() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return usWeekNumber_;
+}
+
+void TimeServer::StoreServerTime(platform::DateTime localTime) {
+  const platform::DateTime local = localTime.WithKind(platform::DateTimeKind::Local);
+  const int32_t dateInt = DateInt(local);
+  const std::string week(local.DayOfWeekName());
+  const int32_t weekNumber = UsWeekNumber(local);
+  std::lock_guard<std::mutex> lock(mutex_);
+  serverTime_ = local;
+  serverDateInt_ = dateInt;
+  serverWeek_ = week;
+  usWeekNumber_ = weekNumber;
+}
+
+void TimeServer::StoreAnswer(uint64_t millisecondsSince1900) {
+  const auto utc = NtpEpochUtc().AddTicks(static_cast<int64_t>(millisecondsSince1900) *
+                                          platform::DateTime::kTicksPerMillisecond);
+  const platform::DateTime local = utc.ToLocalTime(*zone_);
+  StoreServerTime(local);
+  // The listener runs on the main thread, and never after the service is gone.
+  mainQueue_->Post([this, alive = std::weak_ptr<bool>(alive_), local] {
+    const auto token = alive.lock();
+    if (token && *token && OnTimeUpdated) OnTimeUpdated(local);
+  });
+}
+
+void TimeServer::StoreFallback() {
+  // The device clock stands in; the date fields stay as they are.
+  const platform::DateTime local = deviceClock_->NowLocal(*zone_);
+  std::lock_guard<std::mutex> lock(mutex_);
+  serverTime_ = local;
+}
+
+void TimeServer::WorkerLoop(std::stop_token stop, TimeServerSettings settings) {
+  while (!stop.stop_requested()) {
+    const std::optional<uint64_t> answer = QuerySntp(settings);
+    if (stop.stop_requested()) return;
+    if (answer) {
+      StoreAnswer(*answer);
+    } else if (!TimeKnown()) {
+      // No time at all yet: run on the device clock and stop asking until enabled again.
+      StoreFallback();
+      return;
+    }
+    if (!sleep_(settings.queryInterval, stop)) return;
+  }
+}
+
+platform::Routine TimeServer::TickCorutine() {
+  co_await platform::Until([this] { return TimeKnown(); });
+  while (true) {
+    co_await platform::Wait(1.0f);
+    // One read-add-write under the lock, so an answer stored meanwhile is never overwritten.
+    std::lock_guard<std::mutex> lock(mutex_);
+    serverTime_ = serverTime_.AddTicks(platform::DateTime::kTicksPerSecond);
+  }
+}
+
+void TimeServer::StartTick() {
+  if (!GetScheduler()) return;
+  StartCoroutine(TickCorutine());
+  ticking_ = true;
+}
+
+void TimeServer::StopTick() {
+  if (ticking_) StopAllCoroutines();
+  ticking_ = false;
+}
+
+void TimeServer::StopWorker() {
+  if (worker_.joinable()) {
+    worker_.request_stop();
+    worker_.join();
+  }
+}
+
+}  // namespace game

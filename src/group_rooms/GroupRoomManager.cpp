@@ -1,0 +1,131 @@
+#include "group_rooms/GroupRoomManager.h"
+
+#include "frame/GameManager.h"
+#include "frame/TalkManager.h"
+#include "frame/TimeServer.h"
+#include "items/ItemManager.h"
+#include "missions/MissionManager.h"
+#include "platform/format.h"
+#include "platform/kv_store.h"
+#include "platform/localization.h"
+#include "platform/sound.h"
+#include "platform/tween.h"
+#include "shop/AdManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kTalkIndexKey = "ReservationTalkIndex";
+constexpr const char* kExitDateKey = "ExitDate";
+
+const std::array<std::string, 5> kNarratorName = {"- 타로 -", "- Ruzu -", "- 太郎 -", "- 塔罗牌 -", "- 塔羅牌 -"};
+
+}  // namespace
+
+GroupRoomManager::GroupRoomManager(platform::Scheduler* scheduler) : platform::Behaviour(scheduler) {}
+
+int GroupRoomManager::ReservationTalkIndex() const { return store ? store->GetInt(kTalkIndexKey, 0) : 0; }
+
+void GroupRoomManager::SetReservationTalkIndex(int value) {
+  if (store) store->SetInt(kTalkIndexKey, value);
+}
+
+std::string GroupRoomManager::ExitDate() const {
+  if (store && store->HasKey(kExitDateKey)) return store->GetString(kExitDateKey);
+  return platform::ToText(timeServer ? timeServer->serverDateInt() : 0);
+}
+
+void GroupRoomManager::SetExitDate(const std::string& value) {
+  if (store) store->SetString(kExitDateKey, value);
+}
+
+int GroupRoomManager::TimeAway() const { return gameManager ? gameManager->timeAfterLastPlay() : 0; }
+
+void GroupRoomManager::GroupRoomPauseTrue() {
+  if (groupRoomBuyLevel <= 0 || reservationTutorialBool || ReservationTalkIndex() == 0) return;
+  if (reservationIdSave < 0 || static_cast<std::size_t>(reservationIdSave) >= reservationTime.size()) return;
+  float& left = reservationTime[reservationIdSave];
+  if (left > 0) left -= static_cast<float>(TimeAway());
+}
+
+void GroupRoomManager::OnApplicationQuit() {
+  std::string today = platform::ToText(timeServer ? timeServer->serverDateInt() : 0);
+  SetExitDate(today);
+  if (missionManager) missionManager->DayMissionExitDate = today;
+}
+
+void GroupRoomManager::QuestProgress() {}
+
+void GroupRoomManager::ReservationTutorialTalkStart() {
+  if (!talkManager || !localization) return;
+  auto line = reservationTutorial.find(ReservationTalkIndex());
+  if (line == reservationTutorial.end()) return;
+  const std::string* name = localization->Pick(kNarratorName);
+  const std::string* text = localization->Pick(line->second);
+  if (!name || !text) return;
+  talkManager->CatTalkStart(0, *name, *text, "reservationTutorial");
+}
+
+void GroupRoomManager::DayMissionOpenPopUpUIInit() {}
+
+void GroupRoomManager::ReservationStart(int reservationId) { (void)reservationId; }
+
+void GroupRoomManager::GroupRoomGuestOut(int reservationId) {
+  (void)reservationId;
+  // The daily group-room row counts every visit once it is unlocked, also after its claim.
+  if (missionManager && missionManager->dayMissionGroupRoomOpenBool) missionManager->DayGroupRoomUseCnt += 1;
+  // The group's arrival line must not stay on screen after the group has gone.
+  if (talkBool && talkManager && talkManager->talkSet.activeSelf()) talkManager->CatTalkEnd();
+}
+
+void GroupRoomManager::SandTimeItemUse() {}
+
+void GroupRoomManager::GroupRoomBuyUpgrade() {}
+
+void GroupRoomManager::GroupRoomBuyItemPopUp() {
+  if (sound) sound->PostEvent("Click");
+  if (!itemManager) return;
+  itemManager->fadeBlack.SetActive(true);
+  itemManager->CommonUpgradePopUpCall("GroupRoom");
+}
+
+void GroupRoomManager::ShowTier(std::vector<platform::GameObject>& tiers, int firstId, int itemId, bool fadeIn) {
+  int tier = itemId - firstId;
+  if (tier < 0 || tier > 3) return;
+  for (int k = 0; k < tier && static_cast<std::size_t>(k) < tiers.size(); ++k) tiers[k].SetActive(false);
+  if (static_cast<std::size_t>(tier) >= tiers.size()) return;
+  platform::GameObject shown = tiers[tier];
+  shown.SetActive(true);
+  if (fadeIn && tweens) {
+    tweens->Kill(shown);
+    if (auto* image = shown.GetImage()) image->color.a = 0.0f;
+    tweens->DOFade(shown, 1.0f, 1.5f);
+  }
+}
+
+void GroupRoomManager::GroupRoomExTendBuyUpgrade(int itemId) { ShowTier(groupRoomExTend, 3001, itemId, true); }
+void GroupRoomManager::GroupRoomTableBuyUpgrade(int itemId) { ShowTier(groupRoomTable, 3005, itemId, true); }
+void GroupRoomManager::GroupRoomSittingCushionBuyUpgrade(int itemId) {
+  ShowTier(groupRoomSittingCushion, 3009, itemId, false);
+}
+void GroupRoomManager::GroupRoomFlowerPotBuyUpgrade(int itemId) {
+  ShowTier(groupRoomFlowerPot, 3013, itemId, true);
+}
+void GroupRoomManager::MassageChairBuyUpgrade(int itemId) { ShowTier(groupRoomMassageChair, 3017, itemId, false); }
+void GroupRoomManager::GroupRoomFootHoldBuyUpgrade(int itemId) { ShowTier(groupRoomFootHold, 3021, itemId, true); }
+
+void GroupRoomManager::ReservationPopUpExit() {
+  if (itemManager) itemManager->fadeBlack.SetActive(false);
+  if (adManager) adManager->ToggleAd(false);
+  reservationPopUp.SetActive(false);
+  platform::Vec3 p = reservationContent.localPosition();
+  reservationContent.SetLocalPosition({p.x, 0.0f, p.z});
+}
+
+void GroupRoomManager::GroupRoomOpenUIExit() {
+  groupRoomOpenSet.SetActive(false);
+  groupRoomOpenSetFadeBlack.SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,124 @@
+#pragma once
+// The upgrade shop: the six catalogue lists and what the player owns of them, the item pop-ups and the
+// purchase, the special backgrounds, the shared dimming panel and the game-wide close-all.
+#include <string>
+#include <vector>
+
+#include "frame/Managers.h"
+#include "items/ItemVO.h"
+#include "platform/object.h"
+#include "platform/scheduler.h"
+
+namespace game {
+
+class ItemManager : public platform::Behaviour {
+ public:
+  explicit ItemManager(platform::Scheduler* scheduler = nullptr);
+
+  // Builds the six catalogue lists (run at scene creation; running it again rebuilds the same rows)
+  // and brings every ownership list to its table's size.
+  void MakeItemGenerate();
+
+  // Info and buy pop-up of the row at that list index.
+  void SelectKitchenItemPopUp(int itemId);
+  void SelectBookCafeItemPopUp(int itemId);
+  void SelectComicBookItemPopUp(int itemId);
+  void SelectRecipeItemPopUp(int itemId);
+  void SelectComicBookRoomItemPopUp(int itemId);
+  // Buys the selected row; ItemUse puts an owned tier back on show.
+  void ItemBuy();
+  void ItemUse();
+  void BuyConFirmImgInit();
+  // Hides the price tag of every owned entry (group room tags are left alone).
+  void ItemBuyPriceTxtVisible();
+  void CommonUpgradePopUpCall(const std::string& Place);
+  void CommonUpgradePopUpExit();
+  void ItemPopUpExit();
+  void InteriorBottomTabChange(const std::string& type);
+  // The close-all behind the shared dimming panel.
+  void FadeBlickExit();
+  void SpecialItemBackUse(int index);
+  void SpecialItemBuy();
+  // "WarningSetPanelPopUp", started by name with the number of the table to buy first.
+  platform::Routine WarningSetPanelPopUp(int positionParam);
+
+  // References, set with the scene.
+  GameManager* gameManager = nullptr;
+  UIManager* uIManager = nullptr;
+  QuestManager* questManager = nullptr;
+  MissionManager* missionManager = nullptr;
+  BookCafeManager* bookCafeManager = nullptr;
+  KitchenManager* kitchenManager = nullptr;
+  BagManager* bagManager = nullptr;
+  ArbeitManager* arbeitManager = nullptr;
+  GuestCatManager* guestCatManager = nullptr;
+  CatStoryManager* catStoryManager = nullptr;
+  ComicBookManager* comicBookManager = nullptr;
+  GroupRoomManager* groupRoomManager = nullptr;
+  GarretManager* garretManager = nullptr;
+  AdManager* adManager = nullptr;
+  CashShopManager* cashShopManager = nullptr;
+  DayCheckManager* dayCheckManager = nullptr;
+
+  // Catalogue lists, built when the scene is created; a row's list index is its position.
+  std::vector<ItemVO> kitchenItemList;        // 1001-1060
+  std::vector<ItemVO> bookCafeItemList;       // 2001-2056
+  std::vector<ItemVO> groupRoomItemList;      // 3001-3024
+  std::vector<ItemVO> comicBookItemList;      // 4001-4045
+  std::vector<ItemVO> recipeItemList;         // 5001-5062
+  std::vector<ItemVO> comicBookRoomItemList;  // 6001-6904 in twelve runs of four
+
+  // Ownership by list index; the comic book and recipe flags come in twins set together.
+  std::vector<bool> kitchenItemBuyBool;
+  std::vector<bool> bookCafeItemBuyBool;
+  std::vector<bool> groupRoomItemBuyBool;
+  std::vector<bool> comicBookItemBuyBool;
+  std::vector<bool> bookBuyBool;
+  std::vector<bool> recipeItemBuyBool;
+  std::vector<bool> recipeBuyBool;
+  std::vector<bool> comicBookRoomItemBuyBool;
+
+  float recipeTimeDecrease = 0.0f;     // percent off every recipe's cooking time; saved
+  float comicBookTimeDecrease = 0.0f;  // percent off new comic rentals; not saved
+  static constexpr float recipeComicBookServingWait = 0.1f;
+
+  // The selected row that buying and using act on.
+  int selectItemId = 0;
+  int selectItemPrice = 0;
+  float selectItemItemAbility_0 = 0.0f;
+  int selectItemItemAbility_1 = 0;
+  int selectItemLiftCondition = 0;
+
+  // Shop lists by list index: price tags and item buttons.
+  std::vector<platform::GameObject> kitchenPriceImg;
+  std::vector<platform::GameObject> bookCafePriceImg;
+  std::vector<platform::GameObject> comicBookPriceImg;
+  std::vector<platform::GameObject> recipePriceImg;
+  std::vector<platform::GameObject> comicBookRoomPriceImg;
+  std::vector<platform::GameObject> kitchenItemImg;
+  std::vector<platform::GameObject> bookCafeItemImg;
+  std::vector<platform::GameObject> comicBookItemImg;
+  std::vector<platform::GameObject> recipeItemImg;
+  std::vector<platform::GameObject> comicBookRoomItemImg;
+  std::vector<platform::GameObject> scrollViewContent = std::vector<platform::GameObject>(6);
+  std::vector<platform::GameObject> groupComicBookLeftTabSet = std::vector<platform::GameObject>(2);
+  platform::GameObject buyAfterExit;  // toggle: close the window after using an owned item
+
+  platform::GameObject fadeBlack;  // the shared dimming panel; its button runs FadeBlickExit
+  platform::GameObject buyPopupFadeBlack;
+  platform::GameObject buyPopUpSet;
+  platform::GameObject commonUpgradePopUp;
+  platform::GameObject warningSetPanel;
+  platform::GameObject warningText;
+
+  // Special backgrounds, one entry per place: 0 book cafe, 1 kitchen, 2 group room, 3 comic book room.
+  std::vector<bool> specialBuyBool = std::vector<bool>(4);
+  std::vector<bool> specialUseBool;
+  std::vector<platform::GameObject> specialItemConfirmImg = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> bgImg = std::vector<platform::GameObject>(4);
+  std::vector<std::string> specialSprite = std::vector<std::string>(4);
+  std::vector<std::string> basicSprite = std::vector<std::string>(4);
+  platform::GameObject specialBuyPopUpSet;
+};
+
+}  // namespace game

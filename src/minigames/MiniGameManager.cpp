@@ -1,0 +1,12 @@
+#include "minigames/MiniGameManager.h"
+
+namespace game {
+
+MiniGameManager::MiniGameManager(platform::Scheduler* scheduler) : platform::Behaviour(scheduler) {}
+
+void MiniGameManager::HeartPlus24UiInit() {
+  launderHeart = 2;
+  launderHeart24 = 0;
+}
+
+}  // namespace game

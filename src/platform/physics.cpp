@@ -1,0 +1,310 @@
+#include "platform/physics.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+// Shapes this close still touch, so a body resting on the ground keeps its contact.
+constexpr float kContactSlop = 0.01f;
+
+float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+float Length(Vec2 v) { return std::hypot(v.x, v.y); }
+
+struct Overlap {
+  bool touching = false;
+  float penetration = 0;  // > 0: pushed apart by this much
+  Vec2 normal{0, 1};      // from the second shape towards the first
+};
+
+}  // namespace
+
+Collider2D Collider2D::Box(Vec2 size, bool trigger) {
+  Collider2D c;
+  c.shape = ColliderShape::Box;
+  c.size = size;
+  c.isTrigger = trigger;
+  return c;
+}
+
+Collider2D Collider2D::Circle(float radius, bool trigger) {
+  Collider2D c;
+  c.shape = ColliderShape::Circle;
+  c.radius = radius;
+  c.isTrigger = trigger;
+  return c;
+}
+
+struct Physics2D::Shape {
+  GameObject object;
+  Rigidbody2D* body = nullptr;  // simulated and enabled, or null
+  bool dynamic = false;
+  bool trigger = false;
+  bool circle = false;
+  Vec2 position;      // the object's world position
+  Vec2 offset;        // scaled collider offset
+  Vec2 halfExtents;   // box
+  float radius = 0;   // circle
+  float z = 0;
+  std::string layer;
+
+  Vec2 Centre() const { return {position.x + offset.x, position.y + offset.y}; }
+  float SmallestExtent() const { return circle ? radius : std::min(halfExtents.x, halfExtents.y); }
+};
+
+namespace {
+
+Overlap CircleCircle(Vec2 a, float ra, Vec2 b, float rb) {
+  Overlap o;
+  Vec2 d{a.x - b.x, a.y - b.y};
+  float distance = Length(d);
+  o.penetration = ra + rb - distance;
+  o.touching = o.penetration > -kContactSlop;
+  if (distance > 1e-6f) o.normal = {d.x / distance, d.y / distance};
+  return o;
+}
+
+Overlap BoxBox(Vec2 a, Vec2 ha, Vec2 b, Vec2 hb) {
+  Overlap o;
+  float dx = ha.x + hb.x - std::fabs(a.x - b.x);
+  float dy = ha.y + hb.y - std::fabs(a.y - b.y);
+  o.touching = dx > -kContactSlop && dy > -kContactSlop;
+  if (dx < dy) {
+    o.penetration = dx;
+    o.normal = {a.x >= b.x ? 1.0f : -1.0f, 0};
+  } else {
+    o.penetration = dy;
+    o.normal = {0, a.y >= b.y ? 1.0f : -1.0f};
+  }
+  return o;
+}
+
+Overlap CircleBox(Vec2 c, float r, Vec2 b, Vec2 hb) {
+  Overlap o;
+  Vec2 closest{std::clamp(c.x, b.x - hb.x, b.x + hb.x), std::clamp(c.y, b.y - hb.y, b.y + hb.y)};
+  Vec2 d{c.x - closest.x, c.y - closest.y};
+  float distance = Length(d);
+  if (distance > 1e-6f) {
+    o.penetration = r - distance;
+    o.normal = {d.x / distance, d.y / distance};
+  } else {
+    // The centre is inside the box: out through the nearest side.
+    float left = c.x - (b.x - hb.x), right = (b.x + hb.x) - c.x;
+    float bottom = c.y - (b.y - hb.y), top = (b.y + hb.y) - c.y;
+    float nearest = std::min({left, right, bottom, top});
+    o.penetration = r + nearest;
+    if (nearest == top) o.normal = {0, 1};
+    else if (nearest == bottom) o.normal = {0, -1};
+    else if (nearest == right) o.normal = {1, 0};
+    else o.normal = {-1, 0};
+  }
+  o.touching = o.penetration > -kContactSlop;
+  return o;
+}
+
+}  // namespace
+
+void Physics2D::IgnoreLayerCollision(const std::string& a, const std::string& b, bool ignore) {
+  auto key = std::minmax(a, b);
+  if (ignore) {
+    ignored_.insert({key.first, key.second});
+  } else {
+    ignored_.erase({key.first, key.second});
+  }
+}
+
+bool Physics2D::LayersCollide(const std::string& a, const std::string& b) const {
+  auto key = std::minmax(a, b);
+  return ignored_.count({key.first, key.second}) == 0;
+}
+
+std::vector<Physics2D::Shape> Physics2D::Gather() const {
+  std::vector<Shape> shapes;
+  world_.ForEachInDrawOrder([&](GameObject object, bool active) {
+    if (!active) return;
+    Collider2D* collider = object.Get<Collider2D>();
+    if (!collider || !collider->enabled) return;
+    Rigidbody2D* body = object.Get<Rigidbody2D>();
+    if (body && (!body->enabled || !body->simulated)) return;  // switched off: takes no part
+    Shape shape;
+    shape.object = object;
+    shape.body = body && body->bodyType != BodyType::Static ? body : nullptr;
+    shape.dynamic = shape.body && body->bodyType == BodyType::Dynamic;
+    shape.trigger = collider->isTrigger;
+    shape.circle = collider->shape == ColliderShape::Circle;
+    Vec3 p = object.position();
+    Vec3 s = object.lossyScale();
+    float sx = std::fabs(s.x), sy = std::fabs(s.y);
+    shape.position = {p.x, p.y};
+    shape.z = p.z;
+    shape.offset = {collider->offset.x * sx, collider->offset.y * sy};
+    shape.halfExtents = {collider->size.x * sx * 0.5f, collider->size.y * sy * 0.5f};
+    shape.radius = collider->radius * std::max(sx, sy);
+    shape.layer = object.layer();
+    shapes.push_back(std::move(shape));
+  });
+  return shapes;
+}
+
+void Physics2D::Update(float dt) {
+  if (dt <= 0) return;
+  accumulator_ += dt;
+  int steps = 0;
+  while (accumulator_ >= kFixedStep - 1e-6f && steps < kMaxStepsPerFrame) {
+    Step();
+    accumulator_ -= kFixedStep;
+    ++steps;
+  }
+  accumulator_ = std::clamp(accumulator_, 0.0f, kFixedStep);
+}
+
+void Physics2D::Step() {
+  auto callbacks = fixedStep_;
+  for (auto& callback : callbacks) callback();
+
+  std::vector<Shape> shapes = Gather();
+  const float dt = kFixedStep;
+  auto test = [](const Shape& a, const Shape& b) {
+    if (a.circle && b.circle) return CircleCircle(a.Centre(), a.radius, b.Centre(), b.radius);
+    if (!a.circle && !b.circle) return BoxBox(a.Centre(), a.halfExtents, b.Centre(), b.halfExtents);
+    if (a.circle) return CircleBox(a.Centre(), a.radius, b.Centre(), b.halfExtents);
+    Overlap o = CircleBox(b.Centre(), b.radius, a.Centre(), a.halfExtents);
+    o.normal = {-o.normal.x, -o.normal.y};
+    return o;
+  };
+
+  // Gravity first, then the step is cut so that no dynamic body moves more than half its size at once.
+  int substeps = 1;
+  for (Shape& s : shapes) {
+    if (!s.dynamic) continue;
+    s.body->velocity.x += gravity.x * s.body->gravityScale * dt;
+    s.body->velocity.y += gravity.y * s.body->gravityScale * dt;
+    float travel = Length(s.body->velocity) * dt;
+    float extent = std::max(s.SmallestExtent(), 0.01f);
+    substeps = std::max(substeps, static_cast<int>(std::ceil(travel / (extent * 0.5f))));
+  }
+  substeps = std::min(substeps, 16);
+  const float h = dt / substeps;
+
+  struct Touch {
+    size_t a, b;
+    bool trigger;
+    Vec2 normal;
+  };
+  std::vector<Touch> touches;
+  auto touched = [&](size_t a, size_t b, bool trigger, Vec2 normal) {
+    for (const Touch& t : touches) {
+      if (t.a == a && t.b == b && t.trigger == trigger) return;
+    }
+    touches.push_back({a, b, trigger, normal});
+  };
+
+  for (int sub = 0; sub < substeps; ++sub) {
+    for (Shape& s : shapes) {
+      if (!s.body) continue;
+      s.position.x += s.body->velocity.x * h;
+      s.position.y += s.body->velocity.y * h;
+    }
+    for (size_t i = 0; i < shapes.size(); ++i) {
+      for (size_t j = i + 1; j < shapes.size(); ++j) {
+        Shape& a = shapes[i];
+        Shape& b = shapes[j];
+        if (!a.body && !b.body) continue;
+        bool trigger = a.trigger || b.trigger;
+        if (!trigger && !a.dynamic && !b.dynamic) continue;
+        if (!LayersCollide(a.layer, b.layer)) continue;
+        Overlap o = test(a, b);
+        if (!o.touching) continue;
+        touched(i, j, trigger, o.normal);
+        if (trigger || o.penetration <= 0) continue;
+        // Push apart and stop the approach along the normal.
+        Vec2 n = o.normal;
+        float shareA = a.dynamic && b.dynamic ? 0.5f : (a.dynamic ? 1.0f : 0.0f);
+        float shareB = 1.0f - shareA;
+        a.position.x += n.x * o.penetration * shareA;
+        a.position.y += n.y * o.penetration * shareA;
+        b.position.x -= n.x * o.penetration * shareB;
+        b.position.y -= n.y * o.penetration * shareB;
+        Vec2 va = a.dynamic ? a.body->velocity : Vec2{};
+        Vec2 vb = b.dynamic ? b.body->velocity : Vec2{};
+        float approach = Dot({va.x - vb.x, va.y - vb.y}, n);
+        if (approach < 0) {
+          if (a.dynamic) {
+            a.body->velocity.x -= n.x * approach * shareA;
+            a.body->velocity.y -= n.y * approach * shareA;
+          }
+          if (b.dynamic) {
+            b.body->velocity.x += n.x * approach * shareB;
+            b.body->velocity.y += n.y * approach * shareB;
+          }
+        }
+      }
+    }
+  }
+
+  for (Shape& s : shapes) {
+    if (!s.body) continue;
+    s.object.SetPosition({s.position.x, s.position.y, s.z});
+    if (s.body->angularVelocity != 0) {
+      Vec3 e = s.object.localEulerAngles();
+      e.z += s.body->angularVelocity * dt;
+      s.object.SetLocalEulerAngles(e);
+    }
+  }
+
+  // Enter events for contacts that were not there at the end of the last step.
+  std::vector<Contact> now;
+  std::vector<ContactEvent> events;
+  for (const Touch& t : touches) {
+    Contact contact{shapes[t.a].object, shapes[t.b].object, t.trigger};
+    bool known = std::any_of(contacts_.begin(), contacts_.end(), [&](const Contact& c) {
+      return c.trigger == contact.trigger &&
+             ((c.a == contact.a && c.b == contact.b) || (c.a == contact.b && c.b == contact.a));
+    });
+    if (!known) events.push_back({contact.a, contact.b, contact.trigger, t.normal});
+    now.push_back(contact);
+  }
+  contacts_ = std::move(now);
+  Dispatch(events);
+}
+
+void Physics2D::Dispatch(const std::vector<ContactEvent>& events) {
+  auto tell = [](GameObject self, GameObject other, bool trigger, Vec2 normal) {
+    for (size_t k = 0; self.IsValid() && k < self.node()->components.size(); ++k) {
+      auto* listener = dynamic_cast<ContactListener*>(self.node()->components[k].get());
+      if (!listener) continue;
+      if (trigger) {
+        listener->OnTriggerEnter2D(other);
+      } else {
+        listener->OnCollisionEnter2D(Collision2D{other, normal});
+      }
+    }
+  };
+  for (const ContactEvent& event : events) {
+    if (!event.a.IsValid() || !event.b.IsValid()) continue;
+    for (auto& callback : contactCallbacks_) callback(event);
+    tell(event.a, event.b, event.trigger, event.normal);
+    tell(event.b, event.a, event.trigger, {-event.normal.x, -event.normal.y});
+  }
+}
+
+std::vector<GameObject> Physics2D::OverlapPointAll(Vec2 point) const {
+  std::vector<GameObject> found;
+  std::vector<Shape> shapes = Gather();
+  for (auto it = shapes.rbegin(); it != shapes.rend(); ++it) {
+    Vec2 c = it->Centre();
+    bool inside = it->circle ? Length({point.x - c.x, point.y - c.y}) <= it->radius
+                             : std::fabs(point.x - c.x) <= it->halfExtents.x && std::fabs(point.y - c.y) <= it->halfExtents.y;
+    if (inside) found.push_back(it->object);
+  }
+  return found;
+}
+
+GameObject Physics2D::OverlapPoint(Vec2 point) const {
+  auto all = OverlapPointAll(point);
+  return all.empty() ? GameObject{} : all.front();
+}
+
+}  // namespace platform

@@ -1,0 +1,115 @@
+#pragma once
+// A small 2D collision layer of our own. Colliders (circles and axis-aligned boxes) sit on
+// objects and take their place from the object's world position every step, so static and
+// kinematic colliders simply follow their transforms. Dynamic bodies fall under gravity times
+// their gravity scale, move by their velocity and are pushed out of solid colliders (ground,
+// walls). The world steps at a fixed 50 Hz, whatever the frame rate.
+//
+// Contacts: a trigger on either side makes a trigger contact (no push), otherwise a solid one.
+// A pair is considered only when one side has a simulated body; a solid contact also needs a
+// dynamic side. Each contact raises one enter event when it begins, on both objects: to every
+// component of the object that is a ContactListener, and to the world's contact callbacks.
+// Switching a collider between trigger and solid starts a new contact.
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/object.h"
+
+namespace platform {
+
+enum class ColliderShape { Circle, Box };
+
+class Collider2D : public ComponentOf<Collider2D> {
+ public:
+  ColliderShape shape = ColliderShape::Box;
+  Vec2 size{100, 100};  // box, in local units (scaled by the object's scale)
+  float radius = 50;    // circle, in local units
+  Vec2 offset;          // from the object's position
+  bool isTrigger = false;
+
+  static Collider2D Box(Vec2 size, bool trigger = false);
+  static Collider2D Circle(float radius, bool trigger = false);
+};
+
+enum class BodyType { Dynamic, Kinematic, Static };
+
+class Rigidbody2D : public ComponentOf<Rigidbody2D> {
+ public:
+  BodyType bodyType = BodyType::Dynamic;
+  bool simulated = true;   // off: the body and its collider take no part at all
+  float gravityScale = 1;
+  Vec2 velocity;           // world units per second
+  float angularVelocity = 0;  // degrees per second about z
+};
+
+struct Collision2D {
+  GameObject gameObject;  // the other object
+  Vec2 normal;            // from the other object towards this one
+};
+
+// Mix into a component to hear about its object's contacts.
+class ContactListener {
+ public:
+  virtual ~ContactListener() = default;
+  virtual void OnTriggerEnter2D(GameObject /*other*/) {}
+  virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+};
+
+struct ContactEvent {
+  GameObject a, b;
+  bool trigger = false;
+  Vec2 normal;  // from b towards a
+};
+
+class Physics2D {
+ public:
+  static constexpr float kFixedStep = 0.02f;  // 50 Hz
+  static constexpr int kMaxStepsPerFrame = 8;  // a long frame drops the rest rather than lag behind
+
+  explicit Physics2D(World& world) : world_(world) {}
+
+  Vec2 gravity{0, -9.81f};
+
+  // The frame system: runs as many fixed steps as the frame's time covers.
+  void Update(float dt);
+  // One fixed step: the fixed-step callbacks, then movement and contacts, then the events.
+  void Step();
+
+  // Runs at the start of every fixed step (per-step movement of players and the like).
+  void AddFixedStepCallback(std::function<void()> callback) { fixedStep_.push_back(std::move(callback)); }
+  void AddContactCallback(std::function<void(const ContactEvent&)> callback) {
+    contactCallbacks_.push_back(std::move(callback));
+  }
+
+  // Layers that never touch each other (by the objects' layer names).
+  void IgnoreLayerCollision(const std::string& a, const std::string& b, bool ignore = true);
+  bool LayersCollide(const std::string& a, const std::string& b) const;
+
+  // Objects whose enabled collider contains the point, the one drawn on top first.
+  std::vector<GameObject> OverlapPointAll(Vec2 point) const;
+  GameObject OverlapPoint(Vec2 point) const;
+
+  // Contacts touching at the end of the last step.
+  size_t ContactCount() const { return contacts_.size(); }
+
+ private:
+  struct Shape;
+  struct Contact {
+    GameObject a, b;
+    bool trigger = false;
+  };
+  std::vector<Shape> Gather() const;
+  void Dispatch(const std::vector<ContactEvent>& events);
+
+  World& world_;
+  float accumulator_ = 0;
+  std::vector<std::function<void()>> fixedStep_;
+  std::vector<std::function<void(const ContactEvent&)>> contactCallbacks_;
+  std::set<std::pair<std::string, std::string>> ignored_;
+  std::vector<Contact> contacts_;
+};
+
+}  // namespace platform

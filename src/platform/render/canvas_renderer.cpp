@@ -1,0 +1,421 @@
+#include "platform/render/canvas_renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/adverts.h"
+#include "platform/assets.h"
+#include "platform/render/text_layout.h"
+
+namespace platform {
+
+namespace {
+
+// What the canvas shows where no object draws.
+constexpr Color kCanvasBackground{0.96f, 0.92f, 0.85f, 1};
+constexpr Color kSliderTrack{0.25f, 0.2f, 0.17f, 0.35f};
+constexpr Color kSliderFill{0.95f, 0.62f, 0.25f, 1};
+constexpr Color kToggleMark{0.35f, 0.62f, 0.3f, 1};
+constexpr Color kOutline{0.2f, 0.15f, 0.1f, 0.8f};
+constexpr int kMaxFontPixels = 400;
+// Text textures unused for this many frames are released once the cache grows.
+constexpr uint64_t kTextKeepFrames = 120;
+constexpr size_t kTextCacheSoftLimit = 512;
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+uint32_t PackRgb(Color c) { return (Byte(c.r) << 16) | (Byte(c.g) << 8) | Byte(c.b); }
+
+// A steady pastel per sprite name, so the same missing sprite always looks the same.
+Color PlaceholderColor(const std::string& name) {
+  uint32_t h = 2166136261u;
+  for (unsigned char ch : name) h = (h ^ ch) * 16777619u;
+  auto channel = [](uint32_t bits) { return 0.55f + static_cast<float>(bits & 0xFF) / 255.0f * 0.4f; };
+  return {channel(h), channel(h >> 8), channel(h >> 16), 1};
+}
+
+bool FileExists(const std::string& path) {
+  std::error_code ec;
+  return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+
+std::string FontFromFontconfig() {
+  // A fixed query: no outside text reaches the command line.
+  FILE* pipe = popen("fc-match -f '%{file}' 'WenQuanYi Micro Hei' 2>/dev/null", "r");
+  if (!pipe) return {};
+  char buffer[4096];
+  size_t n = fread(buffer, 1, sizeof buffer - 1, pipe);
+  pclose(pipe);
+  std::string path(buffer, n);
+  return path.find("wqy-microhei") != std::string::npos && FileExists(path) ? path : std::string();
+}
+
+}  // namespace
+
+std::string FindTextFont(const RenderSettings& settings) {
+  if (!settings.fontPath.empty()) return FileExists(settings.fontPath) ? settings.fontPath : std::string();
+  if (const char* env = std::getenv("CATCAFE_FONT"); env && FileExists(env)) return env;
+  const std::string standard = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+  if (FileExists(standard)) return standard;
+  static const std::string fromFontconfig = FontFromFontconfig();
+  return fromFontconfig;
+}
+
+bool EnsureRenderLibraries() {
+  static const bool ready = [] {
+    if (TTF_Init() != 0) {
+      std::fprintf(stderr, "render: text is off: %s\n", TTF_GetError());
+      return false;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    return true;
+  }();
+  return ready;
+}
+
+CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, const RenderSettings& settings)
+    : renderer_(renderer), fontPath_(FindTextFont(settings)) {
+  EnsureRenderLibraries();
+}
+
+CanvasRenderer::~CanvasRenderer() {
+  for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
+  for (auto& [name, s] : sprites_)
+    if (s.texture) SDL_DestroyTexture(s.texture);
+  for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+}
+
+PixelRect CanvasRenderer::Draw(const World& world, int width, int height, const FrameExtras& extras) {
+  ++frame_;
+  // Bars: the whole screen is cleared black before the camera draws into its viewport.
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+
+  PixelRect vp = ViewportPixels(extras.viewport.value_or(FitViewport(width, height)), width, height);
+  if (vp.w > 0 && vp.h > 0) {
+    SDL_Rect area{vp.x, vp.y, vp.w, vp.h};
+    SDL_RenderSetViewport(renderer_, &area);
+    sx_ = static_cast<float>(vp.w) / kCanvasWidth;
+    sy_ = static_cast<float>(vp.h) / kCanvasHeight;
+    FillRect({0, 0, static_cast<float>(vp.w), static_cast<float>(vp.h)}, kCanvasBackground);
+    clips_.clear();
+    for (uint32_t root : world.Roots()) DrawTree(world, root, {}, {1, 1, 1}, 0);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+  }
+  DrawOverlays(extras, width, height);
+  EvictUnusedText();
+  return vp;
+}
+
+void CanvasRenderer::DrawTree(const World& world, uint32_t index, Vec3 parentPosition, Vec3 parentScale,
+                              float parentAngle) {
+  GameObject object = world.Handle(index);
+  Node* n = object.node();
+  if (!n || !n->active) return;  // an inactive object hides its whole subtree
+  Vec3 position{parentPosition.x + n->localPosition.x * parentScale.x, parentPosition.y + n->localPosition.y * parentScale.y,
+                parentPosition.z + n->localPosition.z * parentScale.z};
+  Vec3 scale{n->localScale.x * parentScale.x, n->localScale.y * parentScale.y, n->localScale.z * parentScale.z};
+  float angle = parentAngle + n->localEuler.z;
+
+  Placed p;
+  float w = std::fabs(n->size.x * scale.x) * sx_, h = std::fabs(n->size.y * scale.y) * sy_;
+  float cx = (position.x + kCanvasWidth / 2) * sx_, cy = (kCanvasHeight / 2 - position.y) * sy_;
+  p.rect = {cx - w / 2, cy - h / 2, w, h};
+  p.angle = -angle;  // y up on the canvas, y down on the screen
+  p.flipX = scale.x < 0;
+  p.flipY = scale.y < 0;
+  p.scaleY = std::fabs(scale.y) * sy_;
+
+  Image* image = object.GetImage();
+  if (image && image->enabled) DrawImage(*image, p);
+  if (Slider* slider = object.GetSlider(); slider && slider->enabled) DrawSlider(*slider, image && image->enabled, p);
+  if (Toggle* toggle = object.GetToggle(); toggle && toggle->enabled) DrawToggle(*toggle, p);
+  if (Text* text = object.GetText(); text && text->enabled && !text->text.empty()) {
+    // Labels are laid out at their unscaled size and the picture is scaled, so a pop-up that scales in
+    // reuses one texture instead of making one per frame.
+    float kx = std::fabs(scale.x), ky = std::fabs(scale.y);
+    int pixels = static_cast<int>(std::lround(text->fontSize * sy_));
+    if (pixels >= 1 && kx > 1e-3f && ky > 1e-3f)
+      DrawText(text->text, text->color, std::min(pixels, kMaxFontPixels), text->alignment, text->richText, p.rect, p.angle,
+               kx, ky);
+  }
+
+  ScrollRect* scroll = object.GetScrollRect();
+  bool clipping = scroll && scroll->enabled;
+  if (clipping) {
+    SDL_Rect mine{static_cast<int>(std::floor(p.rect.x)), static_cast<int>(std::floor(p.rect.y)),
+                  static_cast<int>(std::ceil(p.rect.w)), static_cast<int>(std::ceil(p.rect.h))};
+    SDL_Rect clip = mine;
+    if (!clips_.empty() && !SDL_IntersectRect(&clips_.back(), &mine, &clip)) clip = {0, 0, 0, 0};
+    clips_.push_back(clip);
+    if (clip.w > 0 && clip.h > 0) SDL_RenderSetClipRect(renderer_, &clip);
+  }
+  // A scroll view scrolled fully out of its parent's clip shows nothing inside.
+  bool hidden = clipping && (clips_.back().w <= 0 || clips_.back().h <= 0);
+  if (!hidden) {
+    std::vector<uint32_t> children = n->children;  // copy: the node vector may not move, but stay safe
+    for (uint32_t child : children) DrawTree(world, child, position, scale, angle);
+  }
+  if (clipping) {
+    clips_.pop_back();
+    if (clips_.empty())
+      SDL_RenderSetClipRect(renderer_, nullptr);
+    else
+      SDL_RenderSetClipRect(renderer_, &clips_.back());
+  }
+}
+
+void CanvasRenderer::DrawImage(const Image& image, const Placed& p) {
+  if (image.color.a <= 0) return;
+  bool filled = image.type == ImageType::Filled;
+  float fill = filled ? std::clamp(image.fillAmount, 0.0f, 1.0f) : 1.0f;
+  if (fill <= 0) return;
+  // Filled images grow from the left edge.
+  SDL_FRect dst = p.rect;
+  dst.w *= fill;
+
+  if (image.sprite.empty()) {
+    FillRect(dst, image.color);
+    return;
+  }
+  int tw = 0, th = 0;
+  SDL_Texture* texture = SpriteTexture(image.sprite, &tw, &th);
+  if (!texture) {
+    DrawPlaceholder(image, p, dst);
+    return;
+  }
+  SDL_FRect box = p.rect;
+  if (image.preserveAspect && tw > 0 && th > 0 && box.w > 0 && box.h > 0) {
+    float k = std::min(box.w / tw, box.h / th);
+    float w = tw * k, h = th * k;
+    box = {box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
+  }
+  SDL_Rect src{0, 0, tw, th};
+  if (filled) {
+    src.w = std::max(1, static_cast<int>(std::lround(tw * fill)));
+    box.w *= fill;
+  }
+  SDL_SetTextureColorMod(texture, Byte(image.color.r), Byte(image.color.g), Byte(image.color.b));
+  SDL_SetTextureAlphaMod(texture, Byte(image.color.a));
+  int flip = (p.flipX ? SDL_FLIP_HORIZONTAL : 0) | (p.flipY ? SDL_FLIP_VERTICAL : 0);
+  SDL_FPoint centre{p.rect.x + p.rect.w / 2 - box.x, p.rect.y + p.rect.h / 2 - box.y};
+  SDL_RenderCopyExF(renderer_, texture, &src, &box, p.angle, &centre, static_cast<SDL_RendererFlip>(flip));
+}
+
+void CanvasRenderer::DrawPlaceholder(const Image& image, const Placed& p, const SDL_FRect& dst) {
+  Color base = PlaceholderColor(image.sprite);
+  Color tint{base.r * image.color.r, base.g * image.color.g, base.b * image.color.b, image.color.a};
+  FillRect(dst, tint);
+  OutlineRect(dst, {kOutline.r, kOutline.g, kOutline.b, kOutline.a * image.color.a});
+  // The sprite's name, small enough to sit inside the box.
+  float labelUnits = std::min(28.0f, p.rect.h / std::max(p.scaleY, 1e-6f) * 0.3f);
+  int pixels = static_cast<int>(std::lround(labelUnits * p.scaleY));
+  if (pixels < 6 || p.rect.w < 8) return;
+  std::string name = image.sprite;
+  SDL_FRect inner{p.rect.x + 2, p.rect.y + 2, p.rect.w - 4, p.rect.h - 4};
+  DrawText(name, {0.15f, 0.12f, 0.1f, image.color.a}, std::min(pixels, kMaxFontPixels), TextAnchor::MiddleCenter, false,
+           inner, 0, 1, 1);
+}
+
+void CanvasRenderer::DrawSlider(const Slider& slider, bool hasImage, const Placed& p) {
+  if (!hasImage) FillRect(p.rect, kSliderTrack);
+  float inset = p.rect.h * 0.15f;
+  SDL_FRect fill{p.rect.x + inset, p.rect.y + inset, (p.rect.w - 2 * inset) * std::clamp(slider.normalizedValue(), 0.0f, 1.0f),
+                 p.rect.h - 2 * inset};
+  if (fill.w > 0 && fill.h > 0) FillRect(fill, kSliderFill);
+}
+
+void CanvasRenderer::DrawToggle(const Toggle& toggle, const Placed& p) {
+  float side = std::min(p.rect.w, p.rect.h) * 0.6f;
+  SDL_FRect box{p.rect.x + (p.rect.h - side) / 2, p.rect.y + (p.rect.h - side) / 2, side, side};
+  OutlineRect(box, kOutline);
+  if (toggle.isOn()) {
+    float inset = side * 0.2f;
+    FillRect({box.x + inset, box.y + inset, side - 2 * inset, side - 2 * inset}, kToggleMark);
+  }
+}
+
+void CanvasRenderer::DrawText(const std::string& text, Color color, int pixelSize, TextAnchor alignment, bool richText,
+                              const SDL_FRect& rect, float angle, float scaleX, float scaleY) {
+  if (color.a <= 0) return;
+  int wrapWidth = std::max(1, static_cast<int>(std::lround(rect.w / scaleX)));
+  const TextTexture* t = TextFor(text, color, pixelSize, wrapWidth, alignment, richText);
+  if (!t || !t->texture) return;
+  float w = t->w * scaleX, h = t->h * scaleY;
+  int column = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
+  float x = column == 0 ? rect.x : column == 1 ? rect.x + (rect.w - w) / 2 : rect.x + rect.w - w;
+  float y = row == 0 ? rect.y : row == 1 ? rect.y + (rect.h - h) / 2 : rect.y + rect.h - h;
+  bool unscaled = scaleX == 1 && scaleY == 1;
+  SDL_FRect dst{unscaled ? std::round(x) : x, unscaled ? std::round(y) : y, w, h};
+  SDL_SetTextureAlphaMod(t->texture, Byte(color.a));
+  if (angle == 0) {
+    SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+  } else {
+    SDL_FPoint centre{rect.x + rect.w / 2 - dst.x, rect.y + rect.h / 2 - dst.y};
+    SDL_RenderCopyExF(renderer_, t->texture, nullptr, &dst, angle, &centre, SDL_FLIP_NONE);
+  }
+}
+
+void CanvasRenderer::DrawOverlays(const FrameExtras& extras, int width, int height) {
+  if (!extras.adverts) return;
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  PixelRect vp = ViewportPixels(extras.viewport.value_or(FitViewport(width, height)), width, height);
+  float unit = vp.h > 0 ? static_cast<float>(vp.h) / kCanvasHeight : 1.0f;
+  if (auto banner = extras.adverts->Banner()) {
+    float h = 150 * unit;  // a phone banner is about a twelfth of the width
+    float y = vp.y + vp.h - h;
+    if (banner->position == AdPosition::Top || banner->position == AdPosition::TopLeft ||
+        banner->position == AdPosition::TopRight)
+      y = static_cast<float>(vp.y);
+    else if (banner->position == AdPosition::Center)
+      y = vp.y + (vp.h - h) / 2;
+    SDL_FRect strip{static_cast<float>(vp.x), y, static_cast<float>(vp.w), h};
+    FillRect(strip, {0.85f, 0.85f, 0.88f, 0.95f});
+    OutlineRect(strip, {0.3f, 0.3f, 0.35f, 1});
+    DrawText(banner->label, {0.2f, 0.2f, 0.25f, 1}, std::max(6, static_cast<int>(std::lround(40 * unit))),
+             TextAnchor::MiddleCenter, false, strip, 0, 1, 1);
+  }
+  if (auto overlay = extras.adverts->Overlay()) {
+    SDL_FRect all{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    FillRect(all, {0.08f, 0.08f, 0.1f, 0.94f});
+    SDL_FRect area{static_cast<float>(vp.x) + 40 * unit, static_cast<float>(vp.y), vp.w - 80 * unit, static_cast<float>(vp.h)};
+    DrawText(overlay->label, {1, 1, 1, 1}, std::max(6, static_cast<int>(std::lround(60 * unit))), TextAnchor::MiddleCenter,
+             false, area, 0, 1, 1);
+  }
+}
+
+void CanvasRenderer::FillRect(const SDL_FRect& r, Color c) {
+  if (c.a <= 0 || r.w <= 0 || r.h <= 0) return;
+  // Opaque boxes need no blending (much faster on the software renderer).
+  SDL_SetRenderDrawBlendMode(renderer_, Byte(c.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+  SDL_RenderFillRectF(renderer_, &r);
+}
+
+void CanvasRenderer::OutlineRect(const SDL_FRect& r, Color c) {
+  if (c.a <= 0 || r.w <= 0 || r.h <= 0) return;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+  SDL_RenderDrawRectF(renderer_, &r);
+}
+
+SDL_Texture* CanvasRenderer::SpriteTexture(const std::string& sprite, int* w, int* h) {
+  auto it = sprites_.find(sprite);
+  if (it == sprites_.end()) {
+    Sprite entry;
+    std::string file = FindSprite(sprite);
+    if (!file.empty()) {
+      if (SDL_Surface* surface = IMG_Load(file.c_str())) {
+        entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        entry.w = surface->w;
+        entry.h = surface->h;
+        SDL_FreeSurface(surface);
+        if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+      }
+    }
+    it = sprites_.emplace(sprite, entry).first;
+  }
+  *w = it->second.w;
+  *h = it->second.h;
+  return it->second.texture;
+}
+
+TTF_Font* CanvasRenderer::Font(int pixelSize) {
+  auto it = fonts_.find(pixelSize);
+  if (it != fonts_.end()) return it->second;
+  // A window being resized asks for a new size every frame: keep the set small.
+  if (fonts_.size() >= 48) {
+    for (auto& [size, open] : fonts_)
+      if (open) TTF_CloseFont(open);
+    fonts_.clear();
+  }
+  TTF_Font* font = nullptr;
+  if (!fontPath_.empty() && EnsureRenderLibraries()) font = TTF_OpenFontIndex(fontPath_.c_str(), pixelSize, 0);
+  if (!font && !warnedNoFont_) {
+    warnedNoFont_ = true;
+    std::fprintf(stderr, "render: no font for labels (install fonts-wqy-microhei or set CATCAFE_FONT)\n");
+  }
+  fonts_[pixelSize] = font;
+  return font;
+}
+
+const CanvasRenderer::TextTexture* CanvasRenderer::TextFor(const std::string& text, Color color, int pixelSize,
+                                                           int wrapWidth, TextAnchor alignment, bool richText) {
+  TextKey key{text, pixelSize, wrapWidth, static_cast<int>(alignment), PackRgb(color), richText};
+  auto it = texts_.find(key);
+  if (it != texts_.end()) {
+    it->second.lastFrame = frame_;
+    return &it->second;
+  }
+  TTF_Font* font = Font(pixelSize);
+  if (!font) return nullptr;
+
+  auto measure = [font](const std::string& s) {
+    int w = 0, h = 0;
+    if (s.empty() || TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
+    return w;
+  };
+  Color opaque{color.r, color.g, color.b, 1};
+  std::vector<std::vector<TextRun>> lines = WrapRuns(ParseRichText(text, opaque, richText), wrapWidth, measure);
+  std::vector<int> widths;
+  int width = 1;
+  for (const auto& line : lines) {
+    int w = 0;
+    for (const TextRun& run : line) w += measure(run.text);
+    widths.push_back(w);
+    width = std::max(width, w);
+  }
+  int lineSkip = std::max(1, TTF_FontLineSkip(font));
+  int height = std::max(1, lineSkip * static_cast<int>(lines.size()));
+
+  TextTexture entry;
+  entry.lastFrame = frame_;
+  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (canvas) {
+    SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 0, 0, 0, 0));
+    int column = static_cast<int>(alignment) % 3;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      int x = column == 0 ? 0 : column == 1 ? (width - widths[i]) / 2 : width - widths[i];
+      for (const TextRun& run : lines[i]) {
+        SDL_Color fg{Byte(run.color.r), Byte(run.color.g), Byte(run.color.b), Byte(run.color.a)};
+        SDL_Surface* piece = TTF_RenderUTF8_Blended(font, run.text.c_str(), fg);
+        if (!piece) continue;
+        // Runs sit side by side: copy their pixels as they are, alpha included.
+        SDL_SetSurfaceBlendMode(piece, SDL_BLENDMODE_NONE);
+        SDL_Rect at{x, static_cast<int>(i) * lineSkip, piece->w, piece->h};
+        SDL_BlitSurface(piece, nullptr, canvas, &at);
+        x += measure(run.text);
+        SDL_FreeSurface(piece);
+      }
+    }
+    entry.texture = SDL_CreateTextureFromSurface(renderer_, canvas);
+    entry.w = width;
+    entry.h = height;
+    SDL_FreeSurface(canvas);
+    if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+  }
+  return &texts_.emplace(key, entry).first->second;
+}
+
+void CanvasRenderer::EvictUnusedText() {
+  if (texts_.size() <= kTextCacheSoftLimit) return;
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    if (it->second.lastFrame + kTextKeepFrames < frame_) {
+      SDL_DestroyTexture(it->second.texture);
+      it = texts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace platform

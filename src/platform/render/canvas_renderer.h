@@ -1,0 +1,74 @@
+#pragma once
+// The drawing shared by the window and the headless screen (internal to the render library).
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/render/render.h"
+
+namespace platform {
+
+// Opens SDL_ttf and SDL_image once per process.
+bool EnsureRenderLibraries();
+
+class CanvasRenderer {
+ public:
+  CanvasRenderer(SDL_Renderer* renderer, const RenderSettings& settings);
+  ~CanvasRenderer();
+  CanvasRenderer(const CanvasRenderer&) = delete;
+  CanvasRenderer& operator=(const CanvasRenderer&) = delete;
+
+  // One frame on a target of width x height pixels; returns the viewport used, in pixels.
+  PixelRect Draw(const World& world, int width, int height, const FrameExtras& extras);
+
+ private:
+  struct Placed {  // an object's rectangle in viewport pixels
+    SDL_FRect rect;
+    float angle;
+    bool flipX, flipY;
+    float scaleY;  // canvas units to pixels, object scale included
+  };
+  struct TextTexture {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    uint64_t lastFrame = 0;
+  };
+  using TextKey = std::tuple<std::string, int, int, int, uint32_t, bool>;
+
+  void DrawTree(const World& world, uint32_t index, Vec3 parentPosition, Vec3 parentScale, float parentAngle);
+  void DrawImage(const Image& image, const Placed& p);
+  void DrawPlaceholder(const Image& image, const Placed& p, const SDL_FRect& dst);
+  void DrawSlider(const Slider& slider, bool hasImage, const Placed& p);
+  void DrawToggle(const Toggle& toggle, const Placed& p);
+  void DrawText(const std::string& text, Color color, int pixelSize, TextAnchor alignment, bool richText,
+                const SDL_FRect& rect, float angle, float scaleX, float scaleY);
+  void DrawOverlays(const FrameExtras& extras, int width, int height);
+  void FillRect(const SDL_FRect& r, Color c);
+  void OutlineRect(const SDL_FRect& r, Color c);
+  SDL_Texture* SpriteTexture(const std::string& sprite, int* w, int* h);
+  TTF_Font* Font(int pixelSize);
+  const TextTexture* TextFor(const std::string& text, Color color, int pixelSize, int wrapWidth, TextAnchor alignment,
+                             bool richText);
+  void EvictUnusedText();
+
+  SDL_Renderer* renderer_;
+  std::string fontPath_;
+  bool warnedNoFont_ = false;
+  std::map<int, TTF_Font*> fonts_;
+  struct Sprite {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+  };
+  std::map<std::string, Sprite> sprites_;  // a missing file is remembered as a null texture
+  std::map<TextKey, TextTexture> texts_;
+  uint64_t frame_ = 0;
+  float sx_ = 1, sy_ = 1;              // canvas units to viewport pixels
+  std::vector<SDL_Rect> clips_;        // scroll views clip what lies inside them
+};
+
+}  // namespace platform

@@ -1,0 +1,152 @@
+// The portrait game window: drawing, and mouse and keys turned into touches and key presses.
+#include <cstdio>
+#include <optional>
+
+#include "platform/render/canvas_renderer.h"
+#include "platform/render/render.h"
+
+namespace platform {
+
+namespace {
+
+std::optional<Key> KeyOf(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_LEFT: return Key::LeftArrow;
+    case SDLK_RIGHT: return Key::RightArrow;
+    case SDLK_UP: return Key::UpArrow;
+    case SDLK_DOWN: return Key::DownArrow;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return Key::Escape;  // the phone's back key
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+struct Window::Impl {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<CanvasRenderer> canvas;
+  std::optional<ViewportRect> lastViewport;  // the camera's, when the game gave one
+  bool videoStarted = false;
+};
+
+Window::Window(RenderSettings settings) : settings_(std::move(settings)), impl_(std::make_unique<Impl>()) {}
+
+Window::~Window() { Close(); }
+
+bool Window::Open(int width, int height, const std::string& title) {
+  if (IsOpen()) return true;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "window: no display: %s\n", SDL_GetError());
+    return false;
+  }
+  impl_->videoStarted = true;
+  EnsureRenderLibraries();
+  impl_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!impl_->window) {
+    std::fprintf(stderr, "window: cannot open: %s\n", SDL_GetError());
+    Close();
+    return false;
+  }
+  impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED);
+  if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+  if (!impl_->renderer) {
+    std::fprintf(stderr, "window: no renderer: %s\n", SDL_GetError());
+    Close();
+    return false;
+  }
+  impl_->canvas = std::make_unique<CanvasRenderer>(impl_->renderer, settings_);
+  viewport_ = ViewportPixels(FitViewport(Width(), Height()), Width(), Height());
+  return true;
+}
+
+bool Window::IsOpen() const { return impl_->canvas != nullptr; }
+
+void Window::Close() {
+  impl_->canvas.reset();
+  if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
+  if (impl_->window) SDL_DestroyWindow(impl_->window);
+  impl_->renderer = nullptr;
+  impl_->window = nullptr;
+  if (impl_->videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  impl_->videoStarted = false;
+  mouseHeld_ = false;
+}
+
+int Window::Width() const {
+  int w = 0, h = 0;
+  if (impl_->renderer) SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+  return w;
+}
+
+int Window::Height() const {
+  int w = 0, h = 0;
+  if (impl_->renderer) SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+  return h;
+}
+
+uint32_t Window::Id() const { return impl_->window ? SDL_GetWindowID(impl_->window) : 0; }
+
+bool Window::PumpEvents(Input& input) {
+  if (!IsOpen()) return false;
+  // Mouse positions come in window points; the picture is drawn in pixels (they differ on dense screens).
+  int ww = 1, wh = 1;
+  SDL_GetWindowSize(impl_->window, &ww, &wh);
+  int pw = Width(), ph = Height();
+  PixelRect vp = ViewportPixels(impl_->lastViewport.value_or(FitViewport(pw, ph)), pw, ph);
+  auto canvasAt = [&](int x, int y) {
+    float px = ww > 0 ? x * static_cast<float>(pw) / ww : x;
+    float py = wh > 0 ? y * static_cast<float>(ph) / wh : y;
+    return ScreenToCanvas(vp, px, py);
+  };
+
+  bool open = true;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: open = false; break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT && !mouseHeld_) {
+          mouseHeld_ = true;
+          input.InjectTouch(TouchPhase::Began, canvasAt(e.button.x, e.button.y));
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        if (mouseHeld_) input.InjectTouch(TouchPhase::Moved, canvasAt(e.motion.x, e.motion.y));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT && mouseHeld_) {
+          mouseHeld_ = false;
+          input.InjectTouch(TouchPhase::Ended, canvasAt(e.button.x, e.button.y));
+        }
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        if (e.key.repeat == 0)
+          if (auto key = KeyOf(e.key.keysym.sym)) input.InjectKey(*key, e.type == SDL_KEYDOWN);
+        break;
+      default: break;
+    }
+  }
+  return open;
+}
+
+void Window::Present(const World& world, const FrameExtras& extras) {
+  if (!IsOpen()) return;
+  impl_->lastViewport = extras.viewport;
+  viewport_ = impl_->canvas->Draw(world, Width(), Height(), extras);
+  SDL_RenderPresent(impl_->renderer);
+}
+
+bool Window::SaveScreenshot(const World& world, const std::string& path, const FrameExtras& extras) const {
+  if (!IsOpen()) return false;
+  return RenderToPng(world, Width(), Height(), path, extras, settings_);
+}
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+// The banner advert: shown while a pop-up is open, hidden for good once banner removal is bought.
+#include <memory>
+
+#include "platform/scheduler.h"
+
+namespace platform {
+class BannerView;
+}
+
+namespace game {
+
+class AdManager : public platform::Behaviour {
+ public:
+  explicit AdManager(platform::Scheduler* scheduler = nullptr);
+
+  // Shows the banner when `active`, hides it otherwise; after banner removal it always hides it.
+  // Before the advert service has made the banner there is nothing to show or hide.
+  void ToggleAd(bool active);
+
+  std::shared_ptr<platform::BannerView> banner;  // made once the advert service is ready
+  bool bannerDelBool = false;                    // banner removal bought (saved)
+};
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#include "shop/AdRewardManager.h"
+
+#include "comic_room/ComicBookManager.h"
+#include "frame/GameManager.h"
+#include "items/BagManager.h"
+#include "missions/MissionManager.h"
+#include "platform/adverts.h"
+#include "workers/ArbeitManager.h"
+
+namespace game {
+
+AdRewardManager::AdRewardManager(platform::Scheduler* scheduler) : platform::Behaviour(scheduler) {
+  RegisterRoutine("ShowRewardAd", [this](const platform::RoutineArg&) { return ShowRewardAd(); });
+}
+
+platform::Routine AdRewardManager::ShowRewardAd() {
+  while (!videoAd || !videoAd->IsLoaded()) co_await platform::NextFrame();
+  videoAd->Show();
+}
+
+void AdRewardManager::Show(const std::string& _type) {
+  StartCoroutine("ShowRewardAd");
+  type = _type;
+  if (type == "Tip") bookCafeTipBtn.SetInteractable(false);
+  if (type == "ComicBookTip") comicBookTipBtn.SetInteractable(false);
+  if (type == "ArbeitWakeUp") arbeitWakeUpBtn.SetInteractable(false);
+  if (type == "ReservationListRefresh") reservationListRefreshBtn.SetInteractable(false);
+}
+
+void AdRewardManager::HandleOnUserEarnedReward() {
+  if (type == "Tip") {
+    bookCafeTipBtn.SetInteractable(true);
+    if (gameManager) gameManager->AutoMoneyGet("Ad");
+  } else if (type == "ComicBookTip") {
+    comicBookTipBtn.SetInteractable(true);
+    if (comicBookManager) comicBookManager->ComicBookAutoMoneyGet("Ad");
+  } else if (type == "ArbeitWakeUp") {
+    arbeitWakeUpBtn.SetInteractable(true);
+    if (arbeitManager) arbeitManager->ArbeitCatSleepWakeUpAd();
+  } else if (type == "ItemAll") {
+    if (bagManager) {
+      bagManager->catNip += 1;
+      bagManager->sandWatch10Min += 1;
+      bagManager->vitaNang += 1;
+      bagManager->cookBooster10Cnt += 1;
+      bagManager->groupRoomTicketResale += 1;
+    }
+  } else if (type == "ReservationListRefresh") {
+    reservationListRefreshBtn.SetInteractable(true);
+  }
+  // Every earned reward counts for the advert missions, whatever its type.
+  if (missionManager) {
+    missionManager->SetAdViewCnt(missionManager->AdViewCnt() + 1);
+    if (!missionManager->DayAdViewBool) missionManager->DayAdViewCnt += 1;
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,62 @@
+#pragma once
+// The ten-day check-in: one stamp a day, each cell paying money or cash.
+#include <array>
+#include <vector>
+
+#include "frame/Managers.h"
+#include "platform/object.h"
+#include "platform/scheduler.h"
+#include "shop/DayCheckVO.h"
+
+namespace platform {
+class Localization;
+class Sound;
+}  // namespace platform
+
+namespace game {
+
+class DayCheckManager : public platform::Behaviour {
+ public:
+  static constexpr int kDays = 10;
+
+  explicit DayCheckManager(platform::Scheduler* scheduler = nullptr);
+
+  // Today's check-in is open again (the new day).
+  void DayCheck24Init();
+  // Clears a finished cycle, then redraws the button and the board.
+  void DayCheckUIInit();
+  // Opens the check-in window.
+  void DayCheckUICall();
+  void DayCheckUIExit();
+
+  GameManager* gameManager = nullptr;
+  ItemManager* itemManager = nullptr;
+  BookCafeManager* bookCafeManager = nullptr;
+  QuestManager* questManager = nullptr;
+  platform::Localization* localization = nullptr;
+  platform::Sound* sound = nullptr;
+
+  int dayCheckCount = 0;          // stamps of the current cycle (saved)
+  std::vector<bool> dayCheckBool;  // cell i stamped (saved)
+  bool toDayCheckBool = false;     // today's check-in done (saved)
+  std::vector<DayCheckVO> dayCheckList;
+
+  platform::GameObject dayCheckSet;
+  platform::GameObject todayCheckBtn;
+  platform::GameObject todayCheckBtnTxt;
+  std::vector<platform::GameObject> stampIn;  // by cell
+  std::vector<platform::GameObject> dayCheckRewardImg;
+  std::vector<platform::GameObject> daycheckRewardTxt;
+  std::vector<platform::GameObject> dayCheckRewardMoveImg;
+  std::vector<std::string> dayCheckRewardSprite;  // by sprite index
+  std::array<platform::GameObject, 3> dayCheckPlusTxt;  // beside money, cash and item counters
+  platform::GameObject moneyResourcePosition;
+  platform::GameObject cashResourcePosition;
+  platform::GameObject itemResourcePosition;  // target of item reward flights
+  platform::GameObject dayCheckExImg;         // badge on the check-in button
+
+ private:
+  void SetButtonFromToday();
+};
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+// Turns purchase results into game effects: cash for a pack, banner removal, success and failure pop-ups.
+#include "frame/Managers.h"
+#include "platform/object.h"
+#include "platform/scheduler.h"
+
+namespace game {
+
+class InAppManager : public platform::Behaviour {
+ public:
+  explicit InAppManager(platform::Scheduler* scheduler = nullptr);
+
+  void InAppPaySuccess(int index);
+  void InAppPayBannerSuccess();
+  void InAppPayFail();
+  void CashBuySucessPopUpCall(int index, bool firstBool);
+  void CashBuyFailPopUpCall();
+
+  GameManager* gameManager = nullptr;
+  CashShopManager* cashShopManager = nullptr;
+  AdManager* adManager = nullptr;
+
+  platform::GameObject firstBuyImg;  // first-purchase mark in the success pop-up
+  platform::GameObject flatBirdCashRestartBtn;
+};
+
+}  // namespace game

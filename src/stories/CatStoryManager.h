@@ -1,0 +1,124 @@
+#pragma once
+// The cat stories: 96 quests (three parts for each of 32 story cats), their per-quest state that the
+// rest of the game advances, the story scenes and the cat-story tutorial.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "frame/Managers.h"
+#include "platform/object.h"
+#include "platform/scheduler.h"
+#include "stories/CatStoryVO.h"
+
+namespace platform {
+class Tweens;
+}
+
+namespace game {
+
+class CatStoryManager : public platform::Behaviour {
+ public:
+  // Entries of every per-quest list; only the cat quest indices 0-95 are used.
+  static constexpr std::size_t kQuestListSize = 500;
+  static constexpr int kQuestCount = 96;
+
+  explicit CatStoryManager(platform::Scheduler* scheduler = nullptr);
+
+  // Scene creation: the per-quest lists, then the quest table.
+  void Awake() override;
+  // Fills each empty per-quest list with 500 false/0 entries; a shorter list from an old save is
+  // padded to 500 so every cat quest index can be read.
+  void ObjectInit();
+  // Rebuilds questCatList (cleared first).
+  void GuestCatGenerate();
+
+  // Story scenes.
+  void CatQuestAccept(int catIndex);
+  void CatQuestStop();
+  void QuestCatTalk(int catQuestIndex, int catTalkIndex);
+  void CatStoryIllustration(int catStoryIndex);
+
+  // The cat-story tutorial's step machine: does the step named by CatStoryTutorialTalkIndex and
+  // moves it on by one; nothing past step 26.
+  void QuestProgress();
+
+  // Windows.
+  void CatQuestUiCallExit();
+  void QuestDescPopUpExit();
+  void CatQuestRewardUiCall();
+  void BottomDictionryExImg();
+
+  // Set by the scene.
+  platform::Tweens* tweens = nullptr;
+  GameManager* gameManager = nullptr;
+  ItemManager* itemManager = nullptr;
+  MissionManager* missionManager = nullptr;
+  BookCafeManager* bookCafeManager = nullptr;
+  UIManager* uIManager = nullptr;
+  TalkManager* talkManager = nullptr;
+  GuestCatManager* guestCatManager = nullptr;
+  GroupRoomManager* groupRoomManager = nullptr;
+  ComicBookManager* comicBookManager = nullptr;
+  ArbeitManager* arbeitManager = nullptr;
+  FishGameManager* fishGameManager = nullptr;
+  MoleGameManager* moleGameManager = nullptr;
+  DdongVoidManager* ddongVoidManager = nullptr;
+  MiniGameManager* miniGameManager = nullptr;
+  QuestManager* questManager = nullptr;
+  AdManager* adManager = nullptr;
+  BagManager* bagManager = nullptr;
+  GarretManager* garretManager = nullptr;
+
+  // The 96 quests by cat quest index.
+  std::vector<CatStoryVO> questCatList;
+
+  // Per-quest state by cat quest index (saved). Other subsystems raise the counters only while the
+  // quest is accepted and the counter is below its target.
+  std::vector<bool> catQuestReadyBool;
+  std::vector<bool> catQuestAcceptBool;
+  std::vector<bool> catQuestCompltedBool;
+  std::vector<std::int32_t> catQuestProgressOneCnt;
+  std::vector<std::int32_t> catQuestProgressTwoCnt;
+  std::vector<std::int32_t> catQuestProgressThreeCnt;
+
+  // A story scene is playing: the other managers hold off their events.
+  bool catQuestBool = false;
+  int catStoryIndex = 0;
+  int selectQuestIndex = 0;
+  bool cashRewardBool = false;
+  // Unread story news by guest cat index.
+  std::vector<bool> catDiaryDescExImgBool = std::vector<bool>(39, false);
+
+  // Cat-story tutorial: step 0-26 (saved) and its narrator lines, five languages per step.
+  int CatStoryTutorialTalkIndex = 0;
+  bool catStoryTutorialBool = false;
+  std::map<int, std::array<std::string, 5>> catStoryTutorial;
+
+  // Screen objects, set by the scene.
+  platform::GameObject catStoryFadeBlack;          // backdrop of a story scene
+  platform::GameObject catStoryTutorialFadeBlack;  // backdrop of the cat-story tutorial
+  platform::GameObject catQuestSet;                // the quest list window
+  platform::GameObject questCatExImg;              // badge on the quest list button
+  std::vector<platform::GameObject> questCatIconExImg;  // by cat quest index
+  std::vector<platform::GameObject> catQuest;           // quest icons by cat quest index
+  std::vector<platform::GameObject> resourceBtns;       // top resource bar buttons
+  platform::GameObject catQuestDescPopUpSet;
+  platform::GameObject catQuestDescFadeBlack;
+  platform::GameObject catQuestDescTxt;
+  std::vector<platform::GameObject> bottomCatDiaryExImg;  // badges on the dictionary button
+  std::vector<platform::GameObject> catDiaryUIExImg;      // by guest cat index
+  platform::GameObject catDiaryDescExImg;
+  std::array<platform::GameObject, 2> catStoryMarkImg;      // first and second diary
+  std::array<platform::GameObject, 2> catStoryListReadBtn;  // first and second diary
+  platform::GameObject catStoryReadBtn;
+  platform::GameObject catStoryListLockBack;
+  platform::GameObject catDescPopupYellowMove;
+
+ private:
+  bool ValidQuest(int catQuestIndex) const;
+  void SetResourceButtonsInteractable(bool on);
+};
+
+}  // namespace game

@@ -1,0 +1,129 @@
+// Pause, resume and quit of the game manager with a network clock set by the test and a recording
+// phone standing in for the relaunch.
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "comic_room/ComicBookManager.h"
+#include "frame/GameManager.h"
+#include "frame/TimeServer.h"
+#include "platform/engine.h"
+#include "platform/kv_store.h"
+#include "platform/phone.h"
+
+namespace game {
+namespace {
+
+using platform::DateTime;
+using platform::DateTimeKind;
+
+DateTime Local(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
+  return DateTime::FromCivil(y, mo, d, h, mi, s, DateTimeKind::Local).value();
+}
+
+class LifecycleTest : public ::testing::Test {
+ protected:
+  LifecycleTest() {
+    TimeServerSettings s;
+    s.queryNetwork = false;
+    timeServer = std::make_unique<TimeServer>(s, &queue, &zone);
+    timeServer->StoreServerTime(Local(2021, 3, 1, 9));
+    gm.store = store.get();
+    gm.timeServer = timeServer.get();
+    gm.timeZone = &zone;
+    gm.phone = &phone;
+  }
+
+  void Away(double seconds) { timeServer->StoreServerTime(timeServer->ServerTime().AddSeconds(seconds)); }
+
+  platform::FixedOffsetZone zone{9 * 3600};
+  platform::MainQueue queue;
+  platform::Engine engine{&queue};
+  std::unique_ptr<platform::SqliteKeyValueStore> store = platform::SqliteKeyValueStore::OpenInMemory();
+  std::unique_ptr<TimeServer> timeServer;
+  platform::RecordingPhone phone;
+  GameManager gm{&engine.scheduler};
+};
+
+TEST_F(LifecycleTest, PauseStampsAndResumeFillsTheJarForTheTimeAway) {
+  gm.SetMoneyPerSec(24);
+  gm.SetMoneyPerSecMax(10'000);
+  gm.SetAutoMoney(500);
+  gm.Start();
+  Away(3);
+  gm.OnApplicationPause(true);
+  EXPECT_TRUE(gm.pauseBool);
+  EXPECT_EQ(gm.GetLastPlayDate(), Local(2021, 3, 1, 9, 0, 3));
+
+  Away(600);
+  gm.OnApplicationPause(false);
+  EXPECT_EQ(gm.autoMoney(), 740);
+  EXPECT_FALSE(gm.pauseBool);
+  EXPECT_EQ(phone.relaunches, 0);
+  // The resume does not stamp; the 5-s stamp does once the scene runs again.
+  EXPECT_EQ(gm.GetLastPlayDate(), Local(2021, 3, 1, 9, 0, 3));
+  engine.RunFor(5.5);
+  EXPECT_EQ(gm.GetLastPlayDate(), Local(2021, 3, 1, 9, 10, 3));
+}
+
+TEST_F(LifecycleTest, LongAbsenceAfterAPauseRelaunches) {
+  struct Case {
+    const char* what;
+    bool paused;
+    double away;
+    int relaunches;
+  };
+  const Case cases[] = {
+      {"2,699 s", true, 2'699, 0},
+      {"2,699.9 s is still 2,699 whole seconds", true, 2'699.9, 0},
+      {"2,700 s", true, 2'700, 1},
+      {"a day", true, 86'400, 1},
+      {"2,700 s but no pause came first", false, 2'700, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    phone.relaunches = 0;
+    if (c.paused) {
+      gm.OnApplicationPause(true);
+    } else {
+      gm.UpdateLastPlayDate();
+    }
+    Away(c.away);
+    gm.OnApplicationPause(false);
+    EXPECT_EQ(phone.relaunches, c.relaunches);
+    EXPECT_FALSE(gm.pauseBool);
+  }
+}
+
+TEST_F(LifecycleTest, SecondResumeWithoutAPauseDoesNotRelaunch) {
+  gm.OnApplicationPause(true);
+  Away(3'000);
+  gm.OnApplicationPause(false);
+  EXPECT_EQ(phone.relaunches, 1);
+  gm.OnApplicationPause(false);
+  EXPECT_EQ(phone.relaunches, 1);
+}
+
+TEST_F(LifecycleTest, QuitStamps) {
+  gm.UpdateLastPlayDate();
+  Away(42);
+  gm.OnApplicationQuit();
+  EXPECT_EQ(gm.GetLastPlayDate(), Local(2021, 3, 1, 9, 0, 42));
+  EXPECT_EQ(gm.timeAfterLastPlay(), 0);
+}
+
+TEST_F(LifecycleTest, ResumeRunsTheComicRoomsTipCatchUpWithTheSameTimeAway) {
+  ComicBookManager comic(&engine.scheduler);
+  comic.gameManager = &gm;
+  comic.comicBookMoneyPerSec = 60;
+  comic.comicBookMoneyPerSecMax = 1'000'000;
+  comic.comicBookAutoMoney = 0;
+  gm.comicBookManager = &comic;
+  gm.OnApplicationPause(true);
+  Away(600);
+  gm.OnApplicationPause(false);
+  EXPECT_EQ(comic.comicBookAutoMoney, 600);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,152 @@
+// Path agents walking on game time, frame by frame.
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include "platform/object.h"
+#include "platform/path_agent.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::NavigationGrid;
+using platform::PathAgent;
+using platform::PathAgents;
+using platform::Vec2;
+using platform::Vec3;
+using platform::World;
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+float Distance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+class PathAgentTest : public ::testing::Test {
+ protected:
+  GameObject Walker(Vec3 at, float speed) {
+    GameObject walker = world.Create("GuestCat");
+    walker.SetPosition(at);
+    walker.Add<PathAgent>().speed = speed;
+    return walker;
+  }
+  // Frames until the agent arrives; the game time it took.
+  float WalkUntilArrived(GameObject walker, float limit = 60) {
+    float elapsed = 0;
+    while (!walker.Get<PathAgent>()->Arrived() && elapsed < limit) {
+      agents.Update(kFrame);
+      elapsed += kFrame;
+    }
+    return elapsed;
+  }
+
+  World world;
+  PathAgents agents{world};
+};
+
+TEST_F(PathAgentTest, StraightWalkTakesDistanceOverSpeed) {
+  GameObject walker = Walker({0, 0, 5}, 190);
+  walker.Get<PathAgent>()->SetDestination({380, 0, 0});
+  float took = WalkUntilArrived(walker);
+  EXPECT_NEAR(took, 2.0f, kFrame);
+  EXPECT_EQ(walker.position(), (Vec3{380, 0, 5})) << "exactly there, z kept";
+}
+
+TEST_F(PathAgentTest, RetargetedMidWalkReachesTheNewTargetAtItsSpeed) {
+  GameObject walker = Walker({0, 0, 0}, 200);
+  GameObject seat = world.Create("Seat");
+  seat.SetPosition({1000, 0, 0});
+  GameObject door = world.Create("Door");
+  door.SetPosition({200, 600, 0});
+
+  walker.Get<PathAgent>()->target = seat;
+  for (int i = 0; i < 60; ++i) agents.Update(kFrame);  // one second towards the seat
+  Vec3 midway = walker.position();
+  EXPECT_NEAR(midway.x, 200, 0.5f);
+
+  walker.Get<PathAgent>()->target = door;
+  float expected = Distance(midway, door.position()) / 200;  // 3 s
+  float took = WalkUntilArrived(walker);
+  EXPECT_NEAR(took, expected, kFrame);
+  EXPECT_NEAR(Distance(walker.position(), door.position()), 0, 1e-3f);
+}
+
+TEST_F(PathAgentTest, DestinationFollowsAMovingTarget) {
+  GameObject walker = Walker({0, 0, 0}, 100);
+  GameObject mark = world.Create("Mark");
+  mark.SetPosition({50, 0, 0});
+  walker.Get<PathAgent>()->target = mark;
+  for (int i = 0; i < 30; ++i) agents.Update(kFrame);
+  EXPECT_NEAR(walker.position().x, 50, 1e-3f);
+  mark.SetPosition({50, 100, 0});
+  for (int i = 0; i < 61; ++i) agents.Update(kFrame);
+  EXPECT_NEAR(walker.position().y, 100, 1e-3f);
+}
+
+TEST_F(PathAgentTest, GridPathGoesAroundAWallAndNeverCrossesIt) {
+  NavigationGrid grid({0, 0}, 10, 30, 30);
+  grid.BlockBox({100, 0}, {110, 200});  // a wall with a gap above y = 200
+  agents.SetGrid(grid);
+  GameObject walker = Walker({50, 50, 0}, 300);
+  walker.Get<PathAgent>()->SetDestination({160, 50, 0});
+
+  float elapsed = 0;
+  float walked = 0;
+  Vec3 last = walker.position();
+  while (!walker.Get<PathAgent>()->Arrived() && elapsed < 10) {
+    agents.Update(kFrame);
+    elapsed += kFrame;
+    Vec3 p = walker.position();
+    walked += Distance(last, p);
+    last = p;
+    int cx = static_cast<int>(std::floor(p.x / 10)), cy = static_cast<int>(std::floor(p.y / 10));
+    ASSERT_TRUE(grid.Walkable(cx, cy)) << "stood on a wall cell at " << p.x << ", " << p.y;
+  }
+  EXPECT_TRUE(walker.Get<PathAgent>()->Arrived());
+  EXPECT_NEAR(walker.position().x, 160, 1e-3f);
+  EXPECT_NEAR(walker.position().y, 50, 1e-3f);
+  EXPECT_GT(walked, 300.0f) << "went round, not through (straight would be 110)";
+  EXPECT_NEAR(elapsed, walked / 300, kFrame) << "at its speed along the path";
+}
+
+TEST_F(PathAgentTest, UnreachableDestinationEndsAsNearAsItGets) {
+  NavigationGrid grid({0, 0}, 10, 20, 20);
+  grid.BlockBox({95, 95}, {200, 200});  // the destination is inside blocked floor
+  agents.SetGrid(grid);
+  GameObject walker = Walker({15, 15, 0}, 500);
+  walker.Get<PathAgent>()->SetDestination({150, 150, 0});
+  WalkUntilArrived(walker);
+  Vec3 p = walker.position();
+  EXPECT_TRUE(grid.Walkable(static_cast<int>(p.x / 10), static_cast<int>(p.y / 10)));
+  EXPECT_LT(Distance(p, {150, 150, 0}), 90.0f);
+}
+
+TEST_F(PathAgentTest, StoppedInactiveOrMovedAgents) {
+  GameObject walker = Walker({0, 0, 0}, 100);
+  PathAgent* agent = walker.Get<PathAgent>();
+  agent->SetDestination({100, 0, 0});
+  agent->isStopped = true;
+  agents.Update(0.5f);
+  EXPECT_EQ(walker.position().x, 0);
+  agent->isStopped = false;
+  walker.SetActive(false);
+  agents.Update(0.5f);
+  EXPECT_EQ(walker.position().x, 0) << "an inactive figure stands still";
+  walker.SetActive(true);
+  agents.Update(0.5f);
+  EXPECT_NEAR(walker.position().x, 50, 1e-3f);
+  EXPECT_NEAR(agent->remainingDistance(), 50, 1e-3f);
+
+  walker.SetPosition({100, 100, 0});  // put elsewhere by the game: walks on from there
+  agents.Update(0.5f);
+  EXPECT_NEAR(walker.position().x, 100, 1e-3f);
+  EXPECT_NEAR(walker.position().y, 50, 1e-3f);
+}
+
+TEST_F(PathAgentTest, ClonedFigureWalksOnItsOwn) {
+  GameObject original = Walker({0, 0, 0}, 100);
+  GameObject copy = world.Clone(original);
+  copy.Get<PathAgent>()->SetDestination({0, 100, 0});
+  agents.Update(0.5f);
+  EXPECT_EQ(original.position(), (Vec3{0, 0, 0}));
+  EXPECT_NEAR(copy.position().y, 50, 1e-3f);
+}
+
+}  // namespace

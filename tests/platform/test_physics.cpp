@@ -1,0 +1,227 @@
+// The collision layer, stepped on game time at 60 frames a second.
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include "platform/object.h"
+#include "platform/physics.h"
+
+namespace {
+
+using namespace platform;
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// Hears its object's contacts, as game components do.
+class Probe : public ComponentOf<Probe>, public ContactListener {
+ public:
+  void OnTriggerEnter2D(GameObject other) override { triggers.push_back(other); }
+  void OnCollisionEnter2D(const Collision2D& collision) override { collisions.push_back(collision); }
+  std::vector<GameObject> triggers;
+  std::vector<Collision2D> collisions;
+};
+
+class PhysicsTest : public ::testing::Test {
+ protected:
+  GameObject Solid(const std::string& name, Vec3 at, Vec2 size, const std::string& tag = "") {
+    GameObject o = world.Create(name);
+    o.SetPosition(at);
+    o.SetTag(tag);
+    o.Add<Collider2D>() = Collider2D::Box(size);
+    return o;
+  }
+  GameObject Ball(Vec3 at, float radius, float gravityScale) {
+    GameObject o = world.Create("Ball");
+    o.SetPosition(at);
+    o.Add<Collider2D>() = Collider2D::Circle(radius);
+    o.Add<Rigidbody2D>().gravityScale = gravityScale;
+    o.Add<Probe>();
+    return o;
+  }
+  void Run(float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) physics.Update(kFrame);
+  }
+
+  World world;
+  Physics2D physics{world};
+};
+
+TEST_F(PhysicsTest, FallingBodyLandsOnTheGroundAndStays) {
+  Solid("Ground", {0, 0, 0}, {1000, 40}, "Ground");
+  GameObject ball = Ball({0, 300, 0}, 10, 60);
+  Run(2.0f);
+  EXPECT_NEAR(ball.position().y, 30, 0.05f) << "resting on the ground's top at 20";
+  Run(3.0f);
+  EXPECT_NEAR(ball.position().y, 30, 0.05f) << "and stays there";
+  EXPECT_NEAR(ball.position().x, 0, 1e-4f);
+  EXPECT_LT(std::fabs(ball.Get<Rigidbody2D>()->velocity.y), 9.81f * 60 * Physics2D::kFixedStep + 1e-3f);
+  auto& hits = ball.Get<Probe>()->collisions;
+  ASSERT_EQ(hits.size(), 1u) << "one enter for the whole resting contact";
+  EXPECT_EQ(hits[0].gameObject.tag(), "Ground");
+  EXPECT_NEAR(hits[0].normal.y, 1, 1e-4f);
+  EXPECT_EQ(physics.ContactCount(), 1u);
+}
+
+TEST_F(PhysicsTest, FastBodyDoesNotTunnelThroughThinGround) {
+  Solid("Ground", {0, 0, 0}, {1000, 10});
+  GameObject ball = Ball({0, 200, 0}, 8, 1);
+  ball.Get<Rigidbody2D>()->velocity = {0, -4000};  // 80 units per step, ground 10 thick
+  Run(1.0f);
+  EXPECT_NEAR(ball.position().y, 13, 0.05f);
+}
+
+TEST_F(PhysicsTest, WallsStopSidewaysMovement) {
+  Solid("Ground", {0, -20, 0}, {2000, 40});
+  Solid("Wall", {300, 100, 0}, {40, 400});
+  GameObject box = world.Create("Cat");
+  box.SetPosition({0, 25, 0});
+  box.Add<Collider2D>() = Collider2D::Box({50, 50});
+  box.Add<Rigidbody2D>().gravityScale = 60;
+  for (int i = 0; i < 120; ++i) {
+    box.Get<Rigidbody2D>()->velocity.x = 700;  // steered every frame, as the player cat is
+    physics.Update(kFrame);
+  }
+  EXPECT_NEAR(box.position().x, 300 - 20 - 25, 0.05f);
+  EXPECT_NEAR(box.position().y, 25, 0.05f);
+}
+
+TEST_F(PhysicsTest, TriggerMadeSolidAtRunTimeStartsReportingContacts) {
+  // A shielded submarine passes through a block; once the shield drops it collides.
+  GameObject block = Solid("Block", {100, 0, 0}, {100, 400}, "Block");
+  GameObject sub = Ball({-100, 0, 0}, 20, 0);
+  sub.Get<Collider2D>()->isTrigger = true;
+  sub.Get<Rigidbody2D>()->velocity = {100, 0};
+  Run(1.6f);  // its centre is now inside the block
+  Probe& probe = *sub.Get<Probe>();
+  ASSERT_EQ(probe.triggers.size(), 1u);
+  EXPECT_EQ(probe.triggers[0], block);
+  EXPECT_TRUE(probe.collisions.empty()) << "a trigger never collides";
+  EXPECT_GT(sub.position().x, 50.0f) << "passed into the block";
+
+  sub.Get<Collider2D>()->isTrigger = false;
+  Run(0.1f);
+  ASSERT_EQ(probe.collisions.size(), 1u);
+  EXPECT_EQ(probe.collisions[0].gameObject.tag(), "Block");
+  EXPECT_EQ(probe.triggers.size(), 1u);
+  Run(1.0f);
+  EXPECT_EQ(probe.collisions.size(), 1u) << "still one contact";
+}
+
+TEST_F(PhysicsTest, StaticTriggerMadeSolidCatchesAFallingBody) {
+  GameObject shelf = Solid("Shelf", {0, 0, 0}, {400, 20});
+  shelf.Get<Collider2D>()->isTrigger = true;
+  Solid("Floor", {0, -500, 0}, {1000, 20});
+  GameObject ball = Ball({0, 40, 0}, 10, 20);
+  Run(1.0f);
+  EXPECT_EQ(ball.Get<Probe>()->triggers.size(), 1u);
+  EXPECT_LT(ball.position().y, -20.0f) << "fell through the trigger";
+  shelf.Get<Collider2D>()->isTrigger = false;
+  GameObject again = Ball({0, 100, 0}, 10, 20);
+  Run(2.0f);
+  EXPECT_NEAR(again.position().y, 20, 0.05f) << "lands on the now solid shelf";
+  EXPECT_NEAR(ball.position().y, -480, 0.05f) << "the first ball had fallen through to the floor";
+}
+
+TEST_F(PhysicsTest, OneEnterPerContactForAFigureWalkingThroughATrigger) {
+  GameObject counter = Solid("CounterZone", {200, 0, 0}, {100, 100});
+  counter.SetLayer("Counter");
+  counter.Get<Collider2D>()->isTrigger = true;
+  GameObject cat = world.Create("GuestCat");
+  cat.Add<Collider2D>() = Collider2D::Box({40, 40});
+  cat.Add<Rigidbody2D>().bodyType = BodyType::Kinematic;
+  Probe& probe = cat.Add<Probe>();
+  std::vector<ContactEvent> seen;
+  physics.AddContactCallback([&](const ContactEvent& e) { seen.push_back(e); });
+
+  // Walked by its transform (as a path agent does), there and back again.
+  for (int i = 0; i <= 400; ++i) {
+    cat.SetPosition({static_cast<float>(i), 0, 0});
+    physics.Update(kFrame);
+  }
+  ASSERT_EQ(probe.triggers.size(), 1u);
+  EXPECT_EQ(probe.triggers[0].layer(), "Counter");
+  for (int i = 400; i >= 0; --i) {
+    cat.SetPosition({static_cast<float>(i), 0, 0});
+    physics.Update(kFrame);
+  }
+  EXPECT_EQ(probe.triggers.size(), 2u) << "leaving and coming back is a new contact";
+  EXPECT_EQ(seen.size(), 2u);
+  EXPECT_TRUE(seen[0].trigger);
+}
+
+TEST_F(PhysicsTest, DisabledIgnoredAndUnsimulatedTakeNoPart) {
+  GameObject zone = Solid("Water", {0, 0, 0}, {100, 100});
+  zone.SetLayer("Water");
+  zone.Get<Collider2D>()->isTrigger = true;
+  GameObject ball = Ball({0, 0, 0}, 10, 0);
+  Probe& probe = *ball.Get<Probe>();
+
+  zone.Get<Collider2D>()->enabled = false;
+  Run(0.1f);
+  EXPECT_TRUE(probe.triggers.empty());
+  zone.Get<Collider2D>()->enabled = true;
+  Run(0.1f);
+  EXPECT_EQ(probe.triggers.size(), 1u) << "enabled while overlapping: a new contact";
+
+  ball.Get<Rigidbody2D>()->simulated = false;
+  Run(0.1f);
+  ball.Get<Rigidbody2D>()->simulated = true;
+  Run(0.1f);
+  EXPECT_EQ(probe.triggers.size(), 2u);
+
+  physics.IgnoreLayerCollision("Water", "UI");
+  zone.Get<Collider2D>()->enabled = false;
+  Run(0.1f);
+  zone.Get<Collider2D>()->enabled = true;
+  Run(0.1f);
+  EXPECT_EQ(probe.triggers.size(), 2u) << "ignored layers never touch";
+  EXPECT_FALSE(physics.LayersCollide("UI", "Water"));
+}
+
+TEST_F(PhysicsTest, ContactHandlerMayDestroyObjects) {
+  Solid("Ground", {0, 0, 0}, {1000, 40}, "Ground");
+  GameObject poop = Ball({0, 100, 0}, 10, 60);
+  int hits = 0;
+  physics.AddContactCallback([&](const ContactEvent& e) {
+    ++hits;
+    world.Destroy(e.a.tag() == "Ground" ? e.b : e.a);
+  });
+  Run(2.0f);
+  EXPECT_EQ(hits, 1);
+  EXPECT_FALSE(poop.IsValid());
+}
+
+TEST_F(PhysicsTest, PointQueriesFindTheTopMostFirst) {
+  GameObject back = Solid("Back", {0, 0, 0}, {200, 200});
+  GameObject front = world.Create("Front");
+  front.Add<Collider2D>() = Collider2D::Circle(30);
+  EXPECT_EQ(physics.OverlapPoint({0, 0}), front);
+  EXPECT_EQ(physics.OverlapPointAll({0, 0}), (std::vector<GameObject>{front, back}));
+  EXPECT_EQ(physics.OverlapPoint({80, 80}), back);
+  EXPECT_FALSE(physics.OverlapPoint({500, 0}).IsValid());
+  front.Get<Collider2D>()->enabled = false;
+  EXPECT_EQ(physics.OverlapPoint({0, 0}), back);
+  back.SetActive(false);
+  EXPECT_FALSE(physics.OverlapPoint({0, 0}).IsValid());
+}
+
+TEST_F(PhysicsTest, FixedStepRunsAtFiftyHertz) {
+  int steps = 0;
+  physics.AddFixedStepCallback([&] { ++steps; });
+  Run(1.0f);
+  EXPECT_EQ(steps, 50);
+  physics.Update(5.0f);  // a very long frame catches up only so far
+  EXPECT_EQ(steps, 50 + Physics2D::kMaxStepsPerFrame);
+}
+
+TEST_F(PhysicsTest, ScaledCollidersAndOffsets) {
+  GameObject parent = world.Create("Pattern");
+  parent.SetLocalScale(2.0f);
+  GameObject block = world.Create("Block", parent);
+  block.SetLocalPosition({50, 0, 0});  // world x 100
+  block.Add<Collider2D>() = Collider2D::Box({10, 10});  // world 20 x 20
+  block.Get<Collider2D>()->offset = {0, 5};               // world y +10
+  EXPECT_EQ(physics.OverlapPoint({100, 19}), block);
+  EXPECT_FALSE(physics.OverlapPoint({100, -1}).IsValid());
+}
+
+}  // namespace
