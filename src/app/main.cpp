@@ -1,1 +1,184 @@
-int main() { return 0; }
+// catcafe: the game in a portrait window, or headless for a given stretch of game time.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "frame/AppOptions.h"
+#include "frame/GameScene.h"
+#include "frame/GameServices.h"
+#include "frame/TimeServer.h"
+#include "platform/adverts.h"
+#include "platform/datetime.h"
+#include "platform/engine.h"
+#include "platform/files.h"
+#include "platform/http.h"
+#include "platform/kv_store.h"
+#include "platform/localization.h"
+#include "platform/phone.h"
+#include "platform/purchases.h"
+#include "platform/random.h"
+#include "platform/reachability.h"
+#include "platform/render/render.h"
+#include "platform/saved_games.h"
+#include "platform/sound.h"
+
+namespace {
+
+// How long a start waits for the first network-time answer before it takes the device clock.
+constexpr auto kTimeWait = std::chrono::seconds(5);
+// The screenshot of a headless run, in pixels (the reference canvas).
+constexpr int kShotWidth = 1080, kShotHeight = 1920;
+
+// The player's language from the desktop's settings, when no flag names one.
+std::string DesktopLanguage() {
+  const char* lang = std::getenv("LC_ALL");
+  if (!lang || !*lang) lang = std::getenv("LANG");
+  std::string l = lang ? lang : "";
+  if (l.rfind("ko", 0) == 0) return "Korean";
+  if (l.rfind("ja", 0) == 0) return "Japanese";
+  if (l.rfind("zh_TW", 0) == 0) return "Chinese(Taiwan)";
+  if (l.rfind("zh_HK", 0) == 0) return "Chinese (Hong Kong)";
+  if (l.rfind("zh", 0) == 0) return "Chinese";
+  if (l.rfind("en", 0) == 0) return "English";
+  return "Korean";
+}
+
+bool MakeServices(const game::AppOptions& o, platform::MainQueue& queue, game::OwnedServices& s) {
+  std::string dataDir = o.dataDir.empty() ? platform::DefaultDataFolder() : o.dataDir;
+  s.dataFolder = std::make_unique<platform::DataFolder>(dataDir);
+  if (!s.dataFolder->EnsureExists()) {
+    std::fprintf(stderr, "catcafe: cannot create the data folder %s\n", dataDir.c_str());
+    return false;
+  }
+  std::string error;
+  auto store = platform::SqliteKeyValueStore::Open(dataDir + "/" + platform::SqliteKeyValueStore::kDefaultFileName, &error);
+  if (!store) {
+    // Never start on an empty store over a file we could not read: the player's progress is in it.
+    std::fprintf(stderr, "catcafe: cannot open the saved values: %s\n", error.c_str());
+    return false;
+  }
+  s.store = std::move(store);
+  s.sound = std::make_unique<platform::Sound>();
+  s.localization = std::make_unique<platform::Localization>(o.language.empty() ? DesktopLanguage() : o.language);
+  uint32_t seed = o.seed ? *o.seed : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  s.random = std::make_unique<platform::Random>(seed);
+  platform::DefaultRandom().Seed(seed);
+  s.zone = std::make_unique<platform::DeviceTimeZone>();
+  s.deviceClock = std::make_unique<platform::SystemDeviceClock>();
+  s.http = std::make_unique<platform::CurlHttpClient>(queue);
+  s.reachability = std::make_unique<platform::SystemReachability>(o.offline);
+  s.savedGames = std::make_unique<platform::SavedGamesService>(
+      queue, platform::SavedGamesSettings{platform::DefaultCloudFolder(dataDir), false});
+  s.adverts = std::make_unique<platform::AdvertService>(queue);
+  platform::PurchaseSettings purchases;
+  purchases.ledgerFolder = dataDir;
+  s.purchases = std::make_unique<platform::PurchaseService>(queue, purchases);
+  platform::PhoneSettings phone;
+  phone.outboxFolder = platform::DefaultOutboxFolder(dataDir);
+  phone.windowShown = !o.headless;
+  s.phone = std::make_unique<platform::DesktopPhone>(phone);
+  return true;
+}
+
+// The start step reads the time away at once, so it waits for the network clock (or the device clock).
+void WaitForTime(game::TimeServer& time, platform::MainQueue& queue, const platform::DeviceClock& clock,
+                 const platform::TimeZone& zone) {
+  auto deadline = std::chrono::steady_clock::now() + kTimeWait;
+  while (!time.TimeKnown() && std::chrono::steady_clock::now() < deadline) {
+    queue.RunPending();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  if (!time.TimeKnown()) time.StoreServerTime(clock.NowLocal(zone));
+}
+
+int RunHeadless(const game::AppOptions& o, platform::Engine& engine, game::GameScene& scene,
+                const platform::AdvertService& adverts) {
+  engine.RunFor(o.runFor);
+  int status = 0;
+  if (!o.screenshot.empty()) {
+    platform::FrameExtras extras;
+    extras.adverts = &adverts;
+    if (!platform::RenderToPng(engine.objects, kShotWidth, kShotHeight, o.screenshot, extras)) {
+      std::fprintf(stderr, "catcafe: could not write the screenshot %s\n", o.screenshot.c_str());
+      status = 1;
+    }
+  }
+  scene.Quit();
+  return status;
+}
+
+int RunWindow(const game::AppOptions& o, platform::Engine& engine, game::GameScene& scene,
+              const platform::AdvertService& adverts) {
+  platform::Window window;
+  if (!window.Open()) {
+    std::fprintf(stderr, "catcafe: cannot open a window (is a display available? try --headless)\n");
+    scene.Quit();
+    return 1;
+  }
+  platform::FrameExtras extras;
+  extras.adverts = &adverts;
+  auto last = std::chrono::steady_clock::now();
+  double played = 0;
+  while (window.PumpEvents(engine.input)) {
+    auto now = std::chrono::steady_clock::now();
+    double dt = std::chrono::duration<double>(now - last).count();
+    last = now;
+    engine.Step(dt);
+    played += engine.scheduler.DeltaTime();
+    window.Present(engine.objects, extras);
+    if (o.runFor >= 0 && played >= o.runFor) break;
+    auto frameEnd = last + std::chrono::duration<double>(engine.FrameInterval());
+    std::this_thread::sleep_until(frameEnd);
+  }
+  if (!o.screenshot.empty()) window.SaveScreenshot(engine.objects, o.screenshot, extras);
+  scene.Quit();
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  game::ParsedOptions parsed = game::ParseAppOptions(args);
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "catcafe: %s\n%s", parsed.error.c_str(), game::AppUsage());
+    return 2;
+  }
+  const game::AppOptions& o = parsed.options;
+  if (o.help) {
+    std::printf("%s", game::AppUsage());
+    return 0;
+  }
+
+  platform::MainQueue& queue = platform::DefaultMainQueue();
+  game::OwnedServices owned;
+  if (!MakeServices(o, queue, owned)) return 1;
+
+  // The network clock lives across scenes, for the whole run.
+  game::TimeServerSettings timeSettings;
+  if (!o.timeServer.empty()) timeSettings.m_ServerUrl = o.timeServer;
+  timeSettings.queryNetwork = !o.offline;
+  game::TimeServer timeServer(timeSettings, &queue, owned.zone.get(), owned.deviceClock.get());
+  timeServer.OnEnable();
+
+  platform::Engine engine(&queue);
+  timeServer.AttachScene(&engine.scheduler);
+  engine.AddFrameSystem([&owned](float dt) { owned.adverts->Tick(dt); });
+  int status = 0;
+  {
+    game::GameServices services = owned.View(&engine);
+    game::GameScene scene(services, timeServer);
+    scene.Build();
+    scene.Awake();
+    WaitForTime(timeServer, queue, *owned.deviceClock, *owned.zone);
+    scene.StartWhenReady();
+    status = o.headless ? RunHeadless(o, engine, scene, *owned.adverts) : RunWindow(o, engine, scene, *owned.adverts);
+  }
+  timeServer.OnDisable();
+  timeServer.AttachScene(nullptr);
+  return status;
+}

@@ -29,6 +29,8 @@ ItemManager::ItemManager(platform::Scheduler* scheduler)
                   [this](const platform::RoutineArg& a) { return WarningSetPanelPopUp(a.AsInt()); });
 }
 
+void ItemManager::Awake() { MakeItemGenerate(); }
+
 void ItemManager::MakeItemGenerate() {
   KitchenItemGenerate(kitchenItemList);
   BookCafeItemGenerate(bookCafeItemList);

@@ -15,6 +15,9 @@ class ItemManager : public platform::Behaviour {
  public:
   explicit ItemManager(platform::Scheduler* scheduler = nullptr);
 
+  // Scene creation: the catalogue tables.
+  void Awake() override;
+
   // Builds the six catalogue lists (run at scene creation; running it again rebuilds the same rows)
   // and brings every ownership list to its table's size.
   void MakeItemGenerate();

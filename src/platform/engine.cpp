@@ -18,6 +18,9 @@ void Engine::Step(double realDelta) {
   scheduler.RunRoutines();
   float dt = scheduler.DeltaTime();
   tweens.Update(dt);
+  // Figures walk before the collision step, so colliders see where they stand.
+  agents.Update(dt);
+  physics.Update(dt);
   for (auto& system : systems_) system(dt);
   scheduler.RunLateUpdates();
   scheduler.EndFrame();

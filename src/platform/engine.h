@@ -8,6 +8,8 @@
 #include "platform/input.h"
 #include "platform/main_queue.h"
 #include "platform/object.h"
+#include "platform/path_agent.h"
+#include "platform/physics.h"
 #include "platform/scheduler.h"
 #include "platform/tween.h"
 
@@ -21,13 +23,15 @@ class Engine {
   Scheduler scheduler;
   Tweens tweens{objects};
   Input input;
+  PathAgents agents{objects};
+  Physics2D physics{objects};
   MainQueue* mainQueue;
 
-  // Frame systems (path agents, collisions, advert timers), run after the routines in the order added.
+  // Further frame systems (advert timers), run after the routines, the path agents and the collisions.
   void AddFrameSystem(std::function<void(float deltaTime)> system) { systems_.push_back(std::move(system)); }
 
   // One frame: completions from other threads, input and taps, frame hooks, routines and invokes,
-  // tweens, frame systems, late hooks, end-of-frame routines. Nothing but the main-thread queue
+  // tweens, walking figures, collisions (fixed steps), further systems, late hooks, end-of-frame routines. Nothing but the main-thread queue
   // runs while paused.
   void Step(double realDelta);
   // Advances `seconds` of game time in frames of the target rate (headless runs and tests).

@@ -73,6 +73,7 @@ std::string TimeStamp(const char* format, bool utc) {
 }
 
 bool WriteFile(const fs::path& path, const std::string& text) {
+  if (path.parent_path().empty()) return false;  // no outbox set: never the working folder
   std::error_code error;
   fs::create_directories(path.parent_path(), error);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -151,6 +152,7 @@ std::string DesktopPhone::NextOutboxName(const std::string& kind, const std::str
 
 bool DesktopPhone::ShareFile(const std::string& filePath, const std::string& subject, const std::string& text,
                              const std::string& link) {
+  if (settings_.outboxFolder.empty()) return false;
   std::string note = NextOutboxName("share", ".txt");
   std::string attachment = note.substr(0, note.size() - 4) + "-" + fs::path(filePath).filename().string();
   std::error_code error;
@@ -231,7 +233,7 @@ void DesktopPhone::LaunchDesktopOpener(const std::string& url) const {
 void DesktopPhone::OpenURL(const std::string& url) {
   std::string logged = OneLine(url);
   std::cerr << "[url] open " << logged << "\n";
-  {
+  if (!settings_.outboxFolder.empty()) {
     std::error_code error;
     fs::create_directories(settings_.outboxFolder, error);
     std::ofstream log(fs::path(settings_.outboxFolder) / "opened-urls.log", std::ios::app);

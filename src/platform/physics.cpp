@@ -9,6 +9,8 @@ namespace {
 
 // Shapes this close still touch, so a body resting on the ground keeps its contact.
 constexpr float kContactSlop = 0.01f;
+// Passes over the solid contacts in each sub-step.
+constexpr int kSolverPasses = 8;
 
 float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 float Length(Vec2 v) { return std::hypot(v.x, v.y); }
@@ -207,40 +209,47 @@ void Physics2D::Step() {
       s.position.x += s.body->velocity.x * h;
       s.position.y += s.body->velocity.y * h;
     }
-    for (size_t i = 0; i < shapes.size(); ++i) {
-      for (size_t j = i + 1; j < shapes.size(); ++j) {
-        Shape& a = shapes[i];
-        Shape& b = shapes[j];
-        if (!a.body && !b.body) continue;
-        bool trigger = a.trigger || b.trigger;
-        if (!trigger && !a.dynamic && !b.dynamic) continue;
-        if (!LayersCollide(a.layer, b.layer)) continue;
-        Overlap o = test(a, b);
-        if (!o.touching) continue;
-        touched(i, j, trigger, o.normal);
-        if (trigger || o.penetration <= 0) continue;
-        // Push apart and stop the approach along the normal.
-        Vec2 n = o.normal;
-        float shareA = a.dynamic && b.dynamic ? 0.5f : (a.dynamic ? 1.0f : 0.0f);
-        float shareB = 1.0f - shareA;
-        a.position.x += n.x * o.penetration * shareA;
-        a.position.y += n.y * o.penetration * shareA;
-        b.position.x -= n.x * o.penetration * shareB;
-        b.position.y -= n.y * o.penetration * shareB;
-        Vec2 va = a.dynamic ? a.body->velocity : Vec2{};
-        Vec2 vb = b.dynamic ? b.body->velocity : Vec2{};
-        float approach = Dot({va.x - vb.x, va.y - vb.y}, n);
-        if (approach < 0) {
-          if (a.dynamic) {
-            a.body->velocity.x -= n.x * approach * shareA;
-            a.body->velocity.y -= n.y * approach * shareA;
-          }
-          if (b.dynamic) {
-            b.body->velocity.x += n.x * approach * shareB;
-            b.body->velocity.y += n.y * approach * shareB;
+    // A few passes settle stacks (a body resting on a body resting on the ground).
+    for (int pass = 0; pass < kSolverPasses; ++pass) {
+      bool pushed = false;
+      for (size_t i = 0; i < shapes.size(); ++i) {
+        for (size_t j = i + 1; j < shapes.size(); ++j) {
+          Shape& a = shapes[i];
+          Shape& b = shapes[j];
+          if (!a.body && !b.body) continue;
+          bool trigger = a.trigger || b.trigger;
+          if (!trigger && !a.dynamic && !b.dynamic) continue;
+          if (pass > 0 && trigger) continue;
+          if (!LayersCollide(a.layer, b.layer)) continue;
+          Overlap o = test(a, b);
+          if (!o.touching) continue;
+          touched(i, j, trigger, o.normal);
+          if (trigger || o.penetration <= 0) continue;
+          pushed = true;
+          // Push apart and stop the approach along the normal.
+          Vec2 n = o.normal;
+          float shareA = a.dynamic && b.dynamic ? 0.5f : (a.dynamic ? 1.0f : 0.0f);
+          float shareB = 1.0f - shareA;
+          a.position.x += n.x * o.penetration * shareA;
+          a.position.y += n.y * o.penetration * shareA;
+          b.position.x -= n.x * o.penetration * shareB;
+          b.position.y -= n.y * o.penetration * shareB;
+          Vec2 va = a.dynamic ? a.body->velocity : Vec2{};
+          Vec2 vb = b.dynamic ? b.body->velocity : Vec2{};
+          float approach = Dot({va.x - vb.x, va.y - vb.y}, n);
+          if (approach < 0) {
+            if (a.dynamic) {
+              a.body->velocity.x -= n.x * approach * shareA;
+              a.body->velocity.y -= n.y * approach * shareA;
+            }
+            if (b.dynamic) {
+              b.body->velocity.x += n.x * approach * shareB;
+              b.body->velocity.y += n.y * approach * shareB;
+            }
           }
         }
       }
+      if (!pushed) break;
     }
   }
 

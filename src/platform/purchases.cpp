@@ -103,9 +103,10 @@ bool PurchaseService::SaveLedger() const {
 
 void PurchaseService::Initialize(StoreListener& listener, std::vector<ProductDefinition> products) {
   listener_ = &listener;
-  if (switches.initializeFails || products.empty()) {
-    InitializationFailureReason reason =
-        switches.initializeFails ? *switches.initializeFails : InitializationFailureReason::NoProductsAvailable;
+  if (switches.initializeFails || products.empty() || settings_.ledgerFolder.empty()) {
+    InitializationFailureReason reason = switches.initializeFails ? *switches.initializeFails
+                                         : products.empty()       ? InitializationFailureReason::NoProductsAvailable
+                                                                  : InitializationFailureReason::PurchasingUnavailable;
     queue_.Post([this, reason] { listener_->OnInitializeFailed(reason); });
     return;
   }

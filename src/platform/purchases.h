@@ -93,7 +93,7 @@ struct PurchaseObserver {
 };
 
 struct PurchaseSettings {
-  std::string ledgerFolder;                       // where the store keeps its ledger file
+  std::string ledgerFolder;                       // where the store keeps its ledger file (required)
   std::map<std::string, std::string> priceTexts;  // product id -> localised price text
   std::string defaultPriceText = "US$0.99";
 };

@@ -169,6 +169,7 @@ void SavedGamesService::OpenWithAutomaticConflictResolution(const std::string& f
   if (!IsSafeName(filename)) return finish(SavedGameRequestStatus::BadInputError, closed);
   if (!enabled_ || !authenticated_) return finish(SavedGameRequestStatus::AuthenticationError, closed);
   if (switches.openFails) return finish(SavedGameRequestStatus::TimeoutError, closed);
+  if (settings_.cloudFolder.empty()) return finish(SavedGameRequestStatus::InternalError, closed);  // never the working folder
 
   std::vector<Version> versions = ListVersions(filename);
   Version chosen;

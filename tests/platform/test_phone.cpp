@@ -89,6 +89,9 @@ TEST_F(PhoneTest, SharesLandInTheOutbox) {
   EXPECT_NE(second.find("Subject: 별솔서가으로 초대합니다!"), std::string::npos);
 
   EXPECT_FALSE(phone.ShareFile((root / "missing.png").string(), "s", "t", "l"));
+  DesktopPhone nowhere(PhoneSettings{});  // no outbox set: nothing lands in the working folder
+  EXPECT_FALSE(nowhere.ShareText("s", "t", "Share Via"));
+  EXPECT_FALSE(nowhere.ComposeMail("a@b.example", "s", "t"));
 }
 
 TEST_F(PhoneTest, MailtoAddressComposesAnEmlWithoutHeaderInjection) {

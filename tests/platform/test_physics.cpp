@@ -61,6 +61,14 @@ TEST_F(PhysicsTest, FallingBodyLandsOnTheGroundAndStays) {
   EXPECT_EQ(physics.ContactCount(), 1u);
 }
 
+TEST_F(PhysicsTest, StackedBodiesRestWithoutSinking) {
+  Solid("Ground", {0, 0, 0}, {1000, 20});
+  std::vector<GameObject> stack;
+  for (int i = 0; i < 4; ++i) stack.push_back(Ball({0, 30.0f + 25 * i, 0}, 10, 60));
+  Run(5.0f);
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(stack[i].position().y, 20.0f + 20 * i, 0.5f) << "ball " << i;
+}
+
 TEST_F(PhysicsTest, FastBodyDoesNotTunnelThroughThinGround) {
   Solid("Ground", {0, 0, 0}, {1000, 10});
   GameObject ball = Ball({0, 200, 0}, 8, 1);

@@ -247,6 +247,12 @@ TEST_F(PurchasesTest, InitialisationFailures) {
   empty.Initialize(other, {});
   queue.RunPending();
   EXPECT_EQ(other.initFailure, InitializationFailureReason::NoProductsAvailable);
+
+  PurchaseService nowhere(queue, PurchaseSettings{});  // no ledger folder: no purchases at all
+  RecordingListener third;
+  nowhere.Initialize(third, kProducts);
+  queue.RunPending();
+  EXPECT_EQ(third.initFailure, InitializationFailureReason::PurchasingUnavailable);
 }
 
 TEST_F(PurchasesTest, UnreadableLedgerIsKeptAside) {

@@ -178,6 +178,13 @@ TEST_F(SavedGamesTest, UnsafeNamesAreRefusedAndWriteNothingOutside) {
   EXPECT_FALSE(fs::exists(folder.parent_path() / "escape.bin.data"));
 }
 
+TEST_F(SavedGamesTest, NoCloudFolderSetNeverWritesIntoTheWorkingFolder) {
+  SavedGamesService service(queue, SavedGamesSettings{});
+  SignIn(service);
+  EXPECT_EQ(Open(service, "Brindlewick.bin").first, SavedGameRequestStatus::InternalError);
+  EXPECT_FALSE(fs::exists("Brindlewick.bin"));
+}
+
 TEST_F(SavedGamesTest, ClosedOrForeignHandlesAreRefused) {
   auto service = MakeService();
   SignIn(service);

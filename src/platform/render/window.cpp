@@ -71,7 +71,11 @@ void Window::Close() {
   if (impl_->window) SDL_DestroyWindow(impl_->window);
   impl_->renderer = nullptr;
   impl_->window = nullptr;
-  if (impl_->videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (impl_->videoStarted) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // With nothing else of SDL in use, let it release what video start-up opened (the session bus).
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+  }
   impl_->videoStarted = false;
   mouseHeld_ = false;
 }
