@@ -3,12 +3,13 @@
 #include <string>
 
 #include "frame/Managers.h"
+#include "frame/SavedManagers.h"
 #include "frame/SaveData.h"
 #include "platform/scheduler.h"
 
 namespace game {
 
-class CloudSaveManager : public platform::Behaviour {
+class CloudSaveManager : public platform::Behaviour, public SavedManagers {
  public:
   explicit CloudSaveManager(platform::Scheduler* scheduler = nullptr);
 
@@ -19,31 +20,7 @@ class CloudSaveManager : public platform::Behaviour {
   void LoadDataGenerate();
 
   // The managers of DataManager, in its order, with dataManager after groupRoomManager.
-  GameManager* gameManager = nullptr;
-  QuestManager* questManager = nullptr;
-  MissionManager* missionManager = nullptr;
-  ItemManager* itemManager = nullptr;
-  UIManager* uIManager = nullptr;
-  ArbeitManager* arbeitManager = nullptr;
-  BookCafeManager* bookCafeManager = nullptr;
-  KitchenManager* kitchenManager = nullptr;
-  GroupRoomManager* groupRoomManager = nullptr;
   DataManager* dataManager = nullptr;
-  ComicBookManager* comicBookManager = nullptr;
-  QuizManager* quizManager = nullptr;
-  MiniGameManager* miniGameManager = nullptr;
-  CatStoryManager* catStoryManager = nullptr;
-  GuestCatManager* guestCatManager = nullptr;
-  DayCheckManager* dayCheckManager = nullptr;
-  FishGameManager* fishGameManager = nullptr;
-  DdongVoidManager* ddongVoidManager = nullptr;
-  MoleGameManager* moleGameManager = nullptr;
-  BagManager* bagManager = nullptr;
-  GarretManager* garretManager = nullptr;
-  CashShopManager* cashShopManager = nullptr;
-  AdManager* adManager = nullptr;
-  SilverVineManager* silverVineManager = nullptr;
-  FlatBirdManager* flatBirdManager = nullptr;
 
   static constexpr const char* FILE_NAME = "Brindlewick.bin";
   SaveData myData;

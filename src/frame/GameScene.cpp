@@ -130,8 +130,41 @@ void GameScene::Build() {
   Wire();
 }
 
+namespace {
+// The managers whose state is saved, as the local and the cloud save reach them.
+void WireSavedManagers(SavedManagers& m, const GameScene& s) {
+  m.gameManager = s.gameManager.get();
+  m.questManager = s.questManager.get();
+  m.missionManager = s.missionManager.get();
+  m.itemManager = s.itemManager.get();
+  m.uIManager = s.uIManager.get();
+  m.arbeitManager = s.arbeitManager.get();
+  m.bookCafeManager = s.bookCafeManager.get();
+  m.kitchenManager = s.kitchenManager.get();
+  m.groupRoomManager = s.groupRoomManager.get();
+  m.comicBookManager = s.comicBookManager.get();
+  m.quizManager = s.quizManager.get();
+  m.miniGameManager = s.miniGameManager.get();
+  m.catStoryManager = s.catStoryManager.get();
+  m.guestCatManager = s.guestCatManager.get();
+  m.dayCheckManager = s.dayCheckManager.get();
+  m.fishGameManager = s.fishGameManager.get();
+  m.ddongVoidManager = s.ddongVoidManager.get();
+  m.moleGameManager = s.moleGameManager.get();
+  m.bagManager = s.bagManager.get();
+  m.garretManager = s.garretManager.get();
+  m.cashShopManager = s.cashShopManager.get();
+  m.adManager = s.adManager.get();
+  m.silverVineManager = s.silverVineManager.get();
+  m.flatBirdManager = s.flatBirdManager.get();
+}
+}  // namespace
+
 // Every manager's references to the others and to the services it uses.
 void GameScene::Wire() {
+  WireSavedManagers(*dataManager, *this);
+  WireSavedManagers(*cloudSaveManager, *this);
+  cloudSaveManager->dataManager = dataManager.get();
   {
     GameManager& m = *gameManager;
     m.itemManager = itemManager.get();
@@ -151,33 +184,6 @@ void GameScene::Wire() {
     m.tweens = &services_.engine->tweens;
     m.phone = services_.phone;
     m.timeZone = services_.zone;
-  }
-  {
-    DataManager& m = *dataManager;
-    m.gameManager = gameManager.get();
-    m.questManager = questManager.get();
-    m.missionManager = missionManager.get();
-    m.itemManager = itemManager.get();
-    m.uIManager = uIManager.get();
-    m.arbeitManager = arbeitManager.get();
-    m.bookCafeManager = bookCafeManager.get();
-    m.kitchenManager = kitchenManager.get();
-    m.groupRoomManager = groupRoomManager.get();
-    m.comicBookManager = comicBookManager.get();
-    m.quizManager = quizManager.get();
-    m.miniGameManager = miniGameManager.get();
-    m.catStoryManager = catStoryManager.get();
-    m.guestCatManager = guestCatManager.get();
-    m.dayCheckManager = dayCheckManager.get();
-    m.fishGameManager = fishGameManager.get();
-    m.ddongVoidManager = ddongVoidManager.get();
-    m.moleGameManager = moleGameManager.get();
-    m.bagManager = bagManager.get();
-    m.garretManager = garretManager.get();
-    m.cashShopManager = cashShopManager.get();
-    m.adManager = adManager.get();
-    m.silverVineManager = silverVineManager.get();
-    m.flatBirdManager = flatBirdManager.get();
   }
   {
     UIManager& m = *uIManager;
@@ -205,34 +211,6 @@ void GameScene::Wire() {
     m.bagManager = bagManager.get();
     m.garretManager = garretManager.get();
     m.silverVineManager = silverVineManager.get();
-  }
-  {
-    CloudSaveManager& m = *cloudSaveManager;
-    m.gameManager = gameManager.get();
-    m.questManager = questManager.get();
-    m.missionManager = missionManager.get();
-    m.itemManager = itemManager.get();
-    m.uIManager = uIManager.get();
-    m.arbeitManager = arbeitManager.get();
-    m.bookCafeManager = bookCafeManager.get();
-    m.kitchenManager = kitchenManager.get();
-    m.groupRoomManager = groupRoomManager.get();
-    m.dataManager = dataManager.get();
-    m.comicBookManager = comicBookManager.get();
-    m.quizManager = quizManager.get();
-    m.miniGameManager = miniGameManager.get();
-    m.catStoryManager = catStoryManager.get();
-    m.guestCatManager = guestCatManager.get();
-    m.dayCheckManager = dayCheckManager.get();
-    m.fishGameManager = fishGameManager.get();
-    m.ddongVoidManager = ddongVoidManager.get();
-    m.moleGameManager = moleGameManager.get();
-    m.bagManager = bagManager.get();
-    m.garretManager = garretManager.get();
-    m.cashShopManager = cashShopManager.get();
-    m.adManager = adManager.get();
-    m.silverVineManager = silverVineManager.get();
-    m.flatBirdManager = flatBirdManager.get();
   }
   {
     SwipeControlsManager& m = *swipeControlsManager;

@@ -181,45 +181,31 @@ TweenHandle Tweens::DOLocalMove(GameObject target, Vec3 to, float duration) {
              [=](float t) mutable { target.SetLocalPosition(t >= 1 ? to : Lerp(*from, to, t)); });
 }
 
-TweenHandle Tweens::DOLocalMoveX(GameObject target, float to, float duration) {
+// One axis of the local or world position; the other axes keep what they have meanwhile.
+TweenHandle Tweens::MoveAxis(GameObject target, float to, float duration, bool world, int axis) {
   auto from = std::make_shared<float>();
-  return Add(target, duration, [=] { *from = target.localPosition().x; },
-             [=](float t) mutable {
-               Vec3 p = target.localPosition();
-               p.x = t >= 1 ? to : Lerp(*from, to, t);
-               target.SetLocalPosition(p);
+  auto get = [target, world] { return world ? target.position() : target.localPosition(); };
+  auto set = [target, world](Vec3 p) { world ? target.SetPosition(p) : target.SetLocalPosition(p); };
+  auto component = [axis](Vec3& p) -> float& { return axis == 0 ? p.x : p.y; };
+  return Add(target, duration,
+             [=] {
+               Vec3 p = get();
+               *from = component(p);
+             },
+             [=](float t) {
+               Vec3 p = get();
+               component(p) = t >= 1 ? to : Lerp(*from, to, t);
+               set(p);
              });
 }
 
-TweenHandle Tweens::DOLocalMoveY(GameObject target, float to, float duration) {
-  auto from = std::make_shared<float>();
-  return Add(target, duration, [=] { *from = target.localPosition().y; },
-             [=](float t) mutable {
-               Vec3 p = target.localPosition();
-               p.y = t >= 1 ? to : Lerp(*from, to, t);
-               target.SetLocalPosition(p);
-             });
-}
+TweenHandle Tweens::DOLocalMoveX(GameObject target, float to, float duration) { return MoveAxis(target, to, duration, false, 0); }
 
-TweenHandle Tweens::DOMoveX(GameObject target, float to, float duration) {
-  auto from = std::make_shared<float>();
-  return Add(target, duration, [=] { *from = target.position().x; },
-             [=](float t) mutable {
-               Vec3 p = target.position();
-               p.x = t >= 1 ? to : Lerp(*from, to, t);
-               target.SetPosition(p);
-             });
-}
+TweenHandle Tweens::DOLocalMoveY(GameObject target, float to, float duration) { return MoveAxis(target, to, duration, false, 1); }
 
-TweenHandle Tweens::DOMoveY(GameObject target, float to, float duration) {
-  auto from = std::make_shared<float>();
-  return Add(target, duration, [=] { *from = target.position().y; },
-             [=](float t) mutable {
-               Vec3 p = target.position();
-               p.y = t >= 1 ? to : Lerp(*from, to, t);
-               target.SetPosition(p);
-             });
-}
+TweenHandle Tweens::DOMoveX(GameObject target, float to, float duration) { return MoveAxis(target, to, duration, true, 0); }
+
+TweenHandle Tweens::DOMoveY(GameObject target, float to, float duration) { return MoveAxis(target, to, duration, true, 1); }
 
 namespace {
 Vec3 JumpAt(Vec3 from, Vec3 to, float height, int count, float t) {

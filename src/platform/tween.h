@@ -65,6 +65,7 @@ class Tweens {
   size_t ActiveCount() const;
 
  private:
+  TweenHandle MoveAxis(GameObject target, float to, float duration, bool world, int axis);
   TweenHandle Add(GameObject target, float duration, std::function<void()> capture, std::function<void(float)> apply,
                   Ease ease = Ease::OutQuad);
   World& world_;

@@ -135,3 +135,15 @@ TEST(Tweens, ZeroDurationTextShowsAtOnce) {
   e.RunFor(0.6);
   EXPECT_EQ(label.text(), "안녕하냥");
 }
+
+TEST(Tweens, AxisMovesLeaveTheOtherAxisAlone) {
+  platform::Engine e;
+  GameObject parent = e.objects.Create("Parent");
+  parent.SetLocalPosition({100, 0, 0});
+  GameObject bubble = e.objects.Create("Bubble", parent);
+  bubble.SetLocalPosition({5, 7, 0});
+  e.tweens.DOLocalMoveY(bubble, 70, 0.5f);
+  e.tweens.DOMoveX(bubble, 300, 0.5f);
+  e.RunFor(0.6);
+  EXPECT_EQ(bubble.localPosition(), (Vec3{200, 70, 0}));
+}
