@@ -52,7 +52,8 @@ GameObject ButtonBox(World& w, const std::string& name, GameObject parent, Vec3 
 }
 
 GameObject Place(World& w, const std::string& name, GameObject canvas, Color floor, bool shown) {
-  GameObject place = Panel(w, name, canvas, {0, 0, 0}, {kCanvasWidth, kCanvasHeight}, floor, name + "/Background");
+  // No picture of the floor ships yet: the place shows its floor colour.
+  GameObject place = Panel(w, name, canvas, {0, 0, 0}, {kCanvasWidth, kCanvasHeight}, floor);
   place.SetActive(shown);
   return place;
 }
@@ -77,13 +78,13 @@ SceneLayout BuildSceneLayout(World& w) {
   const Color slot{0.98f, 0.94f, 0.86f, 1};
   l.topBar = Panel(w, "TopBar", l.canvas, {0, 900, 0}, {kCanvasWidth, 120}, bar);
   GameObject moneyBack = Panel(w, "MoneyBack", l.topBar, {-330, 0, 0}, {360, 80}, slot);
-  Panel(w, "MoneyIcon", moneyBack, {-150, 0, 0}, {64, 64}, {1.0f, 0.80f, 0.20f, 1}, "UI/Coin");
+  Panel(w, "MoneyIcon", moneyBack, {-150, 0, 0}, {64, 64}, {1, 1, 1, 1}, "UI/Coin");
   l.moneyTxt = Label(w, "MoneyTxt", moneyBack, {30, 0, 0}, {280, 70}, 40, {0.25f, 0.16f, 0.09f, 1}, "0");
   GameObject popularityBack = Panel(w, "PopularityBack", l.topBar, {20, 0, 0}, {300, 80}, slot);
-  Panel(w, "PopularityIcon", popularityBack, {-120, 0, 0}, {64, 64}, {0.95f, 0.45f, 0.55f, 1}, "UI/Heart");
+  Panel(w, "PopularityIcon", popularityBack, {-120, 0, 0}, {64, 64}, {1, 1, 1, 1}, "UI/Heart");
   l.popularityTxt = Label(w, "PopularityTxt", popularityBack, {30, 0, 0}, {220, 70}, 40, {0.25f, 0.16f, 0.09f, 1}, "0");
   GameObject cashBack = Panel(w, "CashBack", l.topBar, {350, 0, 0}, {320, 80}, slot);
-  Panel(w, "CashIcon", cashBack, {-130, 0, 0}, {64, 64}, {0.45f, 0.70f, 0.90f, 1}, "UI/FishCan");
+  Panel(w, "CashIcon", cashBack, {-130, 0, 0}, {64, 64}, {1, 1, 1, 1}, "UI/FishCan");
   l.cashMoneyTxt = Label(w, "CashMoneyTxt", cashBack, {30, 0, 0}, {240, 70}, 40, {0.25f, 0.16f, 0.09f, 1}, "0");
 
   // The tip jar's button with its label, below the top bar on the left; shown once a counter is in use.
@@ -98,8 +99,8 @@ SceneLayout BuildSceneLayout(World& w) {
   l.fadeBlack.SetActive(false);
 
   // The tip-jar window.
-  l.autoMoneySet = Panel(w, "AutoMoneySet", l.canvas, {0, 0, 0}, {760, 620}, {0.99f, 0.95f, 0.87f, 1}, "UI/Window");
-  Panel(w, "AutoMoneyJarImg", l.autoMoneySet, {0, 110, 0}, {220, 220}, {0.98f, 0.78f, 0.35f, 1}, "UI/TipJar");
+  l.autoMoneySet = Panel(w, "AutoMoneySet", l.canvas, {0, 0, 0}, {760, 620}, {0.99f, 0.95f, 0.87f, 1});
+  Panel(w, "AutoMoneyJarImg", l.autoMoneySet, {0, 110, 0}, {220, 220}, {1, 1, 1, 1}, "UI/TipJar");
   l.autoMoneyGetBtn = ButtonBox(w, "AutoMoneyGetBtn", l.autoMoneySet, {-170, -180, 0}, {300, 110},
                                 {0.55f, 0.75f, 0.35f, 1});
   l.autoMoneyUITxt = Label(w, "AutoMoneyUITxt", l.autoMoneyGetBtn, {0, 0, 0}, {300, 100}, 36, {1, 1, 1, 1});
@@ -114,14 +115,14 @@ SceneLayout BuildSceneLayout(World& w) {
   l.autoMoneyMoveBox.SetLocalPosition({0, 100, 0});
   for (int i = 0; i < 10; ++i) {
     GameObject coin = Panel(w, "Coin" + std::to_string(i), l.autoMoneyMoveBox, {0, 0, 0}, {56, 56},
-                            {1.0f, 0.82f, 0.22f, 1}, "UI/Coin");
+                            {1, 1, 1, 1}, "UI/Coin");
     coin.GetImage()->raycastTarget = false;
     coin.SetActive(false);
   }
   l.autoMoneyMoveBox.SetActive(false);
 
   // The notice window with the coupon field.
-  l.noticeSet = Panel(w, "NoticeSet", l.canvas, {0, 0, 0}, {860, 1100}, {0.99f, 0.95f, 0.87f, 1}, "UI/Window");
+  l.noticeSet = Panel(w, "NoticeSet", l.canvas, {0, 0, 0}, {860, 1100}, {0.99f, 0.95f, 0.87f, 1});
   l.cuponTxt = Panel(w, "CuponTxt", l.noticeSet, {0, -260, 0}, {520, 90}, {1, 1, 1, 1});
   l.cuponTxt.Add<platform::Text>().fontSize = 40;
   l.warningTxt = Label(w, "WarningTxt", l.noticeSet, {0, -340, 0}, {700, 60}, 32, {0.85f, 0.2f, 0.2f, 1});
