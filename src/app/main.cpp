@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frame/AppOptions.h"
+#include "frame/CameraResolution.h"
 #include "frame/GameScene.h"
 #include "frame/GameServices.h"
 #include "frame/TimeServer.h"
@@ -95,32 +96,28 @@ void WaitForTime(game::TimeServer& time, platform::MainQueue& queue, const platf
   if (!time.TimeKnown()) time.StoreServerTime(clock.NowLocal(zone));
 }
 
+platform::FrameExtras Extras(const game::GameScene& scene, const platform::AdvertService& adverts) {
+  platform::FrameExtras extras;
+  extras.adverts = &adverts;
+  extras.viewport = scene.cameraResolution->rect;
+  return extras;
+}
+
 int RunHeadless(const game::AppOptions& o, platform::Engine& engine, game::GameScene& scene,
                 const platform::AdvertService& adverts) {
   engine.RunFor(o.runFor);
   int status = 0;
-  if (!o.screenshot.empty()) {
-    platform::FrameExtras extras;
-    extras.adverts = &adverts;
-    if (!platform::RenderToPng(engine.objects, kShotWidth, kShotHeight, o.screenshot, extras)) {
-      std::fprintf(stderr, "catcafe: could not write the screenshot %s\n", o.screenshot.c_str());
-      status = 1;
-    }
+  if (!o.screenshot.empty() &&
+      !platform::RenderToPng(engine.objects, kShotWidth, kShotHeight, o.screenshot, Extras(scene, adverts))) {
+    std::fprintf(stderr, "catcafe: could not write the screenshot %s\n", o.screenshot.c_str());
+    status = 1;
   }
   scene.Quit();
   return status;
 }
 
-int RunWindow(const game::AppOptions& o, platform::Engine& engine, game::GameScene& scene,
+int RunWindow(const game::AppOptions& o, platform::Window& window, platform::Engine& engine, game::GameScene& scene,
               const platform::AdvertService& adverts) {
-  platform::Window window;
-  if (!window.Open()) {
-    std::fprintf(stderr, "catcafe: cannot open a window (is a display available? try --headless)\n");
-    scene.Quit();
-    return 1;
-  }
-  platform::FrameExtras extras;
-  extras.adverts = &adverts;
   auto last = std::chrono::steady_clock::now();
   double played = 0;
   while (window.PumpEvents(engine.input)) {
@@ -129,12 +126,11 @@ int RunWindow(const game::AppOptions& o, platform::Engine& engine, game::GameSce
     last = now;
     engine.Step(dt);
     played += engine.scheduler.DeltaTime();
-    window.Present(engine.objects, extras);
+    window.Present(engine.objects, Extras(scene, adverts));
     if (o.runFor >= 0 && played >= o.runFor) break;
-    auto frameEnd = last + std::chrono::duration<double>(engine.FrameInterval());
-    std::this_thread::sleep_until(frameEnd);
+    std::this_thread::sleep_until(last + std::chrono::duration<double>(engine.FrameInterval()));
   }
-  if (!o.screenshot.empty()) window.SaveScreenshot(engine.objects, o.screenshot, extras);
+  if (!o.screenshot.empty()) window.SaveScreenshot(engine.objects, o.screenshot, Extras(scene, adverts));
   scene.Quit();
   return 0;
 }
@@ -168,15 +164,34 @@ int main(int argc, char** argv) {
   platform::Engine engine(&queue);
   timeServer.AttachScene(&engine.scheduler);
   engine.AddFrameSystem([&owned](float dt) { owned.adverts->Tick(dt); });
+  std::unique_ptr<platform::Window> window;
+  if (!o.headless) {
+    window = std::make_unique<platform::Window>();
+    if (!window->Open()) {
+      std::fprintf(stderr, "catcafe: cannot open a window (is a display available? try --headless)\n");
+      return 1;
+    }
+  }
   int status = 0;
   {
     game::GameServices services = owned.View(&engine);
-    game::GameScene scene(services, timeServer);
-    scene.Build();
-    scene.Awake();
+    std::unique_ptr<game::GameScene> scene;
+    services.screenSize = [&window]() -> std::pair<int, int> {
+      if (window) return {window->Width(), window->Height()};
+      return {kShotWidth, kShotHeight};
+    };
+    services.captureScreen = [&](const std::string& path) {
+      platform::FrameExtras extras = Extras(*scene, *owned.adverts);
+      if (window) return window->SaveScreenshot(engine.objects, path, extras);
+      return platform::RenderToPng(engine.objects, kShotWidth, kShotHeight, path, extras);
+    };
+    scene = std::make_unique<game::GameScene>(services, timeServer);
+    scene->Build();
+    scene->Awake();
     WaitForTime(timeServer, queue, *owned.deviceClock, *owned.zone);
-    scene.StartWhenReady();
-    status = o.headless ? RunHeadless(o, engine, scene, *owned.adverts) : RunWindow(o, engine, scene, *owned.adverts);
+    scene->StartWhenReady();
+    status = window ? RunWindow(o, *window, engine, *scene, *owned.adverts)
+                    : RunHeadless(o, engine, *scene, *owned.adverts);
   }
   timeServer.OnDisable();
   timeServer.AttachScene(nullptr);

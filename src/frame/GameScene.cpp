@@ -39,6 +39,9 @@
 #include "shop/InAppManager.h"
 #include "shop/DayCheckManager.h"
 #include "frame/TimeServer.h"
+#include "frame/CameraResolution.h"
+#include "frame/CaptureShare.h"
+#include "platform/files.h"
 #include "frame/SceneLayout.h"
 
 namespace game {
@@ -81,6 +84,13 @@ GameScene::GameScene(const GameServices& services, TimeServer& timeServer)
   iAPManager = std::make_unique<IAPManager>(scheduler);
   inAppManager = std::make_unique<InAppManager>(scheduler);
   dayCheckManager = std::make_unique<DayCheckManager>(scheduler);
+  cameraResolution = std::make_unique<CameraResolution>(scheduler, [this] {
+    auto [width, height] = services_.screenSize ? services_.screenSize() : std::pair<int, int>{1080, 1920};
+    return CameraResolution::Size{width, height};
+  });
+  CaptureShareSettings share;
+  if (services_.dataFolder) share.cacheFolder = services_.dataFolder->Root() + "/cache";
+  captureShare = std::make_unique<CaptureShare>(scheduler, services_.phone, services_.captureScreen, share);
 }
 
 GameScene::~GameScene() = default;
@@ -122,6 +132,8 @@ std::vector<GameScene::Entry> GameScene::Managers() const {
       {"IAPManager", iAPManager.get()},
       {"InAppManager", inAppManager.get()},
       {"DayCheckManager", dayCheckManager.get()},
+      {"CameraResolution", cameraResolution.get()},
+      {"CaptureShare", captureShare.get()},
   };
 }
 

@@ -55,6 +55,8 @@ class GameScene {
   std::unique_ptr<IAPManager> iAPManager;
   std::unique_ptr<InAppManager> inAppManager;
   std::unique_ptr<DayCheckManager> dayCheckManager;
+  std::unique_ptr<CameraResolution> cameraResolution;
+  std::unique_ptr<CaptureShare> captureShare;
 
   // Assembles the scene: screen objects and references. Managers exist from construction on.
   void Build();

@@ -1,7 +1,9 @@
 #pragma once
 // The platform services one run of the game uses, as the scene hands them to its managers.
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace platform {
 class Engine;
@@ -38,6 +40,10 @@ struct GameServices {
   platform::AdvertService* adverts = nullptr;
   platform::PurchaseService* purchases = nullptr;
   platform::PhoneServices* phone = nullptr;
+  // The screen's size in pixels (the window, or the headless picture).
+  std::function<std::pair<int, int>()> screenSize;
+  // Draws the current frame into a PNG file.
+  std::function<bool(const std::string& pngPath)> captureScreen;
 };
 
 // Owns a full set of services. The executable makes the real ones; tests make doubles.

@@ -16,6 +16,8 @@ class LoadingManager;
 class SceneMoveManager;
 class CloudSaveManager;
 class SwipeControlsManager;
+class CameraResolution;
+class CaptureShare;
 
 // Book cafe floor and kitchen
 class BookCafeManager;

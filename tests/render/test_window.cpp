@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -148,7 +149,21 @@ TEST(Window, ClickReachesButtonHandler) {
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is missing";
   std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
   ASSERT_EQ(self.find('\''), std::string::npos);
-  std::string command = std::string("env -u SDL_VIDEODRIVER ") + kChildFlag + "=1 xvfb-run -a -s '-screen 0 1280x1024x24' '" + self +
+  // The session-bus library that SDL's video start-up loads keeps a buffer for the life of the process;
+  // leak checks (sanitizer builds) are told so, and nothing else.
+  std::string suppressions = (std::filesystem::path(testing::TempDir()) / "window_test_lsan.supp").string();
+  ASSERT_EQ(suppressions.find('\''), std::string::npos);
+  {
+    std::FILE* f = std::fopen(suppressions.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("leak:libdbus-1.so\n", f);
+    std::fclose(f);
+  }
+  const char* lsan = std::getenv("LSAN_OPTIONS");
+  std::string lsanOptions = "suppressions=" + suppressions + (lsan && *lsan ? std::string(":") + lsan : std::string());
+  ASSERT_EQ(lsanOptions.find('\''), std::string::npos);
+  std::string command = std::string("env -u SDL_VIDEODRIVER '") + "LSAN_OPTIONS=" + lsanOptions + "' " + kChildFlag +
+                        "=1 xvfb-run -a -s '-screen 0 1280x1024x24' '" + self +
                         "' --gtest_filter=Window.ClickReachesButtonHandler";
   EXPECT_EQ(std::system(command.c_str()), 0) << command;
 }

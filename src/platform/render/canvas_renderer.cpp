@@ -161,8 +161,7 @@ void CanvasRenderer::DrawTree(const World& world, uint32_t index, Vec3 parentPos
   // A scroll view scrolled fully out of its parent's clip shows nothing inside.
   bool hidden = clipping && (clips_.back().w <= 0 || clips_.back().h <= 0);
   if (!hidden) {
-    std::vector<uint32_t> children = n->children;  // copy: the node vector may not move, but stay safe
-    for (uint32_t child : children) DrawTree(world, child, position, scale, angle);
+    for (uint32_t child : n->children) DrawTree(world, child, position, scale, angle);  // drawing never edits the tree
   }
   if (clipping) {
     clips_.pop_back();
@@ -219,10 +218,17 @@ void CanvasRenderer::DrawPlaceholder(const Image& image, const Placed& p, const 
   float labelUnits = std::min(28.0f, p.rect.h / std::max(p.scaleY, 1e-6f) * 0.3f);
   int pixels = static_cast<int>(std::lround(labelUnits * p.scaleY));
   if (pixels < 6 || p.rect.w < 8) return;
-  std::string name = image.sprite;
   SDL_FRect inner{p.rect.x + 2, p.rect.y + 2, p.rect.w - 4, p.rect.h - 4};
-  DrawText(name, {0.15f, 0.12f, 0.1f, image.color.a}, std::min(pixels, kMaxFontPixels), TextAnchor::MiddleCenter, false,
-           inner, 0, 1, 1);
+  Color ink{0.15f, 0.12f, 0.1f, image.color.a};
+  pixels = std::min(pixels, kMaxFontPixels);
+  // Shrink a long name until it fits the box (a few steps at most; the textures are cached).
+  for (int step = 0; step < 4 && pixels > 6; ++step) {
+    const TextTexture* t = TextFor(image.sprite, ink, pixels, std::max(1, static_cast<int>(std::lround(inner.w))),
+                                     TextAnchor::MiddleCenter, false);
+    if (!t || t->h <= inner.h) break;
+    pixels = std::max(6, pixels * 4 / 5);
+  }
+  DrawText(image.sprite, ink, pixels, TextAnchor::MiddleCenter, false, inner, 0, 1, 1);
 }
 
 void CanvasRenderer::DrawSlider(const Slider& slider, bool hasImage, const Placed& p) {

@@ -29,7 +29,6 @@ struct Window::Impl {
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<CanvasRenderer> canvas;
   std::optional<ViewportRect> lastViewport;  // the camera's, when the game gave one
-  bool videoStarted = false;
 };
 
 Window::Window(RenderSettings settings) : settings_(std::move(settings)), impl_(std::make_unique<Impl>()) {}
@@ -38,11 +37,12 @@ Window::~Window() { Close(); }
 
 bool Window::Open(int width, int height, const std::string& title) {
   if (IsOpen()) return true;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  // Video stays started until the process ends: stopping it unloads the display libraries, whose own
+  // caches would then look like leaks, and a window reopened later starts faster.
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "window: no display: %s\n", SDL_GetError());
     return false;
   }
-  impl_->videoStarted = true;
   EnsureRenderLibraries();
   impl_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -71,12 +71,6 @@ void Window::Close() {
   if (impl_->window) SDL_DestroyWindow(impl_->window);
   impl_->renderer = nullptr;
   impl_->window = nullptr;
-  if (impl_->videoStarted) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    // With nothing else of SDL in use, let it release what video start-up opened (the session bus).
-    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
-  }
-  impl_->videoStarted = false;
   mouseHeld_ = false;
 }
 
@@ -114,6 +108,13 @@ bool Window::PumpEvents(Input& input) {
       case SDL_QUIT: open = false; break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+        // A press that loses the window never gets its release: end it as a cancelled touch.
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouseHeld_) {
+          mouseHeld_ = false;
+          int x = 0, y = 0;
+          SDL_GetMouseState(&x, &y);
+          input.InjectTouch(TouchPhase::Canceled, canvasAt(x, y));
+        }
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT && !mouseHeld_) {
