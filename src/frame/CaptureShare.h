@@ -14,7 +14,7 @@ namespace game {
 
 struct CaptureShareSettings {
   // The app's store page, sent as the text and the link of every share.
-  std::string storeLink = "https://play.google.com/store/apps/details?id=com.byeolsol.bookcafe";
+  std::string storeLink = "https://play.google.com/store/apps/details?id=game.catcafe";
   // The app's temporary cache folder; empty: CaptureShare::DefaultCacheFolder().
   std::string cacheFolder;
 };
