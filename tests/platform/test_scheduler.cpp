@@ -236,3 +236,36 @@ TEST(Scheduler, DestroyedOwnerEndsItsRoutines) {
   f.Frames(120);
   EXPECT_EQ(ticks, 0);
 }
+
+// The frame on which each kind of wait resumes, started on frame 0 at 60 frames per second.
+TEST(Scheduler, ResumeFrameOfEachWaitKind) {
+  struct Case {
+    const char* name;
+    std::function<platform::WaitRequest()> wait;
+    int64_t frame;
+  };
+  const std::vector<Case> cases = {
+      {"zero seconds", [] { return platform::Wait(0); }, 1},
+      {"negative seconds", [] { return platform::Wait(-1); }, 1},
+      {"one frame of seconds", [] { return platform::Wait(1.0f / 60); }, 1},
+      {"less than a frame", [] { return platform::Wait(0.001f); }, 1},
+      {"one second", [] { return platform::Wait(1.0f); }, 60},
+      {"3 s (guest arrival)", [] { return platform::Wait(3.0f); }, 180},
+      {"11.5 s (book wish)", [] { return platform::Wait(11.5f); }, 690},
+      {"next frame", [] { return platform::NextFrame(); }, 1},
+      {"condition already true", [] { return platform::Until([] { return true; }); }, 1},
+      {"end of frame", [] { return platform::EndOfFrame(); }, 0},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    int64_t resumed = -1;
+    auto routine = [&]() -> Routine {
+      co_await c.wait();
+      resumed = f.Frame();
+    };
+    f.owner.StartCoroutine(routine());
+    if (c.frame == 0) f.engine.scheduler.EndFrame();  // the rest of frame 0
+    f.Frames(700);
+    EXPECT_EQ(resumed, c.frame) << c.name;
+  }
+}
