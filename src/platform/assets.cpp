@@ -1,9 +1,9 @@
 #include "platform/assets.h"
 
+#include "platform/files.h"
+
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace platform {
 
@@ -20,11 +20,7 @@ std::string FindSprite(const std::string& resourcePath) {
 }
 
 std::optional<std::string> ReadDataFile(const std::string& relativePath) {
-  std::ifstream in(std::filesystem::path(ContentRoot()) / "data" / relativePath, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return ReadWholeFile((std::filesystem::path(ContentRoot()) / "data" / relativePath).string());
 }
 
 }  // namespace platform

@@ -83,16 +83,7 @@ bool DataFolder::Exists(std::string_view relativePath) const {
 std::optional<std::string> DataFolder::ReadAllText(std::string_view relativePath) const {
   const auto path = Resolve(relativePath);
   if (!path) return std::nullopt;
-  std::FILE* file = std::fopen(path->c_str(), "rb");
-  if (file == nullptr) return std::nullopt;
-  std::string text;
-  char buffer[64 * 1024];
-  size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  if (failed) return std::nullopt;
-  return text;
+  return ReadWholeFile(*path);
 }
 
 bool DataFolder::WriteAllText(std::string_view relativePath, std::string_view text) const {
@@ -101,15 +92,6 @@ bool DataFolder::WriteAllText(std::string_view relativePath, std::string_view te
   const fs::path target(*resolved);
   std::error_code ec;
   fs::create_directories(target.parent_path(), ec);
-
-  const fs::path temp = target.string() + ".tmp";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  const bool written = WriteFully(fd, text) && ::fsync(fd) == 0;
-  if (::close(fd) != 0 || !written) {
-    ::unlink(temp.c_str());
-    return false;
-  }
 
   // Keep the file being replaced as the backup. A second name for it is made first and
   // swapped in, so at every moment the file or its backup is whole.
@@ -128,7 +110,32 @@ bool DataFolder::WriteAllText(std::string_view relativePath, std::string_view te
       std::fprintf(stderr, "data folder: could not keep a backup of %s\n", target.c_str());
     }
   }
+  return ReplaceFileAtomically(target.string(), text);
+}
 
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return std::nullopt;
+  std::string text;
+  char buffer[64 * 1024];
+  size_t got;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  if (failed) return std::nullopt;
+  return text;
+}
+
+bool ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
+  const fs::path target(path);
+  const fs::path temp = target.string() + ".tmp";
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const bool written = WriteFully(fd, bytes) && ::fsync(fd) == 0;
+  if (::close(fd) != 0 || !written) {
+    ::unlink(temp.c_str());
+    return false;
+  }
   if (::rename(temp.c_str(), target.c_str()) != 0) {
     ::unlink(temp.c_str());
     return false;

@@ -7,6 +7,13 @@
 
 namespace platform {
 
+// The whole file at a full path, or nullopt when it is missing or unreadable.
+std::optional<std::string> ReadWholeFile(const std::string& path);
+// Replaces the file at a full path atomically: the bytes go to "<path>.tmp", are synced, and the
+// temporary is renamed over the file (the folder is synced too). On failure (false) the old file is
+// untouched. The folder must exist.
+bool ReplaceFileAtomically(const std::string& path, std::string_view bytes);
+
 // $XDG_DATA_HOME/catcafe, or ~/.local/share/catcafe when that is unset or relative.
 std::string DefaultDataFolder();
 
@@ -25,9 +32,8 @@ class DataFolder {
   bool Exists(std::string_view relativePath) const;
   // The whole file, or nullopt when it is missing, unreadable or the path is refused.
   std::optional<std::string> ReadAllText(std::string_view relativePath) const;
-  // Replaces the file atomically: the text goes to "<name>.tmp", is synced, and is renamed
-  // over the file; the file it replaces is kept as "<name>.bak". On failure (false) the
-  // previous file is untouched.
+  // Replaces the file atomically (ReplaceFileAtomically); the file it replaces is first kept as
+  // "<name>.bak". On failure (false) the previous file is untouched.
   bool WriteAllText(std::string_view relativePath, std::string_view text) const;
 
   // Name of the kept previous version of a file: "<relativePath>.bak".

@@ -1,13 +1,13 @@
 #include "platform/purchases.h"
 
+#include "platform/files.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/main_queue.h"
 
@@ -46,11 +46,9 @@ PurchaseService::PurchaseService(MainQueue& queue, PurchaseSettings settings)
 void PurchaseService::LoadLedger() {
   ledger_ = Ledger{};
   fs::path path = fs::path(settings_.ledgerFolder) / kLedgerFile;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return;  // a first run
-  std::ostringstream text;
-  text << in.rdbuf();
-  auto json = nlohmann::json::parse(text.str(), nullptr, false);
+  std::optional<std::string> text = ReadWholeFile(path.string());
+  if (!text) return;  // a first run
+  auto json = nlohmann::json::parse(*text, nullptr, false);
   if (!json.is_object()) {
     // Keep the unreadable ledger aside rather than overwrite it.
     std::error_code error;
@@ -86,17 +84,7 @@ bool PurchaseService::SaveLedger() const {
 
   std::error_code error;
   fs::create_directories(settings_.ledgerFolder, error);
-  fs::path path = fs::path(settings_.ledgerFolder) / kLedgerFile;
-  fs::path temporary = fs::path(path) += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << json.dump(2);
-    out.flush();
-    if (!out) return false;
-  }
-  fs::rename(temporary, path, error);
-  return !error;
+  return ReplaceFileAtomically((fs::path(settings_.ledgerFolder) / kLedgerFile).string(), json.dump(2));
 }
 
 // ---- set-up ----

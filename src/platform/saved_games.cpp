@@ -1,13 +1,13 @@
 #include "platform/saved_games.h"
 
+#include "platform/files.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/main_queue.h"
 
@@ -29,36 +29,6 @@ std::string SequenceId(uint64_t sequence) {
   char text[24];
   std::snprintf(text, sizeof text, "%020llu", static_cast<unsigned long long>(sequence));
   return text;
-}
-
-// Whole file, or nothing when it cannot be read.
-std::optional<std::string> ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return text.str();
-}
-
-// Write to a temporary file, flush, then rename over the target, so a reader never sees half.
-bool WriteAtomically(const fs::path& path, const std::string& bytes) {
-  fs::path temporary = path;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) return false;
-  }
-  std::error_code error;
-  fs::rename(temporary, path, error);
-  if (error) {
-    fs::remove(temporary, error);
-    return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -121,7 +91,7 @@ std::vector<SavedGamesService::Version> SavedGamesService::ListVersions(const st
     if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
       continue;
     }
-    auto text = ReadAll(entry.path());
+    auto text = ReadWholeFile(entry.path().string());
     if (!text) continue;
     auto json = nlohmann::json::parse(*text, nullptr, false);
     if (!json.is_object()) continue;  // a broken version does not count
@@ -152,8 +122,8 @@ bool SavedGamesService::WriteVersion(const std::string& filename, const std::str
   meta["totalTimePlayedSeconds"] = metadata.totalTimePlayedSeconds;
   meta["lastModifiedUnixMs"] = metadata.lastModifiedUnixMs;
   // The content first: a version counts only once its metadata exists.
-  return WriteAtomically(folder / (versionId + kDataSuffix), std::string(data.begin(), data.end())) &&
-         WriteAtomically(folder / (versionId + kMetaSuffix), meta.dump(2));
+  return ReplaceFileAtomically((folder / (versionId + kDataSuffix)).string(), std::string(data.begin(), data.end())) &&
+         ReplaceFileAtomically((folder / (versionId + kMetaSuffix)).string(), meta.dump(2));
 }
 
 void SavedGamesService::OpenWithAutomaticConflictResolution(const std::string& filename, DataSource,
@@ -226,7 +196,7 @@ void SavedGamesService::ReadBinaryData(const SavedGameMetadata& game, ReadDone d
     return finish(SavedGameRequestStatus::BadInputError, {});
   }
   if (switches.readFails) return finish(SavedGameRequestStatus::TimeoutError, {});
-  auto text = ReadAll(fs::path(settings_.cloudFolder) / game.filename / (open->second.versionId + kDataSuffix));
+  auto text = ReadWholeFile((fs::path(settings_.cloudFolder) / game.filename / (open->second.versionId + kDataSuffix)).string());
   if (!text) return finish(SavedGameRequestStatus::InternalError, {});
   finish(SavedGameRequestStatus::Success, std::vector<uint8_t>(text->begin(), text->end()));
 }
@@ -267,8 +237,8 @@ void SavedGamesService::CommitUpdate(const SavedGameMetadata& game, const SavedG
     return finish(SavedGameRequestStatus::InternalError, closed);
   }
   if (update.coverImagePng) {
-    WriteAtomically(fs::path(settings_.cloudFolder) / game.filename / "cover.png",
-                    std::string(update.coverImagePng->begin(), update.coverImagePng->end()));
+    ReplaceFileAtomically((fs::path(settings_.cloudFolder) / game.filename / "cover.png").string(),
+                          std::string(update.coverImagePng->begin(), update.coverImagePng->end()));
   }
   std::error_code error;
   fs::path folder = fs::path(settings_.cloudFolder) / game.filename;
