@@ -51,28 +51,12 @@ GuestCatVO::GuestCatVO(int catID, std::string catName, std::string catDesc, std:
       catCh1VisitCondition(std::move(catCh1VisitCondition)),
       catCh1FirstVisitTalk(std::move(catCh1FirstVisitTalk)) {}
 
-namespace {
-
-const std::string* ByLanguage(std::string_view languageName, const std::string& ko, const std::string& en,
-                              const std::string& ja, const std::string& ch0, const std::string& ch1) {
-  switch (platform::LanguageIndex(languageName)) {
-    case 0: return &ko;
-    case 1: return &en;
-    case 2: return &ja;
-    case 3: return &ch0;
-    case 4: return &ch1;
-    default: return nullptr;
-  }
-}
-
-}  // namespace
-
 const std::string* GuestCatVO::Name(std::string_view languageName) const {
-  return ByLanguage(languageName, catName, catEnName, catJaName, catCh0Name, catCh1Name);
+  return platform::Pick(languageName, catName, catEnName, catJaName, catCh0Name, catCh1Name);
 }
 
 const std::string* GuestCatVO::FirstVisitTalk(std::string_view languageName) const {
-  return ByLanguage(languageName, catFirstVisitTalk, catEnFirstVisitTalk, catJaFirstVisitTalk, catCh0FirstVisitTalk,
+  return platform::Pick(languageName, catFirstVisitTalk, catEnFirstVisitTalk, catJaFirstVisitTalk, catCh0FirstVisitTalk,
                     catCh1FirstVisitTalk);
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/assets.h"
+#include "platform/localization.h"
 
 namespace game {
 
@@ -31,20 +32,17 @@ ItemVO::ItemVO(std::int32_t itemID, std::string itemDesc, std::string itemName, 
       itemCh1Desc(std::move(itemCh1Desc)),
       itemCh1Name(std::move(itemCh1Name)) {}
 
+// English also serves any language the game has no texts for.
 const std::string& ItemVO::Name(std::string_view languageName) const {
-  if (languageName == "Korean") return itemName;
-  if (languageName == "Japanese") return itemJapanName;
-  if (languageName == "Chinese" || languageName == "Chinese(Taiwan)") return itemCh0Name;
-  if (languageName == "Chinese (Hong Kong)") return itemCh1Name;
-  return itemEnName;  // English, and any language the game has no texts for
+  const std::string* name =
+      platform::Pick(languageName, itemName, itemEnName, itemJapanName, itemCh0Name, itemCh1Name);
+  return name ? *name : itemEnName;
 }
 
 const std::string& ItemVO::Desc(std::string_view languageName) const {
-  if (languageName == "Korean") return itemDesc;
-  if (languageName == "Japanese") return itemJapanDesc;
-  if (languageName == "Chinese" || languageName == "Chinese(Taiwan)") return itemCh0Desc;
-  if (languageName == "Chinese (Hong Kong)") return itemCh1Desc;
-  return itemEnDesc;
+  const std::string* desc =
+      platform::Pick(languageName, itemDesc, itemEnDesc, itemJapanDesc, itemCh0Desc, itemCh1Desc);
+  return desc ? *desc : itemEnDesc;
 }
 
 std::string_view ItemTypeName(ItemVO::ItemType type) {

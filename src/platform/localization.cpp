@@ -17,6 +17,19 @@ const std::string* Pick(const std::array<std::string, 5>& texts, std::string_vie
   return &texts[static_cast<size_t>(index)];
 }
 
+const std::string* Pick(std::string_view languageName, const std::string& korean, const std::string& english,
+                        const std::string& japanese, const std::string& simplifiedChinese,
+                        const std::string& traditionalChinese) {
+  switch (LanguageIndex(languageName)) {
+    case 0: return &korean;
+    case 1: return &english;
+    case 2: return &japanese;
+    case 3: return &simplifiedChinese;
+    case 4: return &traditionalChinese;
+    default: return nullptr;
+  }
+}
+
 namespace {
 
 std::string_view LanguagePart(std::string_view name) {

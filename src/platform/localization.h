@@ -27,6 +27,10 @@ int LanguageIndex(std::string_view languageName);
 // The text of a five-language set for a language name, or nullptr for a name outside
 // the list (leave the label unchanged).
 const std::string* Pick(const std::array<std::string, 5>& texts, std::string_view languageName);
+// The same for a record that keeps its five texts in separate fields.
+const std::string* Pick(std::string_view languageName, const std::string& korean, const std::string& english,
+                        const std::string& japanese, const std::string& simplifiedChinese,
+                        const std::string& traditionalChinese);
 
 // Known language matching a requested name: the exact name, else the first known
 // name with the same language part ("Chinese (Singapore)" -> "Chinese"); the language
