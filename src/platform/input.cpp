@@ -41,11 +41,16 @@ GameObject Input::HitTest(const World& world, Vec2 point) {
   return top;
 }
 
-GameObject Input::ButtonAt(const World& world, Vec2 point) {
-  for (GameObject o = HitTest(world, point); o.IsValid(); o = o.parent())
+namespace {
+// The button a tap on `hit` reaches: the hit object or its nearest button ancestor.
+GameObject ButtonOf(GameObject hit) {
+  for (GameObject o = hit; o.IsValid(); o = o.parent())
     if (o.GetButton()) return o;
   return {};
 }
+}  // namespace
+
+GameObject Input::ButtonAt(const World& world, Vec2 point) { return ButtonOf(HitTest(world, point)); }
 
 bool Input::Tap(GameObject object) {
   Button* b = object.GetButton();
@@ -87,8 +92,8 @@ void Input::BeginFrame(World& world) {
     if (e.phase == TouchPhase::Began) {
       held_ = downThisFrame_ = true;
       pressStart_ = e.position;
-      pressedButton_ = ButtonAt(world, e.position);
       GameObject hit = HitTest(world, e.position);
+      pressedButton_ = ButtonOf(hit);
       pressedHandler_ = {};
       for (GameObject o = hit; o.IsValid(); o = o.parent()) {
         if (PointerHandler* h = o.Get<PointerHandler>()) {

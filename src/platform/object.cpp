@@ -438,9 +438,8 @@ void World::ForEachInDrawOrder(const std::function<void(GameObject, bool)>& visi
     const Node& n = *nodes_[index];
     bool active = parentActive && n.active;
     visit(Handle(index), active);
-    std::vector<uint32_t> children = n.children;
-    for (uint32_t child : children)
-      if (nodes_[child]->alive) walk(child, active);
+    for (size_t i = 0; i < n.children.size(); ++i)
+      if (nodes_[n.children[i]]->alive) walk(n.children[i], active);
   };
   std::vector<uint32_t> roots = roots_;
   for (uint32_t r : roots)

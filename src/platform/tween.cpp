@@ -169,16 +169,24 @@ void Tweens::Update(float deltaTime) {
   std::erase_if(tweens_, [](const std::shared_ptr<TweenData>& d) { return d->done; });
 }
 
-TweenHandle Tweens::DOMove(GameObject target, Vec3 to, float duration) {
+// The local or world position along `path` (start, progress) from where it stands when the tween starts.
+TweenHandle Tweens::Travel(GameObject target, float duration, bool world, std::function<Vec3(Vec3, float)> path,
+                           Ease ease) {
   auto from = std::make_shared<Vec3>();
-  return Add(target, duration, [=] { *from = target.position(); },
-             [=](float t) mutable { target.SetPosition(t >= 1 ? to : Lerp(*from, to, t)); });
+  return Add(target, duration, [=] { *from = world ? target.position() : target.localPosition(); },
+             [=](float t) {
+               Vec3 p = path(*from, t);
+               world ? target.SetPosition(p) : target.SetLocalPosition(p);
+             },
+             ease);
+}
+
+TweenHandle Tweens::DOMove(GameObject target, Vec3 to, float duration) {
+  return Travel(target, duration, true, [to](Vec3 from, float t) { return t >= 1 ? to : Lerp(from, to, t); });
 }
 
 TweenHandle Tweens::DOLocalMove(GameObject target, Vec3 to, float duration) {
-  auto from = std::make_shared<Vec3>();
-  return Add(target, duration, [=] { *from = target.localPosition(); },
-             [=](float t) mutable { target.SetLocalPosition(t >= 1 ? to : Lerp(*from, to, t)); });
+  return Travel(target, duration, false, [to](Vec3 from, float t) { return t >= 1 ? to : Lerp(from, to, t); });
 }
 
 // One axis of the local or world position; the other axes keep what they have meanwhile.
@@ -218,17 +226,13 @@ Vec3 JumpAt(Vec3 from, Vec3 to, float height, int count, float t) {
 }  // namespace
 
 TweenHandle Tweens::DOJump(GameObject target, Vec3 to, float height, int count, float duration) {
-  auto from = std::make_shared<Vec3>();
-  return Add(target, duration, [=] { *from = target.position(); },
-             [=](float t) mutable { target.SetPosition(t >= 1 ? to : JumpAt(*from, to, height, count, t)); },
-             Ease::Linear);
+  return Travel(target, duration, true,
+                [=](Vec3 from, float t) { return t >= 1 ? to : JumpAt(from, to, height, count, t); }, Ease::Linear);
 }
 
 TweenHandle Tweens::DOLocalJump(GameObject target, Vec3 to, float height, int count, float duration) {
-  auto from = std::make_shared<Vec3>();
-  return Add(target, duration, [=] { *from = target.localPosition(); },
-             [=](float t) mutable { target.SetLocalPosition(t >= 1 ? to : JumpAt(*from, to, height, count, t)); },
-             Ease::Linear);
+  return Travel(target, duration, false,
+                [=](Vec3 from, float t) { return t >= 1 ? to : JumpAt(from, to, height, count, t); }, Ease::Linear);
 }
 
 TweenHandle Tweens::DOScale(GameObject target, Vec3 to, float duration) {

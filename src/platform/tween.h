@@ -65,6 +65,8 @@ class Tweens {
   size_t ActiveCount() const;
 
  private:
+  TweenHandle Travel(GameObject target, float duration, bool world, std::function<Vec3(Vec3, float)> path,
+                     Ease ease = Ease::OutQuad);
   TweenHandle MoveAxis(GameObject target, float to, float duration, bool world, int axis);
   TweenHandle Add(GameObject target, float duration, std::function<void()> capture, std::function<void(float)> apply,
                   Ease ease = Ease::OutQuad);
