@@ -211,21 +211,7 @@ platform::Routine ComicBookManager::ComicBookAutoMoneyMoveCorutine(int amount) {
   if (gameManager) gameManager->SetMoney(gameManager->Money() + paid);
   // Quest 35 counts collected tips, past its target too, until it is completed.
   constexpr int kTipQuest = 35;
-  if (catStoryManager && catStoryManager->catQuestAcceptBool.size() > kTipQuest &&
-      catStoryManager->catQuestCompltedBool.size() > kTipQuest &&
-      catStoryManager->catQuestProgressOneCnt.size() > kTipQuest &&
-      catStoryManager->catQuestAcceptBool[kTipQuest] && !catStoryManager->catQuestCompltedBool[kTipQuest]) {
-    int target = 0;
-    if (catStoryManager->questCatList.size() > kTipQuest &&
-        !catStoryManager->questCatList[kTipQuest].catQuestCompleteCnt.empty()) {
-      target = catStoryManager->questCatList[kTipQuest].catQuestCompleteCnt[0];
-    }
-    auto& counter = catStoryManager->catQuestProgressOneCnt[kTipQuest];
-    if (counter < target) {
-      std::int64_t raised = std::min<std::int64_t>(counter + paid, INT32_MAX);
-      counter = static_cast<std::int32_t>(raised);
-    }
-  }
+  if (catStoryManager) catStoryManager->RaiseFirstCounterBelowTarget(kTipQuest, paid);
 }
 
 void ComicBookManager::ItemUiInit() {

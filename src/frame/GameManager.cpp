@@ -52,18 +52,6 @@ constexpr std::array<platform::Vec3, 10> kCoinRestPositions = {{
 const std::array<std::string, 5> kTipLabelPrefix = {"팁: ", "Tip: ", "チップ: ", "小费: ", "小費: "};
 const std::array<std::string, 5> kReceiveSuffix = {" 받기", " Receive", " 受ける", " 收取", " 收取"};
 
-int32_t SaturateToInt32(int64_t value) {
-  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
-}
-
-int64_t SaturatingAdd(int64_t a, int64_t b) {
-  int64_t sum;
-  if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? std::numeric_limits<int64_t>::max()
-                                                       : std::numeric_limits<int64_t>::min();
-  return sum;
-}
-
 }  // namespace
 
 GameManager::GameManager(platform::Scheduler* scheduler) : platform::Behaviour(scheduler) {
@@ -185,7 +173,7 @@ void GameManager::AutoMoneyCheck() {
   if (income > cap) {
     SetAutoMoney(cap);
   } else {
-    SetAutoMoney(SaturateToInt32(int64_t{autoMoney()} + income));
+    SetAutoMoney(platform::SaturateToInt32(int64_t{autoMoney()} + income));
   }
   if (autoMoney() > cap) SetAutoMoney(cap);
 }
@@ -197,7 +185,7 @@ platform::Routine GameManager::AutoMoneyCorutine() {
     if (autoMoney() < cap) {
       if (tweens) tweens->DOShakeScale(autoMoneyTipBtn, 1.0f, 1.0f, 10, 90.0f, true);
       // May pass the cap by one income; the next cycle sets it back.
-      SetAutoMoney(SaturateToInt32(int64_t{autoMoney()} + MoneyPerSec()));
+      SetAutoMoney(platform::SaturateToInt32(int64_t{autoMoney()} + MoneyPerSec()));
     } else {
       SetAutoMoney(cap);
     }
@@ -266,20 +254,8 @@ platform::Routine GameManager::AutoMoneyMoveCorutine() {
 
   if (sound) sound->PostEvent("MoneyGet");
   const int64_t amount = doubled ? int64_t{payout} * 2 : int64_t{payout};
-  if (catStoryManager) {
-    CatStoryManager& stories = *catStoryManager;
-    const bool tracked = stories.catQuestAcceptBool.size() > kTipQuestIndex &&
-                         stories.catQuestCompltedBool.size() > kTipQuestIndex &&
-                         stories.catQuestProgressOneCnt.size() > kTipQuestIndex &&
-                         stories.questCatList.size() > kTipQuestIndex &&
-                         !stories.questCatList[kTipQuestIndex].catQuestCompleteCnt.empty();
-    if (tracked && stories.catQuestAcceptBool[kTipQuestIndex] && !stories.catQuestCompltedBool[kTipQuestIndex]) {
-      int32_t& counter = stories.catQuestProgressOneCnt[kTipQuestIndex];
-      if (counter < stories.questCatList[kTipQuestIndex].catQuestCompleteCnt[0])
-        counter = SaturateToInt32(int64_t{counter} + amount);
-    }
-  }
-  SetMoney(SaturatingAdd(Money(), amount));
+  if (catStoryManager) catStoryManager->RaiseFirstCounterBelowTarget(kTipQuestIndex, amount);
+  SetMoney(platform::SaturatingAdd(Money(), amount));
   MoneySetInitPosition();
 }
 
@@ -304,7 +280,7 @@ void GameManager::CouPonInput() {
     return;
   }
   if (sound) sound->PostEvent("MoneyGet");
-  SetMoney(SaturatingAdd(Money(), kCouponReward));
+  SetMoney(platform::SaturatingAdd(Money(), kCouponReward));
   noticeSet.SetActive(false);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/datetime.h"
 
+#include "platform/format.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -51,12 +53,6 @@ constexpr int DaysInMonth(int year, int month) {
 }
 
 int64_t ClampTicks(int64_t ticks) { return std::clamp<int64_t>(ticks, 0, DateTime::kMaxTicks); }
-
-int64_t SaturatingAdd(int64_t a, int64_t b) {
-  int64_t sum;
-  if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? INT64_MAX : INT64_MIN;
-  return sum;
-}
 
 int64_t FloorDiv(int64_t a, int64_t b) {
   int64_t q = a / b;

@@ -1,5 +1,7 @@
 #include "platform/format.h"
 
+#include <algorithm>
+
 #include <cfenv>
 #include <charconv>
 #include <cmath>
@@ -84,6 +86,18 @@ int32_t TruncateToInt32(double value) {
   if (value <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
   if (value >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
   return static_cast<int32_t>(value);
+}
+
+int32_t SaturateToInt32(int64_t value) {
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+int64_t SaturatingAdd(int64_t a, int64_t b) {
+  int64_t sum;
+  if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? std::numeric_limits<int64_t>::max()
+                                                       : std::numeric_limits<int64_t>::min();
+  return sum;
 }
 
 }  // namespace platform

@@ -36,5 +36,9 @@ float RoundHalfEven(float value);
 // A real number cut toward zero into 32 bits; beyond the range it saturates at
 // INT32_MIN / INT32_MAX, NaN gives 0 (a plain cast would be undefined there).
 int32_t TruncateToInt32(double value);
+// A 64-bit value stored in 32 bits saturates at INT32_MIN / INT32_MAX instead of wrapping.
+int32_t SaturateToInt32(int64_t value);
+// a + b, held at INT64_MIN / INT64_MAX instead of overflowing.
+int64_t SaturatingAdd(int64_t a, int64_t b);
 
 }  // namespace platform

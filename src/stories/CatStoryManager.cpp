@@ -3,6 +3,7 @@
 #include "catalogue/GuestCatManager.h"
 #include "frame/UIManager.h"
 #include "items/ItemManager.h"
+#include "platform/format.h"
 #include "platform/tween.h"
 #include "shop/AdManager.h"
 
@@ -135,6 +136,16 @@ void CatStoryManager::CatQuestRewardUiCall() {
 void CatStoryManager::BottomDictionryExImg() {
   if (!guestCatManager) return;
   for (auto& badge : guestCatManager->bottomDictionryExImg) badge.SetActive(true);
+}
+
+void CatStoryManager::RaiseFirstCounterBelowTarget(size_t catQuestIndex, int64_t amount) {
+  const bool tracked = catQuestAcceptBool.size() > catQuestIndex && catQuestCompltedBool.size() > catQuestIndex &&
+                       catQuestProgressOneCnt.size() > catQuestIndex && questCatList.size() > catQuestIndex &&
+                       !questCatList[catQuestIndex].catQuestCompleteCnt.empty();
+  if (!tracked || !catQuestAcceptBool[catQuestIndex] || catQuestCompltedBool[catQuestIndex]) return;
+  int32_t& counter = catQuestProgressOneCnt[catQuestIndex];
+  if (counter < questCatList[catQuestIndex].catQuestCompleteCnt[0])
+    counter = platform::SaturateToInt32(int64_t{counter} + amount);
 }
 
 }  // namespace game

@@ -43,6 +43,9 @@ class CatStoryManager : public platform::Behaviour {
   // The cat-story tutorial's step machine: does the step named by CatStoryTutorialTalkIndex and
   // moves it on by one; nothing past step 26.
   void QuestProgress();
+  // While the quest is accepted and not completed, adds `amount` to its first sub-goal counter if that is
+  // below the quest's first target (the addition may pass the target; the counter saturates at 32 bits).
+  void RaiseFirstCounterBelowTarget(size_t catQuestIndex, int64_t amount);
 
   // Windows.
   void CatQuestUiCallExit();
