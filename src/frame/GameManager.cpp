@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 
 #include "cafe/BookCafeManager.h"
 #include "comic_room/ComicBookManager.h"

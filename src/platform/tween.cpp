@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/utf8.h"
+
 namespace platform {
 
 struct TweenData {
@@ -41,19 +43,10 @@ float OutBounce(float t) {
   return 7.5625f * t * t + 0.984375f;
 }
 
-// Number of bytes of the UTF-8 sequence that starts with `c`.
-size_t Utf8Length(unsigned char c) {
-  if (c < 0x80) return 1;
-  if ((c >> 5) == 0x6) return 2;
-  if ((c >> 4) == 0xE) return 3;
-  if ((c >> 3) == 0x1E) return 4;
-  return 1;
-}
-
 std::string Utf8Prefix(const std::string& text, size_t characters) {
   size_t pos = 0;
   while (pos < text.size() && characters > 0) {
-    pos += Utf8Length(static_cast<unsigned char>(text[pos]));
+    pos += Utf8SequenceLength(static_cast<unsigned char>(text[pos]));
     --characters;
   }
   return text.substr(0, std::min(pos, text.size()));
@@ -61,7 +54,7 @@ std::string Utf8Prefix(const std::string& text, size_t characters) {
 
 size_t Utf8Count(const std::string& text) {
   size_t n = 0;
-  for (size_t pos = 0; pos < text.size(); pos += Utf8Length(static_cast<unsigned char>(text[pos]))) ++n;
+  for (size_t pos = 0; pos < text.size(); pos += Utf8SequenceLength(static_cast<unsigned char>(text[pos]))) ++n;
   return n;
 }
 

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdint>
 
+#include "platform/utf8.h"
+
 namespace platform {
 
 namespace {
@@ -44,20 +46,12 @@ struct Glyph {
   Color color;
 };
 
-size_t CodePointLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if ((lead >> 5) == 0x6) return 2;
-  if ((lead >> 4) == 0xE) return 3;
-  if ((lead >> 3) == 0x1E) return 4;
-  return 1;  // a stray byte stands alone
-}
-
 std::vector<Glyph> Glyphs(const std::vector<TextRun>& runs) {
   std::vector<Glyph> out;
   for (const TextRun& run : runs) {
     const std::string& s = run.text;
     for (size_t i = 0; i < s.size();) {
-      size_t n = CodePointLength(static_cast<unsigned char>(s[i]));
+      size_t n = Utf8SequenceLength(static_cast<unsigned char>(s[i]));
       if (i + n > s.size()) n = s.size() - i;
       uint32_t code = static_cast<unsigned char>(s[i]);
       if (n > 1) {
