@@ -263,8 +263,6 @@ void GameManager::MoneySetInitPosition() {
   for (int i = 0; i < coins; ++i) autoMoneyMoveBox.GetChild(i).SetActive(false);
   for (int i = 0; i < coins; ++i) {
     const platform::GameObject coin = autoMoneyMoveBox.GetChild(i);
-    // The flight's move ends in this same frame; stopped first, it cannot carry the coin off again.
-    if (tweens) tweens->Kill(coin);
     const size_t place = std::min<size_t>(static_cast<size_t>(i), kCoinRestPositions.size() - 1);
     coin.SetLocalPosition(kCoinRestPositions[place]);
   }

@@ -15,9 +15,10 @@ void Engine::Step(double realDelta) {
   scheduler.BeginFrame(realDelta);
   input.BeginFrame(objects);
   scheduler.RunUpdates();
-  scheduler.RunRoutines();
   float dt = scheduler.DeltaTime();
+  // Tweens advance before routines resume, so a routine that waited out a tween finds it ended.
   tweens.Update(dt);
+  scheduler.RunRoutines();
   // Figures walk before the collision step, so colliders see where they stand.
   agents.Update(dt);
   physics.Update(dt);

@@ -30,8 +30,8 @@ class Engine {
   // Further frame systems (advert timers), run after the routines, the path agents and the collisions.
   void AddFrameSystem(std::function<void(float deltaTime)> system) { systems_.push_back(std::move(system)); }
 
-  // One frame: completions from other threads, input and taps, frame hooks, routines and invokes,
-  // tweens, walking figures, collisions (fixed steps), further systems, late hooks, end-of-frame routines. Nothing but the main-thread queue
+  // One frame: completions from other threads, input and taps, frame hooks, tweens, routines and
+  // invokes, walking figures, collisions (fixed steps), further systems, late hooks, end-of-frame routines. Nothing but the main-thread queue
   // runs while paused.
   void Step(double realDelta);
   // Advances `seconds` of game time in frames of the target rate (headless runs and tests).

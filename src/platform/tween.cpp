@@ -12,7 +12,7 @@ struct TweenData {
   bool hasTarget = false;
   float duration = 0;
   float delay = 0;
-  float elapsed = 0;
+  double elapsed = 0;
   Ease ease = Ease::OutQuad;
   bool started = false;
   bool done = false;
@@ -25,6 +25,8 @@ struct TweenData {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
+// Game time is summed from float frame deltas; a tween is done within this much of its duration.
+constexpr double kDueEpsilon = 1e-6;
 
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 Vec3 Lerp(Vec3 a, Vec3 b, float t) { return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t)}; }
@@ -152,7 +154,10 @@ void Tweens::Update(float deltaTime) {
       if (d->capture) d->capture();
     }
     d->elapsed += dt;
-    float t = d->duration <= 0 ? 1.0f : std::min(1.0f, d->elapsed / d->duration);
+    // Due within the same margin as a routine's wait, so a routine waiting a tween's duration sees it done.
+    float t = d->duration <= 0 || d->elapsed + kDueEpsilon >= d->duration
+                  ? 1.0f
+                  : static_cast<float>(d->elapsed / d->duration);
     d->apply(t >= 1 ? 1.0f : Evaluate(d->ease, t));
     if (t >= 1) {
       d->done = true;

@@ -147,3 +147,21 @@ TEST(Tweens, AxisMovesLeaveTheOtherAxisAlone) {
   e.RunFor(0.6);
   EXPECT_EQ(bubble.localPosition(), (Vec3{200, 70, 0}));
 }
+
+TEST(Tweens, ARoutineThatWaitsOutATweenFindsItEnded) {
+  platform::Engine e;
+  struct Owner : platform::Behaviour {
+    using Behaviour::Behaviour;
+  } owner(&e.scheduler);
+  GameObject coin = e.objects.Create("Coin");
+  auto flight = [&]() -> platform::Routine {
+    e.tweens.DOMove(coin, {500, 900, 0}, 1.0f);
+    co_await platform::Wait(1.0f);
+    EXPECT_EQ(coin.position(), (Vec3{500, 900, 0}));
+    EXPECT_EQ(e.tweens.ActiveCount(), 0u);
+    coin.SetLocalPosition({-13, 3, 0});  // back to rest; nothing may carry it off again
+  };
+  owner.StartCoroutine(flight());
+  e.RunFor(2);
+  EXPECT_EQ(coin.localPosition(), (Vec3{-13, 3, 0}));
+}
