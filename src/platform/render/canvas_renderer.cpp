@@ -26,6 +26,17 @@ constexpr int kMaxFontPixels = 400;
 // Text textures unused for this many frames are released once the cache grows.
 constexpr uint64_t kTextKeepFrames = 120;
 constexpr size_t kTextCacheSoftLimit = 512;
+constexpr size_t kPaintedCacheSoftLimit = 256;
+
+// Painted sprites are made at a few steps of size (an eighth of an octave apart) and scaled to the
+// rectangle, so a sprite that scales in makes a handful of pictures, not one per frame.
+int SizeStep(float pixels) {
+  int v = std::max(1, static_cast<int>(std::ceil(pixels - 1e-3f)));
+  if (v <= 32) return (v + 3) / 4 * 4;
+  int step = 1;
+  while (step * 16 <= v) step *= 2;
+  return (v + step - 1) / step * step;
+}
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -87,6 +98,7 @@ CanvasRenderer::~CanvasRenderer() {
   for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
   for (auto& [name, s] : sprites_)
     if (s.texture) SDL_DestroyTexture(s.texture);
+  for (auto& [key, p] : painted_) SDL_DestroyTexture(p.texture);
   for (auto& [size, font] : fonts_) TTF_CloseFont(font);
 }
 
@@ -112,6 +124,7 @@ PixelRect CanvasRenderer::Draw(const World& world, int width, int height, const 
   }
   DrawOverlays(extras, width, height);
   EvictUnusedText();
+  EvictUnusedSprites();
   return vp;
 }
 
@@ -186,7 +199,7 @@ void CanvasRenderer::DrawImage(const Image& image, const Placed& p) {
     return;
   }
   int tw = 0, th = 0;
-  SDL_Texture* texture = SpriteTexture(image.sprite, &tw, &th);
+  SDL_Texture* texture = SpriteTexture(image.sprite, p.rect.w, p.rect.h, &tw, &th);
   if (!texture) {
     DrawPlaceholder(image, p, dst);
     return;
@@ -314,11 +327,11 @@ void CanvasRenderer::OutlineRect(const SDL_FRect& r, Color c) {
   SDL_RenderDrawRectF(renderer_, &r);
 }
 
-SDL_Texture* CanvasRenderer::SpriteTexture(const std::string& sprite, int* w, int* h) {
+SDL_Texture* CanvasRenderer::SpriteTexture(const std::string& sprite, float width, float height, int* w, int* h) {
   auto it = sprites_.find(sprite);
   if (it == sprites_.end()) {
     Sprite entry;
-    std::string file = FindSprite(sprite);
+    std::string file = SpriteFile(sprite);
     if (!file.empty()) {
       if (SDL_Surface* surface = IMG_Load(file.c_str())) {
         entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -328,11 +341,50 @@ SDL_Texture* CanvasRenderer::SpriteTexture(const std::string& sprite, int* w, in
         if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
       }
     }
+    if (!entry.texture) entry.drawing = SpriteTable::Shipped().Find(sprite);
     it = sprites_.emplace(sprite, entry).first;
   }
+  if (!it->second.texture && it->second.drawing) return PaintedTexture(sprite, *it->second.drawing, width, height, w, h);
   *w = it->second.w;
   *h = it->second.h;
   return it->second.texture;
+}
+
+SDL_Texture* CanvasRenderer::PaintedTexture(const std::string& sprite, const SpriteDrawing& drawing, float width,
+                                            float height, int* w, int* h) {
+  if (width < 0.5f || height < 0.5f) return nullptr;
+  // Huge rectangles (a room zoomed in) are painted at most at a screen's size and stretched.
+  int pw = std::min(SizeStep(width), 2048), ph = std::min(SizeStep(height), 2048);
+  PaintedKey key{sprite, pw, ph};
+  auto it = painted_.find(key);
+  if (it == painted_.end()) {
+    Painted entry;
+    if (SDL_Surface* surface = painter_.Paint(drawing, pw, ph)) {
+      entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+      SDL_FreeSurface(surface);
+      if (entry.texture) {
+        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+      }
+    }
+    it = painted_.emplace(key, entry).first;
+  }
+  it->second.lastFrame = frame_;
+  *w = pw;
+  *h = ph;
+  return it->second.texture;
+}
+
+void CanvasRenderer::EvictUnusedSprites() {
+  if (painted_.size() <= kPaintedCacheSoftLimit) return;
+  for (auto it = painted_.begin(); it != painted_.end();) {
+    if (it->second.lastFrame + kTextKeepFrames < frame_) {
+      SDL_DestroyTexture(it->second.texture);
+      it = painted_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 TTF_Font* CanvasRenderer::Font(int pixelSize) {
