@@ -215,13 +215,11 @@ platform::Routine ComicBookManager::ComicBookAutoMoneyMoveCorutine(int amount) {
 }
 
 void ComicBookManager::ItemUiInit() {
-  {
-    for (std::size_t i = 0; i < bookRentalItemList.size() && i < bookRentalName.size(); ++i) {
-      const BookRenTalVO& row = bookRentalItemList[i];
-      const std::string* title = services().localization->Pick(
-          {row.bookTitle, row.bookEnTitle, row.bookJapTitle, row.bookCh0Title, row.bookCh1Title});
-      if (title) bookRentalName[i].SetText(*title);
-    }
+  for (std::size_t i = 0; i < bookRentalItemList.size() && i < bookRentalName.size(); ++i) {
+    const BookRenTalVO& row = bookRentalItemList[i];
+    const std::string* title = services().localization->Pick(
+        {row.bookTitle, row.bookEnTitle, row.bookJapTitle, row.bookCh0Title, row.bookCh1Title});
+    if (title) bookRentalName[i].SetText(*title);
   }
   FillWhenShort(bookRentalCnt, kBookListSize, 0);
 }

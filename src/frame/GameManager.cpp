@@ -196,10 +196,8 @@ platform::Routine GameManager::MoneyTxtCorutine() {
     popularityTxt.SetText(platform::FormatN0(Popularity()));
     cashMoneyTxt.SetText(platform::FormatN0(CashMoney()));
     flatBirdCashMoneyTxt.SetText(platform::FormatN0(CashMoney()));
-    {
-      if (const std::string* prefix = services().localization->Pick(kTipLabelPrefix))
-        autoMoneyTxt.SetText(*prefix + platform::FormatN0(autoMoney()));
-    }
+    if (const std::string* prefix = services().localization->Pick(kTipLabelPrefix))
+      autoMoneyTxt.SetText(*prefix + platform::FormatN0(autoMoney()));
     co_await platform::Wait(kLabelRefreshSeconds);
   }
 }
@@ -210,10 +208,8 @@ void GameManager::AutoMoneyUICall() {
   scene().adManager->ToggleAd(true);
   scene().itemManager->fadeBlack.SetActive(true);
   autoMoneySet.SetActive(true);
-  {
-    if (const std::string* suffix = services().localization->Pick(kReceiveSuffix))
-      autoMoneyUITxt.SetText(platform::FormatN0(autoMoney()) + *suffix);
-  }
+  if (const std::string* suffix = services().localization->Pick(kReceiveSuffix))
+    autoMoneyUITxt.SetText(platform::FormatN0(autoMoney()) + *suffix);
 }
 
 void GameManager::AutoMoneyUIExit() {

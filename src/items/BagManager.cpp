@@ -25,11 +25,9 @@ void BagManager::CatNipUse(int catIndex) {
   catNipUseImg.SetActive(true);
   if (catNip > 0) catNip -= 1;
   bagSet.SetActive(false);
-  {
-    scene().bookCafeManager->catNipUseCat = catIndex;
-    scene().bookCafeManager->catNipUseCnt = kCatNipArrivals;
-    scene().bookCafeManager->catNipUseBool = true;
-  }
+  scene().bookCafeManager->catNipUseCat = catIndex;
+  scene().bookCafeManager->catNipUseCnt = kCatNipArrivals;
+  scene().bookCafeManager->catNipUseBool = true;
   catNipUseCntTxt.SetText(std::to_string(kCatNipArrivals));
 }
 

@@ -38,21 +38,17 @@ void AdRewardManager::HandleOnUserEarnedReward() {
     arbeitWakeUpBtn.SetInteractable(true);
     scene().arbeitManager->ArbeitCatSleepWakeUpAd();
   } else if (type == "ItemAll") {
-    {
-      scene().bagManager->catNip += 1;
-      scene().bagManager->sandWatch10Min += 1;
-      scene().bagManager->vitaNang += 1;
-      scene().bagManager->cookBooster10Cnt += 1;
-      scene().bagManager->groupRoomTicketResale += 1;
-    }
+    scene().bagManager->catNip += 1;
+    scene().bagManager->sandWatch10Min += 1;
+    scene().bagManager->vitaNang += 1;
+    scene().bagManager->cookBooster10Cnt += 1;
+    scene().bagManager->groupRoomTicketResale += 1;
   } else if (type == "ReservationListRefresh") {
     reservationListRefreshBtn.SetInteractable(true);
   }
   // Every earned reward counts for the advert missions, whatever its type.
-  {
-    scene().missionManager->SetAdViewCnt(scene().missionManager->AdViewCnt() + 1);
-    if (!scene().missionManager->DayAdViewBool) scene().missionManager->DayAdViewCnt += 1;
-  }
+  scene().missionManager->SetAdViewCnt(scene().missionManager->AdViewCnt() + 1);
+  if (!scene().missionManager->DayAdViewBool) scene().missionManager->DayAdViewCnt += 1;
 }
 
 }  // namespace game

@@ -113,11 +113,9 @@ void CatStoryManager::CatQuestRewardUiCall() {
   if (!ValidQuest(q) || static_cast<std::size_t>(q) >= catQuestCompltedBool.size()) return;
   catQuestCompltedBool[q] = true;
   int guestCat = GuestCatIndexOfQuest(q);
-  {
-    auto& grades = scene().guestCatManager->catMedalGrade;
-    if (static_cast<std::size_t>(guestCat) >= grades.size()) grades.resize(guestCat + 1, 0);
-    grades[guestCat] += 1;
-  }
+  auto& grades = scene().guestCatManager->catMedalGrade;
+  if (static_cast<std::size_t>(guestCat) >= grades.size()) grades.resize(guestCat + 1, 0);
+  grades[guestCat] += 1;
   if (static_cast<std::size_t>(guestCat) >= catDiaryDescExImgBool.size()) {
     catDiaryDescExImgBool.resize(guestCat + 1, false);
   }
