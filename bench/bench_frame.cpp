@@ -69,6 +69,26 @@ void BM_FrameWithIdleObjects(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithIdleObjects);
 
+// The same frame while the screen changes: a widget comes and goes every frame (a coin, a pop-up).
+void BM_FrameWhileTheScreenChanges(benchmark::State& state) {
+  Engine engine;
+  BuildIdleScreen(engine.objects);
+  std::vector<GameObject> walkers = BuildFloor(engine.objects);
+  GameObject panel = engine.objects.FindByName("Panel");
+  for (auto _ : state) {
+    GameObject coin = engine.objects.Create("Coin", panel);
+    coin.Add<Image>();
+    engine.Step(1.0 / 60);
+    engine.objects.Destroy(coin);
+    for (GameObject cat : walkers) {
+      PathAgent* agent = cat.Get<PathAgent>();
+      if (agent->Arrived()) agent->SetDestination({agent->destination().x > 300 ? 0.0f : 600.0f, cat.position().y, 0});
+    }
+  }
+  state.counters["objects"] = static_cast<double>(engine.objects.LiveCount());
+}
+BENCHMARK(BM_FrameWhileTheScreenChanges);
+
 }  // namespace
 
 BENCHMARK_MAIN();
