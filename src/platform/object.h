@@ -36,6 +36,14 @@ struct Node;
 // Base of everything attached to an object.
 class Component {
  public:
+  Component() = default;
+  // A copy belongs to no object until it is put on one; assigning a whole new value
+  // (`o.Add<Collider2D>() = Collider2D::Box(size)`) keeps the component on its object.
+  Component(const Component& other) : enabled(other.enabled) {}
+  Component& operator=(const Component& other) {
+    enabled = other.enabled;
+    return *this;
+  }
   virtual ~Component() = default;
   virtual std::unique_ptr<Component> Clone() const = 0;
   GameObject gameObject() const;
