@@ -1,0 +1,70 @@
+#include "scene/AppOptions.h"
+
+#include <charconv>
+
+namespace game {
+
+const char* AppUsage() {
+  return "usage: catcafe [--data-dir DIR] [--language NAME] [--time-server HOST] [--version-url URL]\n"
+         "               [--offline] [--headless] [--run-for SECONDS] [--screenshot FILE] [--seed N]\n";
+}
+
+ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
+  ParsedOptions out;
+  AppOptions& o = out.options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& flag = args[i];
+    auto value = [&](std::string& into) {
+      if (i + 1 >= args.size()) {
+        out.error = flag + " needs a value";
+        return false;
+      }
+      into = args[++i];
+      return true;
+    };
+    std::string text;
+    if (flag == "--help" || flag == "-h") {
+      o.help = true;
+    } else if (flag == "--offline") {
+      o.offline = true;
+    } else if (flag == "--headless") {
+      o.headless = true;
+    } else if (flag == "--data-dir") {
+      if (!value(o.dataDir)) return out;
+    } else if (flag == "--language") {
+      if (!value(o.language)) return out;
+    } else if (flag == "--time-server") {
+      if (!value(o.timeServer)) return out;
+    } else if (flag == "--version-url") {
+      if (!value(o.versionUrl)) return out;
+    } else if (flag == "--screenshot") {
+      if (!value(o.screenshot)) return out;
+    } else if (flag == "--run-for") {
+      if (!value(text)) return out;
+      double seconds = 0;
+      auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+      if (ec != std::errc() || end != text.data() + text.size() || seconds < 0) {
+        out.error = "--run-for takes a number of seconds, not '" + text + "'";
+        return out;
+      }
+      o.runFor = seconds;
+    } else if (flag == "--seed") {
+      if (!value(text)) return out;
+      uint32_t seed = 0;
+      auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+      if (ec != std::errc() || end != text.data() + text.size()) {
+        out.error = "--seed takes a whole number, not '" + text + "'";
+        return out;
+      }
+      o.seed = seed;
+    } else {
+      out.error = "unknown option '" + flag + "'";
+      return out;
+    }
+  }
+  if (o.headless && o.runFor < 0) o.runFor = 0;
+  if (!o.screenshot.empty() && o.runFor < 0) o.runFor = 0;
+  return out;
+}
+
+}  // namespace game
