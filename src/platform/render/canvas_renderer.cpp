@@ -28,8 +28,9 @@ constexpr uint64_t kTextKeepFrames = 120;
 constexpr size_t kTextCacheSoftLimit = 512;
 constexpr size_t kPaintedCacheSoftLimit = 256;
 
-// Painted sprites are made at a few steps of size (an eighth of an octave apart) and scaled to the
-// rectangle, so a sprite that scales in makes a handful of pictures, not one per frame.
+// A sprite whose size changes from frame to frame (scaling in) is painted at a few steps of size (an
+// eighth of an octave apart) and scaled, so it makes a handful of pictures, not one per frame; once it
+// keeps its size it gets a picture of exactly that size, copied pixel for pixel.
 int SizeStep(float pixels) {
   int v = std::max(1, static_cast<int>(std::ceil(pixels - 1e-3f)));
   if (v <= 32) return (v + 3) / 4 * 4;
@@ -199,7 +200,8 @@ void CanvasRenderer::DrawImage(const Image& image, const Placed& p) {
     return;
   }
   int tw = 0, th = 0;
-  SDL_Texture* texture = SpriteTexture(image.sprite, p.rect.w, p.rect.h, &tw, &th);
+  bool opaque = false;
+  SDL_Texture* texture = SpriteTexture(image.sprite, p.rect.w, p.rect.h, &tw, &th, &opaque);
   if (!texture) {
     DrawPlaceholder(image, p, dst);
     return;
@@ -217,6 +219,8 @@ void CanvasRenderer::DrawImage(const Image& image, const Placed& p) {
   }
   SDL_SetTextureColorMod(texture, Byte(image.color.r), Byte(image.color.g), Byte(image.color.b));
   SDL_SetTextureAlphaMod(texture, Byte(image.color.a));
+  // A whole room with no see-through pixel is copied, not blended (much faster on the software renderer).
+  SDL_SetTextureBlendMode(texture, opaque && Byte(image.color.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   int flip = (p.flipX ? SDL_FLIP_HORIZONTAL : 0) | (p.flipY ? SDL_FLIP_VERTICAL : 0);
   SDL_FPoint centre{p.rect.x + p.rect.w / 2 - box.x, p.rect.y + p.rect.h / 2 - box.y};
   SDL_RenderCopyExF(renderer_, texture, &src, &box, p.angle, &centre, static_cast<SDL_RendererFlip>(flip));
@@ -327,7 +331,8 @@ void CanvasRenderer::OutlineRect(const SDL_FRect& r, Color c) {
   SDL_RenderDrawRectF(renderer_, &r);
 }
 
-SDL_Texture* CanvasRenderer::SpriteTexture(const std::string& sprite, float width, float height, int* w, int* h) {
+SDL_Texture* CanvasRenderer::SpriteTexture(const std::string& sprite, float width, float height, int* w, int* h,
+                                           bool* opaque) {
   auto it = sprites_.find(sprite);
   if (it == sprites_.end()) {
     Sprite entry;
@@ -344,38 +349,53 @@ SDL_Texture* CanvasRenderer::SpriteTexture(const std::string& sprite, float widt
     if (!entry.texture) entry.drawing = SpriteTable::Shipped().Find(sprite);
     it = sprites_.emplace(sprite, entry).first;
   }
-  if (!it->second.texture && it->second.drawing) return PaintedTexture(sprite, *it->second.drawing, width, height, w, h);
+  if (!it->second.texture && it->second.drawing)
+    return PaintedTexture(sprite, *it->second.drawing, width, height, w, h, opaque);
+  *opaque = false;
   *w = it->second.w;
   *h = it->second.h;
   return it->second.texture;
 }
 
 SDL_Texture* CanvasRenderer::PaintedTexture(const std::string& sprite, const SpriteDrawing& drawing, float width,
-                                            float height, int* w, int* h) {
+                                            float height, int* w, int* h, bool* opaque) {
   if (width < 0.5f || height < 0.5f) return nullptr;
-  // Huge rectangles (a room zoomed in) are painted at most at a screen's size and stretched.
-  int pw = std::min(SizeStep(width), 2048), ph = std::min(SizeStep(height), 2048);
-  PaintedKey key{sprite, pw, ph};
+  // Huge rectangles (a room zoomed in) are painted at most at about a screen's size and stretched.
+  int exactW = std::min(static_cast<int>(std::lround(width)), 2048), exactH = std::min(static_cast<int>(std::lround(height)), 2048);
+  PaintedKey exact{sprite, std::max(1, exactW), std::max(1, exactH)};
+  uint64_t& asked = asked_[exact];
+  bool steady = asked + 1 >= frame_;  // asked at this size in this frame or the one before
+  asked = frame_;
+  PaintedKey key = exact;
+  if (!painted_.count(exact) && !steady) key = {sprite, std::min(SizeStep(width), 2048), std::min(SizeStep(height), 2048)};
   auto it = painted_.find(key);
   if (it == painted_.end()) {
     Painted entry;
-    if (SDL_Surface* surface = painter_.Paint(drawing, pw, ph)) {
+    if (SDL_Surface* surface = painter_.Paint(drawing, std::get<1>(key), std::get<2>(key))) {
+      entry.opaque = true;
+      for (int y = 0; y < surface->h && entry.opaque; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+          if ((row[x] >> 24) != 0xFF) {
+            entry.opaque = false;
+            break;
+          }
+      }
       entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
       SDL_FreeSurface(surface);
-      if (entry.texture) {
-        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
-      }
+      if (entry.texture) SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
     }
     it = painted_.emplace(key, entry).first;
   }
   it->second.lastFrame = frame_;
-  *w = pw;
-  *h = ph;
+  *w = std::get<1>(key);
+  *h = std::get<2>(key);
+  *opaque = it->second.opaque;
   return it->second.texture;
 }
 
 void CanvasRenderer::EvictUnusedSprites() {
+  for (auto it = asked_.begin(); it != asked_.end();) it = it->second + 1 < frame_ ? asked_.erase(it) : std::next(it);
   if (painted_.size() <= kPaintedCacheSoftLimit) return;
   for (auto it = painted_.begin(); it != painted_.end();) {
     if (it->second.lastFrame + kTextKeepFrames < frame_) {

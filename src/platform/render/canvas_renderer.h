@@ -54,9 +54,10 @@ class CanvasRenderer {
   void OutlineRect(const SDL_FRect& r, Color c);
   // The picture of a sprite drawn into a rectangle of that pixel size: its file under assets/, else its
   // drawing from the sprite table; null when it has neither.
-  SDL_Texture* SpriteTexture(const std::string& sprite, float width, float height, int* w, int* h);
+  // `opaque` tells a picture with no transparent pixel (drawn without blending when untinted in alpha).
+  SDL_Texture* SpriteTexture(const std::string& sprite, float width, float height, int* w, int* h, bool* opaque);
   SDL_Texture* PaintedTexture(const std::string& sprite, const SpriteDrawing& drawing, float width, float height, int* w,
-                              int* h);
+                              int* h, bool* opaque);
   void EvictUnusedSprites();
   TTF_Font* Font(int pixelSize);
   const TextTexture* TextFor(const std::string& text, Color color, int pixelSize, int wrapWidth, TextAnchor alignment,
@@ -75,10 +76,12 @@ class CanvasRenderer {
   std::map<std::string, Sprite> sprites_;  // a sprite with neither is remembered with both empty
   struct Painted {
     SDL_Texture* texture = nullptr;
+    bool opaque = false;
     uint64_t lastFrame = 0;
   };
   using PaintedKey = std::tuple<std::string, int, int>;  // sprite, width and height in pixels
   std::map<PaintedKey, Painted> painted_;
+  std::map<PaintedKey, uint64_t> asked_;  // the last frame each sprite was asked for at each exact size
   SpritePainter painter_;
   std::map<TextKey, TextTexture> texts_;
   uint64_t frame_ = 0;
