@@ -81,4 +81,9 @@ void SpeakerSound::OnPaused(bool paused) {
   if (mixer_) mixer_->SetPaused(paused);
 }
 
+std::unique_ptr<Sound> MakeSound(bool playAudio) {
+  if (!playAudio) return std::make_unique<Sound>();
+  return std::make_unique<SpeakerSound>();
+}
+
 }  // namespace platform::audio

@@ -44,4 +44,8 @@ class SpeakerSound : public Sound {
   std::string silentReason_;
 };
 
+// The window's sound plays on the speakers; a headless run, which races through game time, only
+// records.
+std::unique_ptr<Sound> MakeSound(bool playAudio);
+
 }  // namespace platform::audio
