@@ -95,6 +95,7 @@ TEST(SoundData, LoadsFromTheDataFolder) {
   EXPECT_FALSE(sounds->effects.empty());
   EXPECT_FALSE(sounds->playlists.empty());
   for (const auto& tune : sounds->playlists) EXPECT_GT(tune.loopSamples, 0u) << tune.name;
+  EXPECT_EQ(sounds->startingPlaylist, "Bgm");
 }
 
 TEST(SoundData, EveryNameTheGamePlaysHasASound) {
@@ -161,6 +162,25 @@ TEST(SoundData, TunesAreCheckedBarByBar) {
     } else {
       EXPECT_FALSE(ok) << c.tracks;
       EXPECT_NE(error.find(c.error), std::string::npos) << c.tracks << ": " << error;
+    }
+  }
+}
+
+TEST(SoundData, TheStartingMusicIsOneOfTheFilesPlaylists) {
+  const std::string tune = R"("T": {"tempo": 60, "beatsPerBar": 1, "bars": 1, "tracks": [{"instrument": "k", "notes": "A4"}]})";
+  struct Case {
+    std::string startWith;
+    bool ok;
+    std::string expected;
+  } cases[] = {{"", true, ""}, {R"("startWith": "T",)", true, "T"}, {R"("startWith": "U",)", false, ""},
+               {R"("startWith": 3,)", false, ""}};
+  for (const Case& c : cases) {
+    std::vector<SoundDescription> out;
+    std::string error, first;
+    bool ok = ParseMusic("{" + c.startWith + R"("instruments": {"k": {}}, "playlists": {)" + tune + "}}", out, &error, &first);
+    EXPECT_EQ(ok, c.ok) << c.startWith << ": " << error;
+    if (ok) {
+      EXPECT_EQ(first, c.expected);
     }
   }
 }

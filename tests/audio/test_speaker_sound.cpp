@@ -53,11 +53,14 @@ class SpeakerSoundTest : public ::testing::Test {
 TEST_F(SpeakerSoundTest, PlaysTheNamedEffectThenTheMusicOnTheDevice) {
   auto sound = std::make_unique<SpeakerSound>();
   ASSERT_TRUE(sound->Audible()) << sound->SilentReason();
+  sound->SetMusicVolume(0);
   sound->PostEvent("Click");
   ASSERT_TRUE(WaitForSamples(static_cast<size_t>(0.3 * kSampleRate)));
+  // The starting music has been playing all along, unheard; the game has not switched it.
   size_t beforeMusic = SamplesWritten();
-  sound->ChangePlaylist("Bgm");
+  sound->SetMusicVolume(1);
   ASSERT_TRUE(WaitForSamples(beforeMusic + static_cast<size_t>(2.0 * kSampleRate)));
+  EXPECT_EQ(sound->CurrentPlaylist(), "");
   sound.reset();
 
   std::vector<float> played = Played();

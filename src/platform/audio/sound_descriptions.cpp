@@ -229,7 +229,8 @@ bool ParseEffects(std::string_view text, std::vector<SoundDescription>& out, std
   return true;
 }
 
-bool ParseMusic(std::string_view text, std::vector<SoundDescription>& out, std::string* error) {
+bool ParseMusic(std::string_view text, std::vector<SoundDescription>& out, std::string* error,
+                std::string* startWith) {
   auto json = ParseJson(text, error);
   if (!json) return false;
   if (!json->contains("instruments") || !(*json)["instruments"].is_object() || !json->contains("playlists") ||
@@ -262,6 +263,13 @@ bool ParseMusic(std::string_view text, std::vector<SoundDescription>& out, std::
     }
     out.push_back(std::move(d));
   }
+  if (json->contains("startWith")) {
+    const Json& first = (*json)["startWith"];
+    if (!first.is_string() || !(*json)["playlists"].contains(first.get<std::string>())) {
+      return Fail(error, "\"startWith\" names no playlist of the file");
+    }
+    if (startWith) *startWith = first.get<std::string>();
+  }
   return true;
 }
 
@@ -278,7 +286,7 @@ std::optional<SoundDescriptions> LoadSoundDescriptions(std::string* error) {
     Fail(error, "effects.json: " + why);
     return std::nullopt;
   }
-  if (!ParseMusic(*music, d.playlists, &why)) {
+  if (!ParseMusic(*music, d.playlists, &why, &d.startingPlaylist)) {
     Fail(error, "music.json: " + why);
     return std::nullopt;
   }

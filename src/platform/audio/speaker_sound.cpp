@@ -46,6 +46,7 @@ SpeakerSound::SpeakerSound() {
     return;
   }
   silentReason_.clear();
+  mixer_->PlayTune(bank_->PlaylistIndex(descriptions->startingPlaylist));
   tuneRenderer_ = std::thread([bank = bank_, stop = &stopRendering_] { bank->RenderTunes(stop); });
   SDL_PauseAudioDevice(device_, 0);
 }
