@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <utility>
 
 namespace platform::audio {
 
@@ -17,17 +18,15 @@ constexpr int kBufferFrames = 1024;
 SpeakerSound::SpeakerSound() {
   auto descriptions = LoadSoundDescriptions(&silentReason_);
   if (!descriptions) {
-    std::fprintf(stderr, "sound: playing silent: %s\n", silentReason_.c_str());
+    GoSilent(silentReason_);
+    return;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    GoSilent(std::string("no audio: ") + SDL_GetError());
     return;
   }
   bank_ = std::make_shared<SoundBank>(*descriptions, SoundBank::Tunes::RenderLater);
   mixer_ = std::make_unique<Mixer>(bank_);
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    silentReason_ = std::string("no audio: ") + SDL_GetError();
-    std::fprintf(stderr, "sound: playing silent: %s\n", silentReason_.c_str());
-    mixer_.reset();
-    return;
-  }
   SDL_AudioSpec wanted{};
   wanted.freq = kSampleRate;
   wanted.format = AUDIO_F32SYS;
@@ -39,16 +38,21 @@ SpeakerSound::SpeakerSound() {
   // No changes allowed: SDL converts our mono floats to whatever the device wants.
   device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
   if (device_ == 0) {
-    silentReason_ = std::string("no audio device: ") + SDL_GetError();
-    std::fprintf(stderr, "sound: playing silent: %s\n", silentReason_.c_str());
+    std::string reason = std::string("no audio device: ") + SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    mixer_.reset();
+    GoSilent(reason);
     return;
   }
-  silentReason_.clear();
   mixer_->PlayTune(bank_->PlaylistIndex(descriptions->startingPlaylist));
   tuneRenderer_ = std::thread([bank = bank_, stop = &stopRendering_] { bank->RenderTunes(stop); });
   SDL_PauseAudioDevice(device_, 0);
+}
+
+void SpeakerSound::GoSilent(std::string reason) {
+  silentReason_ = std::move(reason);
+  std::fprintf(stderr, "sound: playing silent: %s\n", silentReason_.c_str());
+  mixer_.reset();
+  bank_.reset();
 }
 
 SpeakerSound::~SpeakerSound() {

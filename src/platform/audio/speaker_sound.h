@@ -34,6 +34,8 @@ class SpeakerSound : public Sound {
 
  private:
   static void Fill(void* self, uint8_t* stream, int bytes);
+  // Says once why nothing will be heard; every request after this is only recorded.
+  void GoSilent(std::string reason);
 
   std::shared_ptr<SoundBank> bank_;
   std::unique_ptr<Mixer> mixer_;
