@@ -12,6 +12,7 @@
 #include "scene/AppOptions.h"
 #include "scene/Session.h"
 #include "platform/adverts.h"
+#include "platform/audio/speaker_sound.h"
 #include "platform/datetime.h"
 #include "platform/engine.h"
 #include "platform/files.h"
@@ -64,7 +65,7 @@ bool MakeDesktopServices(const game::AppOptions& o, platform::MainQueue& queue, 
     return false;
   }
   s.store = std::move(store);
-  s.sound = std::make_unique<platform::Sound>();
+  s.sound = platform::audio::MakeSound(/*playAudio=*/!o.headless);
   s.localization = std::make_unique<platform::Localization>(o.language.empty() ? DesktopLanguage() : o.language);
   uint32_t seed = o.seed ? *o.seed : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   s.random = std::make_unique<platform::Random>(seed);
