@@ -155,7 +155,7 @@ int main(int argc, char** argv) {
 
   game::SessionSettings settings;
   if (!o.timeServer.empty()) settings.time.m_ServerUrl = o.timeServer;
-  settings.time.queryNetwork = !o.offline;
+  settings.time.source = o.offline ? game::TimeSource::DeviceClock : game::TimeSource::Network;
   game::Session* running = nullptr;
   settings.screenSize = [&window]() -> std::pair<int, int> {
     if (window) return {window->Width(), window->Height()};

@@ -54,7 +54,7 @@ std::unique_ptr<OwnedServices> MakeTestServices(platform::MainQueue& queue, cons
 std::unique_ptr<Session> MakeTestSession(platform::MainQueue& queue, const TestSessionOptions& o,
                                          const std::string& dataDir) {
   SessionSettings settings;
-  settings.time.queryNetwork = false;  // the test sets the network time
+  settings.time.source = TimeSource::Manual;  // the test sets the network time
   auto session = std::make_unique<Session>(queue, MakeTestServices(queue, o, dataDir), std::move(settings));
   session->timeServer.StoreServerTime(o.startTime);
   return session;
