@@ -38,6 +38,9 @@ class Session {
   void WaitForNetworkTime(std::chrono::milliseconds timeout);
   // The start steps, once the network time is known.
   bool Start() { return scene->StartWhenReady(); }
+  // A change to the store has failed since the start: some of this run's progress is not kept, and
+  // the run must not end as a success. The player is told once, in the notice, at the next frame.
+  bool ProgressLost() const;
 
   platform::MainQueue& queue;
   platform::Engine engine;
@@ -45,6 +48,10 @@ class Session {
   TimeServer timeServer;
   GameServices services;
   std::unique_ptr<GameScene> scene;
+
+ private:
+  void TellPlayerIfProgressLost();
+  bool toldProgressLost_ = false;
 };
 
 }  // namespace game
