@@ -35,6 +35,7 @@ class Session {
   void Boot(const std::vector<size_t>& creationOrder = {});
   // The start step reads the time away at once, so it waits for the network clock: it runs the
   // main-thread completions until an answer arrives or `timeout` passes, then takes the device clock.
+  // Offline the clock has the device's time from the start, so this returns at once.
   void WaitForNetworkTime(std::chrono::milliseconds timeout);
   // The start steps, once the network time is known.
   bool Start() { return scene->StartWhenReady(); }
