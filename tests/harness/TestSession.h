@@ -32,6 +32,8 @@ struct TestSessionOptions {
   std::function<std::unique_ptr<platform::KeyValueStore>()> store;
   // The network time (local) when the test begins.
   platform::DateTime startTime = LocalDate(2026, 3, 2, 10, 0, 0);
+  // A data folder of the test's own, kept afterwards; empty: a temporary folder, removed afterwards.
+  std::string dataDir;
 };
 
 class TestSession {
@@ -49,6 +51,7 @@ class TestSession {
 
  private:
   std::string dataDir_;
+  bool removeDataDir_;
 
  public:
   platform::MainQueue queue;
