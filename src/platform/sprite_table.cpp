@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <memory>
@@ -46,28 +47,31 @@ class SpriteTableReader {
   [[noreturn]] static void Fail(const std::string& why) { throw std::runtime_error(why); }
 
  private:
-  // "Family/12-34" is a range entry: one drawing per number, "like" numbered from "first" when given.
+  // "Family/12-34" (or "Kitchen/Sink1005_0-3") is a range entry: one drawing per number, the number
+  // written after the same prefix; "like" is numbered from "first" when given.
   void AddEntry(const std::string& key, const Json& entry) {
     if (!entry.is_object()) Fail(key + ": an entry is an object");
-    size_t slash = key.rfind('/');
-    size_t dash = key.find('-', slash == std::string::npos ? 0 : slash);
+    size_t dash = key.rfind('-');
+    size_t digits = dash;
+    while (digits != std::string::npos && digits > 0 && std::isdigit(static_cast<unsigned char>(key[digits - 1]))) --digits;
     long low = 0, high = 0;
-    if (slash != std::string::npos && dash != std::string::npos && Number(key.substr(slash + 1, dash - slash - 1), &low) &&
-        Number(key.substr(dash + 1), &high)) {
-      if (high < low || high - low > 10000) Fail(key + ": a range runs upwards and covers at most 10000 numbers");
-      std::string family = key.substr(0, slash + 1);
-      for (long n = low; n <= high; ++n) {
-        Json one = entry;
-        if (entry.contains("first")) {
-          if (!entry["first"].is_number_integer() || !entry.contains("like")) Fail(key + ": \"first\" needs a \"like\" family");
-          one["like"] = entry["like"].get<std::string>() + std::to_string(entry["first"].get<long>() + (n - low));
-          one.erase("first");
-        }
-        Put(family + std::to_string(n), std::move(one));
-      }
+    bool range = dash != std::string::npos && digits < dash && key.rfind('/', digits) != std::string::npos &&
+                 Number(key.substr(digits, dash - digits), &low) && Number(key.substr(dash + 1), &high);
+    if (!range) {
+      Put(key, entry);
       return;
     }
-    Put(key, entry);
+    if (high < low || high - low > 10000) Fail(key + ": a range runs upwards and covers at most 10000 numbers");
+    std::string prefix = key.substr(0, digits);
+    for (long n = low; n <= high; ++n) {
+      Json one = entry;
+      if (entry.contains("first")) {
+        if (!entry["first"].is_number_integer() || !entry.contains("like")) Fail(key + ": \"first\" needs a \"like\" family");
+        one["like"] = entry["like"].get<std::string>() + std::to_string(entry["first"].get<long>() + (n - low));
+        one.erase("first");
+      }
+      Put(prefix + std::to_string(n), std::move(one));
+    }
   }
 
   void Claim(const std::string& path) const {

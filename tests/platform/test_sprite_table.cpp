@@ -52,10 +52,13 @@ TEST(SpriteTable, RangesCoverEachNumberAndLikeCopiesTheNumberedDrawing) {
   SpriteTable t = SpriteTable::Parse(R"({"sprites": {
     "CatIcon/10-12": {"glyph": "🐱"},
     "StoryCatIcon/0-2": {"like": "CatIcon/", "first": 10, "badge": "2️⃣"},
-    "MissionIcon/7": {"like": "StoryCatIcon/1", "mark": "👣"}
+    "MissionIcon/7": {"like": "StoryCatIcon/1", "mark": "👣"},
+    "Kitchen/Sink1005_0-1": {"glyph": "🚰"},
+    "UI/Up-Down": {"glyph": "↕️"}
   }})", &error);
   ASSERT_EQ(error, "");
-  EXPECT_EQ(t.Size(), 7u);
+  EXPECT_EQ(t.Size(), 10u);
+  for (const char* path : {"Kitchen/Sink1005_0", "Kitchen/Sink1005_1", "UI/Up-Down"}) EXPECT_NE(t.Find(path), nullptr) << path;
   for (const char* path : {"CatIcon/10", "CatIcon/11", "CatIcon/12", "StoryCatIcon/0", "StoryCatIcon/2"})
     EXPECT_NE(t.Find(path), nullptr) << path;
   EXPECT_EQ(t.Find("CatIcon/13"), nullptr);

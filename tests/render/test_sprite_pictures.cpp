@@ -182,10 +182,12 @@ TEST(SpriteTableLooks, EveryItemIconDiffersFromEveryOther) {
 }
 
 TEST(SpriteTableLooks, EveryCatLooksDifferent) {
-  // Guest cats, the garret's own cats and the workers (garret cats 0-6 are guest cats, drawn alike on purpose).
+  // Guest cats, the narrator, the owner, the garret's own cats, the workers and the dialogue's special faces
+  // (garret cats 0-6 are guest cats, drawn alike on purpose).
   std::vector<std::string> faces = PathsOf({"CatIcon/", "ArbeitCatIcon/"});
   for (int id = 7; id <= 20; ++id) faces.push_back("GarretCatIcon/" + std::to_string(id));
-  ASSERT_EQ(faces.size(), 40u + 4u + 14u);
+  for (const char* special : {"Talk/WarmCold", "Talk/CryingBerry", "Talk/FatStar", "Talk/MakeUpTongTong"}) faces.push_back(special);
+  ASSERT_EQ(faces.size(), 41u + 4u + 14u + 4u);
   ExpectAllDistinct(faces, 64, 300);
   std::vector<std::string> figures = PathsOf({"CatBody/", "ArbeitCatBody/"});
   for (int id = 7; id <= 20; ++id) figures.push_back("GarretCatBody/" + std::to_string(id));

@@ -24,10 +24,10 @@ namespace {
 
 std::string Id(const std::string& family, int id) { return family + std::to_string(id); }
 
-// Sprite names written as literals in the game's sources ("UI/Coin", "Place/BookCafe", ...).
+// Sprite names written as whole literals in the game's sources ("UI/Coin", "Place/BookCafe", "Talk/Ruzu", ...).
 std::set<std::string> NamedInSources() {
   std::set<std::string> names;
-  const std::regex literal("\"((UI|Place|Goods)/[A-Za-z0-9_]+)\"");
+  const std::regex literal("\"((UI|Place|Goods|Talk|Quest|Cat|Effect|Intro)/[A-Za-z0-9_/]+)\"");
   for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(CATCAFE_SOURCE_DIR) / "src")) {
     std::string ext = entry.path().extension().string();
     if (ext != ".cpp" && ext != ".h") continue;

@@ -205,8 +205,11 @@ void SpritePainter::PaintShape(Picture& canvas, const SpriteLayer& layer) {
       if (outer <= 0) continue;
       float* dst = &canvas.px[(static_cast<size_t>(y) * canvas.w + x) * 4];
       if (layer.line.a > 0 && lineWidth > 0) {
-        Over(dst, layer.line, outer);
-        Over(dst, layer.fill, Coverage(d + lineWidth));
+        float inner = Coverage(d + lineWidth);
+        // Under an opaque fill the rim is laid whole (no seam at its inner edge); around a see-through
+        // fill only the ring is.
+        Over(dst, layer.line, layer.fill.a >= 1 ? outer : std::max(0.0f, outer - inner));
+        Over(dst, layer.fill, inner);
       } else {
         Over(dst, layer.fill, outer);
       }
