@@ -255,3 +255,29 @@ const QuestTarget* FindQuestTarget(int questID) {
 }
 
 }  // namespace game::quest_tables
+
+namespace game::quest_tables {
+
+namespace {
+
+constexpr const char* kGameStoreKeys[] = {
+    // Money model and the last-play stamp.
+    "Money", "CashMoney", "Popularity", "MoneyPerSec", "MoneyPerSecMax", "AutoMoney", "Time",
+    // Tutorial positions of the catnip lure, the worker cats, the comic book room and the group room.
+    "CatNipTutoTalkIndex", "ArrbeitCatTalkIndex", "QuestIndex", "ComicBookQuestIndex", "ReservationTalkIndex",
+    // Cumulative missions: a count and a level each.
+    "MoneyRamassageCnt", "MoneyRamassageLevel", "NewCatVisitCnt", "NewCatVisitLevel", "DishWashingCnt",
+    "DishWashingLevel", "TotalCatVisitCnt", "TotalCatVisitLevel", "ComicBookShowCnt", "ComicBookShowLevel",
+    "CookOrderCnt", "CookOrderLevel", "NewBookBuyCnt", "NewBookBuyLevel", "NewRecipeBuyCnt", "NewRecipeBuyLevel",
+    "GroupRoomUseCnt", "GroupRoomUseLevel", "WakeUpArbeitCatCnt", "WakeUpArbeitCatLevel", "ComicBookRentalCnt",
+    "ComicBookRentalLevel", "ComicBookCleanCnt", "ComicBookCleanLevel", "QuizRightAnswerCnt",
+    "QuizRightAnswerLevel", "AdViewCnt", "AdViewCntLevel", "SilverVineWaterCntLevel",
+    // The group room's last day and the submarine game's best score.
+    "ExitDate", "BestScore",
+};
+
+}  // namespace
+
+std::span<const char* const> GameStoreKeys() { return kGameStoreKeys; }
+
+}  // namespace game::quest_tables

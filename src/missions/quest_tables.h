@@ -62,3 +62,10 @@ std::span<const QuestTarget> QuestTargets();
 const QuestTarget* FindQuestTarget(int questID);
 
 }  // namespace game::quest_tables
+
+namespace game::quest_tables {
+
+// Every key the game keeps in the key-value store (a new game clears these and nothing else).
+std::span<const char* const> GameStoreKeys();
+
+}  // namespace game::quest_tables

@@ -158,5 +158,15 @@ TEST(QuestTargets, EveryPurchaseQuestHasOneTargetInItsCatalogue) {
   EXPECT_EQ(qt::FindQuestTarget(2006), nullptr);
 }
 
+TEST(QuestStoreKeys, FortyThreeDistinctGameKeysIncludingMoneyAndThePosition) {
+  std::set<std::string> keys;
+  for (const char* key : quest_tables::GameStoreKeys()) keys.insert(key);
+  EXPECT_EQ(keys.size(), 43u);
+  EXPECT_EQ(quest_tables::GameStoreKeys().size(), 43u);
+  for (const char* key : {"Money", "CashMoney", "QuestIndex", "Time", "ExitDate", "BestScore", "AdViewCntLevel"}) {
+    EXPECT_EQ(keys.count(key), 1u) << key;
+  }
+}
+
 }  // namespace
 }  // namespace game
