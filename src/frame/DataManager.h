@@ -19,6 +19,7 @@ class DataManager : public Manager {
 
 
   SaveData saveData;
+  bool loadedSaveBool = false;  // a save record was read into the managers at creation
 };
 
 }  // namespace game
