@@ -1,5 +1,7 @@
 #include "frame/UIManager.h"
 
+#include "missions/QuestManager.h"
+
 namespace game {
 
 UIManager::UIManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
@@ -15,6 +17,8 @@ void UIManager::MovePlace(const std::string& Place) {
   else if (Place == "Garret") root = garretSet;
   else if (Place == "SilverVine") root = silverVineSet;
   root.SetAsLastSibling();
+  // The tutorial's coffee machine step: the hand moves on to the kitchen's shop button.
+  if (Place == "Kitchen" && scene().questManager->nextQuest.questID == 1016) scene().questManager->QuestMenuPointMove();
 }
 
 void UIManager::TopTabChange(int /*Position*/) {}
