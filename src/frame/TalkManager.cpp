@@ -81,7 +81,7 @@ void TalkManager::CatTalkEnd() {
   // The quest line takes its lines back.
   QuestManager& quest = *scene().questManager;
   if (talkTypeBool) {
-    SetNarratorGreet(true, false);
+    if (platform::Animator* animator = ruzuCatAnimator.GetAnimator()) animator->SetBool("Greet", false);
     quest.QuestProgress();
   }
   if (talkType == "FirstTalkTutorialSuccess") scene().bookCafeManager->GuestCatMoveInvoke();

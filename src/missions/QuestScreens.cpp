@@ -108,7 +108,7 @@ void BuildMenus(World& w, GameObject layer, const std::string& prefix, std::vect
   const std::array<const char*, 4> icons = {"UI/ShopMenu", "UI/BagMenu", "UI/MissionMenu", "UI/DictionaryMenu"};
   for (size_t i = 0; i < bottom.size(); ++i) {
     bottom[i] = ButtonBox(w, prefix + "BottomBtn" + std::to_string(i), layer, {kBottomX[i], kBottomY, 0},
-                          {180, 170}, kBrown, {}, icons[i]);
+                          {180, 170}, kWhite, {}, icons[i]);
   }
   moveSet = w.Create(prefix + "PlaceMoveSet", layer);
 }
@@ -122,7 +122,7 @@ void BuildCafeLayer(World& w, QuestManager& q, UIManager& ui, ItemManager& items
   const std::array<const char*, 3> places = {"Kitchen", "GroupRoom", "ComicBook"};
   for (size_t i = 0; i < q.placeMoveBtn.size(); ++i) {
     q.placeMoveBtn[i] = ButtonBox(w, std::string("PlaceMoveBtn") + std::to_string(i), q.placeMoveSet,
-                                  {kPlaceMoveX, kPlaceMoveY[i], 0}, {100, 100}, kOrange, {},
+                                  {kPlaceMoveX, kPlaceMoveY[i], 0}, {100, 100}, kWhite, {},
                                   std::string("UI/Move") + places[i]);
     const std::string place = places[i];
     q.placeMoveBtn[i].GetButton()->AddListener([&ui, place] { ui.MovePlace(place); });
@@ -138,19 +138,19 @@ void BuildKitchenLayer(World& w, QuestManager& q, UIManager& ui, ItemManager& it
   BuildMenus(w, layer, "Kitchen", q.kitchenBottomBtns, q.kitchenPlaceMoveSet);
   q.kitchenBottomBtns[0].GetButton()->AddListener([&items] { items.CommonUpgradePopUpCall("Kitchen"); });
   q.kitchenPlaceMoveBtn = ButtonBox(w, "KitchenPlaceMoveBtn", q.kitchenPlaceMoveSet,
-                                    {kPlaceMoveX, kPlaceMoveY[0], 0}, {100, 100}, kOrange, {}, "UI/MoveBookCafe");
+                                    {kPlaceMoveX, kPlaceMoveY[0], 0}, {100, 100}, kWhite, {}, "UI/MoveBookCafe");
   q.kitchenPlaceMoveBtn.GetButton()->AddListener([&ui] { ui.MovePlace("BookCafe"); });
   q.tutorialKitchenWhite = HighlightFrame(w, "TutorialKitchenWhite", layer);
   q.kitchenTutorialBlackWhite[1] = HighlightFrame(w, "KitchenTutorialWhite", layer);
 }
 
 void BuildQuestWindow(World& w, GameObject layer, QuestManager& q, const std::string& language) {
-  q.tutorialBtn = ButtonBox(w, "TutorialBtn", layer, kQuestButtonAt, {170, 170}, kOrange, {}, "Quest/TutorialBtn");
+  q.tutorialBtn = ButtonBox(w, "TutorialBtn", layer, kQuestButtonAt, {170, 170}, kWhite, {}, "Quest/TutorialBtn");
   q.tutorialBtn.GetButton()->AddListener([&q] { q.QuestInitialization(); });
-  q.questBtn = ButtonBox(w, "QuestBtn", layer, kQuestButtonAt, {170, 170}, kOrange, {}, "Quest/QuestBtn");
+  q.questBtn = ButtonBox(w, "QuestBtn", layer, kQuestButtonAt, {170, 170}, kWhite, {}, "Quest/QuestBtn");
   q.questBtn.GetButton()->AddListener([&q] { q.QuestInIt(); });
   q.questCompleteBtn =
-      ButtonBox(w, "QuestCompleteBtn", layer, kQuestButtonAt, {170, 170}, kGreen, {}, "Quest/QuestCompleteBtn");
+      ButtonBox(w, "QuestCompleteBtn", layer, kQuestButtonAt, {170, 170}, kWhite, {}, "Quest/QuestCompleteBtn");
   q.questCompleteBtn.GetButton()->AddListener([&q] { q.QuestComplete(); });
   q.questCompleteSpeachBtn =
       Panel(w, "QuestCompleteSpeachBtn", layer, {kQuestButtonAt.x, kQuestButtonAt.y + 140, 0}, {200, 90},
