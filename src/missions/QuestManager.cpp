@@ -12,6 +12,7 @@
 #include "missions/MissionManager.h"
 #include "missions/QuestTable.h"
 #include "missions/quest_tables.h"
+#include "platform/files.h"
 #include "platform/format.h"
 #include "platform/kv_store.h"
 #include "platform/localization.h"
@@ -130,8 +131,9 @@ void QuestManager::Start() {
     QuestInitialization();
     return;
   }
-  // A new game. Only a fresh install forgets the store: a loaded save keeps what was bought.
-  if (!scene().dataManager->loadedSaveBool) {
+  // A new game. Only a fresh install forgets the store: with a save on disk (read or not) the player
+  // keeps what was bought.
+  if (!SaveRecordPresent()) {
     for (const char* key : quest_tables::GameStoreKeys()) services().store->DeleteKey(key);
   }
   services().sound->ChangePlaylist("Tutorial");
@@ -147,6 +149,13 @@ void QuestManager::Start() {
     }
     services().tweens->DOFade(target, alpha, kIntroFadeSeconds);
   }
+}
+
+bool QuestManager::SaveRecordPresent() const {
+  const platform::DataFolder& folder = *services().dataFolder;
+  return folder.Exists(DataManager::kFileName) ||
+         folder.Exists(platform::DataFolder::BackupName(DataManager::kFileName)) ||
+         scene().dataManager->saveFileUnreadable;
 }
 
 // ---- Opening story ----

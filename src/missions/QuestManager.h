@@ -133,6 +133,7 @@ class QuestManager : public Manager {
   void ShowQuestSetButton(int index);
   platform::Routine CoinFlight(platform::GameObject box, int coins, int money);
   bool TargetOwned(int questID) const;
+  bool SaveRecordPresent() const;  // a save file (or its kept copy) is in the data folder
   void OpenQuestTarget(int questID);
 };
 

@@ -449,7 +449,7 @@ class TutorialStartTest : public TutorialTest {
     store().SetInt("CashMoney", 40);
     store().SetString("SomeoneElsesKey", "kept");
     q().tutorialClearBool = cleared;
-    game.scene->dataManager->loadedSaveBool = saveLoaded;
+    if (saveLoaded) game.scene->dataManager->SaveDataToJson();
     game.Boot();
   }
 };
@@ -481,7 +481,7 @@ TEST(TutorialStart, TheStartDecidesByPositionAndClearedFlag) {
     run.services.store->SetString("SomeoneElsesKey", "kept");
     QuestManager& quest = *run.scene->questManager;
     quest.tutorialClearBool = c.cleared;
-    run.scene->dataManager->loadedSaveBool = c.saveLoaded;
+    if (c.saveLoaded) run.scene->dataManager->SaveDataToJson();
     run.Boot();
     EXPECT_EQ(quest.QuestIndex(), c.endPosition);
     EXPECT_EQ(quest.tutorialAnimationSet.activeSelf(), c.intro);
