@@ -217,6 +217,10 @@ void QuestManager::TutorialStart() {
 
 void QuestManager::TutorialSkip() {
   SceneContext& s = scene();
+  // A skip leaves money as it is: the first coin flight, if still in the air, never lands, and its
+  // hand never comes back over a cleared tutorial.
+  StopCoroutine("TutorialMoneyBoxGetCorutine");
+  tutorialMoneyBox.SetActive(false);
   ItemManager& items = *s.itemManager;
   items.buyAfterExit.SetInteractable(true);
   SetInteractable(conFirmShopBtn, true);
@@ -313,15 +317,23 @@ void QuestManager::TutorialComplete() {
 void QuestManager::TutorialClearMoneyBoxGet() { StartCoroutine("TutorialClearMoneyBoxGetCorutine"); }
 
 platform::Routine QuestManager::TutorialClearMoneyBoxGetCorutine() {
-  return CoinFlight(tutorialClearMoneyBox, kClearFlightCoins, kClearFlightMoney);
+  const platform::Vec3 target = ShowCoins(tutorialClearMoneyBox);
+  co_await platform::Wait(1.0f);
+  FlyCoins(tutorialClearMoneyBox, kClearFlightCoins, target);
+  co_await platform::Wait(1.0f);
+  CoinsArrive(tutorialClearMoneyBox, kClearFlightMoney);
 }
 
-platform::Routine QuestManager::CoinFlight(platform::GameObject box, int coins, int money) {
+platform::Vec3 QuestManager::ShowCoins(platform::GameObject box) {
   box.SetActive(true);
-  const platform::Vec3 target = scene().bookCafeManager->moneyResourcePosition.position();
-  co_await platform::Wait(1.0f);
+  return scene().bookCafeManager->moneyResourcePosition.position();
+}
+
+void QuestManager::FlyCoins(platform::GameObject box, int coins, platform::Vec3 target) {
   for (int i = 0; i < coins && i < box.childCount(); ++i) services().tweens->DOMove(box.GetChild(i), target, 1.0f);
-  co_await platform::Wait(1.0f);
+}
+
+void QuestManager::CoinsArrive(platform::GameObject box, int money) {
   services().sound->PostEvent("MoneyGet");
   box.SetActive(false);
   GameManager& gm = *scene().gameManager;
@@ -512,7 +524,11 @@ void QuestManager::QuestTutorialAceept() {
 void QuestManager::TutorialMoneyBoxGet() { StartCoroutine("TutorialMoneyBoxGetCorutine"); }
 
 platform::Routine QuestManager::TutorialMoneyBoxGetCorutine() {
-  co_await StartCoroutine(CoinFlight(tutorialMoneyBox, kFirstFlightCoins, kFirstFlightMoney));
+  const platform::Vec3 target = ShowCoins(tutorialMoneyBox);
+  co_await platform::Wait(1.0f);
+  FlyCoins(tutorialMoneyBox, kFirstFlightCoins, target);
+  co_await platform::Wait(1.0f);
+  CoinsArrive(tutorialMoneyBox, kFirstFlightMoney);
   co_await platform::Wait(0.5f);
   PointAtShopButton();
 }

@@ -131,7 +131,11 @@ class QuestManager : public Manager {
   void PointAtShopButton();  // the hand and frame on bottom button 0, which is unlocked
   void FillQuestSet(const QuestVO& quest);
   void ShowQuestSetButton(int index);
-  platform::Routine CoinFlight(platform::GameObject box, int coins, int money);
+  // A coin flight to the money counter: the box shows, its coins fly in 1 s, and on arrival it hides and
+  // the money is paid.
+  platform::Vec3 ShowCoins(platform::GameObject box);
+  void FlyCoins(platform::GameObject box, int coins, platform::Vec3 target);
+  void CoinsArrive(platform::GameObject box, int money);
   bool TargetOwned(int questID) const;
   bool SaveRecordPresent() const;  // a save file (or its kept copy) is in the data folder
   void OpenQuestTarget(int questID);

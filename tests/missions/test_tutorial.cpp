@@ -540,6 +540,21 @@ TEST_F(TutorialStartTest, ASkipFromTwentyFiveGrantsTheStarterItemsAndLeavesMoney
   EXPECT_EQ(q().questPopUpTitleTxt.text(), "- Buying a sink -");
 }
 
+TEST_F(TutorialTest, ASkipDuringTheFirstCoinFlightPaysNothingAndLeavesNoHandBehind) {
+  q().TutorialStart();
+  q().SetQuestIndex(2);
+  q().nextQuest = q().questList[2];
+  q().QuestTutorialAceept();  // 1002's coins take off
+  game.RunFor(1.5);
+  const int64_t money = gm().Money();
+  q().TutorialSkip();
+  game.RunFor(3.0);
+  EXPECT_EQ(gm().Money(), money);
+  EXPECT_FALSE(q().tutorialMoneyBox.activeSelf());
+  EXPECT_FALSE(q().questPoint.activeSelf());
+  EXPECT_FALSE(q().tutorialWhite.activeSelf());
+}
+
 TEST_F(TutorialTest, TheIntroBackButtonStopsAtTheFirstPageAndCaptionsMoveOnTheLastPage) {
   q().TutorialAnimationNext("minus");
   EXPECT_EQ(q().tutorialAniIndex, 0);
