@@ -55,22 +55,23 @@ TEST_F(QuestTableTest, EveryRowSpeaksInAllFiveLanguagesAndNoLanguageCopiesAnothe
   // Rows whose English title ships as the Korean word.
   const std::set<int> koreanEnglishTitles = {1008, 1009, 1010, 1011, 2002, 1014, 1015, 1021, 1022, 1023};
   for (const QuestVO& quest : quests) {
-    std::vector<std::string> lines;
+    std::vector<std::string> titles, lines;
     for (const char* language : languages) {
       ASSERT_NE(QuestTitle(quest, language), nullptr);
       EXPECT_FALSE(QuestTitle(quest, language)->empty()) << quest.questID << " " << language;
       EXPECT_FALSE(QuestDesc(quest, language)->empty()) << quest.questID << " " << language;
+      titles.push_back(*QuestTitle(quest, language));
       lines.push_back(*QuestDesc(quest, language));
     }
     for (size_t a = 0; a < lines.size(); ++a) {
       for (size_t b = a + 1; b < lines.size(); ++b) {
         EXPECT_NE(lines[a], lines[b]) << quest.questID << " languages " << a << " and " << b;
+        const bool givenKoreanInEnglish = a == 0 && b == 1 && koreanEnglishTitles.count(quest.questID);
+        if (!givenKoreanInEnglish) {
+          EXPECT_NE(titles[a], titles[b]) << quest.questID << " titles " << a << " and " << b;
+        }
       }
     }
-    if (!koreanEnglishTitles.count(quest.questID)) {
-      EXPECT_NE(quest.questTitle, quest.questEnTitle) << quest.questID;
-    }
-    EXPECT_NE(quest.questCh0Desc, quest.questCh1Desc) << quest.questID;
   }
 }
 
