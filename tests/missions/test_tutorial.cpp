@@ -632,6 +632,28 @@ TEST_F(QuestWindowTest, TheLastQuestCompletesWhenItsBookWasBoughtEarlierAndPaysO
   EXPECT_FALSE(q().questCompleteBtn.activeSelf());
 }
 
+TEST_F(QuestWindowTest, ARestartShowsAMetGoalsCompleteButtonAgainAndRefillsTheSinkAtItsStep) {
+  At(40);
+  q().QuestCompleteUIInit();
+  DataManager& data = *game.scene->dataManager;
+  data.SaveDataToJson();
+  q().questCompleteBool = false;
+  q().questCompleteBtn.SetActive(false);
+  q().SetQuestIndex(3);
+  ASSERT_TRUE(data.LoadFromFile());
+  EXPECT_EQ(Position(), 40);
+  EXPECT_TRUE(q().questCompleteBool);
+  q().TutorialStart();
+  EXPECT_EQ(Quest(), 1032);
+  EXPECT_TRUE(q().questCompleteBtn.activeSelf());
+
+  At(30);  // 2007: whatever the sink held, the step puts nine dishes back
+  q().questCompleteBool = false;
+  kitchen().sinkDishesCnt = 4;
+  q().TutorialStart();
+  EXPECT_EQ(kitchen().sinkDishesCnt, 9);
+}
+
 TEST_F(QuestWindowTest, GoThereDimsTheScreenAndOpensTheShopOnlyForAQuestWithATarget) {
   At(29);  // 2006 has no target
   ASSERT_TRUE(game.Tap(q().questBtn));
