@@ -72,10 +72,7 @@ QuestManager::QuestManager(platform::Scheduler* scheduler) : Manager(scheduler) 
 
 // ---- Position ----
 
-int QuestManager::QuestIndex() const {
-  // A stored value outside the line (a damaged store) reads as the nearest quest.
-  return std::clamp(services().store->GetInt(kQuestIndexKey, 0), 0, kLastPosition);
-}
+int QuestManager::QuestIndex() const { return services().store->GetInt(kQuestIndexKey, 0); }
 
 void QuestManager::SetQuestIndex(int value) { services().store->SetInt(kQuestIndexKey, value); }
 
@@ -88,7 +85,8 @@ void QuestManager::NextQuestIndex() {
 }
 
 void QuestManager::SetCurrentQuest() {
-  const size_t index = static_cast<size_t>(QuestIndex());
+  // A stored position outside the line (a damaged store) shows the nearest quest.
+  const size_t index = static_cast<size_t>(std::clamp(QuestIndex(), 0, kLastPosition));
   if (index < questList.size()) nextQuest = questList[index];
 }
 
@@ -136,6 +134,7 @@ void QuestManager::Start() {
   if (!SaveRecordPresent()) {
     for (const char* key : quest_tables::GameStoreKeys()) services().store->DeleteKey(key);
   }
+  if (index != 0) SetQuestIndex(0);  // a damaged position below the first quest
   services().sound->ChangePlaylist("Tutorial");
   tutorialAnimationSet.SetActive(true);
   for (platform::GameObject target : {tutorialAnimationImg, tutorialAnimationTxt}) {
