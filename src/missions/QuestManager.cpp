@@ -714,6 +714,8 @@ void QuestManager::FillQuestSet(const QuestVO& quest) {
 
 void QuestManager::ShowQuestSetButton(int index) {
   for (size_t i = 0; i < questMoveReward.size(); ++i) questMoveReward[i].SetActive(static_cast<int>(i) == index);
+  // A tutorial step waits on its accept: closing the window there would leave nothing to tap.
+  questSetExitBtn.SetActive(index != 2);
 }
 
 }  // namespace game

@@ -83,6 +83,7 @@ class QuestManager : public Manager {
   platform::GameObject questPopUpDescTxt;
   platform::GameObject questMoneyRewardTxt;
   std::vector<platform::GameObject> questMoveReward = std::vector<platform::GameObject>(3);  // go, reward, accept
+  platform::GameObject questSetExitBtn;  // closes the window without a choice; not in a tutorial step
 
   // Pointer hands, dim layers and highlight frames.
   platform::GameObject questPoint;  // the hand, animation flag "isMove"

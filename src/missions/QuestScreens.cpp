@@ -171,8 +171,8 @@ void BuildQuestWindow(World& w, GameObject layer, QuestManager& q, const std::st
   q.questMoveReward[0].GetButton()->AddListener([&q] { q.QuestMove(); });
   q.questMoveReward[1].GetButton()->AddListener([&q] { q.QuestReward(); });
   q.questMoveReward[2].GetButton()->AddListener([&q] { q.QuestTutorialAceept(); });
-  GameObject exit = ButtonBox(w, "QuestSetExitBtn", q.questSet, {400, 420, 0}, {90, 90}, kBrown, "X");
-  exit.GetButton()->AddListener([&q] { q.QuestSetExit(); });
+  q.questSetExitBtn = ButtonBox(w, "QuestSetExitBtn", q.questSet, {400, 420, 0}, {90, 90}, kBrown, "X");
+  q.questSetExitBtn.GetButton()->AddListener([&q] { q.QuestSetExit(); });
   q.questSet.SetActive(false);
 }
 

@@ -54,6 +54,19 @@ TEST(QuestScreens, TheIntroThenTheFirstStepWithItsHandOnTheTutorialButton) {
   const platform::Vec3 button = q.tutorialBtn.position();
   EXPECT_LT(std::abs(button.x - hand.x), 100);
   EXPECT_LT(std::abs(button.y - hand.y), 100);
+
+  // Two lines on, the quest window asks for the counter.
+  game.Tap(q.tutorialBtn);
+  game.scene->talkManager->CatTalkEnd();
+  game.scene->talkManager->CatTalkEnd();
+  game.Frames(1);
+  ASSERT_TRUE(q.questSet.activeSelf());
+  screen.Draw(game.engine.objects);
+  ASSERT_TRUE(screen.SavePng(::testing::TempDir() + "quest_window.png"));
+  const uint32_t cream = At(screen, -300, 0);
+  EXPECT_GT(R(cream), 230);
+  EXPECT_GT(G(cream), 220);
+  EXPECT_GT(B(cream), 190);
 }
 
 }  // namespace

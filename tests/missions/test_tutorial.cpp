@@ -206,6 +206,7 @@ class TutorialTest : public ::testing::Test {
     EXPECT_EQ(q().questMoneyRewardTxt.text(), reward);
     EXPECT_TRUE(q().questMoveReward[2].activeSelf());
     EXPECT_FALSE(q().questMoveReward[0].activeSelf());
+    EXPECT_FALSE(q().questSetExitBtn.activeSelf());  // nothing to tap but the accept
     EXPECT_TRUE(game.Tap(q().questMoveReward[2]));
   }
   void ExpectHandAt(float x, float y) {
