@@ -45,6 +45,7 @@
 #include "frame/CaptureShare.h"
 #include "platform/files.h"
 #include "platform/render/viewport.h"
+#include "platform/sound.h"
 #include "frame/FrameScreens.h"
 #include "frame/SaveBlocks.h"
 #include "missions/QuestScreens.h"
@@ -164,12 +165,14 @@ void GameScene::Pause() {
   lifecycleLog_.push_back("Pause");
   for (const Entry& e : Managers()) e.manager->OnApplicationPause(true);
   services_.engine->Pause();
+  services_.sound->SetPaused(true);
 }
 
 void GameScene::Resume() {
   if (!started_ || !services_.engine->Paused()) return;
   lifecycleLog_.push_back("Resume");
   services_.engine->Resume();
+  services_.sound->SetPaused(false);
   for (const Entry& e : Managers()) e.manager->OnApplicationPause(false);
 }
 
