@@ -48,6 +48,7 @@
 #include "platform/sound.h"
 #include "frame/FrameScreens.h"
 #include "frame/SaveBlocks.h"
+#include "missions/QuestScreens.h"
 #include "scene/Manager.h"
 
 namespace game {
@@ -130,6 +131,7 @@ void GameScene::Build() {
   canvas.SetSizeDelta({platform::kCanvasWidth, platform::kCanvasHeight});
   // Each subsystem builds its own screens, in drawing order.
   BuildFrameScreens(world, canvas, *this);
+  BuildQuestScreens(world, canvas, *this);
 }
 
 void GameScene::Awake(const std::vector<size_t>& order) {
