@@ -33,7 +33,13 @@ std::set<std::string> NamedInSources() {
     if (ext != ".cpp" && ext != ".h") continue;
     std::ifstream in(entry.path());
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) names.insert((*it)[1]);
+    for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) {
+      // A literal that starts a longer name ("Intro/Page" + n) is not a sprite of its own.
+      size_t after = static_cast<size_t>(it->position() + it->length());
+      size_t next = text.find_first_not_of(" )", after);
+      if (next != std::string::npos && text[next] == '+') continue;
+      names.insert((*it)[1]);
+    }
   }
   return names;
 }
