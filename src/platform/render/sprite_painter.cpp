@@ -52,6 +52,13 @@ float ShapeDistance(SpriteShape shape, float px, float py, float cx, float cy, f
 void Over(float* dst, Color c, float coverage) {
   float a = c.a * coverage;
   if (a <= 0) return;
+  if (a >= 1) {  // most pixels of a room: covered whole
+    dst[0] = c.r;
+    dst[1] = c.g;
+    dst[2] = c.b;
+    dst[3] = 1;
+    return;
+  }
   dst[0] = c.r * a + dst[0] * (1 - a);
   dst[1] = c.g * a + dst[1] * (1 - a);
   dst[2] = c.b * a + dst[2] * (1 - a);
@@ -176,10 +183,11 @@ SDL_Surface* SpritePainter::Paint(const SpriteDrawing& drawing, int width, int h
     for (int x = 0; x < width; ++x) {
       const float* s = &canvas.px[(static_cast<size_t>(y) * width + x) * 4];
       float a = std::clamp(s[3], 0.0f, 1.0f);
-      auto channel = [a](float v) {
-        return static_cast<uint32_t>(std::lround(a > 0 ? std::clamp(v / a, 0.0f, 1.0f) * 255 : 0));
+      float unpremultiply = a > 0 ? 1 / a : 0;
+      auto channel = [unpremultiply](float v) {
+        return static_cast<uint32_t>(std::clamp(v * unpremultiply, 0.0f, 1.0f) * 255 + 0.5f);
       };
-      row[x] = (static_cast<uint32_t>(std::lround(a * 255)) << 24) | (channel(s[0]) << 16) | (channel(s[1]) << 8) | channel(s[2]);
+      row[x] = (static_cast<uint32_t>(a * 255 + 0.5f) << 24) | (channel(s[0]) << 16) | (channel(s[1]) << 8) | channel(s[2]);
     }
   }
   SDL_UnlockSurface(out);
