@@ -45,6 +45,7 @@
 #include "frame/CaptureShare.h"
 #include "platform/files.h"
 #include "platform/render/viewport.h"
+#include "cafe/CafeScreens.h"
 #include "frame/FrameScreens.h"
 #include "scene/Manager.h"
 
@@ -125,6 +126,7 @@ void GameScene::Build() {
   canvas.SetSizeDelta({platform::kCanvasWidth, platform::kCanvasHeight});
   // Each subsystem builds its own screens, in drawing order.
   BuildFrameScreens(world, canvas, *this);
+  BuildCafeScreens(world, *this);
 }
 
 void GameScene::Awake(const std::vector<size_t>& order) {

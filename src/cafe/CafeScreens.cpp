@@ -1,0 +1,193 @@
+#include "cafe/CafeScreens.h"
+
+#include <string>
+
+#include "cafe/BookCafeManager.h"
+#include "cafe/KitchenManager.h"
+#include "cafe/cafe_tables.h"
+#include "frame/UIManager.h"
+#include "platform/ui_kit.h"
+
+namespace game {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Vec2;
+using platform::Vec3;
+using platform::World;
+using platform::ui::Label;
+using platform::ui::Panel;
+
+namespace {
+
+GameObject Spot(World& w, const std::string& name, GameObject parent, Vec3 position) {
+  GameObject o = w.Create(name, parent);
+  o.SetLocalPosition(position);
+  o.SetSizeDelta({0, 0});
+  return o;
+}
+
+void NoTaps(GameObject o) {
+  if (platform::Image* image = o.GetImage()) image->raycastTarget = false;
+}
+
+// The floor, seen from above: the counter along the top, two rows of three tables, the snack bar at the
+// lower right and the door on the left wall. Every walk from the door fits inside the waits of a visit
+// at the slowest speed (190 a second): the greeting spot is 5 s away, the farthest seat 7 s.
+constexpr Vec3 kDoor{-470, -430, 0};
+constexpr Vec3 kGreetingSpot{0, 380, 0};
+constexpr Vec3 kCounter{0, 560, 0};
+constexpr float kTableX[3] = {-310, 0, 310};
+constexpr float kTableY[2] = {170, -220};
+constexpr Vec3 kSnackBar{310, -620, 0};
+constexpr Vec3 kSnackBarSpot{130, -600, 0};
+
+Vec3 TablePosition(int seat) { return {kTableX[seat % 3], kTableY[seat / 3], 0}; }
+
+const Color kInk{0.25f, 0.16f, 0.09f, 1};
+const Color kWhite{1, 1, 1, 1};
+
+// A guest figure template: the cat's picture with its catnip mark as first child, an animator for
+// its walk, stay and reading flags. Templates stay hidden at the door; arrivals copy them.
+GameObject GuestTemplate(World& w, GameObject parent, int kind) {
+  const int guestIndex = cafe_tables::GuestCatIndexOfKind(kind);
+  GameObject cat = Panel(w, "GuestCat" + std::to_string(kind), parent, kDoor, {120, 120}, kWhite,
+                         "CatIcon/" + std::to_string(1001 + guestIndex));
+  NoTaps(cat);
+  GameObject mark = Panel(w, "CatNipMark", cat, {45, 55, 0}, {44, 44}, kWhite, "UI/CatNip");
+  NoTaps(mark);
+  mark.SetActive(false);
+  cat.Add<platform::Animator>();
+  cat.SetActive(false);
+  return cat;
+}
+
+// A wish bubble over a seat: a button with the wished item's icon inside.
+GameObject WishBubble(World& w, const std::string& name, GameObject parent, Vec3 at, GameObject* icon) {
+  GameObject bubble = Panel(w, name, parent, at, {120, 120}, {1, 1, 1, 0.95f}, "UI/SpeechBubble");
+  bubble.Add<platform::Button>();
+  *icon = Panel(w, name + "Img", bubble, {0, 6, 0}, {84, 84}, kWhite);
+  NoTaps(*icon);
+  bubble.SetActive(false);
+  return bubble;
+}
+
+void BuildCafeFloor(World& w, GameObject place, BookCafeManager& cafe, KitchenManager& kitchen) {
+  GameObject counter = Panel(w, "CafeCounter", place, kCounter, {760, 150}, {0.62f, 0.42f, 0.26f, 1});
+  NoTaps(counter);
+  cafe.ceoCatAnimator = Panel(w, "CeoCat", place, {-260, 650, 0}, {130, 130}, kWhite, "CatIcon/Ceo");
+  NoTaps(cafe.ceoCatAnimator);
+  cafe.ceoCatAnimator.Add<platform::Animator>();
+  GameObject door = Panel(w, "CafeDoor", place, {-500, -430, 0}, {60, 220}, {0.55f, 0.36f, 0.22f, 1});
+  NoTaps(door);
+
+  GameObject snack = Panel(w, "SnackBarPlace", place, kSnackBar, {300, 130}, {0.80f, 0.62f, 0.45f, 1});
+  NoTaps(snack);
+  for (int t = 0; t < 4; ++t) {
+    cafe.snackBar[static_cast<size_t>(t)] =
+        Panel(w, "SnackBar" + std::to_string(t), snack, {0, 0, 0}, {300, 130}, kWhite, "Interior/" + std::to_string(2037 + t));
+    NoTaps(cafe.snackBar[static_cast<size_t>(t)]);
+    cafe.snackBar[static_cast<size_t>(t)].SetActive(false);
+  }
+
+  GameObject tables = w.Create("CafeTables", place);
+  for (int seat = 0; seat < cafe_tables::kSeats; ++seat) {
+    const size_t s = static_cast<size_t>(seat);
+    const std::string n = std::to_string(seat);
+    const Vec3 at = TablePosition(seat);
+    // The seat's object stands for the table: shown while the table has a tier on show.
+    GameObject table = Panel(w, "TableSet" + n, tables, at, {210, 120}, {0.70f, 0.50f, 0.32f, 1});
+    NoTaps(table);
+    table.SetActive(false);
+    cafe.tableSet[s] = table;
+    cafe.recipeObj[s] = Panel(w, "RecipeObj" + n, table, {40, 10, 0}, {70, 70}, kWhite);
+    NoTaps(cafe.recipeObj[s]);
+    cafe.recipeObj[s].SetActive(false);
+
+    GameObject seatSpot = Spot(w, "SeatTarget" + n, place, {at.x - 40, at.y + 90, 0});
+    cafe.guestCatMoveAiTarget[s] = seatSpot;
+    cafe.bookCatReadObj[s] = Panel(w, "BookCatReadObj" + n, seatSpot, {40, -40, 0}, {70, 70}, kWhite);
+    NoTaps(cafe.bookCatReadObj[s]);
+    cafe.bookCatReadObj[s].SetActive(false);
+
+    // Over the guest's head: the wishes, the reading balloon and the seat's cooking bar.
+    GameObject book;
+    cafe.guestCatAskBookItem[s] = WishBubble(w, "AskBook" + n, place, {at.x - 40, at.y + 230, 0}, &book);
+    cafe.guestCatAskBookImg[s] = book;
+    GameObject dish;
+    cafe.guestCatAskCookItem[s] = WishBubble(w, "AskCook" + n, place, {at.x - 40, at.y + 230, 0}, &dish);
+    cafe.guestCatAskCookImg[s] = dish;
+    cafe.bookReadSpeach[s] = Label(w, "BookReadSpeach" + n, place, {at.x + 40, at.y + 200, 0}, {90, 50}, 40, kInk, "...");
+    cafe.bookReadSpeach[s].SetActive(false);
+
+    GameObject barBack = Panel(w, "CookBarBack" + n, place, {at.x + 60, at.y + 170, 0}, {70, 70}, {1, 1, 1, 0.6f});
+    NoTaps(barBack);
+    kitchen.bookCafeMakeRecipeItemBackImg[s] = barBack;
+    GameObject bar = Panel(w, "CookBar" + n, barBack, {0, 0, 0}, {70, 70}, {0.45f, 0.80f, 0.40f, 0.85f});
+    bar.GetImage()->type = platform::ImageType::Filled;
+    bar.GetImage()->fillAmount = 0;
+    NoTaps(bar);
+    kitchen.bookCafeMakeRecipeItemImg[s] = bar;
+  }
+
+  // The money boxes: a box picture as first child, then the coins that land in it.
+  cafe.guestCatTableMoney = Panel(w, "CafeCoin", place, {0, 0, 0}, {46, 46}, kWhite, "UI/Coin");
+  NoTaps(cafe.guestCatTableMoney);
+  cafe.guestCatTableMoney.SetActive(false);
+  for (int box = 0; box < cafe_tables::kMoneyBoxes; ++box) {
+    const size_t b = static_cast<size_t>(box);
+    const std::string n = std::to_string(box);
+    const cafe_tables::BoxLabelPlace& label = cafe_tables::kBoxLabelPlaces[b];
+    const Vec3 at{label.x, label.restY - 70, 0};
+    GameObject container = Panel(w, "MoneyBox" + n, place, at, {110, 90}, {0, 0, 0, 0});
+    container.Add<platform::Button>();
+    GameObject picture = Panel(w, "MoneyBoxImg" + n, container, {0, 0, 0}, {110, 90}, kWhite, "UI/MoneyBox");
+    NoTaps(picture);
+    cafe.guestCatTableMoneyBox[b] = container;
+    cafe.moneyItemPosition[b] = Spot(w, "MoneyItemPosition" + n, place, {at.x - 60, at.y + 60, 0});
+    cafe.moneyPlusTxt[b] = Label(w, "MoneyPlusTxt" + n, place, {label.x, label.restY, 0}, {260, 60}, 38,
+                                 {0.95f, 0.70f, 0.10f, 1});
+    cafe.moneyPlusTxt[b].SetActive(false);
+  }
+
+  cafe.guestCatParent = w.Create("GuestCats", place);
+  GameObject templates = w.Create("GuestCatTemplates", cafe.guestCatParent);
+  for (int kind = 0; kind < cafe_tables::kGuestKinds; ++kind)
+    cafe.guestCat[static_cast<size_t>(kind)] = GuestTemplate(w, templates, kind);
+  cafe.guestCatFirstTarget = Spot(w, "GuestCatFirstTarget", place, kGreetingSpot);
+  cafe.guestCatExitTarget = Spot(w, "GuestCatExitTarget", place, kDoor);
+  cafe.guestCatMoveAiTarget[cafe_tables::kSeats] = Spot(w, "SnackBarTarget", place, kSnackBarSpot);
+
+  cafe.firstCatFadeBlack = Panel(w, "FirstCatFadeBlack", place, {0, 0, 0}, {1080, 1920}, {0, 0, 0, 0.35f});
+  NoTaps(cafe.firstCatFadeBlack);
+  cafe.firstCatFadeBlack.SetActive(false);
+
+  cafe.cookBoosterUseImgSet = Panel(w, "CookBoosterUseImgSet", place, {420, 740, 0}, {130, 130}, kWhite, "UI/CookBooster");
+  NoTaps(cafe.cookBoosterUseImgSet);
+  cafe.cookBoosterCntTxt = Label(w, "CookBoosterCntTxt", cafe.cookBoosterUseImgSet, {0, -85, 0}, {130, 50}, 34, kInk, "0");
+  cafe.cookBoosterUseImgSet.SetActive(false);
+}
+
+}  // namespace
+
+namespace {
+
+void BindCafeButtons(BookCafeManager& cafe) {
+  BookCafeManager* m = &cafe;
+  for (int seat = 0; seat < cafe_tables::kSeats; ++seat) {
+    const size_t s = static_cast<size_t>(seat);
+    cafe.guestCatAskBookItem[s].GetButton()->AddListener([m, seat] { m->GuestCatAskBookItemClick(seat); });
+    cafe.guestCatAskCookItem[s].GetButton()->AddListener([m, seat] { m->GuestCatAskCookItemClick(seat); });
+  }
+  for (int box = 0; box < cafe_tables::kMoneyBoxes; ++box)
+    cafe.guestCatTableMoneyBox[static_cast<size_t>(box)].GetButton()->AddListener([m, box] { m->MoneyBoxGet(box); });
+}
+
+}  // namespace
+
+void BuildCafeScreens(World& world, SceneContext& scene) {
+  BuildCafeFloor(world, scene.uIManager->bookCafeSet, *scene.bookCafeManager, *scene.kitchenManager);
+  BindCafeButtons(*scene.bookCafeManager);
+}
+
+}  // namespace game
