@@ -31,6 +31,7 @@ namespace {
 constexpr int kTutorialGuestQuest = 1011;
 constexpr size_t kInUseListSize = 50;
 constexpr size_t kServingListSize = 500;
+constexpr size_t kGuestCatCount = 39;
 
 void SetFlag(platform::GameObject figure, const char* name, bool on) {
   if (platform::Animator* animator = figure.GetAnimator()) animator->SetBool(name, on);
@@ -45,8 +46,9 @@ void ShowAt(const std::vector<platform::GameObject>& objects, int index, bool on
   if (index >= 0 && static_cast<size_t>(index) < objects.size()) objects[static_cast<size_t>(index)].SetActive(on);
 }
 
+// A list from an older or damaged save may be short: missing entries read as 0.
 void PadWhenEmpty(std::vector<int>& list, size_t size) {
-  if (list.empty()) list.assign(size, 0);
+  if (list.size() < size) list.resize(size, 0);
 }
 
 // Position of the item with that id in its catalogue list; -1 when it has none.
@@ -54,6 +56,11 @@ int ListIndexOf(const std::vector<ItemVO>& list, int itemId) {
   for (size_t i = 0; i < list.size(); ++i)
     if (list[i].itemID == itemId) return static_cast<int>(i);
   return -1;
+}
+
+// The item's picture; an item shipped without one still shows its resource path's stand-in.
+std::string IconOf(const ItemVO& item) {
+  return item.itemIcon.empty() ? "ItemIcon/" + std::to_string(item.itemID) : item.itemIcon;
 }
 
 }  // namespace
@@ -79,7 +86,8 @@ void BookCafeManager::ObjectInit() {
        {&countBool, &nOneTableBool, &nTwoTableBool, &nThreeTableBool, &nFourTableBool, &nFiveTableBool, &nSixTableBool,
         &airConditionerBool, &footHoldBool, &snackBarBool, &stairsBool, &wallBool, &bookcafeWindowBool,
         &sittingCushionBool})
-    if (list->empty()) list->assign(kInUseListSize, false);
+    if (list->size() < kInUseListSize) list->resize(kInUseListSize, false);
+  if (guestCatFirstVisitBool.size() < kGuestCatCount) guestCatFirstVisitBool.resize(kGuestCatCount, false);
 }
 
 void BookCafeManager::Start() {
@@ -382,7 +390,7 @@ platform::Routine BookCafeManager::AskBookItemMake(int position) {
 
   SetFlag(guestCatClone[seat], "isMove", false);
   if (const ItemVO* book = FindItemById(scene().itemManager->comicBookItemList, guestCatMakeBookID[seat]))
-    guestCatAskBookImg[seat].SetSprite(book->itemIcon);
+    guestCatAskBookImg[seat].SetSprite(IconOf(*book));
   guestCatAskBookItem[seat].SetActive(true);
   if (!IsOwned(scene().itemManager->bookBuyBool, 0)) {
     guestCatAskBookItem[seat].SetInteractable(false);
@@ -412,7 +420,7 @@ void BookCafeManager::GuestCatAskBookItemClick(int position) {
   const int j = ListIndexOf(scene().itemManager->comicBookItemList, guestCatMakeBookID[seat]);
   if (j >= 0) {
     if (static_cast<size_t>(j) < comicBookServingCnt.size()) ++comicBookServingCnt[static_cast<size_t>(j)];
-    bookCatReadObj[seat].SetSprite(scene().itemManager->comicBookItemList[static_cast<size_t>(j)].itemIcon);
+    bookCatReadObj[seat].SetSprite(IconOf(scene().itemManager->comicBookItemList[static_cast<size_t>(j)]));
   }
   SetFlag(guestCatClone[seat], RandomRange(0, 2) == 0 ? "isBook" : "isBookSleep", true);
   RaiseServingCounters(cafe_tables::BookServingCounters(), position, guestCatMakeBookID[seat]);
@@ -435,7 +443,7 @@ platform::Routine BookCafeManager::AskCookItemMake(int position) {
   co_await platform::Wait(8.0f);
   SetFlag(guestCatClone[seat], "isStay", true);
   if (const ItemVO* recipe = FindItemById(scene().itemManager->recipeItemList, guestCatMakeCookRecipeID[seat]))
-    guestCatAskCookImg[seat].SetSprite(recipe->itemIcon);
+    guestCatAskCookImg[seat].SetSprite(IconOf(*recipe));
   guestCatAskCookItem[seat].SetActive(IsOwned(scene().itemManager->recipeBuyBool, 0));
 }
 
@@ -457,7 +465,7 @@ void BookCafeManager::GuestCatAskCookItemClick(int position) {
     PadWhenEmpty(recipeServingCnt, kServingListSize);
     const int j = ListIndexOf(scene().itemManager->recipeItemList, guestCatMakeCookRecipeID[seat]);
     if (j >= 0) {
-      const std::string& icon = scene().itemManager->recipeItemList[static_cast<size_t>(j)].itemIcon;
+      const std::string icon = IconOf(scene().itemManager->recipeItemList[static_cast<size_t>(j)]);
       ShowSeatCookingIcon(position, icon);
       if (static_cast<size_t>(j) < recipeServingCnt.size()) ++recipeServingCnt[static_cast<size_t>(j)];
     }

@@ -31,16 +31,17 @@ void NoTaps(GameObject o) {
   if (platform::Image* image = o.GetImage()) image->raycastTarget = false;
 }
 
-// The floor, seen from above: the counter along the top, two rows of three tables, the snack bar at the
-// lower right and the door on the left wall. Every walk from the door fits inside the waits of a visit
-// at the slowest speed (190 a second): the greeting spot is 5 s away, the farthest seat 7 s.
+// The floor, seen from above: the counter along the top, two rows of three tables with their money boxes
+// to the right (under the boxes' label points), the snack bar at the lower right and the door on the left
+// wall. Every walk fits inside the waits of a visit at the slowest speed (190 a second): door to greeting
+// spot 5 s, door to the farthest seat 6 s, table to snack bar under 6 s.
 constexpr Vec3 kDoor{-470, -430, 0};
 constexpr Vec3 kGreetingSpot{0, 380, 0};
 constexpr Vec3 kCounter{0, 560, 0};
-constexpr float kTableX[3] = {-310, 0, 310};
-constexpr float kTableY[2] = {170, -220};
-constexpr Vec3 kSnackBar{310, -620, 0};
-constexpr Vec3 kSnackBarSpot{130, -600, 0};
+constexpr float kTableX[3] = {-320, -10, 300};
+constexpr float kTableY[2] = {60, -320};
+constexpr Vec3 kSnackBar{330, -720, 0};
+constexpr Vec3 kSnackBarSpot{140, -680, 0};
 
 Vec3 TablePosition(int seat) { return {kTableX[seat % 3], kTableY[seat / 3], 0}; }
 
@@ -120,7 +121,8 @@ void BuildCafeFloor(World& w, GameObject place, BookCafeManager& cafe, KitchenMa
     cafe.bookReadSpeach[s] = Label(w, "BookReadSpeach" + n, place, {at.x + 40, at.y + 200, 0}, {90, 50}, 40, kInk, "...");
     cafe.bookReadSpeach[s].SetActive(false);
 
-    GameObject barBack = Panel(w, "CookBarBack" + n, place, {at.x + 60, at.y + 170, 0}, {70, 70}, {1, 1, 1, 0.6f});
+    // The seat's cooking bar rides on the dish, so it shows while the dish is on the table.
+    GameObject barBack = Panel(w, "CookBarBack" + n, cafe.recipeObj[s], {0, 80, 0}, {70, 70}, {1, 1, 1, 0.6f});
     NoTaps(barBack);
     kitchen.bookCafeMakeRecipeItemBackImg[s] = barBack;
     GameObject bar = Panel(w, "CookBar" + n, barBack, {0, 0, 0}, {70, 70}, {0.45f, 0.80f, 0.40f, 0.85f});

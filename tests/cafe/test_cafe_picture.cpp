@@ -1,0 +1,48 @@
+// The cafe floor drawn headless with guests at their tables.
+#include <gtest/gtest.h>
+
+#include "cafe/BookCafeManager.h"
+#include "harness/GameHarness.h"
+#include "items/ItemManager.h"
+#include "missions/QuestManager.h"
+#include "platform/engine.h"
+#include "platform/kv_store.h"
+#include "platform/render/render.h"
+
+namespace game {
+namespace {
+
+TEST(CafePicture, SeatedGuestsShowAtTheirTables) {
+  GameHarness::Options options;
+  options.start = false;
+  GameHarness h(options);
+  BookCafeManager& cafe = *h.scene->bookCafeManager;
+  ItemManager& items = *h.scene->itemManager;
+  items.bookBuyBool.assign(45, false);
+  items.recipeBuyBool.assign(62, false);
+  for (int i = 0; i < 3; ++i) {  // kinds 0-2
+    items.bookBuyBool[static_cast<size_t>(i)] = true;
+    items.recipeBuyBool[static_cast<size_t>(i * 3)] = true;
+  }
+  cafe.guestCatFirstVisitBool.assign(39, true);
+  for (auto& table : cafe.tableSet) table.SetActive(true);
+  h.owned.store->SetInt("QuestIndex", 26);
+  h.scene->questManager->tutorialClearBool = true;
+  h.Boot();
+  h.RunFor(30);  // six guests seated, the first with their books
+
+  platform::HeadlessScreen screen(540, 960);
+  ASSERT_TRUE(screen.Valid());
+  screen.Draw(h.engine.objects);
+  const std::string path = ::testing::TempDir() + "cafe_seated.png";
+  ASSERT_TRUE(screen.SavePng(path));
+  // Where seat 4's guest sits the picture is not the floor's colour.
+  const platform::Vec3 seat = cafe.guestCatClone[4].position();
+  const uint32_t floor = screen.PixelAt(540 / 2 - 250, 960 / 2 + 350);
+  const uint32_t guest = screen.PixelAt(static_cast<int>((seat.x + 540) / 2), static_cast<int>((960 - seat.y) / 2));
+  EXPECT_NE(guest, floor);
+  EXPECT_TRUE(cafe.guestCatClone[4].activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace game
