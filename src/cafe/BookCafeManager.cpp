@@ -1,8 +1,11 @@
 #include "cafe/BookCafeManager.h"
 
 #include "cafe/KitchenManager.h"
+#include "cafe/cafe_rules.h"
+#include "cafe/story_counters.h"
 #include "catalogue/GuestCatManager.h"
 #include "comic_room/ComicBookManager.h"
+#include "frame/GameManager.h"
 #include "frame/TalkManager.h"
 #include "frame/UIManager.h"
 #include "garret/GarretManager.h"
@@ -19,8 +22,10 @@
 #include "missions/MissionManager.h"
 #include "missions/QuestManager.h"
 #include "platform/engine.h"
+#include "platform/localization.h"
 #include "platform/random.h"
 #include "platform/sound.h"
+#include "platform/tween.h"
 #include "stories/CatStoryManager.h"
 #include "workers/ArbeitManager.h"
 
@@ -76,6 +81,11 @@ BookCafeManager::BookCafeManager(platform::Scheduler* scheduler) : Manager(sched
   RegisterRoutine("MakeCookCorutine", [this](const platform::RoutineArg& a) { return MakeCookCorutine(a.AsInt()); });
   RegisterRoutine("GuestCatItemMoney",
                   [this](const platform::RoutineArg& a) { return GuestCatItemMoney(a.AsString()); });
+  RegisterRoutine("CookMakeEffectCorutine",
+                  [this](const platform::RoutineArg& a) { return CookMakeEffectCorutine(a.AsInt()); });
+  RegisterRoutine("MoneyBoxGetEvent", [this](const platform::RoutineArg& a) { return MoneyBoxGetEvent(a.AsInt()); });
+  RegisterRoutine("comicBookGuestCatExit",
+                  [this](const platform::RoutineArg& a) { return comicBookGuestCatExit(a.AsInt()); });
   RegisterRoutine("BuyEffectCorutine", [this](const platform::RoutineArg& a) { return BuyEffectCorutine(a.AsInt()); });
 }
 
@@ -88,6 +98,10 @@ void BookCafeManager::ObjectInit() {
         &sittingCushionBool})
     if (list->size() < kInUseListSize) list->resize(kInUseListSize, false);
   if (guestCatFirstVisitBool.size() < kGuestCatCount) guestCatFirstVisitBool.resize(kGuestCatCount, false);
+}
+
+void BookCafeManager::Awake() {
+  if (services().screenSize) width = services().screenSize().first;
 }
 
 void BookCafeManager::Start() {
@@ -184,17 +198,7 @@ int BookCafeManager::DrawWish(std::span<const cafe_tables::WishSlot> slots, bool
 }
 
 void BookCafeManager::RaiseCounter(int quest, int subGoal) {
-  CatStoryManager& stories = *scene().catStoryManager;
-  if (quest < 0 || static_cast<size_t>(quest) >= stories.questCatList.size()) return;
-  if (!At(stories.catQuestAcceptBool, quest, false)) return;
-  const std::vector<std::int32_t>& targets = stories.questCatList[static_cast<size_t>(quest)].catQuestCompleteCnt;
-  std::vector<std::int32_t>* counters = subGoal == 1   ? &stories.catQuestProgressOneCnt
-                                        : subGoal == 2 ? &stories.catQuestProgressTwoCnt
-                                                       : &stories.catQuestProgressThreeCnt;
-  if (subGoal < 1 || subGoal > 3 || static_cast<size_t>(subGoal) > targets.size()) return;
-  if (static_cast<size_t>(quest) >= counters->size()) return;
-  std::int32_t& counter = (*counters)[static_cast<size_t>(quest)];
-  if (counter < targets[static_cast<size_t>(subGoal - 1)]) ++counter;
+  RaiseStoryCounter(*scene().catStoryManager, quest, subGoal);
 }
 
 void BookCafeManager::RaiseServingCounters(std::span<const cafe_tables::ServingCounterRow> rows, int seat, int item) {
@@ -219,6 +223,12 @@ platform::GameObject BookCafeManager::MakeFigure(int templateKind, int seat) {
 void BookCafeManager::WalkTo(platform::GameObject figure, platform::GameObject target, float speed) {
   platform::PathAgent& agent = figure.GetOrAdd<platform::PathAgent>();
   agent.speed = speed;
+  agent.target = target;
+  agent.SetDestination(target.position());
+}
+
+void BookCafeManager::WalkOn(platform::GameObject figure, platform::GameObject target) {
+  platform::PathAgent& agent = figure.GetOrAdd<platform::PathAgent>();
   agent.target = target;
   agent.SetDestination(target.position());
 }
@@ -441,6 +451,11 @@ void BookCafeManager::BookShowCnt(int bookId) {
 platform::Routine BookCafeManager::AskCookItemMake(int position) {
   const size_t seat = static_cast<size_t>(position);
   co_await platform::Wait(8.0f);
+  // A second dish's choice is the guest's wish only from now on, so the first dish was paid at its own price.
+  if (secondCookRecipeID[seat] != 0) {
+    guestCatMakeCookRecipeID[seat] = secondCookRecipeID[seat];
+    secondCookRecipeID[seat] = 0;
+  }
   SetFlag(guestCatClone[seat], "isStay", true);
   if (const ItemVO* recipe = FindItemById(scene().itemManager->recipeItemList, guestCatMakeCookRecipeID[seat]))
     guestCatAskCookImg[seat].SetSprite(IconOf(*recipe));
@@ -489,12 +504,325 @@ void BookCafeManager::ShowSeatCookingIcon(int seat, const std::string& icon) {
   kitchen.bookCafeMakeRecipeItemBackImg[static_cast<size_t>(seat)].SetSprite(icon);
 }
 
-platform::Routine BookCafeManager::MakeCookCorutine(int /*position*/) { co_return; }
-platform::Routine BookCafeManager::GuestCatItemMoney(std::string /*param*/) { co_return; }
-void BookCafeManager::MoneyBoxGet(int /*boxPosition*/) {}
-platform::Routine BookCafeManager::MoneyBoxGetEvent(int /*boxPosition*/) { co_return; }
-platform::Routine BookCafeManager::comicBookGuestCatExit(int /*position*/) { co_return; }
-void BookCafeManager::GuestCatExitTuto() {}
+// ---- cooking ----
+
+platform::Routine BookCafeManager::MakeCookCorutine(int position) {
+  const size_t seat = static_cast<size_t>(position);
+  if (CurrentQuest() == 1023) {
+    StartCoroutine(GuestCatExit(guestCatClone[seat]));
+    co_await platform::Wait(0);
+  }
+  const ItemVO* recipe = FindItemById(scene().itemManager->recipeItemList, guestCatMakeCookRecipeID[seat]);
+  cafe_rules::CookingCuts cuts;
+  cuts.shopCut = scene().itemManager->recipeTimeDecrease;
+  cuts.workerCut = scene().arbeitManager->kitchenArbeitCatToriDecrease;
+  cuts.workerWorkTime = scene().arbeitManager->kitchenArbeitCatToriWorkTime;
+  cuts.garretCut = scene().garretManager->cookMakeTimeDecrease;
+  cafe_rules::CookOrder order;
+  order.seat = position;
+  order.recipeId = guestCatMakeCookRecipeID[seat];
+  order.seconds = cafe_rules::CookingSeconds(recipe ? recipe->itemAbility_0 : 0.0f, cuts, cookInstant[seat]);
+  order.dishType = recipe ? cafe_rules::DishTypeName(recipe->itemType) : "";
+  const int machine = cafe_rules::MachineOfDishType(order.dishType);
+
+  guestCatAskCookItem[seat].SetActive(false);
+  PadWhenEmpty(recipeServingCnt, kServingListSize);
+  if (recipe) ShowSeatCookingIcon(position, IconOf(*recipe));
+  recipeObj[seat].SetActive(true);
+
+  KitchenManager& kitchen = *scene().kitchenManager;
+  if (kitchen.makeRecipeBool[static_cast<size_t>(machine)]) {
+    // The machine is busy: try again in a second, working the order out afresh.
+    co_await platform::Wait(1.0f);
+    StartCoroutine("MakeCookCorutine", position);
+    co_return;
+  }
+  kitchen.MakeCook(cafe_rules::FormatCookOrder(order));
+  co_await platform::Wait(order.seconds);
+
+  if (CurrentQuest() == 1021) scene().uIManager->MovePlace("BookCafe");
+  StartCoroutine("CookMakeEffectCorutine", position);
+  SetFlag(guestCatClone[seat], "isStay", false);
+  SetFlag(guestCatClone[seat], "isCook", true);
+  co_await platform::Wait(1.0f);
+
+  if (CurrentQuest() == 1021) {
+    co_await platform::Wait(2.0f);
+    SpeakTutorialCoffeeLine();
+  }
+  StartCoroutine("GuestCatItemMoney", std::to_string(position) + ",cook");
+  const int quest = CurrentQuest();
+  if (quest == 1021 || quest == 1022) co_return;
+  if (cookDoublePosition[seat]) {
+    StartCoroutine("AskCookItemMake", position);
+    secondCookRecipeID[seat] = DrawSecondDish(guestCatMakeCookRecipeID[seat]);
+  } else if (SnackBarShown() && snackBarWaitCnt < 1) {
+    StartCoroutine(SnackBarGuestCatMove(guestCatClone[seat]));
+    ++snackBarWaitCnt;
+  } else {
+    StartCoroutine(GuestCatExit(guestCatClone[seat]));
+    StartCoroutine("comicBookGuestCatExit", comicBookGuestCat[seat]);
+  }
+}
+
+int BookCafeManager::DrawSecondDish(int firstDish) {
+  constexpr int kStarters[] = {5001, 5004, 5007, 5010, 5013};
+  const int draw = RandomRange(0, 7);
+  if (draw <= 4) return RecipeOwned(kStarters[draw]) ? kStarters[draw] : 5016;
+  return draw == 5 ? 5016 : firstDish;
+}
+
+bool BookCafeManager::SnackBarShown() const {
+  for (const platform::GameObject& tier : snackBar)
+    if (tier.activeSelf()) return true;
+  return false;
+}
+
+void BookCafeManager::SpeakTutorialCoffeeLine() {
+  const std::string& language = services().localization->CurrentLanguage();
+  const char* name = nullptr;
+  const char* line = nullptr;
+  if (language == "Korean") {
+    name = "- 타이거 고양이 -";
+    line = "커피가 너무 맛있다냥♥";
+  } else if (language == "English") {
+    name = "- tigger -";
+    line = "The coffee is so delicious.♥";
+  } else if (language == "Japanese") {
+    name = "- ティーガー -";
+    line = "コーヒーがとてもおいしいです♥";
+  } else if (language == "Chinese" || language == "Chinese(Taiwan)" || language == "Chinese (Hong Kong)") {
+    name = "- 虎 -";
+    line = "咖啡太好喝了♥";
+  }
+  if (name) scene().talkManager->CatTalkStart(1, name, line, "mixCoffe");
+}
+
+platform::Routine BookCafeManager::CookMakeEffectCorutine(int position) {
+  platform::GameObject effect = At(cookMakeEffect, position, platform::GameObject());
+  effect.SetActive(true);
+  if (platform::Animator* animator = effect.GetAnimator()) animator->SetTrigger("isEffect");
+  co_await platform::Wait(1.0f);
+  effect.SetActive(false);
+}
+
+// ---- payment and money boxes ----
+
+platform::GameObject BookCafeManager::MakeCoin(int box) {
+  const size_t b = static_cast<size_t>(box);
+  platform::GameObject coin = services().engine->objects.Clone(guestCatTableMoney, guestCatTableMoneyBox[b]);
+  coin.SetLocalScale(1.0f);
+  coin.SetPosition(moneyItemPosition[b].position());
+  coin.SetActive(true);
+  return coin;
+}
+
+int BookCafeManager::NextCoinSlot(int box) {
+  int& slot = moneyItemPositionCnt[static_cast<size_t>(box)];
+  if (slot >= 6) slot = 0;
+  return slot;
+}
+
+void BookCafeManager::JumpCoin(platform::GameObject coin, float x, float y, int box) {
+  services().tweens->DOLocalJump(coin, {x, y, 0}, 150.0f, 1, 0.8f);
+  int& slot = moneyItemPositionCnt[static_cast<size_t>(box)];
+  if (slot <= 5) ++slot;
+}
+
+platform::Routine BookCafeManager::RichCoinsCorutine(int box, int coins, bool wait) {
+  // Coins of the rich guest and of the snack bar: the landing point moves with the slot.
+  cafe_tables::MarkerPlace landing{20, 0};
+  for (int i = 0; i < coins; ++i) {
+    platform::GameObject coin = MakeCoin(box);
+    if (wait) co_await platform::Wait(0.2f);
+    switch (NextCoinSlot(box)) {
+      case 0: landing = {0, 0}; break;
+      case 1: break;
+      case 2: landing.x = 40; break;
+      case 3: landing.x = -20; break;
+      case 4: landing.x = -40; break;
+      default: landing.y = 20; break;
+    }
+    JumpCoin(coin, landing.x, landing.y, box);
+  }
+}
+
+int BookCafeManager::ServingIncome(int seat, bool dish) const {
+  const size_t s = static_cast<size_t>(seat);
+  const ItemManager& items = *scene().itemManager;
+  const std::vector<ItemVO>& list = dish ? items.recipeItemList : items.comicBookItemList;
+  const int j = ListIndexOf(list, dish ? guestCatMakeCookRecipeID[s] : guestCatMakeBookID[s]);
+  if (j < 0) return 0;
+  const int kind = bookKindCat[s];
+  cafe_rules::IncomeInputs in;
+  in.ability1 = list[static_cast<size_t>(j)].itemAbility_1;
+  in.dish = dish;
+  in.priceUp = dish ? scene().garretManager->cookPriceUp : scene().garretManager->comicBookPriceUp;
+  in.medalGrade = kind >= 0 && kind < cafe_tables::kGuestKinds
+                      ? At(scene().guestCatManager->catMedalGrade, cafe_tables::GuestCatIndexOfKind(kind), 0)
+                      : 0;
+  in.servingLevel = At(dish ? recipeServingLevel : comicBookServingLevel, j, 0);
+  in.servingPrice = dish ? &recipeServingPrice : &comicBookServingPrice;
+  in.richGuest = kind == 14;
+  return cafe_rules::Income(in);
+}
+
+platform::Routine BookCafeManager::GuestCatItemMoney(std::string param) {
+  const size_t comma = param.find(',');
+  if (comma == std::string::npos) co_return;
+  int position = -1;
+  try {
+    position = std::stoi(param.substr(0, comma));
+  } catch (...) {
+    co_return;
+  }
+  if (position < 0 || position >= cafe_tables::kSeats) co_return;
+  const size_t seat = static_cast<size_t>(position);
+  const bool dish = param.substr(comma + 1) == "cook";
+  co_await platform::Wait(6.0f);
+
+  bookReadSpeach[seat].SetActive(false);
+  for (const char* flag : {"isBook", "isBookSleep", "isCook"}) SetFlag(guestCatClone[seat], flag, false);
+  bookCatReadObj[seat].SetActive(false);
+  recipeObj[seat].SetActive(false);
+  KitchenManager& kitchen = *scene().kitchenManager;
+  if (platform::Image* bar = kitchen.bookCafeMakeRecipeItemImg[seat].GetImage()) bar->fillAmount = 0;
+  kitchen.makeRecipeTableBool[seat] = false;
+
+  if (bookKindCat[seat] == 14) {
+    co_await StartCoroutine(RichCoinsCorutine(position, 6, true));
+  } else {
+    platform::GameObject coin = MakeCoin(position);
+    co_await platform::Wait(0.2f);
+    const cafe_tables::MarkerPlace landing = cafe_tables::kCoinSlots[static_cast<size_t>(NextCoinSlot(position))];
+    JumpCoin(coin, landing.x, landing.y, position);
+    if (CurrentQuest() == 1021) {
+      scene().questManager->NextQuestIndex();
+      scene().questManager->QuestInitialization();
+    }
+  }
+  const int income = ServingIncome(position, dish);
+  co_await platform::Wait(0.2f);
+  boxMoney[seat] += income;
+
+  if (dish) {
+    co_await platform::Wait(0);
+    const int quest = CurrentQuest();
+    if (quest != 1021 && quest != 1022) {
+      if (cookDoublePosition[seat]) cookDoublePosition[seat] = false;  // the guest stays for its second dish
+      else tableSetBool[seat] = false;
+    }
+  }
+  if (CurrentQuest() == 1013) scene().questManager->QuestInitialization();
+  if (CurrentQuest() == 1015) {
+    scene().questManager->NextQuestIndex();
+    scene().questManager->QuestInitialization();
+    scene().questManager->tutorialBtn.SetActive(false);
+  }
+}
+
+void BookCafeManager::MoneyBoxGet(int boxPosition) {
+  if (boxPosition < 0 || boxPosition >= cafe_tables::kMoneyBoxes) return;
+  const size_t box = static_cast<size_t>(boxPosition);
+  // A box whose coins are already flying is being collected: a second tap adds nothing.
+  if (boxMoney[box] > 0 && !boxCollecting[box]) StartCoroutine("MoneyBoxGetEvent", boxPosition);
+}
+
+platform::Routine BookCafeManager::MoneyBoxGetEvent(int boxPosition) {
+  const size_t box = static_cast<size_t>(boxPosition);
+  boxCollecting[box] = true;
+  QuestManager& quests = *scene().questManager;
+  if (CurrentQuest() == 1013) quests.tutorialWhite.SetActive(false);
+  if (CurrentQuest() == 1022) {
+    quests.NextQuestIndex();
+    quests.QuestProgress();
+  }
+  platform::GameObject label = moneyPlusTxt[box];
+  label.SetActive(true);
+  RaiseCounter(3, 1);
+  const cafe_tables::BoxLabelPlace& place = cafe_tables::kBoxLabelPlaces[box];
+  platform::Tweens& tweens = *services().tweens;
+  tweens.DOLocalMove(label, {place.x, place.raisedY, 0}, 1.0f);
+  label.SetText("+ " + std::to_string(boxMoney[box]));
+  const platform::GameObject container = guestCatTableMoneyBox[box];
+  const platform::Vec3 counter = moneyResourcePosition.position();
+  for (int i = 1; i < container.childCount(); ++i) tweens.DOMove(container.GetChild(i), counter, 1.0f);
+  co_await platform::Wait(1.0f);
+
+  if (!scene().flatBirdManager->flatBirdBack.activeSelf()) PlaySound("MoneyGet");
+  GameManager& game = *scene().gameManager;
+  game.SetMoney(game.Money() + boxMoney[box]);
+  MissionManager& missions = *scene().missionManager;
+  missions.SetMoneyRamassageCnt(missions.MoneyRamassageCnt() + 1);
+  if (!missions.DayMoneyRamassageBool) ++missions.DayMoneyRamassageCnt;
+
+  while (container.childCount() > 1) services().engine->objects.Destroy(container.GetChild(container.childCount() - 1));
+  tweens.DOLocalMove(label, {place.x, place.restY, 0}, 0.1f);
+  label.SetActive(false);
+  boxMoney[box] = 0;
+  boxCollecting[box] = false;
+  if (CurrentQuest() == 1013) {
+    quests.NextQuestIndex();
+    quests.QuestInitialization();
+  }
+}
+
+platform::Routine BookCafeManager::SnackBarGuestCatMove(platform::GameObject guest) {
+  co_await platform::Wait(10.0f);
+  SetFlag(guest, "isMove", true);
+  WalkOn(guest, guestCatMoveAiTarget[cafe_tables::kSeats]);
+  co_await platform::Wait(6.0f);
+  SetFlag(guest, "isMove", false);
+  SetFlag(guest, "isStay", true);
+  co_await platform::Wait(3.0f);
+
+  StartCoroutine(RichCoinsCorutine(cafe_tables::kSnackBarBox, 1, false));
+  const std::vector<bool>& owned = scene().itemManager->bookCafeItemBuyBool;
+  boxMoney[cafe_tables::kSnackBarBox] +=
+      cafe_rules::SnackBarPay({IsOwned(owned, 36), IsOwned(owned, 37), IsOwned(owned, 38), IsOwned(owned, 39)});
+
+  co_await platform::Wait(0.5f);
+  SetFlag(guest, "isStay", false);
+  SetFlag(guest, "isMove", true);
+  WalkOn(guest, guestCatExitTarget);
+  co_await platform::Wait(3.0f);
+  --snackBarWaitCnt;
+  services().engine->objects.Destroy(guest);
+}
+
+// ---- leaving ----
+
+platform::Routine BookCafeManager::GuestCatExit(platform::GameObject guest) {
+  if (catNipUseCnt == 0) {
+    scene().bagManager->catNipUseImg.SetActive(false);
+    catNipUseBool = false;
+  }
+  co_await platform::Wait(8.0f);
+  scene().kitchenManager->SinkDishesFull();
+  SetFlag(guest, "isMove", true);
+  WalkOn(guest, guestCatExitTarget);
+  co_await platform::Wait(10.5f);
+  services().engine->objects.Destroy(guest);
+}
+
+platform::Routine BookCafeManager::comicBookGuestCatExit(int guestCatNumber) {
+  co_await platform::Wait(16.0f);
+  scene().comicBookManager->ComicBookGuestCatMakeMove(guestCatNumber);
+}
+
+void BookCafeManager::GuestCatExitTuto() {
+  SetFlag(guestCatClone[0], "isMove", true);
+  WalkOn(guestCatClone[0], guestCatExitTarget);
+  StartCoroutine(GuestCatDestroy());
+}
+
+platform::Routine BookCafeManager::GuestCatDestroy() {
+  co_await platform::Wait(8.0f);
+  tableSetBool[0] = false;
+  services().engine->objects.Destroy(guestCatClone[0]);
+  GuestCatMoveInvoke();
+}
+
 void BookCafeManager::CounterBuyUpgrade(int /*counterId*/) {}
 void BookCafeManager::NOneTableBuyUpgrade(int /*counterId*/) {}
 void BookCafeManager::NSixTableBuyUpgrade(int /*counterId*/) {}

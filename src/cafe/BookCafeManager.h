@@ -20,6 +20,8 @@ class BookCafeManager : public Manager {
  public:
   explicit BookCafeManager(platform::Scheduler* scheduler = nullptr);
 
+  // Reads the screen width that picks the walking speeds.
+  void Awake() override;
   void Start() override;
 
   // Gives each in-use list that the save did not bring its 50 entries.
@@ -52,11 +54,20 @@ class BookCafeManager : public Manager {
   // "GuestCatItemMoney", started by name with "<seat>,book" or "<seat>,cook".
   platform::Routine GuestCatItemMoney(std::string param);
 
+  // The cooking effect at a seat.
+  platform::Routine CookMakeEffectCorutine(int position);
+
   // A tap on a money box (also the accounting worker's).
   void MoneyBoxGet(int boxPosition);
   platform::Routine MoneyBoxGetEvent(int boxPosition);
+  // After the last dish: a stop at the snack bar, or the walk out with the dish left in the sink.
+  platform::Routine SnackBarGuestCatMove(platform::GameObject guest);
+  platform::Routine GuestCatExit(platform::GameObject guest);
+  // The guest recorded for a seat enters the comic book room 16 s after leaving.
   platform::Routine comicBookGuestCatExit(int guestCatNumber);
+  // The tutorial guest's own exit; seat 0 is free again 8 s later.
   void GuestCatExitTuto();
+  platform::Routine GuestCatDestroy();
 
   // Show-tier operations, each taking the item id of the tier.
   void CounterBuyUpgrade(int counterId);
@@ -86,6 +97,7 @@ class BookCafeManager : public Manager {
   std::vector<platform::GameObject> bookReadSpeach = std::vector<platform::GameObject>(6);
   std::vector<platform::GameObject> bookCatReadObj = std::vector<platform::GameObject>(6);
   std::vector<platform::GameObject> recipeObj = std::vector<platform::GameObject>(6);
+  std::vector<platform::GameObject> cookMakeEffect = std::vector<platform::GameObject>(6);
 
   bool firstCatVisitBool = false;  // a first-visit greeting is on screen
   std::vector<bool> guestCatFirstVisitBool = std::vector<bool>(39);  // by guest cat index
@@ -179,6 +191,17 @@ class BookCafeManager : public Manager {
   // Copies template `kind` into the seat's figure slot and shows it.
   platform::GameObject MakeFigure(int templateKind, int seat);
   void WalkTo(platform::GameObject figure, platform::GameObject target, float speed);
+  // Walks on at the speed the figure already has.
+  void WalkOn(platform::GameObject figure, platform::GameObject target);
+  int DrawSecondDish(int firstDish);
+  bool SnackBarShown() const;
+  void SpeakTutorialCoffeeLine();
+  int ServingIncome(int seat, bool dish) const;
+  // Coins: a new one at box `box`'s spot, the box's next landing slot (after its wrap from 6), the jump.
+  platform::GameObject MakeCoin(int box);
+  int NextCoinSlot(int box);
+  void JumpCoin(platform::GameObject coin, float x, float y, int box);
+  platform::Routine RichCoinsCorutine(int box, int coins, bool wait);
   void PlaySound(const std::string& name);
   int RandomRange(int min, int maxExclusive);
 
@@ -189,6 +212,10 @@ class BookCafeManager : public Manager {
   int guestCatFirstPosition = 0;
   // Whether the seat's dish order cooks at once: a booster was in hand at the dish tap.
   std::array<bool, 6> cookInstant{};
+  // A kind-5 guest's second dish, wished from the moment its wish shows.
+  std::array<int, 6> secondCookRecipeID{};
+  // A box whose coins are flying to the counter.
+  std::array<bool, 7> boxCollecting{};
 };
 
 }  // namespace game

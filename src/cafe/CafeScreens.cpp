@@ -1,6 +1,7 @@
 #include "cafe/CafeScreens.h"
 
 #include <string>
+#include <vector>
 
 #include "cafe/BookCafeManager.h"
 #include "cafe/KitchenManager.h"
@@ -34,14 +35,15 @@ void NoTaps(GameObject o) {
 // The floor, seen from above: the counter along the top, two rows of three tables with their money boxes
 // to the right (under the boxes' label points), the snack bar at the lower right and the door on the left
 // wall. Every walk fits inside the waits of a visit at the slowest speed (190 a second): door to greeting
-// spot 5 s, door to the farthest seat 6 s, table to snack bar under 6 s.
-constexpr Vec3 kDoor{-470, -430, 0};
-constexpr Vec3 kGreetingSpot{0, 380, 0};
+// spot 5.3 s (the line shows at 5.5 s), door to the farthest seat 5.4 s, any table to the snack bar
+// under 6 s, snack bar to door under 3 s.
+constexpr Vec3 kDoor{-470, -560, 0};
+constexpr Vec3 kGreetingSpot{0, 330, 0};
 constexpr Vec3 kCounter{0, 560, 0};
 constexpr float kTableX[3] = {-320, -10, 300};
 constexpr float kTableY[2] = {60, -320};
 constexpr Vec3 kSnackBar{330, -720, 0};
-constexpr Vec3 kSnackBarSpot{140, -680, 0};
+constexpr Vec3 kSnackBarSpot{60, -650, 0};
 
 Vec3 TablePosition(int seat) { return {kTableX[seat % 3], kTableY[seat / 3], 0}; }
 
@@ -79,7 +81,7 @@ void BuildCafeFloor(World& w, GameObject place, BookCafeManager& cafe, KitchenMa
   cafe.ceoCatAnimator = Panel(w, "CeoCat", place, {-260, 650, 0}, {130, 130}, kWhite, "CatIcon/Ceo");
   NoTaps(cafe.ceoCatAnimator);
   cafe.ceoCatAnimator.Add<platform::Animator>();
-  GameObject door = Panel(w, "CafeDoor", place, {-500, -430, 0}, {60, 220}, {0.55f, 0.36f, 0.22f, 1});
+  GameObject door = Panel(w, "CafeDoor", place, {-500, -560, 0}, {60, 220}, {0.55f, 0.36f, 0.22f, 1});
   NoTaps(door);
 
   GameObject snack = Panel(w, "SnackBarPlace", place, kSnackBar, {300, 130}, {0.80f, 0.62f, 0.45f, 1});
@@ -101,6 +103,11 @@ void BuildCafeFloor(World& w, GameObject place, BookCafeManager& cafe, KitchenMa
     NoTaps(table);
     table.SetActive(false);
     cafe.tableSet[s] = table;
+    cafe.cookMakeEffect[s] = Panel(w, "CookMakeEffect" + n, table, {40, 40, 0}, {120, 120}, {1, 0.95f, 0.6f, 0.7f},
+                                   "Effect/CookMake");
+    NoTaps(cafe.cookMakeEffect[s]);
+    cafe.cookMakeEffect[s].Add<platform::Animator>();
+    cafe.cookMakeEffect[s].SetActive(false);
     cafe.recipeObj[s] = Panel(w, "RecipeObj" + n, table, {40, 10, 0}, {70, 70}, kWhite);
     NoTaps(cafe.recipeObj[s]);
     cafe.recipeObj[s].SetActive(false);
@@ -170,6 +177,87 @@ void BuildCafeFloor(World& w, GameObject place, BookCafeManager& cafe, KitchenMa
   cafe.cookBoosterUseImgSet.SetActive(false);
 }
 
+// The kitchen: two rows of machines under their progress markers, the fryer at the back right, the sink
+// at the back left with its own money box below it.
+constexpr const char* kMachineNames[cafe_tables::kMachines] = {"Coffee", "Ramen", "Oven", "PopCon", "Rice", "Drink", "Fried"};
+
+std::vector<GameObject>& MachineTiers(KitchenManager& k, int m) {
+  switch (m) {
+    case 1: return k.ramenMachine;
+    case 2: return k.ovenMachine;
+    case 3: return k.popConMachine;
+    case 4: return k.riceCookerMachine;
+    case 5: return k.drinkingMachine;
+    case 6: return k.friedMachine;
+    default: return k.coffeeMachine;
+  }
+}
+
+void BuildKitchen(World& w, GameObject place, KitchenManager& kitchen) {
+  GameObject machines = w.Create("KitchenMachines", place);
+  GameObject markers = w.Create("KitchenMarkers", place);
+  for (int m = 0; m < cafe_tables::kMachines; ++m) {
+    const size_t i = static_cast<size_t>(m);
+    const std::string name = kMachineNames[i];
+    const cafe_tables::MarkerPlace first = cafe_tables::CookMarkerPlace(m, 0);
+    std::vector<GameObject>& tiers = MachineTiers(kitchen, m);
+    for (int t = 0; t < 4; ++t) {
+      GameObject tier = Panel(w, name + "Machine" + std::to_string(t), machines, {first.x, first.y - 110, 0}, {190, 170},
+                              kWhite, "Kitchen/" + name + std::to_string(t + 1));
+      NoTaps(tier);
+      tier.Add<platform::Animator>();
+      tier.SetActive(false);
+      tiers[static_cast<size_t>(t)] = tier;
+    }
+    kitchen.makeSet[i] = Spot(w, name + "MakeSet", markers, {first.x, first.y, 0});
+    GameObject marker = Panel(w, name + "MakeRecipeItemSet", kitchen.makeSet[i], {0, 0, 0}, {96, 96}, {1, 1, 1, 0.9f});
+    NoTaps(marker);
+    kitchen.makeRecipeItemSet[i] = marker;
+    kitchen.makeRecipeItemBackImg[i] = Panel(w, name + "MakeRecipeItemBackImg", marker, {0, 0, 0}, {80, 80}, {1, 1, 1, 0.35f});
+    NoTaps(kitchen.makeRecipeItemBackImg[i]);
+    GameObject fill = Panel(w, name + "MakeRecipeItemImg", marker, {0, 0, 0}, {80, 80}, kWhite);
+    fill.GetImage()->type = platform::ImageType::Filled;
+    fill.GetImage()->fillAmount = 0;
+    NoTaps(fill);
+    kitchen.makeRecipeItemImg[i] = fill;
+    marker.SetActive(false);
+  }
+
+  // The sink's four tiers, each a button with its dish gauge (0-9) below it.
+  GameObject sinkPlace = w.Create("KitchenSink", place);
+  sinkPlace.SetLocalPosition({-260, 330, 0});
+  std::vector<std::string>* sprites[4] = {&kitchen.sinkDisheSprite_0, &kitchen.sinkDisheSprite_1,
+                                         &kitchen.sinkDisheSprite_2, &kitchen.sinkDisheSprite_3};
+  for (int t = 0; t < 4; ++t) {
+    const size_t i = static_cast<size_t>(t);
+    const std::string n = std::to_string(t);
+    for (int e = 0; e < 4; ++e)
+      (*sprites[i])[static_cast<size_t>(e)] = "Kitchen/Sink" + std::to_string(1005 + t) + "_" + std::to_string(e);
+    GameObject tier = Panel(w, "Sink" + n, sinkPlace, {0, 0, 0}, {300, 160}, kWhite, (*sprites[i])[0]);
+    tier.Add<platform::Button>();
+    tier.Add<platform::Animator>().enabled = false;
+    tier.SetActive(false);
+    kitchen.sink[i] = tier;
+    GameObject gauge = Panel(w, "SinkDisheSlider" + n, tier, {0, -105, 0}, {260, 24}, {0.55f, 0.75f, 0.90f, 1});
+    NoTaps(gauge);
+    platform::Slider& slider = gauge.Add<platform::Slider>();
+    slider.SetMaxValue(9);
+    slider.wholeNumbers = true;
+    slider.interactable = false;
+    kitchen.sinkDisheSlider[i] = gauge;
+  }
+  kitchen.sinkMoneyBox = Panel(w, "SinkMoneyBox", place, {-420, 10, 0}, {0, 0}, {0, 0, 0, 0});
+  kitchen.sinkMoneyBox.SetSizeDelta({110, 90});
+  kitchen.sinkMoneyBox.Add<platform::Button>();
+  GameObject boxPicture = Panel(w, "SinkMoneyBoxImg", kitchen.sinkMoneyBox, {0, 0, 0}, {110, 90}, kWhite, "UI/MoneyBox");
+  NoTaps(boxPicture);
+  kitchen.sinkMoney = Panel(w, "SinkCoin", place, {-420, 110, 0}, {46, 46}, kWhite, "UI/Coin");
+  NoTaps(kitchen.sinkMoney);
+  kitchen.sinkMoney.SetActive(false);
+  kitchen.moneyPlusTxt = Label(w, "SinkMoneyPlusTxt", place, {-400, 60, 0}, {260, 60}, 38, {0.95f, 0.70f, 0.10f, 1});
+  kitchen.moneyPlusTxt.SetActive(false);
+}
+
 }  // namespace
 
 namespace {
@@ -187,9 +275,17 @@ void BindCafeButtons(BookCafeManager& cafe) {
 
 }  // namespace
 
+void BindKitchenButtons(KitchenManager& kitchen) {
+  KitchenManager* k = &kitchen;
+  for (int t = 0; t < 4; ++t) kitchen.sink[static_cast<size_t>(t)].GetButton()->AddListener([k, t] { k->SinkDishesClear(t); });
+  kitchen.sinkMoneyBox.GetButton()->AddListener([k] { k->SinkMoneyBoxGet(); });
+}
+
 void BuildCafeScreens(World& world, SceneContext& scene) {
   BuildCafeFloor(world, scene.uIManager->bookCafeSet, *scene.bookCafeManager, *scene.kitchenManager);
+  BuildKitchen(world, scene.uIManager->kitchenSet, *scene.kitchenManager);
   BindCafeButtons(*scene.bookCafeManager);
+  BindKitchenButtons(*scene.kitchenManager);
 }
 
 }  // namespace game

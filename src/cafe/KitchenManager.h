@@ -20,9 +20,37 @@ class KitchenManager : public Manager {
   // "BuyEffectCorutine", started by name with the effect index.
   platform::Routine BuyEffectCorutine(int itemNum);
 
-  // The wash tap of sink tier `position` 0-3 (also the dish-washing worker's).
+  // Starts the progress bars' routine.
+  void Start() override;
+
+  // Cooking: one order ("seat,recipe,seconds,DishType,") on the machine of its dish type, and the
+  // bars that fill every frame.
+  void MakeCook(const std::string& makeCookSet);
+  platform::Routine MakeCookCorutine(std::string makeCookSet);
+  platform::Routine MakeRecipeCorutine();
+  // The four tier objects of machine m (0 Coffee .. 6 Fried).
+  const std::vector<platform::GameObject>& MachineTiers(int machine) const;
+
+  // The sink: a leaving guest's dirty dish, the wash tap of sink tier `position` 0-3 (also the
+  // dish-washing worker's), the wash and its pay, and the sink box's pick-up (the player's only).
+  void SinkDishesFull();
   void SinkDishesClear(int position);
   platform::Routine SinkClearCorutine(int position);
+  platform::Routine SinkClearItemMoney(int position);
+  void SinkMoneyBoxGet();
+  platform::Routine SinkMoneyBoxGetCorutine();
+  // Shows the dish count on the sink tier on show (its gauge and picture); a tier switch calls it.
+  void SinkDishesRefresh();
+
+  // Machine tier objects (tiers 1-4 at 0-3; the one shown is in use), each with the flag "isCook".
+  std::vector<platform::GameObject> coffeeMachine = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> ramenMachine = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> ovenMachine = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> popConMachine = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> riceCookerMachine = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> drinkingMachine = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> friedMachine = std::vector<platform::GameObject>(4);
+  static constexpr float recipeWait = 0.0f;  // the bars' wait: the next frame
 
 
   // Cooking, by machine (0 Coffee, 1 Ramen, 2 Oven, 3 PopCon, 4 Rice, 5 Drink, 6 Fried): the machine is
@@ -44,7 +72,18 @@ class KitchenManager : public Manager {
   int sinkDishesCnt = 0;  // dirty dishes 0-9; not saved
   std::vector<platform::GameObject> sink = std::vector<platform::GameObject>(4);
   std::vector<platform::GameObject> sinkDisheSlider = std::vector<platform::GameObject>(4);
+  // Pictures of tiers 1-4: entry 0 empty, 1 for 1-3 dishes, 2 for 4-6, 3 for 7-9.
   std::vector<std::string> sinkDisheSprite_0 = std::vector<std::string>(4);
+  std::vector<std::string> sinkDisheSprite_1 = std::vector<std::string>(4);
+  std::vector<std::string> sinkDisheSprite_2 = std::vector<std::string>(4);
+  std::vector<std::string> sinkDisheSprite_3 = std::vector<std::string>(4);
+  // The sink box: its container (coins after the first child), the coin template (also where coins
+  // appear), the pick-up label, the next coin's landing slot and the money waiting.
+  platform::GameObject sinkMoneyBox;
+  platform::GameObject sinkMoney;
+  platform::GameObject moneyPlusTxt;
+  int moneyItemPositionCnt = 0;
+  int sinkBoxMoney = 0;
 
   // In-use arrays of the slots' tiers (saved).
   std::vector<bool> coffeeMachineBool = std::vector<bool>(4);
@@ -62,6 +101,12 @@ class KitchenManager : public Manager {
   std::vector<bool> ovenMachineBool = std::vector<bool>(4);
   std::vector<bool> wasteBasketBool = std::vector<bool>(4);
   std::vector<bool> kitchCounterBool = std::vector<bool>(4);
+
+ private:
+  const std::vector<std::string>& SinkSprites(int tier) const;
+  int ShownSinkTier() const;
+  platform::RoutineHandle makeRecipeCorutine;
+  bool sinkCollecting = false;  // the sink box's coins are flying
 };
 
 }  // namespace game

@@ -57,6 +57,12 @@ std::optional<CookOrder> ParseCookOrder(std::string_view text) {
   return order;
 }
 
+std::string DishTypeName(ItemVO::ItemType type) {
+  const int machine = static_cast<int>(type) - static_cast<int>(ItemVO::ItemType::Coffee);
+  if (machine < 0 || machine >= static_cast<int>(kDishTypes.size())) return {};
+  return std::string(kDishTypes[static_cast<size_t>(machine)]);
+}
+
 int MachineOfDishType(std::string_view dishType) {
   for (size_t m = 0; m < kDishTypes.size(); ++m)
     if (kDishTypes[m] == dishType) return static_cast<int>(m);

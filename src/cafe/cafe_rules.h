@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "items/ItemVO.h"
+
 namespace game::cafe_rules {
 
 // A cooking order as the cafe hands it to the kitchen: "seat,recipe,seconds,DishType," (ends in a comma).
@@ -21,6 +23,8 @@ std::optional<CookOrder> ParseCookOrder(std::string_view text);
 // A single-precision number in general form: up to 7 significant digits, no trailing zeros ("2.25").
 std::string FormatSeconds(float seconds);
 
+// The dish type's name as the order carries it ("Coffee" .. "Fried"); other types give "".
+std::string DishTypeName(ItemVO::ItemType type);
 // Machine index of a dish type name (0 Coffee .. 6 Fried); any other name gives 0.
 int MachineOfDishType(std::string_view dishType);
 
