@@ -84,8 +84,7 @@ void BuildCafeFloor(World& w, GameObject place, BookCafeManager& cafe, KitchenMa
   GameObject door = Panel(w, "CafeDoor", place, {-500, -560, 0}, {60, 220}, {0.55f, 0.36f, 0.22f, 1});
   NoTaps(door);
 
-  GameObject snack = Panel(w, "SnackBarPlace", place, kSnackBar, {300, 130}, {0.80f, 0.62f, 0.45f, 1});
-  NoTaps(snack);
+  GameObject snack = Spot(w, "SnackBarPlace", place, kSnackBar);
   for (int t = 0; t < 4; ++t) {
     cafe.snackBar[static_cast<size_t>(t)] =
         Panel(w, "SnackBar" + std::to_string(t), snack, {0, 0, 0}, {300, 130}, kWhite, "Interior/" + std::to_string(2037 + t));
@@ -148,7 +147,10 @@ void BuildCafeFloor(World& w, GameObject place, BookCafeManager& cafe, KitchenMa
     const std::string n = std::to_string(box);
     const cafe_tables::BoxLabelPlace& label = cafe_tables::kBoxLabelPlaces[b];
     const Vec3 at{label.x, label.restY - 70, 0};
-    GameObject container = Panel(w, "MoneyBox" + n, place, at, {110, 90}, {0, 0, 0, 0});
+    // A seat's box comes and goes with its table; the snack bar's stays on the floor.
+    const GameObject owner = box < cafe_tables::kSeats ? cafe.tableSet[b] : place;
+    const Vec3 ownerAt = box < cafe_tables::kSeats ? TablePosition(box) : Vec3{};
+    GameObject container = Panel(w, "MoneyBox" + n, owner, at - ownerAt, {110, 90}, {0, 0, 0, 0});
     container.Add<platform::Button>();
     GameObject picture = Panel(w, "MoneyBoxImg" + n, container, {0, 0, 0}, {110, 90}, kWhite, "UI/MoneyBox");
     NoTaps(picture);

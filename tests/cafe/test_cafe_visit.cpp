@@ -64,7 +64,7 @@ TEST_F(CafeVisitTest, AWholeVisitFromTheDoorToTheMoneyBox) {
   OwnStarters();
   StartCafe(1);
   ASSERT_TRUE(cafe.tableSetBool[0]);
-  cafe.tableSet[0].SetActive(false);  // nobody else comes in after this guest
+  cafe.tableSet[0].SetActive(false);  // nobody else comes in while this guest is in
   const platform::GameObject guest = cafe.guestCatClone[0];
   EXPECT_EQ(cafe.bookKindCat[0], 0);
 
@@ -111,6 +111,7 @@ TEST_F(CafeVisitTest, AWholeVisitFromTheDoorToTheMoneyBox) {
   EXPECT_NEAR(gone - leaving, 18.5, 2 * kFrame);
 
   // Collecting the box: its exact amount, counted once, a second tap in the flight adds nothing.
+  cafe.tableSet[0].SetActive(true);  // the table (and its box) is back; the next guest is seconds away
   const int64_t money = game.Money();
   ASSERT_TRUE(h.Tap(cafe.guestCatTableMoneyBox[0]));
   EXPECT_TRUE(cafe.moneyPlusTxt[0].activeSelf());
