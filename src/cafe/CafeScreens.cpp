@@ -46,6 +46,8 @@ constexpr Vec3 kSnackBar{330, -720, 0};
 constexpr Vec3 kSnackBarSpot{60, -650, 0};
 
 Vec3 TablePosition(int seat) { return {kTableX[seat % 3], kTableY[seat / 3], 0}; }
+// The cushion sits at the table's far side, where its guest sits.
+Vec3 SeatCushionPosition(int seat) { return TablePosition(seat) + Vec3{-40, 60, 0}; }
 
 const Color kInk{0.25f, 0.16f, 0.09f, 1};
 const Color kWhite{1, 1, 1, 1};
@@ -97,17 +99,31 @@ void BuildCafeFloor(World& w, GameObject place, BookCafeManager& cafe, KitchenMa
     const size_t s = static_cast<size_t>(seat);
     const std::string n = std::to_string(seat);
     const Vec3 at = TablePosition(seat);
-    // The seat's object stands for the table: shown while the table has a tier on show.
-    GameObject table = Panel(w, "TableSet" + n, tables, at, {210, 120}, {0.70f, 0.50f, 0.32f, 1});
-    NoTaps(table);
-    table.SetActive(false);
-    cafe.tableSet[s] = table;
-    cafe.cookMakeEffect[s] = Panel(w, "CookMakeEffect" + n, table, {40, 40, 0}, {120, 120}, {1, 0.95f, 0.6f, 0.7f},
-                                   "Effect/CookMake");
+    // The table's four tiers; the one bought is shown.
+    std::vector<GameObject>* tiers[6] = {&cafe.nOneTable,  &cafe.nTwoTable,  &cafe.nThreeTable,
+                                         &cafe.nFourTable, &cafe.nFiveTable, &cafe.nSixTable};
+    for (int t = 0; t < 4; ++t) {
+      GameObject tier = Panel(w, "Table" + n + "Tier" + std::to_string(t), tables, at, {210, 120},
+                              {0.70f, 0.50f, 0.32f, 1}, "Interior/" + std::to_string(2005 + 4 * seat + t));
+      NoTaps(tier);
+      tier.SetActive(false);
+      (*tiers[s])[static_cast<size_t>(t)] = tier;
+    }
+    // The seat's cushion stands for the seat: shown exactly while its table is, it makes the seat usable.
+    // The dish, the cooking effect and the money box ride on it.
+    GameObject seatObject = Panel(w, "TableSet" + n, tables, SeatCushionPosition(seat), {120, 60},
+                                  {0.85f, 0.45f, 0.45f, 1});
+    NoTaps(seatObject);
+    seatObject.SetActive(false);
+    cafe.tableSet[s] = seatObject;
+    cafe.sittingCushion[s] = seatObject;
+    const Vec3 onTable = at - SeatCushionPosition(seat);
+    cafe.cookMakeEffect[s] = Panel(w, "CookMakeEffect" + n, seatObject, onTable + Vec3{40, 40, 0}, {120, 120},
+                                   {1, 0.95f, 0.6f, 0.7f}, "Effect/CookMake");
     NoTaps(cafe.cookMakeEffect[s]);
     cafe.cookMakeEffect[s].Add<platform::Animator>();
     cafe.cookMakeEffect[s].SetActive(false);
-    cafe.recipeObj[s] = Panel(w, "RecipeObj" + n, table, {40, 10, 0}, {70, 70}, kWhite);
+    cafe.recipeObj[s] = Panel(w, "RecipeObj" + n, seatObject, onTable + Vec3{40, 10, 0}, {70, 70}, kWhite);
     NoTaps(cafe.recipeObj[s]);
     cafe.recipeObj[s].SetActive(false);
 
@@ -149,7 +165,7 @@ void BuildCafeFloor(World& w, GameObject place, BookCafeManager& cafe, KitchenMa
     const Vec3 at{label.x, label.restY - 70, 0};
     // A seat's box comes and goes with its table; the snack bar's stays on the floor.
     const GameObject owner = box < cafe_tables::kSeats ? cafe.tableSet[b] : place;
-    const Vec3 ownerAt = box < cafe_tables::kSeats ? TablePosition(box) : Vec3{};
+    const Vec3 ownerAt = box < cafe_tables::kSeats ? SeatCushionPosition(box) : Vec3{};
     GameObject container = Panel(w, "MoneyBox" + n, owner, at - ownerAt, {110, 90}, {0, 0, 0, 0});
     container.Add<platform::Button>();
     GameObject picture = Panel(w, "MoneyBoxImg" + n, container, {0, 0, 0}, {110, 90}, kWhite, "UI/MoneyBox");

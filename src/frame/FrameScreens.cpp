@@ -96,6 +96,12 @@ void BuildNotice(World& w, GameObject canvas, GameManager& gm, UIManager& ui) {
   gm.warningTxt.SetActive(false);
   GameObject confirm = ButtonBox(w, "CuponConfirmBtn", gm.noticeSet, {0, -450, 0}, {300, 100}, kGreenButton, "OK");
   confirm.GetButton()->AddListener([&gm] { gm.CouPonInput(); });
+  GameObject exitBtn =
+      ButtonBox(w, "NoticeExitBtn", gm.noticeSet, {380, 500, 0}, {80, 80}, {0.70f, 0.35f, 0.30f, 1}, "X");
+  exitBtn.GetButton()->AddListener([&ui] { ui.NoticeSetUIExit(); });
+  // Shown only when the game cannot save.
+  ui.saveFailTxt = Label(w, "SaveFailTxt", gm.noticeSet, {0, 300, 0}, {760, 240}, 36, {0.85f, 0.2f, 0.2f, 1});
+  ui.saveFailTxt.SetActive(false);
   gm.noticeSet.SetActive(false);
 }
 

@@ -46,7 +46,9 @@
 #include "platform/files.h"
 #include "platform/render/viewport.h"
 #include "cafe/CafeScreens.h"
+#include "platform/sound.h"
 #include "frame/FrameScreens.h"
+#include "frame/SaveBlocks.h"
 #include "scene/Manager.h"
 
 namespace game {
@@ -103,6 +105,9 @@ GameScene::GameScene(const GameServices& services, TimeServer& time) : services_
   CaptureShareSettings share;
   if (services_.dataFolder) share.cacheFolder = services_.dataFolder->Root() + "/cache";
   Register(captureShare, "CaptureShare", services_.phone, services_.captureScreen, share);
+  // The local and the cloud save walk the same blocks in the file's order.
+  dataManager->saveBlocks = SaveBlocksOf(*this);
+  cloudSaveManager->saveBlocks = dataManager->saveBlocks;
 }
 
 GameScene::~GameScene() = default;
@@ -160,12 +165,14 @@ void GameScene::Pause() {
   lifecycleLog_.push_back("Pause");
   for (const Entry& e : Managers()) e.manager->OnApplicationPause(true);
   services_.engine->Pause();
+  services_.sound->SetPaused(true);
 }
 
 void GameScene::Resume() {
   if (!started_ || !services_.engine->Paused()) return;
   lifecycleLog_.push_back("Resume");
   services_.engine->Resume();
+  services_.sound->SetPaused(false);
   for (const Entry& e : Managers()) e.manager->OnApplicationPause(false);
 }
 

@@ -25,7 +25,11 @@ TEST(CafePicture, SeatedGuestsShowAtTheirTables) {
     items.recipeBuyBool[static_cast<size_t>(i * 3)] = true;
   }
   cafe.guestCatFirstVisitBool.assign(39, true);
-  for (auto& table : cafe.tableSet) table.SetActive(true);
+  // Six first-tier tables with their cushions, as the shop shows them once bought.
+  for (auto* tiers : {&cafe.nOneTable, &cafe.nTwoTable, &cafe.nThreeTable, &cafe.nFourTable, &cafe.nFiveTable,
+                      &cafe.nSixTable})
+    (*tiers)[0].SetActive(true);
+  for (auto& seat : cafe.tableSet) seat.SetActive(true);
   h.owned.store->SetInt("QuestIndex", 26);
   h.scene->questManager->tutorialClearBool = true;
   h.Boot();
