@@ -217,6 +217,30 @@ TEST_F(CafeFloorTest, ALureForcesItsArrivalsThenClears) {
   EXPECT_EQ(missions.CatKindVisitCnt[6], 6);
 }
 
+TEST_F(CafeFloorTest, ALuredKindOutsideTheStoryCatsTakesTheFallbackWish) {
+  OwnRow(0);
+  MeetEveryCat();
+  OpenSeats(6);
+  StartCafe();
+  MakeStoryQuests(5);
+  for (size_t q = 0; q < 96; ++q) stories.catQuestAcceptBool[q] = true;
+  cafe.tableSetBool.assign(6, false);
+  cafe.catNipUseCnt = 1;
+  cafe.catNipUseCat = 40;  // from a damaged save
+  const std::vector<int> visitsBefore = missions.CatKindVisitCnt;
+  cafe.GuestCatMakeMove();
+  EXPECT_EQ(cafe.bookKindCat[0], 40);
+  EXPECT_EQ(cafe.guestCatMakeBookID[0], 4001);
+  EXPECT_EQ(cafe.guestCatMakeCookRecipeID[0], 5001);
+  EXPECT_EQ(missions.CatKindVisitCnt, visitsBefore);
+  EXPECT_FALSE(cafe.firstCatVisitBool);
+  EXPECT_TRUE(cafe.guestCatClone[0].activeSelf());
+  // Only the every-arrival quests counted.
+  EXPECT_EQ(stories.catQuestProgressOneCnt[43], 1);
+  EXPECT_EQ(stories.catQuestProgressOneCnt[80], 1);
+  EXPECT_EQ(stories.catQuestProgressOneCnt[2], 0);
+}
+
 TEST_F(CafeFloorTest, AFirstVisitGreetsThenTheArrivalsGoOn) {
   // The dialogue box's own objects (its screen comes with the dialogue box).
   talk.talkSet = h.engine.objects.Create("TalkSet");
