@@ -45,6 +45,7 @@
 #include "frame/CaptureShare.h"
 #include "platform/files.h"
 #include "platform/render/viewport.h"
+#include "cafe/CafeScreens.h"
 #include "platform/sound.h"
 #include "frame/FrameScreens.h"
 #include "frame/SaveBlocks.h"
@@ -131,6 +132,7 @@ void GameScene::Build() {
   canvas.SetSizeDelta({platform::kCanvasWidth, platform::kCanvasHeight});
   // Each subsystem builds its own screens, in drawing order.
   BuildFrameScreens(world, canvas, *this);
+  BuildCafeScreens(world, *this);
   BuildQuestScreens(world, canvas, *this);
 }
 
