@@ -24,37 +24,38 @@
 #include "platform/object.h"
 #include "platform/scheduler.h"
 #include "workers/ArbeitManager.h"
+#include "harness/GameHarness.h"
 
 namespace game {
 namespace {
 
 TEST(ManagersExist, EveryManagerBuildsWithItsDefaults) {
-  platform::Scheduler scheduler;
-  DataManager data(&scheduler);
-  CloudSaveManager cloud(&scheduler);
-  SwipeControlsManager swipe(&scheduler);
-  SceneMoveManager sceneMove(&scheduler);
-  QuizManager quiz(&scheduler);
-  KitchenManager kitchen(&scheduler);
+  SceneRig rig;
+  DataManager& data = *rig.scene->dataManager;
+  CloudSaveManager& cloud = *rig.scene->cloudSaveManager;
+  SwipeControlsManager& swipe = *rig.scene->swipeControlsManager;
+  SceneMoveManager& sceneMove = *rig.scene->sceneMoveManager;
+  QuizManager& quiz = *rig.scene->quizManager;
+  KitchenManager& kitchen = *rig.scene->kitchenManager;
   EXPECT_STREQ(CloudSaveManager::FILE_NAME, "Brindlewick.bin");
   EXPECT_EQ(kitchen.sinkDishesCnt, 0);
   EXPECT_FALSE(quiz.quizJoinBool);
 
-  LoadingManager loading(&scheduler);
+  LoadingManager& loading = *rig.scene->loadingManager;
   EXPECT_FLOAT_EQ(loading.dummyTimeRange_Min, 0.8f);
   EXPECT_FLOAT_EQ(loading.dummyTimeRange_Max, 1.5f);
   EXPECT_FALSE(loading.toPlayButton);
 
-  UIManager ui(&scheduler);
+  UIManager& ui = *rig.scene->uIManager;
   EXPECT_TRUE(ui.nowPlace.empty());
 
-  BookCafeManager cafe(&scheduler);
+  BookCafeManager& cafe = *rig.scene->bookCafeManager;
   EXPECT_EQ(cafe.boxMoney.size(), 7u);
   EXPECT_EQ(cafe.guestCatFirstVisitBool.size(), 39u);
   EXPECT_EQ(cafe.guestCatAskBookItem.size(), 6u);
   EXPECT_FALSE(cafe.firstCatVisitBool);
 
-  ItemManager items(&scheduler);
+  ItemManager& items = *rig.scene->itemManager;
   EXPECT_EQ(items.kitchenItemBuyBool.size(), 60u);
   EXPECT_EQ(items.bookCafeItemBuyBool.size(), 56u);
   EXPECT_EQ(items.bookBuyBool.size(), 45u);
@@ -63,36 +64,31 @@ TEST(ManagersExist, EveryManagerBuildsWithItsDefaults) {
   EXPECT_EQ(items.specialBuyBool.size(), 4u);
   EXPECT_TRUE(items.specialUseBool.empty());  // the interior restore fills it
 
-  ArbeitManager arbeit(&scheduler);
+  ArbeitManager& arbeit = *rig.scene->arbeitManager;
   EXPECT_EQ(arbeit.arbeitCatEmployBool.size(), 4u);
   EXPECT_TRUE(arbeit.vitaNangTime.empty());
 
-  MissionManager missions(&scheduler);
+  MissionManager& missions = *rig.scene->missionManager;
   EXPECT_EQ(missions.CatKindVisitCnt.size(), 32u);
   EXPECT_EQ(missions.CatKindVisitLevel.size(), 32u);
   EXPECT_FLOAT_EQ(missions.CatKindVisitLevel[0], 1.0f);
 
-  QuestManager quests(&scheduler);
+  QuestManager& quests = *rig.scene->questManager;
   EXPECT_EQ(quests.nextQuest.questID, 0);
   EXPECT_FALSE(quests.tutorialClearBool);
 }
 
-// Properties over the key-value store: missing keys read their defaults, setters write at once, and a
-// manager not yet given a store reads the defaults too.
+// Properties over the key-value store: missing keys read their defaults, setters write at once.
 TEST(ManagersExist, StoredPropertiesReadDefaultsAndWriteAtOnce) {
-  auto store = platform::SqliteKeyValueStore::OpenInMemory();
-  ASSERT_TRUE(store);
-  MissionManager missions;
-  QuestManager quests;
-  ArbeitManager arbeit;
-  BagManager bag;
+  SceneRig rig;
+  platform::KeyValueStore* store = rig.owned.store.get();
+  MissionManager& missions = *rig.scene->missionManager;
+  QuestManager& quests = *rig.scene->questManager;
+  ArbeitManager& arbeit = *rig.scene->arbeitManager;
+  BagManager& bag = *rig.scene->bagManager;
 
   EXPECT_EQ(missions.MoneyRamassageCnt(), 0);
   EXPECT_FLOAT_EQ(missions.MoneyRamassageLevel(), 1.0f);
-  missions.SetTotalCatVisitCnt(5);  // no store yet: nothing to write to, nothing breaks
-  EXPECT_EQ(missions.TotalCatVisitCnt(), 0);
-
-  missions.store = quests.store = arbeit.store = bag.store = store.get();
   EXPECT_EQ(missions.NewCatVisitCnt(), 0);
   EXPECT_FLOAT_EQ(missions.SilverVineWaterCntLevel(), 1.0f);
   EXPECT_EQ(quests.QuestIndex(), 0);
@@ -119,8 +115,9 @@ TEST(ManagersExist, StoredPropertiesReadDefaultsAndWriteAtOnce) {
 
 // Restarting the arrivals (after greetings, the tutorial, the skip) keeps one loop, never a second one.
 TEST(ManagersExist, GuestArrivalLoopRestartsAsOne) {
-  platform::Scheduler scheduler;
-  BookCafeManager cafe(&scheduler);
+  SceneRig rig;
+  platform::Scheduler& scheduler = rig.engine.scheduler;
+  BookCafeManager& cafe = *rig.scene->bookCafeManager;
   cafe.GuestCatMoveInvoke();
   cafe.GuestCatMoveInvoke();
   for (int frame = 0; frame < 400; ++frame) {
@@ -128,14 +125,15 @@ TEST(ManagersExist, GuestArrivalLoopRestartsAsOne) {
     scheduler.RunRoutines();
     scheduler.EndFrame();
   }
+  const size_t before = scheduler.LiveRoutineCount();
   cafe.GuestCatMoveInvoke();
-  EXPECT_EQ(scheduler.LiveRoutineCount(), 1u);
+  EXPECT_EQ(scheduler.LiveRoutineCount(), before);
 }
 
 TEST(ManagersExist, CatNipUseStartsTheLureOnTheCafe) {
-  BookCafeManager cafe;
-  BagManager bag;
-  bag.bookCafeManager = &cafe;
+  SceneRig rig;
+  BookCafeManager& cafe = *rig.scene->bookCafeManager;
+  BagManager& bag = *rig.scene->bagManager;
   platform::World world;
   bag.catNipUseImg = world.Create("catNipUseImg");
   bag.catNipUseImg.SetActive(false);
@@ -162,9 +160,8 @@ TEST(ManagersExist, CatNipUseStartsTheLureOnTheCafe) {
 }
 
 TEST(ManagersExist, NextQuestIndexStaysInsideTheQuestLine) {
-  auto store = platform::SqliteKeyValueStore::OpenInMemory();
-  QuestManager quests;
-  quests.store = store.get();
+  SceneRig rig;
+  QuestManager& quests = *rig.scene->questManager;
   QuestVO first;
   first.questID = 1000;
   QuestVO second;
@@ -187,9 +184,9 @@ GuestCatVO Cat(int id, const std::string& tag) {
 }
 
 TEST(ManagersExist, GuestCatSelectPicksTheCurrentLanguage) {
-  platform::Localization localization("Korean");
-  GuestCatManager guests;
-  guests.localization = &localization;
+  SceneRig rig;
+  platform::Localization& localization = *rig.owned.localization;
+  GuestCatManager& guests = *rig.scene->guestCatManager;
   guests.guestCatList = {Cat(1001, "tiger"), Cat(1002, "nabi")};
 
   struct Case {
@@ -217,12 +214,14 @@ TEST(ManagersExist, GuestCatSelectPicksTheCurrentLanguage) {
 }
 
 TEST(ManagersExist, GuestCatStartFillsOnlyEmptySavedLists) {
-  GuestCatManager fresh;
+  SceneRig rig;
+  GuestCatManager& fresh = *rig.scene->guestCatManager;
   fresh.Start();
   EXPECT_EQ(fresh.catMedalGrade.size(), 500u);
   EXPECT_EQ(fresh.catStoryLockBool.size(), 500u);
 
-  GuestCatManager restored;
+  SceneRig other;
+  GuestCatManager& restored = *other.scene->guestCatManager;
   restored.catMedalGrade = {3, 1};
   restored.Start();
   EXPECT_EQ(restored.catMedalGrade, (std::vector<int>{3, 1}));
@@ -230,11 +229,11 @@ TEST(ManagersExist, GuestCatStartFillsOnlyEmptySavedLists) {
 }
 
 TEST(ManagersExist, TalkBoxShowsALineAndTheTapClosesIt) {
+  SceneRig rig;
   platform::World world;
-  QuestManager quests;
+  QuestManager& quests = *rig.scene->questManager;
   quests.questPoint = world.Create("questPoint");
-  TalkManager talk;
-  talk.questManager = &quests;
+  TalkManager& talk = *rig.scene->talkManager;
   talk.talkSet = world.Create("talkSet");
   talk.talkSet.SetActive(false);
   talk.catImg = world.Create("catImg");

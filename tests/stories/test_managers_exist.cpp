@@ -25,6 +25,7 @@
 #include "shop/CashShopManager.h"
 #include "shop/DayCheckManager.h"
 #include "stories/CatStoryManager.h"
+#include "harness/GameHarness.h"
 
 namespace game {
 namespace {
@@ -33,24 +34,22 @@ platform::DateTime At(int y, int mo, int d, int h = 12) {
   return platform::DateTime::FromCivil(y, mo, d, h, 0, 0).value().WithKind(platform::DateTimeKind::Local);
 }
 
-// A store, a clock that moves only when told and the money model that measures the time away.
+// The scene's managers on a rig, with a clock that moves only when told and the money model that
+// measures the time away.
 struct Harness : ::testing::Test {
-  platform::Engine engine;
-  std::unique_ptr<platform::SqliteKeyValueStore> store = platform::SqliteKeyValueStore::OpenInMemory();
-  platform::FixedOffsetZone zone{9 * 3600};
-  TimeServer timeServer{TimeServerSettings{.queryNetwork = false}, nullptr, &zone};
-  GameManager gameManager{&engine.scheduler};
+  static TestSessionOptions Options() {
+    TestSessionOptions o;
+    o.startTime = At(2024, 5, 1);
+    return o;
+  }
+  SceneRig rig{Options()};
+  platform::Engine& engine = rig.engine;
+  platform::KeyValueStore* store = rig.owned.store.get();
+  TimeServer& timeServer = *rig.timeServer;
+  GameManager& gameManager = *rig.scene->gameManager;
 
-  void SetUp() override {
-    gameManager.store = store.get();
-    gameManager.timeServer = &timeServer;
-    gameManager.timeZone = &zone;
-    timeServer.StoreServerTime(At(2024, 5, 1));
-    gameManager.UpdateLastPlayDate();
-  }
-  void AwayFor(int seconds) {
-    timeServer.StoreServerTime(timeServer.ServerTime().AddSeconds(seconds));
-  }
+  void SetUp() override { gameManager.UpdateLastPlayDate(); }
+  void AwayFor(int seconds) { rig.Away(seconds); }
   platform::GameObject Obj(const char* name, bool active = false) {
     platform::GameObject o = engine.objects.Create(name);
     o.SetActive(active);
@@ -59,7 +58,7 @@ struct Harness : ::testing::Test {
 };
 
 TEST_F(Harness, FreshManagersHoldTheirDocumentedDefaults) {
-  CatStoryManager stories;
+  CatStoryManager& stories = *rig.scene->catStoryManager;
   EXPECT_TRUE(stories.catQuestAcceptBool.empty());
   stories.Awake();
   for (auto* list : {&stories.catQuestReadyBool, &stories.catQuestAcceptBool, &stories.catQuestCompltedBool}) {
@@ -69,16 +68,13 @@ TEST_F(Harness, FreshManagersHoldTheirDocumentedDefaults) {
   EXPECT_FALSE(stories.catQuestBool);
   EXPECT_EQ(stories.catDiaryDescExImgBool.size(), 39u);
 
-  ComicBookManager comic;
-  comic.store = store.get();
+  ComicBookManager& comic = *rig.scene->comicBookManager;
   EXPECT_EQ(comic.ComicBookQuestIndex(), 0);
   comic.SetComicBookQuestIndex(7);
   EXPECT_EQ(store->GetInt("ComicBookQuestIndex"), 7);
   EXPECT_TRUE(comic.nOneBookSelfBool.empty());  // empty until the slot is first bought
 
-  GroupRoomManager group;
-  group.store = store.get();
-  group.timeServer = &timeServer;
+  GroupRoomManager& group = *rig.scene->groupRoomManager;
   EXPECT_EQ(group.ReservationTalkIndex(), 0);
   EXPECT_EQ(group.ExitDate(), "20240501");  // today while the key is missing
   group.SetExitDate("20240430");
@@ -86,14 +82,14 @@ TEST_F(Harness, FreshManagersHoldTheirDocumentedDefaults) {
   EXPECT_EQ(group.reservationTime.size(), 20u);
   EXPECT_EQ(group.groupRoomBuyLevel, 0);
 
-  GarretManager garret;
-  SilverVineManager garden;
-  MiniGameManager hub;
-  FishGameManager fishing;
-  MoleGameManager mole;
-  DdongVoidManager poop;
-  FlatBirdManager submarine;
-  FlatBirdDataManager submarineData;
+  GarretManager& garret = *rig.scene->garretManager;
+  SilverVineManager& garden = *rig.scene->silverVineManager;
+  MiniGameManager& hub = *rig.scene->miniGameManager;
+  FishGameManager& fishing = *rig.scene->fishGameManager;
+  MoleGameManager& mole = *rig.scene->moleGameManager;
+  DdongVoidManager& poop = *rig.scene->ddongVoidManager;
+  FlatBirdManager& submarine = *rig.scene->flatBirdManager;
+  FlatBirdDataManager& submarineData = *rig.scene->flatBirdDataManager;
   EXPECT_FALSE(garret.garretTutorialBool || garden.silverVineTutorialBool || hub.laundryGameBool ||
                fishing.fishingGameBool || mole.moleGameBool || poop.ddongGameBool);
   EXPECT_EQ(garret.cookMakeTimeDecrease, 0.0f);
@@ -104,7 +100,7 @@ TEST_F(Harness, FreshManagersHoldTheirDocumentedDefaults) {
 }
 
 TEST_F(Harness, StoryListsFromASaveAreKeptAndShortOnesPadded) {
-  CatStoryManager stories;
+  CatStoryManager& stories = *rig.scene->catStoryManager;
   stories.catQuestAcceptBool.assign(500, false);
   stories.catQuestAcceptBool[3] = true;
   stories.catQuestProgressOneCnt = {4, 5};  // an older, shorter save
@@ -116,7 +112,7 @@ TEST_F(Harness, StoryListsFromASaveAreKeptAndShortOnesPadded) {
 }
 
 TEST_F(Harness, AcceptedQuestsEndTheirSceneWithoutHoldingTheGameOff) {
-  CatStoryManager stories;
+  CatStoryManager& stories = *rig.scene->catStoryManager;
   stories.Awake();
   stories.catStoryFadeBlack = Obj("catStoryFadeBlack");
   stories.questCatIconExImg.assign(96, platform::GameObject{});
@@ -132,8 +128,7 @@ TEST_F(Harness, AcceptedQuestsEndTheirSceneWithoutHoldingTheGameOff) {
 }
 
 TEST_F(Harness, ComicRoomTipsForALongAbsenceStopAtTheCap) {
-  ComicBookManager comic;
-  comic.gameManager = &gameManager;
+  ComicBookManager& comic = *rig.scene->comicBookManager;
   comic.comicBookMoneyPerSec = 1000;
   comic.comicBookMoneyPerSecMax = 50'000;
   comic.comicBookAutoMoney = -5;
@@ -143,8 +138,7 @@ TEST_F(Harness, ComicRoomTipsForALongAbsenceStopAtTheCap) {
 }
 
 TEST_F(Harness, ComicRoomRentalCatchUp) {
-  ComicBookManager comic;
-  comic.gameManager = &gameManager;
+  ComicBookManager& comic = *rig.scene->comicBookManager;
   comic.bookRentalTime.assign(500, 0.0f);
   comic.bookRentalBookSelfBool = {true, true, true, false, false, false};
   comic.bookRentalingIndex = {0, 1, 2, 0, 0, 0};
@@ -162,7 +156,7 @@ TEST_F(Harness, ComicRoomRentalCatchUp) {
 }
 
 TEST_F(Harness, ComicRoomTierShowsOnlyItsOwnSlot) {
-  ComicBookManager comic;
+  ComicBookManager& comic = *rig.scene->comicBookManager;
   for (int i = 0; i < 6; ++i) comic.gate.push_back(Obj("gate"));
   for (int i = 0; i < 4; ++i) comic.gateUseImg.push_back(Obj("gateUse"));
   comic.GateBuyUpgrade(6802);
@@ -186,8 +180,7 @@ TEST_F(Harness, ComicRoomTierShowsOnlyItsOwnSlot) {
 }
 
 TEST_F(Harness, ComicRoomTipsPayOncePerFlight) {
-  ComicBookManager comic{&engine.scheduler};
-  comic.gameManager = &gameManager;
+  ComicBookManager& comic = *rig.scene->comicBookManager;
   comic.comicBookAutoMoney = 300;
   comic.ComicBookAutoMoneyGet("Ad");
   comic.ComicBookAutoMoneyGet("Ad");  // a second tap while the coins fly
@@ -198,9 +191,7 @@ TEST_F(Harness, ComicRoomTipsPayOncePerFlight) {
 }
 
 TEST_F(Harness, GroupRoomVisitLosesTheTimeAwayOnlyOnceTheRoomRuns) {
-  GroupRoomManager group;
-  group.store = store.get();
-  group.gameManager = &gameManager;
+  GroupRoomManager& group = *rig.scene->groupRoomManager;
   group.reservationIdSave = 3;
   group.reservationTime[3] = 500;
   AwayFor(120);
@@ -215,8 +206,7 @@ TEST_F(Harness, GroupRoomVisitLosesTheTimeAwayOnlyOnceTheRoomRuns) {
 }
 
 TEST_F(Harness, GarretCooldownsCatchUpOnlyWhenOpen) {
-  GarretManager garret;
-  garret.gameManager = &gameManager;
+  GarretManager& garret = *rig.scene->garretManager;
   garret.returnVisitTime.assign(100, 0.0f);
   garret.returnVisitTime[2] = 100;
   AwayFor(30);
@@ -240,8 +230,7 @@ TEST_F(Harness, SubmarineHeartsForTheTimeAway) {
                         Case{10, 720, 1080, 12, 1080},  // 1.5 rounds to 2; the timer pays it back
                         Case{24, 100, 7200, 25, 820}, Case{25, 300, 7200, 25, 300},
                         Case{10, -1, 0, 10, 720}}) {
-    FlatBirdManager submarine;
-    submarine.gameManager = &gameManager;
+    FlatBirdManager& submarine = *rig.scene->flatBirdManager;
     gameManager.UpdateLastPlayDate();
     AwayFor(c.away);
     submarine.presentGameHeart = c.hearts;
@@ -253,8 +242,7 @@ TEST_F(Harness, SubmarineHeartsForTheTimeAway) {
 }
 
 TEST_F(Harness, SubmarineWeeklyRenewal) {
-  FlatBirdManager submarine;
-  submarine.timeServer = &timeServer;
+  FlatBirdManager& submarine = *rig.scene->flatBirdManager;
   submarine.totalScore = 900;
   submarine.presentGameHeart = 40;
   timeServer.StoreServerTime(At(2024, 3, 3));  // a Sunday: nothing renews
@@ -284,8 +272,8 @@ TEST_F(Harness, SubmarineWeeklyRenewal) {
 }
 
 TEST_F(Harness, BannerStaysHiddenOnceRemovalIsBought) {
-  platform::AdvertService adverts(*engine.mainQueue);
-  AdManager ads;
+  platform::AdvertService& adverts = *rig.owned.adverts;
+  AdManager& ads = *rig.scene->adManager;
   ads.ToggleAd(true);  // no banner yet: nothing to do
   ads.banner = adverts.CreateBanner("banner", platform::AdSize::SmartBanner, platform::AdPosition::Bottom);
   ads.ToggleAd(true);
@@ -298,9 +286,8 @@ TEST_F(Harness, BannerStaysHiddenOnceRemovalIsBought) {
 }
 
 TEST_F(Harness, CheckInBoardClearsAFinishedCycleOnlyOnAnOpenDay) {
-  platform::Localization english{"English"};
-  DayCheckManager check;
-  check.localization = &english;
+  rig.owned.localization->SetCurrentLanguage("English");
+  DayCheckManager& check = *rig.scene->dayCheckManager;
   check.todayCheckBtn = Obj("todayCheckBtn");
   check.todayCheckBtn.Add<platform::Button>();
   check.todayCheckBtnTxt = Obj("todayCheckBtnTxt");
@@ -322,7 +309,7 @@ TEST_F(Harness, CheckInBoardClearsAFinishedCycleOnlyOnAnOpenDay) {
 }
 
 TEST_F(Harness, CashShopCloseScrollsBackAndHides) {
-  CashShopManager shop;
+  CashShopManager& shop = *rig.scene->cashShopManager;
   shop.cashShopSet = Obj("cashShopSet", true);
   shop.moneyBack = Obj("moneyBack", true);
   shop.moneyBack.SetLocalPosition({5, 800, 0});
