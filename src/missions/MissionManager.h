@@ -2,10 +2,12 @@
 // Missions: the counters every subsystem raises, their levels, the daily twins and the new-day reset.
 // Counters and levels live in the key-value store under their own names (counters 0 and levels 1.0
 // when missing); the per-kind visits, the daily twins and the garden waterings are plain fields.
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "scene/Manager.h"
+#include "missions/GuestCatMissionVO.h"
 #include "missions/MissionVO.h"
 #include "platform/object.h"
 #include "platform/scheduler.h"
@@ -82,18 +84,40 @@ class MissionManager : public Manager {
   float QuizRightAnswerLevel() const;
   void SetQuizRightAnswerLevel(float value);
 
+  void Start() override;
+
+  // The counter, level, target and reward of cumulative row `row` (0-42), whatever its group.
+  int MissionCount(int row) const;
+  float MissionLevel(int row) const;
+  void SetMissionLevel(int row, float level);
+  double MissionTarget(int row) const;
+  int MissionReward(int row) const;
+
+  // Builds the three mission tables and puts their pictures on the window's rows.
+  void Generated();
+  void InItMission();
+
+  // The four repeating routines: the cumulative and daily lists (0.1 s), the new-day check (30 s) and the
+  // new-cat list (0.3 s). Each runs at once when started.
+  void MissionCorutineStart();
+  void MissionCorutineStop();
+  platform::Routine MissionUIInit();
+  platform::Routine DayMissionUIInit();
+  platform::Routine DayMission24CheckCorutine();
+  platform::Routine NewCatMissionUIInit();
+
   // The new-day test of the pause hook; the 30 s check is DayMission24CheckCorutine.
   void DayMission24Check();
-  platform::Routine DayMission24CheckCorutine();
-  // Stop and start the four polling routines (mission lists and the new-day check).
-  void MissionCorutineStop();
-  void MissionCorutineStart();
+  // The daily missions' own part of a new day.
+  void DayMission24Init();
+
+  // Pays cumulative row `missionKind` at its level and raises the level; a row short of its target
+  // pays nothing.
+  void MissionRewardCharge(int missionKind);
+
   void MissionUIPopUpExit();
   void DayMissionLockOpen(int index);
   void SandItemRewardMove();
-  void MissionRewardCharge(int missionKind);
-
-
 
   // Visits by guest kind (story-cat index 0-31) and the level of each kind's row.
   std::vector<int> CatKindVisitCnt = std::vector<int>(32);
@@ -123,8 +147,29 @@ class MissionManager : public Manager {
   bool dayMissionComicBookRoomOpenBool = false;
   std::vector<bool> newCatMissionRewardBool;
 
-  std::vector<MissionVO> missionList;  // cumulative rows; row index = missionKind
+  std::vector<MissionVO> missionList;     // cumulative rows; row index = missionKind
+  std::vector<MissionVO> dayMissionList;  // daily rows
+  std::vector<GuestCatMissionVO> catVisitMissionList;  // by story-cat index
+  // A new day came while a greeting, a tutorial or a story was on screen (or the app was leaving):
+  // the check-in pop-up opens at the next check that finds the screen free.
+  bool dayCheckPopUpWaitBool = false;
+
+  // Cumulative rows, one entry per row.
+  std::vector<platform::GameObject> missionImg;
   std::vector<platform::GameObject> missionRewardBtn;
+  platform::GameObject missionAllAdCompleteBtn;  // claims every claimable row
+  platform::GameObject newCatMissionTabExImg;    // badge of the new-cat tab
+
+  // Daily rows, one entry per row, and the all-complete reward.
+  std::vector<platform::GameObject> dayMissionRewardBtn;
+  std::vector<platform::GameObject> dayMissionCompleteImg;
+  platform::GameObject dayMissionCompleteRewardBtn;           // pays cash only
+  platform::GameObject dayMissionCompleteTxt;
+  platform::GameObject dayMissionCompleteRewardMoneyPlusBtn;  // pays cash and money
+  // 0 the cash line, 1 the money line, 2 the label shown once the reward is taken.
+  std::vector<platform::GameObject> dayMissionRewardPlusCompleteTxt = std::vector<platform::GameObject>(3);
+  platform::GameObject dayMissionCashImg;
+  std::vector<platform::GameObject> dayMissionPlusRewadImg = std::vector<platform::GameObject>(2);
 
   platform::GameObject cashResourcePosition;  // the cash counter of the top bar
   platform::GameObject missionPopUpSet;
@@ -145,6 +190,9 @@ class MissionManager : public Manager {
   int dayMissionOpenRewardKind = 0;
 
  private:
+  void NewDayReset(std::int32_t today);
+  bool CheckInPopUpMayOpen() const;
+  void CheckInPopUpOpen();
   int ReadCount(const char* key) const;
   void WriteCount(const char* key, int value);
   float ReadLevel(const char* key) const;
