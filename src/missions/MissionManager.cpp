@@ -48,6 +48,13 @@ MissionManager::MissionManager(platform::Scheduler* scheduler) : Manager(schedul
   RegisterRoutine("DayMission24CheckCorutine",
                   [this](const platform::RoutineArg&) { return DayMission24CheckCorutine(); });
   RegisterRoutine("NewCatMissionUIInit", [this](const platform::RoutineArg&) { return NewCatMissionUIInit(); });
+  RegisterRoutine("CashRewardMove", [this](const platform::RoutineArg&) { return CashRewardMove(); });
+  RegisterRoutine("CashRewardMove2", [this](const platform::RoutineArg&) { return CashRewardMove2(); });
+  RegisterRoutine("CashMoneyRewardMove", [this](const platform::RoutineArg&) { return CashMoneyRewardMove(); });
+  RegisterRoutine("CashMoneyRewardMove2", [this](const platform::RoutineArg&) { return CashMoneyRewardMove2(); });
+  RegisterRoutine("DayMissionLockOpenCorutine",
+                  [this](const platform::RoutineArg& a) { return DayMissionLockOpenCorutine(a.AsInt()); });
+  RegisterRoutine("SandItemRewardMove", [this](const platform::RoutineArg&) { return SandItemRewardMove(); });
 }
 
 int MissionManager::ReadCount(const char* key) const { return services().store->GetInt(key, 0); }
@@ -248,6 +255,16 @@ void MissionManager::InItMission() {
     // Without a picture file the row keeps the sprite path the screen gave it.
     if (!missionList[k]._icon.empty()) missionImg[k].SetSprite(missionList[k]._icon);
   }
+  const bool known = services().localization->CurrentIndex() >= 0;
+  for (std::size_t i = 0; i < catVisitMissionList.size(); ++i) {
+    if (i < newCatMissionImg.size() && i < newCatMissionImgSprite.size()) {
+      newCatMissionImg[i].SetSprite(newCatMissionImgSprite[i]);
+    }
+    if (i < newCatMissionRewardImg.size()) newCatMissionRewardImg[i].SetSprite(newCatMissionRewardSprite[0]);
+    if (known && i < newCatMissionConditionTxt.size()) {
+      newCatMissionConditionTxt[i].SetText(NewCatConditionText(catVisitMissionList[i], false));
+    }
+  }
 }
 
 // ---- Repeating routines ----
@@ -269,15 +286,25 @@ void MissionManager::MissionCorutineStop() {
 }
 
 platform::Routine MissionManager::MissionUIInit() {
-  while (true) co_await platform::Wait(kListWait);
+  while (true) {
+    MissionListPass();
+    co_await platform::Wait(kListWait);
+  }
 }
 
 platform::Routine MissionManager::DayMissionUIInit() {
-  while (true) co_await platform::Wait(kListWait);
+  while (true) {
+    DayMissionListPass();
+    AllCompleteRewardPass();
+    co_await platform::Wait(kListWait);
+  }
 }
 
 platform::Routine MissionManager::NewCatMissionUIInit() {
-  while (true) co_await platform::Wait(kNewCatWait);
+  while (true) {
+    NewCatMissionPass();
+    co_await platform::Wait(kNewCatWait);
+  }
 }
 
 // ---- New day ----
@@ -387,8 +414,5 @@ void MissionManager::MissionRewardCharge(int missionKind) {
   SetMissionLevel(missionKind, MissionLevel(missionKind) + 1.0f);
 }
 
-void MissionManager::MissionUIPopUpExit() { missionPopUpSet.SetActive(false); }
-void MissionManager::DayMissionLockOpen(int /*index*/) {}
-void MissionManager::SandItemRewardMove() {}
 
 }  // namespace game
