@@ -67,7 +67,8 @@ platform::DateTime LocalDate(int year, int month, int day, int hour, int minute,
 }
 
 TestSession::TestSession(const TestSessionOptions& options)
-    : dataDir_(MakeTempFolder()),
+    : dataDir_(options.dataDir.empty() ? MakeTempFolder() : options.dataDir),
+      removeDataDir_(options.dataDir.empty()),
       session(MakeTestSession(queue, options, dataDir_)),
       engine(session->engine),
       owned(*session->owned),
@@ -78,7 +79,7 @@ TestSession::TestSession(const TestSessionOptions& options)
 TestSession::~TestSession() {
   session.reset();
   std::error_code ec;
-  if (!dataDir_.empty()) std::filesystem::remove_all(dataDir_, ec);
+  if (removeDataDir_ && !dataDir_.empty()) std::filesystem::remove_all(dataDir_, ec);
 }
 
 void TestSession::AdvanceNetworkTime(double seconds) {

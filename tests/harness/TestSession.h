@@ -29,6 +29,8 @@ struct TestSessionOptions {
   std::function<std::unique_ptr<platform::TimeZone>()> zone;
   // The network time (local) when the test begins.
   platform::DateTime startTime = LocalDate(2026, 3, 2, 10, 0, 0);
+  // A data folder of the test's own, kept afterwards; empty: a temporary folder, removed afterwards.
+  std::string dataDir;
 };
 
 class TestSession {
@@ -46,6 +48,7 @@ class TestSession {
 
  private:
   std::string dataDir_;
+  bool removeDataDir_;
 
  public:
   platform::MainQueue queue;
