@@ -344,10 +344,8 @@ void BuildMissionWindow(World& w, GameObject canvas, SceneContext& scene, const 
   m.missionPopUpSet = Panel(w, "MissionPopUpSet", canvas, {0, -30, 0}, {1000, 1580}, kWindowCream);
   GameObject popUp = m.missionPopUpSet;
   GameObject close = ButtonBox(w, "MissionPopUpExitBtn", popUp, {450, 745, 0}, {80, 80}, {0.70f, 0.35f, 0.30f, 1}, "X");
-  close.GetButton()->AddListener([&m, &scene] {
-    m.MissionUIPopUpExit();
-    scene.itemManager->fadeBlack.SetActive(false);
-  });
+  ItemManager& items = *scene.itemManager;
+  close.GetButton()->AddListener([&items] { items.FadeBlickExit(); });
   Tab(w, "MissionTab", popUp, -320, labels("tabCumulative"), m.missionTab, m, 0);
   Tab(w, "DayMissionTab", popUp, 0, labels("tabDaily"), m.dayMissionTab, m, 1);
   Tab(w, "NewCatMissionTab", popUp, 320, labels("tabNewCat"), m.newCatMissionTab, m, 2);

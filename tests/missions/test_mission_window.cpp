@@ -157,6 +157,13 @@ TEST_F(MissionWindowTest, OpeningLandsOnTheCumulativeTabAndTabsSwitchTheLists) {
   EXPECT_FALSE(missions.newCatMissionTabExImg.activeSelf());
   ASSERT_TRUE(game.Tap("MissionPopUpExitBtn"));
   EXPECT_FALSE(missions.missionPopUpSet.activeSelf());
+  EXPECT_FALSE(items.fadeBlack.activeSelf());
+
+  // A tap on the shared dim panel closes the window too.
+  ASSERT_TRUE(game.Tap("MissionBtn"));
+  ASSERT_TRUE(game.Tap(items.fadeBlack));
+  EXPECT_FALSE(missions.missionPopUpSet.activeSelf());
+  EXPECT_FALSE(items.fadeBlack.activeSelf());
 }
 
 // ---- Daily missions ----
