@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "items/ItemCatalogue.h"
 #include "missions/mission_tables.h"
+#include "platform/assets.h"
 
 namespace game {
 namespace {
@@ -144,6 +147,23 @@ TEST(MissionTables, QuizHasSevenTrueQuestionsInFiveLanguages) {
   EXPECT_EQ(lines.timeOver[0], "사장님 ㅜㅜ타임오버다냥.\n다음 기회를 이용해 달라냥.");
   for (const auto* set : {&lines.right, &lines.wrong, &lines.timeOver}) {
     EXPECT_EQ(std::set<std::string>(set->begin(), set->end()).size(), 5u);
+  }
+}
+
+TEST(MissionTables, WindowLabelsHaveFiveDistinctLanguages) {
+  const std::optional<std::string> raw = platform::ReadDataFile("missions/mission_window.json");
+  ASSERT_TRUE(raw);
+  const nlohmann::json doc = nlohmann::json::parse(*raw);
+  for (const char* key : {"menu", "tabCumulative", "tabDaily", "tabNewCat", "claimAll", "groupRoomHint",
+                          "comicRoomHint", "confirm"}) {
+    ASSERT_TRUE(doc.contains(key)) << key;
+    std::set<std::string> texts;
+    for (const char* lang : {"ko", "en", "ja", "zh_hans", "zh_hant"}) {
+      const std::string text = doc[key].value(lang, "");
+      EXPECT_FALSE(text.empty()) << key << " " << lang;
+      texts.insert(text);
+    }
+    EXPECT_GE(texts.size(), 4u) << key;  // the two Chinese scripts may share a short word
   }
 }
 

@@ -1,6 +1,8 @@
 // The quiz in the whole scene: start button, countdown, answers and the reward flight.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "frame/GameManager.h"
@@ -8,6 +10,7 @@
 #include "missions/MissionManager.h"
 #include "missions/QuizManager.h"
 #include "platform/localization.h"
+#include "platform/render/render.h"
 #include "platform/sound.h"
 
 namespace game {
@@ -135,6 +138,15 @@ TEST_F(QuizLanguageTest, QuestionsAndRepliesFollowTheLanguageAndFallBackToKorean
   quiz.QuizInit();
   ASSERT_TRUE(game.Tap("QuizStartBtn"));
   EXPECT_EQ(quiz.quizTalkTxt.text(), quiz.quizList[quiz.quizId].quizContent);
+}
+
+TEST_F(QuizLanguageTest, OpenQuizDrawsIntoAPng) {
+  ASSERT_TRUE(game.Tap("QuizStartBtn"));
+  game.RunFor(2.2);
+  const char* keep = std::getenv("CATCAFE_SHOTS");
+  const std::filesystem::path path = std::filesystem::path(keep ? keep : testing::TempDir()) / "quiz_English.png";
+  ASSERT_TRUE(platform::RenderToPng(game.engine.objects, 540, 960, path.string()));
+  EXPECT_GT(std::filesystem::file_size(path), 1000u);
 }
 
 }  // namespace
