@@ -241,6 +241,7 @@ void MissionManager::Start() {
   newCatMissionTabExImg.SetActive(true);
   Generated();
   MissionCorutineStart();
+  GetScheduler()->RegisterUpdate(this);
 }
 
 void MissionManager::Generated() {

@@ -85,6 +85,8 @@ class MissionManager : public Manager {
   void SetQuizRightAnswerLevel(float value);
 
   void Start() override;
+  // A drag over the window's scroll view scrolls the list on show.
+  void Update() override;
 
   // The counter, level, target and reward of cumulative row `row` (0-42), whatever its group.
   int MissionCount(int row) const;

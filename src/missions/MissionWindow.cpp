@@ -1,6 +1,7 @@
 // The mission window of MissionManager: its tabs, the three list refreshes, the daily claims with the
 // all-complete reward, the locks of daily rows 6 and 7, and the new-cat missions.
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -17,7 +18,9 @@
 #include "missions/mission_formulas.h"
 #include "missions/mission_tables.h"
 #include "missions/mission_texts.h"
+#include "platform/engine.h"
 #include "platform/format.h"
+#include "platform/input.h"
 #include "platform/localization.h"
 #include "platform/sound.h"
 #include "platform/tween.h"
@@ -142,6 +145,37 @@ void MissionManager::MissionUIPopUpExit() {
   MoveToTop(Obj(missionScrollViewContent, 0));
   MoveToTop(Obj(missionScrollViewContent, 1));
   missionPopUpSet.SetActive(false);
+}
+
+// How far a list reaches below its top: the lowest edge of its rows.
+float ListExtent(const GameObject& content) {
+  float extent = 0;
+  for (int i = 0; i < content.childCount(); ++i) {
+    const GameObject row = content.GetChild(i);
+    extent = std::max(extent, -row.localPosition().y + row.sizeDelta().y / 2);
+  }
+  return extent;
+}
+
+void MissionManager::Update() {
+  if (!missionPopUpSet.activeInHierarchy()) return;
+  const platform::Input& input = services().engine->input;
+  const platform::Vec3 centre = missionScrollView.position();
+  const platform::Vec2 size = missionScrollView.sizeDelta();
+  for (int t = 0; t < input.touchCount(); ++t) {
+    const platform::Touch touch = input.GetTouch(t);
+    if (touch.phase != platform::TouchPhase::Moved) continue;
+    if (std::abs(touch.position.x - centre.x) > size.x / 2 || std::abs(touch.position.y - centre.y) > size.y / 2) {
+      continue;
+    }
+    for (const GameObject& list : missionScrollViewContent) {
+      if (!list.activeSelf()) continue;
+      const float limit = std::max(0.0f, ListExtent(list) - size.y);
+      platform::Vec3 p = list.localPosition();
+      p.y = std::clamp(p.y + touch.deltaPosition.y, 0.0f, limit);
+      list.SetLocalPosition(p);
+    }
+  }
 }
 
 // ---- Cumulative list ----

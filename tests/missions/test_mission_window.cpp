@@ -166,6 +166,21 @@ TEST_F(MissionWindowTest, OpeningLandsOnTheCumulativeTabAndTabsSwitchTheLists) {
   EXPECT_FALSE(items.fadeBlack.activeSelf());
 }
 
+TEST_F(MissionWindowTest, DraggingTheListScrollsItWithinItsRowsAndATabChangeBringsItBack) {
+  ASSERT_TRUE(game.Tap("MissionBtn"));
+  const platform::Vec3 centre = missions.missionScrollView.position();
+  game.Swipe({centre.x, centre.y - 300}, {centre.x, centre.y + 300});
+  EXPECT_NEAR(missions.missionContent.localPosition().y, 600, 1);
+  for (int i = 0; i < 20; ++i) game.Swipe({centre.x, centre.y - 500}, {centre.x, centre.y + 500});
+  // The last row's bottom edge meets the view's: row 42 sits 42.5 rows down and is 164 tall.
+  const float limit = 42.5f * 176 + 82 - missions.missionScrollView.sizeDelta().y;
+  EXPECT_NEAR(missions.missionContent.localPosition().y, limit, 1);
+  game.Swipe({centre.x, centre.y + 300}, {centre.x, centre.y - 300});
+  EXPECT_NEAR(missions.missionContent.localPosition().y, limit - 600, 1);
+  ASSERT_TRUE(game.Tap(missions.dayMissionTab[1]));
+  EXPECT_EQ(missions.missionContent.localPosition().y, 0);
+}
+
 // ---- Daily missions ----
 
 class DailyMissionTest : public MissionWindowTest {
