@@ -14,6 +14,7 @@
 #include "items/BagManager.h"
 #include "items/ItemManager.h"
 #include "missions/MissionManager.h"
+#include "platform/input.h"
 #include "platform/render/render.h"
 #include "platform/sound.h"
 #include "shop/AdFullPageManager.h"
@@ -177,7 +178,12 @@ TEST_F(MissionWindowTest, DraggingTheListScrollsItWithinItsRowsAndATabChangeBrin
   EXPECT_NEAR(missions.missionContent.localPosition().y, limit, 1);
   game.Swipe({centre.x, centre.y + 300}, {centre.x, centre.y - 300});
   EXPECT_NEAR(missions.missionContent.localPosition().y, limit - 600, 1);
-  ASSERT_TRUE(game.Tap(missions.dayMissionTab[1]));
+  // Rows scrolled up over the tabs are clipped away: a tap there reaches the daily tab.
+  const platform::Vec3 tab = missions.dayMissionTab[1].position();
+  game.engine.input.InjectTouch(platform::TouchPhase::Began, {tab.x, tab.y});
+  game.engine.input.InjectTouch(platform::TouchPhase::Ended, {tab.x, tab.y});
+  game.Frames(1);
+  EXPECT_TRUE(missions.dayMissionContent.activeSelf());
   EXPECT_EQ(missions.missionContent.localPosition().y, 0);
 }
 
