@@ -11,6 +11,7 @@
 #include "frame/UIManager.h"
 #include "items/ItemManager.h"
 #include "missions/MissionManager.h"
+#include "missions/QuestManager.h"
 #include "missions/QuizManager.h"
 #include "missions/mission_tables.h"
 #include "platform/assets.h"
@@ -335,11 +336,13 @@ void BuildMissionWindow(World& w, GameObject canvas, SceneContext& scene, const 
   MissionManager& m = *scene.missionManager;
   m.cashResourcePosition = scene.gameManager->cashMoneyTxt;
 
-  // The missions button on the shell, with the badge that any claimable row lights.
-  GameObject menu = ButtonBox(w, "MissionBtn", canvas, {-420, 560, 0}, {150, 150}, kTabOn, {}, "UI/Mission");
-  Label(w, "MissionBtnTxt", menu, {0, -95, 0}, {220, 50}, 30, kInk, labels("menu"));
-  menu.GetButton()->AddListener([&m] { m.MissionUIPopUpCall(); });
-  m.missionExclamationMark = Badge(w, "MissionExclamationMark", menu, {55, 55, 0});
+  // The missions button is the bottom menu's third, in the cafe and in the kitchen; its badge lights when
+  // any row can be claimed.
+  QuestManager& quests = *scene.questManager;
+  for (const GameObject& menu : {quests.bottomBtns[2], quests.kitchenBottomBtns[2]}) {
+    if (platform::Button* button = menu.GetButton()) button->AddListener([&m] { m.MissionUIPopUpCall(); });
+  }
+  m.missionExclamationMark = Badge(w, "MissionExclamationMark", quests.bottomBtns[2], {65, 60, 0});
 
   m.missionPopUpSet = Panel(w, "MissionPopUpSet", canvas, {0, -30, 0}, {1000, 1580}, kWindowCream);
   GameObject popUp = m.missionPopUpSet;

@@ -45,9 +45,11 @@
 #include "frame/CaptureShare.h"
 #include "platform/files.h"
 #include "platform/render/viewport.h"
+#include "platform/sound.h"
 #include "frame/FrameScreens.h"
 #include "missions/MissionScreens.h"
 #include "frame/SaveBlocks.h"
+#include "missions/QuestScreens.h"
 #include "scene/Manager.h"
 
 namespace game {
@@ -130,6 +132,7 @@ void GameScene::Build() {
   canvas.SetSizeDelta({platform::kCanvasWidth, platform::kCanvasHeight});
   // Each subsystem builds its own screens, in drawing order.
   BuildFrameScreens(world, canvas, *this);
+  BuildQuestScreens(world, canvas, *this);
   BuildMissionScreens(world, canvas, *this);
 }
 
@@ -164,12 +167,14 @@ void GameScene::Pause() {
   lifecycleLog_.push_back("Pause");
   for (const Entry& e : Managers()) e.manager->OnApplicationPause(true);
   services_.engine->Pause();
+  services_.sound->SetPaused(true);
 }
 
 void GameScene::Resume() {
   if (!started_ || !services_.engine->Paused()) return;
   lifecycleLog_.push_back("Resume");
   services_.engine->Resume();
+  services_.sound->SetPaused(false);
   for (const Entry& e : Managers()) e.manager->OnApplicationPause(false);
 }
 

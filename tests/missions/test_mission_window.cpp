@@ -14,6 +14,7 @@
 #include "items/BagManager.h"
 #include "items/ItemManager.h"
 #include "missions/MissionManager.h"
+#include "missions/QuestManager.h"
 #include "platform/input.h"
 #include "platform/render/render.h"
 #include "platform/sound.h"
@@ -26,12 +27,22 @@ namespace {
 GameHarness::Options InLanguage(const std::string& language) {
   GameHarness::Options o;
   o.language = language;
+  o.start = false;
   return o;
+}
+
+// A player past the tutorial, some quests on: the game opens on the cafe with its menus free.
+void BootPastTheTutorial(GameHarness& game) {
+  game.scene->questManager->tutorialClearBool = true;
+  game.scene->questManager->SetQuestIndex(30);
+  game.Boot();
 }
 
 class MissionWindowTest : public ::testing::Test {
  protected:
-  explicit MissionWindowTest(const std::string& language = "Korean") : game(InLanguage(language)) {}
+  explicit MissionWindowTest(const std::string& language = "Korean") : game(InLanguage(language)) {
+    BootPastTheTutorial(game);
+  }
 
   // The row indices of the cumulative list from top to bottom.
   std::vector<int> CumulativeOrder() const {
@@ -46,7 +57,7 @@ class MissionWindowTest : public ::testing::Test {
   // Opens the window (unless it is open) on tab 0 cumulative, 1 daily or 2 new-cat.
   void OpenOn(int tab) {
     if (!missions.missionPopUpSet.activeSelf()) {
-      ASSERT_TRUE(game.Tap("MissionBtn"));
+      ASSERT_TRUE(game.Tap(game.scene->questManager->bottomBtns[2]));
     }
     const std::vector<platform::GameObject>* tabs[3] = {&missions.missionTab, &missions.dayMissionTab,
                                                         &missions.newCatMissionTab};
@@ -140,7 +151,7 @@ TEST_F(MissionWindowTest, ClosedInterstitialClaimsEveryLiveRowOnce) {
 }
 
 TEST_F(MissionWindowTest, OpeningLandsOnTheCumulativeTabAndTabsSwitchTheLists) {
-  ASSERT_TRUE(game.Tap("MissionBtn"));
+  ASSERT_TRUE(game.Tap(game.scene->questManager->bottomBtns[2]));
   EXPECT_TRUE(missions.missionPopUpSet.activeSelf());
   EXPECT_TRUE(items.fadeBlack.activeSelf());
   EXPECT_TRUE(missions.missionContent.activeSelf());
@@ -161,14 +172,14 @@ TEST_F(MissionWindowTest, OpeningLandsOnTheCumulativeTabAndTabsSwitchTheLists) {
   EXPECT_FALSE(items.fadeBlack.activeSelf());
 
   // A tap on the shared dim panel closes the window too.
-  ASSERT_TRUE(game.Tap("MissionBtn"));
+  ASSERT_TRUE(game.Tap(game.scene->questManager->bottomBtns[2]));
   ASSERT_TRUE(game.Tap(items.fadeBlack));
   EXPECT_FALSE(missions.missionPopUpSet.activeSelf());
   EXPECT_FALSE(items.fadeBlack.activeSelf());
 }
 
 TEST_F(MissionWindowTest, DraggingTheListScrollsItWithinItsRowsAndATabChangeBringsItBack) {
-  ASSERT_TRUE(game.Tap("MissionBtn"));
+  ASSERT_TRUE(game.Tap(game.scene->questManager->bottomBtns[2]));
   const platform::Vec3 centre = missions.missionScrollView.position();
   game.Swipe({centre.x, centre.y - 300}, {centre.x, centre.y + 300});
   EXPECT_NEAR(missions.missionContent.localPosition().y, 600, 1);
@@ -390,6 +401,7 @@ class MissionWindowPicture : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(MissionWindowPicture, OpenWindowDrawsIntoAPng) {
   GameHarness game(InLanguage(GetParam()));
+  BootPastTheTutorial(game);
   MissionManager& missions = *game.scene->missionManager;
   missions.SetMoneyRamassageCnt(12);
   missions.SetDishWashingCnt(2);
@@ -398,7 +410,7 @@ TEST_P(MissionWindowPicture, OpenWindowDrawsIntoAPng) {
   game.RunFor(0.2);
   game.scene->itemManager->bookBuyBool[0] = true;
   missions.DayMoneyRamassageCnt = 150;
-  ASSERT_TRUE(game.Tap("MissionBtn"));
+  ASSERT_TRUE(game.Tap(game.scene->questManager->bottomBtns[2]));
   const char* tabs[3] = {"cumulative", "daily", "newcat"};
   const std::vector<platform::GameObject>* looks[3] = {&missions.missionTab, &missions.dayMissionTab,
                                                        &missions.newCatMissionTab};

@@ -8,6 +8,7 @@
 #include "frame/GameManager.h"
 #include "harness/GameHarness.h"
 #include "missions/MissionManager.h"
+#include "missions/QuestManager.h"
 #include "missions/QuizManager.h"
 #include "platform/localization.h"
 #include "platform/render/render.h"
