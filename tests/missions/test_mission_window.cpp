@@ -9,6 +9,7 @@
 
 #include "cafe/BookCafeManager.h"
 #include "frame/GameManager.h"
+#include "comic_room/ComicBookManager.h"
 #include "group_rooms/GroupRoomManager.h"
 #include "harness/GameHarness.h"
 #include "items/BagManager.h"
@@ -294,34 +295,48 @@ TEST_F(DailyMissionTest, AllCompleteRewardPaysByTheUnlockedRows) {
   }
 }
 
-TEST_F(DailyMissionTest, RowUnlockedAfterTheRewardPaysItsShareThroughTheAdditionalPopUp) {
+class RowUnlockedLateTest : public DailyMissionTest, public ::testing::WithParamInterface<int> {};
+
+// Row 6 (group room) or row 7 (comic book room) opened after the day's all-complete reward was taken:
+// its claim pays its own reward, and the additional pop-up pays its share of the larger reward.
+TEST_P(RowUnlockedLateTest, PaysItsShareThroughTheAdditionalPopUp) {
+  const int lock = GetParam();
+  const int row = 6 + lock;
   ClaimAllRows();
   TakeAllComplete();
-  game.scene->groupRoomManager->groupRoomBuyLevel = 1;
+  if (lock == 0) game.scene->groupRoomManager->groupRoomBuyLevel = 1;
+  if (lock == 1) game.scene->comicBookManager->comicBookQuestClear = true;
   ASSERT_TRUE(game.Tap("MissionPopUpExitBtn"));
   OpenOn(1);
-  EXPECT_TRUE(missions.dayMissionLockBack[0].interactable());
-  EXPECT_TRUE(missions.dayMissionOpenPopUpLockHand[0].activeSelf());
-  ASSERT_TRUE(game.Tap(missions.dayMissionLockBack[0]));
-  EXPECT_TRUE(missions.dayMissionGroupRoomOpenBool);
+  EXPECT_TRUE(missions.dayMissionLockBack[lock].interactable());
+  EXPECT_TRUE(missions.dayMissionOpenPopUpLockHand[lock].activeSelf());
+  ASSERT_TRUE(game.Tap(missions.dayMissionLockBack[lock]));
+  EXPECT_TRUE(lock == 0 ? missions.dayMissionGroupRoomOpenBool : missions.dayMissionComicBookRoomOpenBool);
+  EXPECT_FALSE(missions.dayMissionLockBack[lock].interactable());  // a second tap starts nothing
   game.RunFor(1.4);
-  EXPECT_FALSE(missions.dayMissionLockBack[0].activeSelf());
+  EXPECT_FALSE(missions.dayMissionLockBack[lock].activeSelf());
 
-  missions.DayGroupRoomUseCnt = 5;
+  Count(row) = missions.dayMissionList[row]._funcCnt;
   game.RunFor(0.15);
-  const int64_t before = gm.Money();
-  ASSERT_TRUE(game.Tap(missions.dayMissionRewardBtn[6]));
-  EXPECT_EQ(gm.Money(), before + 5000);
+  const int64_t money = gm.Money();
+  const int cash = gm.CashMoney();
+  ASSERT_TRUE(game.Tap(missions.dayMissionRewardBtn[row]));
+  EXPECT_EQ(gm.Money(), money + 5000);
   EXPECT_TRUE(missions.addRewardSet.activeSelf());
-  EXPECT_EQ(missions.addRewardBtnTxt.text(), "+10,000");
+  EXPECT_EQ(missions.addRewardBtnTxt.text(), lock == 0 ? "+10,000" : "+1");
   EXPECT_EQ(missions.addRewardDescTxt[1].text(),
-            "내일부터는 일일 미션 전체보상이\n'물고기 캔 +1', '물고기 +10,000' 으로 변경됩니다.");
+            lock == 0 ? "내일부터는 일일 미션 전체보상이\n'물고기 캔 +1', '물고기 +10,000' 으로 변경됩니다."
+                      : "내일부터는 일일 미션 전체보상이\n'물고기 캔 +2' 로 변경됩니다.");
   ASSERT_TRUE(game.Tap("AddRewardBtn"));
-  EXPECT_EQ(gm.Money(), before + 15000);
+  EXPECT_EQ(gm.Money(), money + 5000 + (lock == 0 ? 10000 : 0));
+  EXPECT_EQ(gm.CashMoney(), cash + (lock == 1 ? 1 : 0));
   EXPECT_FALSE(missions.addRewardSet.activeSelf());
   missions.AddReward();  // closed: nothing more
-  EXPECT_EQ(gm.Money(), before + 15000);
+  EXPECT_EQ(gm.Money(), money + 5000 + (lock == 0 ? 10000 : 0));
+  EXPECT_EQ(gm.CashMoney(), cash + (lock == 1 ? 1 : 0));
 }
+
+INSTANTIATE_TEST_SUITE_P(GroupAndComicRows, RowUnlockedLateTest, ::testing::Values(0, 1));
 
 TEST_F(DailyMissionTest, UnlockRewardKindOneGivesEachHourglassKindZeroThreeVitamins) {
   BagManager& bag = *game.scene->bagManager;
