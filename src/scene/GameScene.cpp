@@ -45,8 +45,10 @@
 #include "frame/CaptureShare.h"
 #include "platform/files.h"
 #include "platform/render/viewport.h"
+#include "cafe/CafeScreens.h"
 #include "platform/sound.h"
 #include "frame/FrameScreens.h"
+#include "missions/MissionScreens.h"
 #include "frame/SaveBlocks.h"
 #include "missions/QuestScreens.h"
 #include "scene/Manager.h"
@@ -131,7 +133,9 @@ void GameScene::Build() {
   canvas.SetSizeDelta({platform::kCanvasWidth, platform::kCanvasHeight});
   // Each subsystem builds its own screens, in drawing order.
   BuildFrameScreens(world, canvas, *this);
+  BuildCafeScreens(world, *this);
   BuildQuestScreens(world, canvas, *this);
+  BuildMissionScreens(world, canvas, *this);
 }
 
 void GameScene::Awake(const std::vector<size_t>& order) {
