@@ -7,11 +7,10 @@
 #include <thread>
 #include <vector>
 
-#include "frame/AppOptions.h"
 #include "frame/CameraResolution.h"
-#include "frame/GameScene.h"
-#include "frame/GameServices.h"
 #include "frame/TimeServer.h"
+#include "scene/AppOptions.h"
+#include "scene/Session.h"
 #include "platform/adverts.h"
 #include "platform/datetime.h"
 #include "platform/engine.h"
@@ -30,7 +29,7 @@
 namespace {
 
 // How long a start waits for the first network-time answer before it takes the device clock.
-constexpr auto kTimeWait = std::chrono::seconds(5);
+constexpr auto kTimeWait = std::chrono::milliseconds(5000);
 // The screenshot of a headless run, in pixels (the reference canvas).
 constexpr int kShotWidth = 1080, kShotHeight = 1920;
 
@@ -48,7 +47,9 @@ std::string DesktopLanguage() {
   return "Korean";
 }
 
-bool MakeServices(const game::AppOptions& o, platform::MainQueue& queue, game::OwnedServices& s) {
+// The desktop's services: the SQLite store and files in the data folder, the real network, the
+// stand-ins for the phone's services.
+bool MakeDesktopServices(const game::AppOptions& o, platform::MainQueue& queue, game::OwnedServices& s) {
   std::string dataDir = o.dataDir.empty() ? platform::DefaultDataFolder() : o.dataDir;
   s.dataFolder = std::make_unique<platform::DataFolder>(dataDir);
   if (!s.dataFolder->EnsureExists()) {
@@ -67,7 +68,6 @@ bool MakeServices(const game::AppOptions& o, platform::MainQueue& queue, game::O
   s.localization = std::make_unique<platform::Localization>(o.language.empty() ? DesktopLanguage() : o.language);
   uint32_t seed = o.seed ? *o.seed : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   s.random = std::make_unique<platform::Random>(seed);
-  platform::DefaultRandom().Seed(seed);
   s.zone = std::make_unique<platform::DeviceTimeZone>();
   s.deviceClock = std::make_unique<platform::SystemDeviceClock>();
   s.http = std::make_unique<platform::CurlHttpClient>(queue);
@@ -83,17 +83,6 @@ bool MakeServices(const game::AppOptions& o, platform::MainQueue& queue, game::O
   phone.windowShown = !o.headless;
   s.phone = std::make_unique<platform::DesktopPhone>(phone);
   return true;
-}
-
-// The start step reads the time away at once, so it waits for the network clock (or the device clock).
-void WaitForTime(game::TimeServer& time, platform::MainQueue& queue, const platform::DeviceClock& clock,
-                 const platform::TimeZone& zone) {
-  auto deadline = std::chrono::steady_clock::now() + kTimeWait;
-  while (!time.TimeKnown() && std::chrono::steady_clock::now() < deadline) {
-    queue.RunPending();
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  if (!time.TimeKnown()) time.StoreServerTime(clock.NowLocal(zone));
 }
 
 platform::FrameExtras Extras(const game::GameScene& scene, const platform::AdvertService& adverts) {
@@ -151,19 +140,10 @@ int main(int argc, char** argv) {
   }
 
   platform::MainQueue& queue = platform::DefaultMainQueue();
-  game::OwnedServices owned;
-  if (!MakeServices(o, queue, owned)) return 1;
+  auto owned = std::make_unique<game::OwnedServices>();
+  if (!MakeDesktopServices(o, queue, *owned)) return 1;
+  const platform::AdvertService& adverts = *owned->adverts;
 
-  // The network clock lives across scenes, for the whole run.
-  game::TimeServerSettings timeSettings;
-  if (!o.timeServer.empty()) timeSettings.m_ServerUrl = o.timeServer;
-  timeSettings.queryNetwork = !o.offline;
-  game::TimeServer timeServer(timeSettings, &queue, owned.zone.get(), owned.deviceClock.get());
-  timeServer.OnEnable();
-
-  platform::Engine engine(&queue);
-  timeServer.AttachScene(&engine.scheduler);
-  engine.AddFrameSystem([&owned](float dt) { owned.adverts->Tick(dt); });
   std::unique_ptr<platform::Window> window;
   if (!o.headless) {
     window = std::make_unique<platform::Window>();
@@ -172,28 +152,25 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  int status = 0;
-  {
-    game::GameServices services = owned.View(&engine);
-    std::unique_ptr<game::GameScene> scene;
-    services.screenSize = [&window]() -> std::pair<int, int> {
-      if (window) return {window->Width(), window->Height()};
-      return {kShotWidth, kShotHeight};
-    };
-    services.captureScreen = [&](const std::string& path) {
-      platform::FrameExtras extras = Extras(*scene, *owned.adverts);
-      if (window) return window->SaveScreenshot(engine.objects, path, extras);
-      return platform::RenderToPng(engine.objects, kShotWidth, kShotHeight, path, extras);
-    };
-    scene = std::make_unique<game::GameScene>(services, timeServer);
-    scene->Build();
-    scene->Awake();
-    WaitForTime(timeServer, queue, *owned.deviceClock, *owned.zone);
-    scene->StartWhenReady();
-    status = window ? RunWindow(o, *window, engine, *scene, *owned.adverts)
-                    : RunHeadless(o, engine, *scene, *owned.adverts);
-  }
-  timeServer.OnDisable();
-  timeServer.AttachScene(nullptr);
-  return status;
+
+  game::SessionSettings settings;
+  if (!o.timeServer.empty()) settings.time.m_ServerUrl = o.timeServer;
+  settings.time.queryNetwork = !o.offline;
+  game::Session* running = nullptr;
+  settings.screenSize = [&window]() -> std::pair<int, int> {
+    if (window) return {window->Width(), window->Height()};
+    return {kShotWidth, kShotHeight};
+  };
+  settings.captureScreen = [&](const std::string& path) {
+    platform::FrameExtras extras = Extras(*running->scene, adverts);
+    if (window) return window->SaveScreenshot(running->engine.objects, path, extras);
+    return platform::RenderToPng(running->engine.objects, kShotWidth, kShotHeight, path, extras);
+  };
+  game::Session session(queue, std::move(owned), std::move(settings));
+  running = &session;
+  session.Boot();
+  session.WaitForNetworkTime(kTimeWait);
+  session.Start();
+  return window ? RunWindow(o, *window, session.engine, *session.scene, adverts)
+                : RunHeadless(o, session.engine, *session.scene, adverts);
 }

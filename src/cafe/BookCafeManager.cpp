@@ -2,7 +2,7 @@
 
 namespace game {
 
-BookCafeManager::BookCafeManager(platform::Scheduler* scheduler) : platform::Behaviour(scheduler) {
+BookCafeManager::BookCafeManager(platform::Scheduler* scheduler) : Manager(scheduler) {
   RegisterRoutine("GuestCatItemMoney",
                   [this](const platform::RoutineArg& a) { return GuestCatItemMoney(a.AsString()); });
   RegisterRoutine("BuyEffectCorutine", [this](const platform::RoutineArg& a) { return BuyEffectCorutine(a.AsInt()); });

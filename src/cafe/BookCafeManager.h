@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "frame/Managers.h"
+#include "scene/Manager.h"
 #include "platform/object.h"
 #include "platform/scheduler.h"
 
 namespace game {
 
-class BookCafeManager : public platform::Behaviour {
+class BookCafeManager : public Manager {
  public:
   explicit BookCafeManager(platform::Scheduler* scheduler = nullptr);
 
@@ -47,29 +47,6 @@ class BookCafeManager : public platform::Behaviour {
   // "BuyEffectCorutine", started by name with the effect index.
   platform::Routine BuyEffectCorutine(int itemNum);
 
-  // References, set with the scene.
-  GameManager* gameManager = nullptr;
-  TalkManager* talkManager = nullptr;
-  ItemManager* itemManager = nullptr;
-  QuestManager* questManager = nullptr;
-  GuestCatManager* guestCatManager = nullptr;
-  KitchenManager* kitchenManager = nullptr;
-  UIManager* uIManager = nullptr;
-  ArbeitManager* arbeitManager = nullptr;
-  MissionManager* missionManager = nullptr;
-  ComicBookManager* comicBookManager = nullptr;
-  CatStoryManager* catStoryManager = nullptr;
-  FishGameManager* fishGameManager = nullptr;
-  MoleGameManager* moleGameManager = nullptr;
-  DdongVoidManager* ddongVoidManager = nullptr;
-  MiniGameManager* miniGameManager = nullptr;
-  GroupRoomManager* groupRoomManager = nullptr;
-  BagManager* bagManager = nullptr;
-  GarretManager* garretManager = nullptr;
-  DayCheckManager* dayCheckManager = nullptr;
-  CashShopManager* cashShopManager = nullptr;
-  FlatBirdManager* flatBirdManager = nullptr;
-  SilverVineManager* silverVineManager = nullptr;
 
   static constexpr float guestCatMakeMoveWait = 3.0f;
 

@@ -2,7 +2,7 @@
 
 namespace game {
 
-KitchenManager::KitchenManager(platform::Scheduler* scheduler) : platform::Behaviour(scheduler) {
+KitchenManager::KitchenManager(platform::Scheduler* scheduler) : Manager(scheduler) {
   RegisterRoutine("BuyEffectCorutine", [this](const platform::RoutineArg& a) { return BuyEffectCorutine(a.AsInt()); });
 }
 

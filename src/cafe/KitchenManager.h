@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "frame/Managers.h"
+#include "scene/Manager.h"
 #include "platform/object.h"
 #include "platform/scheduler.h"
 
 namespace game {
 
-class KitchenManager : public platform::Behaviour {
+class KitchenManager : public Manager {
  public:
   explicit KitchenManager(platform::Scheduler* scheduler = nullptr);
 
@@ -24,16 +24,6 @@ class KitchenManager : public platform::Behaviour {
   void SinkDishesClear(int position);
   platform::Routine SinkClearCorutine(int position);
 
-  // References, set with the scene.
-  GameManager* gameManager = nullptr;
-  BookCafeManager* bookCafeManager = nullptr;
-  ItemManager* itemManager = nullptr;
-  QuestManager* questManager = nullptr;
-  MissionManager* missionManager = nullptr;
-  ArbeitManager* arbeitManager = nullptr;
-  CatStoryManager* catStoryManager = nullptr;
-  TalkManager* talkManager = nullptr;
-  UIManager* uIManager = nullptr;
 
   // Sink: tier objects (each a button with an image and an animator), one dish gauge per tier.
   int sinkDishesCnt = 0;  // dirty dishes 0-9; not saved

@@ -9,7 +9,7 @@ namespace {
 constexpr size_t kSavedListSize = 500;
 }  // namespace
 
-GuestCatManager::GuestCatManager(platform::Scheduler* scheduler) : platform::Behaviour(scheduler) {}
+GuestCatManager::GuestCatManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
 
 void GuestCatManager::Start() {
   if (catMedalGrade.empty()) catMedalGrade.assign(kSavedListSize, 0);
@@ -17,9 +17,9 @@ void GuestCatManager::Start() {
 }
 
 std::string GuestCatManager::GuestCatSelect(int num, const std::string& type) {
-  if (num < 0 || static_cast<size_t>(num) >= guestCatList.size() || !localization) return {};
+  if (num < 0 || static_cast<size_t>(num) >= guestCatList.size()) return {};
   const GuestCatVO& cat = guestCatList[static_cast<size_t>(num)];
-  const std::string& language = localization->CurrentLanguage();
+  const std::string& language = services().localization->CurrentLanguage();
   const std::string* text = nullptr;
   if (type == "Name") text = cat.Name(language);
   else if (type == "FirstTalk") text = cat.FirstVisitTalk(language);
@@ -29,7 +29,7 @@ std::string GuestCatManager::GuestCatSelect(int num, const std::string& type) {
 void GuestCatManager::CatDictionaryUICall() {}
 
 void GuestCatManager::CatDictionaryUIExit() {
-  if (uIManager) uIManager->catDictionary.SetActive(false);
+  scene().uIManager->catDictionary.SetActive(false);
   platform::Vec3 at = scrollViewContent.localPosition();
   at.y = -450.0f;
   scrollViewContent.SetLocalPosition(at);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "catalogue/GuestCatVO.h"
-#include "frame/Managers.h"
+#include "scene/Manager.h"
 #include "platform/object.h"
 #include "platform/scheduler.h"
 
@@ -15,7 +15,7 @@ class Localization;
 
 namespace game {
 
-class GuestCatManager : public platform::Behaviour {
+class GuestCatManager : public Manager {
  public:
   explicit GuestCatManager(platform::Scheduler* scheduler = nullptr);
 
@@ -36,15 +36,7 @@ class GuestCatManager : public platform::Behaviour {
   platform::Routine CatStoryLockOpenCorutine(int index);
   void PictureDiaryUiCall();
 
-  platform::Localization* localization = nullptr;
 
-  // References, set with the scene.
-  UIManager* uIManager = nullptr;
-  ItemManager* itemManager = nullptr;
-  BookCafeManager* bookCafeManager = nullptr;
-  AdManager* adManager = nullptr;
-  CatStoryManager* catStoryManager = nullptr;
-  QuestManager* questManager = nullptr;
 
   std::vector<GuestCatVO> guestCatList;  // 39 rows by guest cat index
   std::vector<int> catMedalGrade;        // by guest cat index: story quests rewarded, 0-3; saved

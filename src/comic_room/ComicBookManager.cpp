@@ -42,18 +42,18 @@ struct ComicBookManager::TierSlot {
   bool gate;
 };
 
-ComicBookManager::ComicBookManager(platform::Scheduler* scheduler) : platform::Behaviour(scheduler) {
+ComicBookManager::ComicBookManager(platform::Scheduler* scheduler) : Manager(scheduler) {
   RegisterRoutine("ComicBookAutoMoneyMoveCorutine",
                   [this](const platform::RoutineArg& a) { return ComicBookAutoMoneyMoveCorutine(a.AsInt()); });
 }
 
-int ComicBookManager::ComicBookQuestIndex() const { return store ? store->GetInt(kQuestIndexKey, 0) : 0; }
+int ComicBookManager::ComicBookQuestIndex() const { return services().store->GetInt(kQuestIndexKey, 0); }
 
 void ComicBookManager::SetComicBookQuestIndex(int value) {
-  if (store) store->SetInt(kQuestIndexKey, value);
+  services().store->SetInt(kQuestIndexKey, value);
 }
 
-int ComicBookManager::TimeAway() const { return gameManager ? gameManager->timeAfterLastPlay() : 0; }
+int ComicBookManager::TimeAway() const { return scene().gameManager->timeAfterLastPlay(); }
 
 void ComicBookManager::AutoMoneyCheck() {
   if (comicBookAutoMoney < 0) comicBookAutoMoney = 0;
@@ -171,9 +171,9 @@ void ComicBookManager::BookRental() {
   FillWhenShort(bookRentalingIndex, kShelfCount, 0);
   if (!InRange(b, bookRentalItemList.size()) || !InRange(s, kShelfCount)) return;
   float cut = 0;
-  for (float c : {itemManager ? itemManager->comicBookTimeDecrease : 0.0f,
-                  garretManager ? garretManager->comicBookRentalTimeDecrease : 0.0f,
-                  garretManager ? garretManager->allTimeDecrease : 0.0f}) {
+  for (float c : {scene().itemManager->comicBookTimeDecrease,
+                  scene().garretManager->comicBookRentalTimeDecrease,
+                  scene().garretManager->allTimeDecrease}) {
     if (c > 0) cut += c;
   }
   float full = bookRentalItemList[b].bookRentalTime;
@@ -194,7 +194,7 @@ void ComicBookManager::DumyBookPickUp(int DumyBookPosition) { (void)DumyBookPosi
 void ComicBookManager::ComicBookReturnRewardGet(int bookId) { (void)bookId; }
 
 void ComicBookManager::ComicBookAutoMoneyGet(const std::string& type) {
-  if (sound) sound->PostEvent("CatOne");
+  services().sound->PostEvent("CatOne");
   comicBookAutoMoneyType = type;
   // The box is emptied as the coins take off, so a second tap during the flight pays nothing more;
   // each flight pays what it took.
@@ -206,22 +206,20 @@ void ComicBookManager::ComicBookAutoMoneyGet(const std::string& type) {
 
 platform::Routine ComicBookManager::ComicBookAutoMoneyMoveCorutine(int amount) {
   co_await platform::Wait(1.0f);
-  if (sound) sound->PostEvent("MoneyGet");
+  services().sound->PostEvent("MoneyGet");
   std::int64_t paid = comicBookAutoMoneyType == "Ad" ? 2 * static_cast<std::int64_t>(amount) : amount;
-  if (gameManager) gameManager->SetMoney(gameManager->Money() + paid);
+  scene().gameManager->SetMoney(scene().gameManager->Money() + paid);
   // Quest 35 counts collected tips, past its target too, until it is completed.
   constexpr int kTipQuest = 35;
-  if (catStoryManager) catStoryManager->RaiseFirstCounterBelowTarget(kTipQuest, paid);
+  scene().catStoryManager->RaiseFirstCounterBelowTarget(kTipQuest, paid);
 }
 
 void ComicBookManager::ItemUiInit() {
-  if (localization) {
-    for (std::size_t i = 0; i < bookRentalItemList.size() && i < bookRentalName.size(); ++i) {
-      const BookRenTalVO& row = bookRentalItemList[i];
-      const std::string* title = localization->Pick(
-          {row.bookTitle, row.bookEnTitle, row.bookJapTitle, row.bookCh0Title, row.bookCh1Title});
-      if (title) bookRentalName[i].SetText(*title);
-    }
+  for (std::size_t i = 0; i < bookRentalItemList.size() && i < bookRentalName.size(); ++i) {
+    const BookRenTalVO& row = bookRentalItemList[i];
+    const std::string* title = services().localization->Pick(
+        {row.bookTitle, row.bookEnTitle, row.bookJapTitle, row.bookCh0Title, row.bookCh1Title});
+    if (title) bookRentalName[i].SetText(*title);
   }
   FillWhenShort(bookRentalCnt, kBookListSize, 0);
 }
@@ -239,7 +237,7 @@ void ComicBookManager::BookDictionaryUiExit() {
 
 void ComicBookManager::ComicBookRentalReturnUiExit() {
   comicBookRentalReturnSet.SetActive(false);
-  if (adManager) adManager->ToggleAd(false);
+  scene().adManager->ToggleAd(false);
 }
 
 void ComicBookManager::ComicBookShowExit() { ComicBookReadSet.SetActive(false); }
@@ -250,9 +248,9 @@ void ComicBookManager::ComicBookRoomUIExit() {
 }
 
 void ComicBookManager::ComicBookAutoMoneyUIExit() {
-  if (adManager) adManager->ToggleAd(false);
+  scene().adManager->ToggleAd(false);
   comicBookTipSet.SetActive(false);
-  if (itemManager) itemManager->fadeBlack.SetActive(false);
+  scene().itemManager->fadeBlack.SetActive(false);
 }
 
 }  // namespace game

@@ -7,7 +7,7 @@
 
 #include "comic_room/BookVO.h"
 #include "missions/QuestVO.h"
-#include "frame/Managers.h"
+#include "scene/Manager.h"
 #include "platform/object.h"
 #include "platform/scheduler.h"
 
@@ -19,7 +19,7 @@ class Sound;
 
 namespace game {
 
-class ComicBookManager : public platform::Behaviour {
+class ComicBookManager : public Manager {
  public:
   static constexpr std::size_t kBookListSize = 500;  // per-book lists; book index = id - 4001
   static constexpr std::size_t kShelfCount = 6;
@@ -78,21 +78,6 @@ class ComicBookManager : public platform::Behaviour {
   void ComicBookAutoMoneyUIExit();
 
   // Set by the scene.
-  platform::KeyValueStore* store = nullptr;
-  platform::Localization* localization = nullptr;
-  platform::Sound* sound = nullptr;
-  ItemManager* itemManager = nullptr;
-  BookCafeManager* bookCafeManager = nullptr;
-  AdManager* adManager = nullptr;
-  UIManager* uIManager = nullptr;
-  GameManager* gameManager = nullptr;
-  MissionManager* missionManager = nullptr;
-  TalkManager* talkManager = nullptr;
-  QuestManager* questManager = nullptr;
-  GroupRoomManager* groupRoomManager = nullptr;
-  CatStoryManager* catStoryManager = nullptr;
-  BagManager* bagManager = nullptr;
-  GarretManager* garretManager = nullptr;
 
   // Tables.
   std::vector<BookRenTalVO> bookRentalItemList;  // by book index

@@ -2,7 +2,7 @@
 
 namespace game {
 
-CloudSaveManager::CloudSaveManager(platform::Scheduler* scheduler) : platform::Behaviour(scheduler) {}
+CloudSaveManager::CloudSaveManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
 
 void CloudSaveManager::Save(const std::string& status) { saveStatus = status; }
 void CloudSaveManager::Load(const std::string& status) { loadStatus = status; }

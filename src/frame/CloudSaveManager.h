@@ -2,14 +2,13 @@
 // The cloud copy of the save record, "Brindlewick.bin" in the saved-games service.
 #include <string>
 
-#include "frame/Managers.h"
-#include "frame/SavedManagers.h"
+#include "scene/Manager.h"
 #include "frame/SaveData.h"
 #include "platform/scheduler.h"
 
 namespace game {
 
-class CloudSaveManager : public platform::Behaviour, public SavedManagers {
+class CloudSaveManager : public Manager {
  public:
   explicit CloudSaveManager(platform::Scheduler* scheduler = nullptr);
 
@@ -20,7 +19,6 @@ class CloudSaveManager : public platform::Behaviour, public SavedManagers {
   void LoadDataGenerate();
 
   // The managers of DataManager, in its order, with dataManager after groupRoomManager.
-  DataManager* dataManager = nullptr;
 
   static constexpr const char* FILE_NAME = "Brindlewick.bin";
   SaveData myData;

@@ -2,7 +2,7 @@
 
 namespace game {
 
-DataManager::DataManager(platform::Scheduler* scheduler) : platform::Behaviour(scheduler) {}
+DataManager::DataManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
 
 // The record's blocks, the file and the interior restore come with the save record itself.
 void DataManager::SaveDataToJson() {}

@@ -1,14 +1,13 @@
 #pragma once
 // The local save: copies every manager's saved state into the save record and the file
 // "morvelinData.json", and back into the managers when the game scene is created.
-#include "frame/Managers.h"
-#include "frame/SavedManagers.h"
+#include "scene/Manager.h"
 #include "frame/SaveData.h"
 #include "platform/scheduler.h"
 
 namespace game {
 
-class DataManager : public platform::Behaviour, public SavedManagers {
+class DataManager : public Manager {
  public:
   explicit DataManager(platform::Scheduler* scheduler = nullptr);
 

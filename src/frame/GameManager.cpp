@@ -53,64 +53,63 @@ const std::array<std::string, 5> kReceiveSuffix = {" 받기", " Receive", " 受�
 
 }  // namespace
 
-GameManager::GameManager(platform::Scheduler* scheduler) : platform::Behaviour(scheduler) {
+GameManager::GameManager(platform::Scheduler* scheduler) : Manager(scheduler) {
   RegisterMethod("UpdateLastPlayDate", [this] { UpdateLastPlayDate(); });
 }
 
 // ---- Money model ----
 
 int64_t GameManager::Money() const {
-  if (!store || !store->HasKey(kMoneyKey)) return 0;
-  return platform::ParseInt64(store->GetString(kMoneyKey)).value_or(0);
+  if (!services().store->HasKey(kMoneyKey)) return 0;
+  return platform::ParseInt64(services().store->GetString(kMoneyKey)).value_or(0);
 }
 
 void GameManager::SetMoney(int64_t value) {
-  if (store) store->SetString(kMoneyKey, platform::ToText(value));
+  services().store->SetString(kMoneyKey, platform::ToText(value));
 }
 
-int32_t GameManager::CashMoney() const { return store ? store->GetInt(kCashMoneyKey) : 0; }
+int32_t GameManager::CashMoney() const { return services().store->GetInt(kCashMoneyKey); }
 void GameManager::SetCashMoney(int32_t value) {
-  if (store) store->SetInt(kCashMoneyKey, value);
+  services().store->SetInt(kCashMoneyKey, value);
 }
 
-int32_t GameManager::Popularity() const { return store ? store->GetInt(kPopularityKey) : 0; }
+int32_t GameManager::Popularity() const { return services().store->GetInt(kPopularityKey); }
 void GameManager::SetPopularity(int32_t value) {
-  if (store) store->SetInt(kPopularityKey, value);
+  services().store->SetInt(kPopularityKey, value);
 }
 
-int32_t GameManager::MoneyPerSec() const { return store ? store->GetInt(kMoneyPerSecKey) : 0; }
+int32_t GameManager::MoneyPerSec() const { return services().store->GetInt(kMoneyPerSecKey); }
 void GameManager::SetMoneyPerSec(int32_t value) {
-  if (store) store->SetInt(kMoneyPerSecKey, value);
+  services().store->SetInt(kMoneyPerSecKey, value);
 }
 
-int32_t GameManager::MoneyPerSecMax() const { return store ? store->GetInt(kMoneyPerSecMaxKey) : 0; }
+int32_t GameManager::MoneyPerSecMax() const { return services().store->GetInt(kMoneyPerSecMaxKey); }
 void GameManager::SetMoneyPerSecMax(int32_t value) {
-  if (store) store->SetInt(kMoneyPerSecMaxKey, value);
+  services().store->SetInt(kMoneyPerSecMaxKey, value);
 }
 
-int32_t GameManager::autoMoney() const { return store ? store->GetInt(kAutoMoneyKey) : 0; }
+int32_t GameManager::autoMoney() const { return services().store->GetInt(kAutoMoneyKey); }
 void GameManager::SetAutoMoney(int32_t value) {
-  if (store) store->SetInt(kAutoMoneyKey, value);
+  services().store->SetInt(kAutoMoneyKey, value);
 }
 
 // ---- Last-play stamp ----
 
 void GameManager::UpdateLastPlayDate() {
-  if (!store || !timeServer) return;
-  const int64_t binary = timeServer->ServerTime().ToBinary(*timeZone);
-  store->SetString(kTimeKey, platform::ToText(binary));
+  const int64_t binary = scene().timeServer->ServerTime().ToBinary(*services().zone);
+  services().store->SetString(kTimeKey, platform::ToText(binary));
 }
 
 platform::DateTime GameManager::GetLastPlayDate() const {
-  const platform::DateTime now = timeServer ? timeServer->ServerTime() : platform::DateTime::MinValue();
-  if (!store || !store->HasKey(kTimeKey)) return now;
-  const auto binary = platform::ParseInt64(store->GetString(kTimeKey));
+  const platform::DateTime now = scene().timeServer->ServerTime();
+  if (!services().store->HasKey(kTimeKey)) return now;
+  const auto binary = platform::ParseInt64(services().store->GetString(kTimeKey));
   if (!binary) return now;  // only our own setter writes the key; a damaged stamp counts as no stamp
-  return platform::DateTime::FromBinary(*binary, *timeZone).value_or(now);
+  return platform::DateTime::FromBinary(*binary, *services().zone).value_or(now);
 }
 
 int32_t GameManager::timeAfterLastPlay() const {
-  const platform::DateTime now = timeServer ? timeServer->ServerTime() : platform::DateTime::MinValue();
+  const platform::DateTime now = scene().timeServer->ServerTime();
   return platform::TruncateToInt32(platform::DateTime::SecondsBetween(GetLastPlayDate(), now));
 }
 
@@ -126,18 +125,18 @@ void GameManager::Start() {
 
 void GameManager::OnApplicationPause(bool pauseStatus) {
   if (pauseStatus) {
-    if (missionManager) missionManager->DayMission24Check();
+    scene().missionManager->DayMission24Check();
     pauseBool = true;
     UpdateLastPlayDate();
-    if (dataManager) dataManager->SaveDataToJson();
+    scene().dataManager->SaveDataToJson();
     return;
   }
   AutoMoneyCheck();
-  if (groupRoomManager) groupRoomManager->GroupRoomPauseTrue();
-  if (comicBookManager) comicBookManager->AutoMoneyCheck();
-  if (garretManager) garretManager->GarretRoomCatReturnVisitTimeStartCheck();
-  if (comicBookManager) comicBookManager->RentalTimePauseCheck();
-  if (flatBirdManager) flatBirdManager->HeartPlusTimeCheckInit();
+  scene().groupRoomManager->GroupRoomPauseTrue();
+  scene().comicBookManager->AutoMoneyCheck();
+  scene().garretManager->GarretRoomCatReturnVisitTimeStartCheck();
+  scene().comicBookManager->RentalTimePauseCheck();
+  scene().flatBirdManager->HeartPlusTimeCheckInit();
   // Long away after a real pause: start afresh; the pause saved already.
   if (timeAfterLastPlay() >= kRelaunchAfterSeconds && pauseBool) RelaunchApp();
   pauseBool = false;
@@ -145,25 +144,25 @@ void GameManager::OnApplicationPause(bool pauseStatus) {
 
 void GameManager::OnApplicationQuit() {
   UpdateLastPlayDate();
-  if (dataManager) dataManager->SaveDataToJson();
+  scene().dataManager->SaveDataToJson();
 }
 
 void GameManager::RelaunchApp() {
-  if (phone) phone->Relaunch();
+  services().phone->Relaunch();
 }
 
 // ---- Tip jar ----
 
 int32_t GameManager::TipJarCap() const {
   const int32_t max = MoneyPerSecMax();
-  if (bookCafeManager && bookCafeManager->roomCatTipMaxAbility) return platform::TruncateToInt32(1.3 * max);
+  if (scene().bookCafeManager->roomCatTipMaxAbility) return platform::TruncateToInt32(1.3 * max);
   return max;
 }
 
 void GameManager::AutoMoneyCheck() {
   if (autoMoney() < 0) SetAutoMoney(0);
-  if (bookCafeManager && std::find(bookCafeManager->countBool.begin(), bookCafeManager->countBool.end(), true) !=
-                             bookCafeManager->countBool.end()) {
+  if (std::find(scene().bookCafeManager->countBool.begin(), scene().bookCafeManager->countBool.end(), true) !=
+                             scene().bookCafeManager->countBool.end()) {
     autoMoneyTipBtn.SetActive(true);
   }
   const int64_t income = int64_t{MoneyPerSec()} * timeAfterLastPlay() / 60;
@@ -182,7 +181,7 @@ platform::Routine GameManager::AutoMoneyCorutine() {
     co_await platform::Wait(kTipJarCycleSeconds);
     const int32_t cap = TipJarCap();
     if (autoMoney() < cap) {
-      if (tweens) tweens->DOShakeScale(autoMoneyTipBtn, 1.0f, 1.0f, 10, 90.0f, true);
+      services().tweens->DOShakeScale(autoMoneyTipBtn, 1.0f, 1.0f, 10, 90.0f, true);
       // May pass the cap by one income; the next cycle sets it back.
       SetAutoMoney(platform::SaturateToInt32(int64_t{autoMoney()} + MoneyPerSec()));
     } else {
@@ -197,34 +196,30 @@ platform::Routine GameManager::MoneyTxtCorutine() {
     popularityTxt.SetText(platform::FormatN0(Popularity()));
     cashMoneyTxt.SetText(platform::FormatN0(CashMoney()));
     flatBirdCashMoneyTxt.SetText(platform::FormatN0(CashMoney()));
-    if (localization) {
-      if (const std::string* prefix = localization->Pick(kTipLabelPrefix))
-        autoMoneyTxt.SetText(*prefix + platform::FormatN0(autoMoney()));
-    }
+    if (const std::string* prefix = services().localization->Pick(kTipLabelPrefix))
+      autoMoneyTxt.SetText(*prefix + platform::FormatN0(autoMoney()));
     co_await platform::Wait(kLabelRefreshSeconds);
   }
 }
 
 void GameManager::AutoMoneyUICall() {
   if (autoMoney() <= 0) return;
-  if (sound) sound->PostEvent("Click");
-  if (adManager) adManager->ToggleAd(true);
-  if (itemManager) itemManager->fadeBlack.SetActive(true);
+  services().sound->PostEvent("Click");
+  scene().adManager->ToggleAd(true);
+  scene().itemManager->fadeBlack.SetActive(true);
   autoMoneySet.SetActive(true);
-  if (localization) {
-    if (const std::string* suffix = localization->Pick(kReceiveSuffix))
-      autoMoneyUITxt.SetText(platform::FormatN0(autoMoney()) + *suffix);
-  }
+  if (const std::string* suffix = services().localization->Pick(kReceiveSuffix))
+    autoMoneyUITxt.SetText(platform::FormatN0(autoMoney()) + *suffix);
 }
 
 void GameManager::AutoMoneyUIExit() {
-  if (adManager) adManager->ToggleAd(false);
+  scene().adManager->ToggleAd(false);
   autoMoneySet.SetActive(false);
-  if (itemManager) itemManager->fadeBlack.SetActive(false);
+  scene().itemManager->fadeBlack.SetActive(false);
 }
 
 void GameManager::AutoMoneyGet(const std::string& type) {
-  if (sound) sound->PostEvent("CatTwo");
+  services().sound->PostEvent("CatTwo");
   autoMoneyType = type;
   StartCoroutine(AutoMoneyMoveCorutine());
   AutoMoneyUIExit();
@@ -241,19 +236,19 @@ platform::Routine GameManager::AutoMoneyMoveCorutine() {
   for (int i = 0; i < coins; ++i) {
     const platform::GameObject coin = autoMoneyMoveBox.GetChild(i);
     coin.SetActive(true);
-    if (tweens) tweens->DOLocalJump(coin, coin.localPosition(), 150.0f, 1, 0.8f);
+    services().tweens->DOLocalJump(coin, coin.localPosition(), 150.0f, 1, 0.8f);
     co_await platform::Wait(kCoinGapSeconds);
   }
   co_await platform::Wait(kCoinPauseSeconds);
-  const platform::Vec3 target = bookCafeManager ? bookCafeManager->moneyResourcePosition.position() : platform::Vec3{};
+  const platform::Vec3 target = scene().bookCafeManager->moneyResourcePosition.position();
   for (int i = 0; i < autoMoneyMoveBox.childCount(); ++i) {
-    if (tweens) tweens->DOMove(autoMoneyMoveBox.GetChild(i), target, 1.0f);
+    services().tweens->DOMove(autoMoneyMoveBox.GetChild(i), target, 1.0f);
   }
   co_await platform::Wait(kCoinPauseSeconds);
 
-  if (sound) sound->PostEvent("MoneyGet");
+  services().sound->PostEvent("MoneyGet");
   const int64_t amount = doubled ? int64_t{payout} * 2 : int64_t{payout};
-  if (catStoryManager) catStoryManager->RaiseFirstCounterBelowTarget(kTipQuestIndex, amount);
+  scene().catStoryManager->RaiseFirstCounterBelowTarget(kTipQuestIndex, amount);
   SetMoney(platform::SaturatingAdd(Money(), amount));
   MoneySetInitPosition();
 }
@@ -276,7 +271,7 @@ void GameManager::CouPonInput() {
     warningTxt.SetActive(true);
     return;
   }
-  if (sound) sound->PostEvent("MoneyGet");
+  services().sound->PostEvent("MoneyGet");
   SetMoney(platform::SaturatingAdd(Money(), kCouponReward));
   noticeSet.SetActive(false);
 }

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "frame/Managers.h"
+#include "scene/Manager.h"
 #include "platform/datetime.h"
 #include "platform/object.h"
 #include "platform/scheduler.h"
@@ -21,7 +21,7 @@ class Tweens;
 
 namespace game {
 
-class GameManager : public platform::Behaviour {
+class GameManager : public Manager {
  public:
   explicit GameManager(platform::Scheduler* scheduler = nullptr);
 
@@ -63,26 +63,7 @@ class GameManager : public platform::Behaviour {
   // The notice window's coupon field.
   void CouPonInput();
 
-  // References, set with the scene.
-  ItemManager* itemManager = nullptr;
-  BookCafeManager* bookCafeManager = nullptr;
-  AdManager* adManager = nullptr;
-  DataManager* dataManager = nullptr;
-  CatStoryManager* catStoryManager = nullptr;
-  GroupRoomManager* groupRoomManager = nullptr;
-  ComicBookManager* comicBookManager = nullptr;
-  GarretManager* garretManager = nullptr;
-  MissionManager* missionManager = nullptr;
-  FlatBirdManager* flatBirdManager = nullptr;
-  TimeServer* timeServer = nullptr;
 
-  // Services, set with the scene.
-  platform::KeyValueStore* store = nullptr;
-  platform::Sound* sound = nullptr;
-  platform::Localization* localization = nullptr;
-  platform::Tweens* tweens = nullptr;
-  platform::PhoneServices* phone = nullptr;  // relaunch
-  const platform::TimeZone* timeZone = &platform::DefaultTimeZone();
 
   // Screen objects, set with the scene.
   platform::GameObject moneyTxt;

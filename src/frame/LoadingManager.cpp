@@ -2,6 +2,6 @@
 
 namespace game {
 
-LoadingManager::LoadingManager(platform::Scheduler* scheduler) : platform::Behaviour(scheduler) {}
+LoadingManager::LoadingManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
 
 }  // namespace game

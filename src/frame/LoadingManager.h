@@ -4,10 +4,11 @@
 
 #include "platform/object.h"
 #include "platform/scheduler.h"
+#include "scene/Manager.h"
 
 namespace game {
 
-class LoadingManager : public platform::Behaviour {
+class LoadingManager : public Manager {
  public:
   explicit LoadingManager(platform::Scheduler* scheduler = nullptr);
 

@@ -2,7 +2,7 @@
 
 namespace game {
 
-SceneMoveManager::SceneMoveManager(platform::Scheduler* scheduler) : platform::Behaviour(scheduler) {}
+SceneMoveManager::SceneMoveManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
 
 void SceneMoveManager::SceneMove() {}
 

@@ -2,10 +2,11 @@
 // The second loader: the progress load of the game scene behind a button.
 #include "platform/object.h"
 #include "platform/scheduler.h"
+#include "scene/Manager.h"
 
 namespace game {
 
-class SceneMoveManager : public platform::Behaviour {
+class SceneMoveManager : public Manager {
  public:
   explicit SceneMoveManager(platform::Scheduler* scheduler = nullptr);
 

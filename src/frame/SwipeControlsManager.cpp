@@ -2,6 +2,6 @@
 
 namespace game {
 
-SwipeControlsManager::SwipeControlsManager(platform::Scheduler* scheduler) : platform::Behaviour(scheduler) {}
+SwipeControlsManager::SwipeControlsManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
 
 }  // namespace game

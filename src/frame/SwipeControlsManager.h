@@ -1,22 +1,15 @@
 #pragma once
 // Swipes and arrow keys move between the places.
-#include "frame/Managers.h"
+#include "scene/Manager.h"
 #include "platform/object.h"
 #include "platform/scheduler.h"
 
 namespace game {
 
-class SwipeControlsManager : public platform::Behaviour {
+class SwipeControlsManager : public Manager {
  public:
   explicit SwipeControlsManager(platform::Scheduler* scheduler = nullptr);
 
-  // References, set with the scene.
-  UIManager* uIManager = nullptr;
-  CatStoryManager* catStoryManager = nullptr;
-  ItemManager* itemManager = nullptr;
-  QuestManager* questManager = nullptr;
-  FlatBirdManager* flatBirdManager = nullptr;
-  SilverVineManager* silverVineManager = nullptr;
 
   // Windows and dimming panels; a swipe does nothing while one of them is shown.
   platform::GameObject arbeitCatWakeUpFadeBlack;

@@ -18,7 +18,7 @@ const std::string* SpriteAt(const std::vector<std::string>& sprites, int index) 
 
 }  // namespace
 
-TalkManager::TalkManager(platform::Scheduler* scheduler) : platform::Behaviour(scheduler) {}
+TalkManager::TalkManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
 
 void TalkManager::ShowPortrait(const std::string& sprite) { catImg.SetSprite(sprite); }
 
@@ -31,7 +31,7 @@ void TalkManager::SetNarratorGreet(bool enabled, bool greet) {
 
 void TalkManager::CatTalkStart(int spriteIndex, const std::string& catName, const std::string& catTalk,
                                const std::string& type) {
-  if (questManager) questManager->questPoint.SetActive(false);
+  scene().questManager->questPoint.SetActive(false);
   talkTypeBool = type == "tutorial" || type == "quest";
   talkType = type;
   talkSet.SetActive(true);
@@ -73,7 +73,7 @@ void TalkManager::CatStoryTalkStart(int questId, int spriteIndex, int talkIndex,
 }
 
 void TalkManager::CatTalkEnd() {
-  if (questManager && questManager->tutorialSkipUISet.activeSelf()) questManager->tutorialSkipUISet.SetActive(false);
+  if (scene().questManager->tutorialSkipUISet.activeSelf()) scene().questManager->tutorialSkipUISet.SetActive(false);
   talkSet.SetActive(false);
   catNameTxt.SetText("");
   catTalkTxt.SetText("");

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "frame/Managers.h"
+#include "scene/Manager.h"
 #include "platform/object.h"
 #include "platform/scheduler.h"
 
 namespace game {
 
-class TalkManager : public platform::Behaviour {
+class TalkManager : public Manager {
  public:
   explicit TalkManager(platform::Scheduler* scheduler = nullptr);
 
@@ -23,16 +23,6 @@ class TalkManager : public platform::Behaviour {
   // The tap on the box (also called by a group leaving while its arrival line is up).
   void CatTalkEnd();
 
-  // References, set with the scene.
-  QuestManager* questManager = nullptr;
-  ArbeitManager* arbeitManager = nullptr;
-  BookCafeManager* bookCafeManager = nullptr;
-  GroupRoomManager* groupRoomManager = nullptr;
-  ComicBookManager* comicBookManager = nullptr;
-  CatStoryManager* catStoryManager = nullptr;
-  BagManager* bagManager = nullptr;
-  GarretManager* garretManager = nullptr;
-  SilverVineManager* silverVineManager = nullptr;
 
   // Screen objects. talkSet shown = a line is on screen.
   platform::GameObject talkSet;

@@ -29,15 +29,6 @@ int32_t WeekOfYear(platform::DateTime date) {
   return (date.DayOfYear() - 1 + firstOfYear.DayOfWeek()) / 7 + 1;
 }
 
-std::unique_ptr<TimeServer>& InstanceSlot() {
-  // The defaults are touched first so that they outlive the service at exit.
-  (void)platform::DefaultMainQueue();
-  (void)platform::DefaultTimeZone();
-  (void)platform::DefaultDeviceClock();
-  static std::unique_ptr<TimeServer> slot;
-  return slot;
-}
-
 }  // namespace
 
 bool InterruptibleSleep(std::chrono::milliseconds duration, std::stop_token stop) {
@@ -93,15 +84,6 @@ TimeServer::~TimeServer() {
   *alive_ = false;
   StopWorker();
   StopTick();
-}
-
-TimeServer& TimeServer::Instance(const TimeServerSettings& settings) {
-  auto& slot = InstanceSlot();
-  if (!slot) {
-    slot = std::make_unique<TimeServer>(settings);
-    slot->OnEnable();
-  }
-  return *slot;
 }
 
 void TimeServer::OnEnable() {

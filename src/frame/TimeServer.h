@@ -58,10 +58,6 @@ class TimeServer : public platform::Behaviour {
                       TimeServerSleep sleep = InterruptibleSleep);
   ~TimeServer() override;
 
-  // The service of this run, created and enabled on first use with the given settings (the settings
-  // of later calls are ignored: the first service stays).
-  static TimeServer& Instance(const TimeServerSettings& settings = {});
-
   // Starts the worker (after stopping a running one) and restarts the tick.
   void OnEnable();
   // Stops the worker and the tick.

@@ -2,7 +2,7 @@
 
 namespace game {
 
-UIManager::UIManager(platform::Scheduler* scheduler) : platform::Behaviour(scheduler) {}
+UIManager::UIManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
 
 void UIManager::MovePlace(const std::string& Place) {
   nowPlace = Place;

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "frame/Managers.h"
+#include "scene/Manager.h"
 #include "platform/object.h"
 #include "platform/scheduler.h"
 
 namespace game {
 
-class UIManager : public platform::Behaviour {
+class UIManager : public Manager {
  public:
   explicit UIManager(platform::Scheduler* scheduler = nullptr);
 
@@ -24,19 +24,6 @@ class UIManager : public platform::Behaviour {
   void SaveNExitUIExit();
   void CloudUIExit();
 
-  // References, set with the scene.
-  GameManager* gameManager = nullptr;
-  QuestManager* questManager = nullptr;
-  ItemManager* itemManager = nullptr;
-  DataManager* dataManager = nullptr;
-  CloudSaveManager* cloudSaveManager = nullptr;
-  BagManager* bagManager = nullptr;
-  ArbeitManager* arbeitManager = nullptr;
-  ComicBookManager* comicBookManager = nullptr;
-  GroupRoomManager* groupRoomManager = nullptr;
-  GarretManager* garretManager = nullptr;
-  SilverVineManager* silverVineManager = nullptr;
-  FlatBirdManager* flatBirdManager = nullptr;
 
   std::string nowPlace;  // empty until the first move
 

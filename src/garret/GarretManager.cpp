@@ -5,11 +5,11 @@
 
 namespace game {
 
-GarretManager::GarretManager(platform::Scheduler* scheduler) : platform::Behaviour(scheduler) {}
+GarretManager::GarretManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
 
 void GarretManager::GarretRoomCatReturnVisitTimeStartCheck() {
   if (!garretOpenBool) return;
-  int away = gameManager ? gameManager->timeAfterLastPlay() : 0;
+  int away = scene().gameManager->timeAfterLastPlay();
   for (std::size_t id = 0; id < returnVisitTime.size() && id < static_cast<std::size_t>(kGarretCats); ++id) {
     if (returnVisitTime[id] > 0) returnVisitTime[id] -= static_cast<float>(away);
   }
@@ -21,7 +21,7 @@ void GarretManager::GarretRoomCatCome() {}
 
 void GarretManager::GarretWarningUIExit() {
   garretWarningSet.SetActive(false);
-  if (itemManager) itemManager->fadeBlack.SetActive(false);
+  scene().itemManager->fadeBlack.SetActive(false);
 }
 
 void GarretManager::GarretCatDictionaryUIExit() {
@@ -38,7 +38,7 @@ void GarretManager::GarretCatDictionaryUIExit() {
   }
   for (auto& portrait : gCatDictionaryCatImg) portrait.SetInteractable(true);
   garretCatDictionarySet.SetActive(false);
-  if (itemManager) itemManager->fadeBlack.SetActive(false);
+  scene().itemManager->fadeBlack.SetActive(false);
 }
 
 }  // namespace game

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "frame/Managers.h"
+#include "scene/Manager.h"
 #include "garret/GarretCatVO.h"
 #include "platform/object.h"
 #include "platform/scheduler.h"
 
 namespace game {
 
-class GarretManager : public platform::Behaviour {
+class GarretManager : public Manager {
  public:
   static constexpr int kGarretCats = 21;
 
@@ -33,18 +33,6 @@ class GarretManager : public platform::Behaviour {
   void GarretCatDictionaryUIExit();
 
   // Set by the scene.
-  GameManager* gameManager = nullptr;
-  BookCafeManager* bookCafeManager = nullptr;
-  ItemManager* itemManager = nullptr;
-  CatStoryManager* catStoryManager = nullptr;
-  UIManager* uIManager = nullptr;
-  TalkManager* talkManager = nullptr;
-  MissionManager* missionManager = nullptr;
-  QuestManager* questManager = nullptr;
-  GroupRoomManager* groupRoomManager = nullptr;
-  ComicBookManager* comicBookManager = nullptr;
-  BagManager* bagManager = nullptr;
-  SilverVineManager* silverVineManager = nullptr;
 
   // Saved state.
   bool garretOpenBool = false;

@@ -4,7 +4,7 @@
 
 namespace game {
 
-SilverVineManager::SilverVineManager(platform::Scheduler* scheduler) : platform::Behaviour(scheduler) {}
+SilverVineManager::SilverVineManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
 
 void SilverVineManager::QuestProgress() {}
 
@@ -19,11 +19,10 @@ void SilverVineManager::SilverVineWaterCorutineStart() {
 void SilverVineManager::SilverVineWater(const std::string& kind) { (void)kind; }
 
 void SilverVineManager::SilverVineFruitGet(bool adBool) {
-  if (!bagManager) return;
-  int* fruits[kPlants] = {&bagManager->silverVineFruit0, &bagManager->silverVineFruit1,
-                          &bagManager->silverVineFruit2, &bagManager->silverVineFruit3,
-                          &bagManager->silverVineFruit4, &bagManager->silverVineFruit5,
-                          &bagManager->silverVineFruit6};
+  int* fruits[kPlants] = {&scene().bagManager->silverVineFruit0, &scene().bagManager->silverVineFruit1,
+                          &scene().bagManager->silverVineFruit2, &scene().bagManager->silverVineFruit3,
+                          &scene().bagManager->silverVineFruit4, &scene().bagManager->silverVineFruit5,
+                          &scene().bagManager->silverVineFruit6};
   if (silverVineFruitSelect < 0 || silverVineFruitSelect >= kPlants) return;
   *fruits[silverVineFruitSelect] += adBool ? 2 : 1;
 }

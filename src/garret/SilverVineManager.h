@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "frame/Managers.h"
+#include "scene/Manager.h"
 #include "platform/object.h"
 #include "platform/scheduler.h"
 
 namespace game {
 
-class SilverVineManager : public platform::Behaviour {
+class SilverVineManager : public Manager {
  public:
   static constexpr int kPlants = 7;  // 0 red ... 6 purple
 
@@ -30,16 +30,6 @@ class SilverVineManager : public platform::Behaviour {
   void SilverVineFruitGet(bool adBool);
 
   // Set by the scene.
-  GameManager* gameManager = nullptr;
-  BookCafeManager* bookCafeManager = nullptr;
-  CatStoryManager* catStoryManager = nullptr;
-  ComicBookManager* comicBookManager = nullptr;
-  FlatBirdManager* flatBirdManager = nullptr;
-  BagManager* bagManager = nullptr;
-  CashShopManager* cashShopManager = nullptr;
-  TalkManager* talkManager = nullptr;
-  QuestManager* questManager = nullptr;
-  MissionManager* missionManager = nullptr;
 
   // Saved state, lists by plant index.
   bool silverVineOpenBool = false;

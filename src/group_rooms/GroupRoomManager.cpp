@@ -23,24 +23,24 @@ const std::array<std::string, 5> kNarratorName = {"- 타로 -", "- Ruzu -", "- �
 
 }  // namespace
 
-GroupRoomManager::GroupRoomManager(platform::Scheduler* scheduler) : platform::Behaviour(scheduler) {}
+GroupRoomManager::GroupRoomManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
 
-int GroupRoomManager::ReservationTalkIndex() const { return store ? store->GetInt(kTalkIndexKey, 0) : 0; }
+int GroupRoomManager::ReservationTalkIndex() const { return services().store->GetInt(kTalkIndexKey, 0); }
 
 void GroupRoomManager::SetReservationTalkIndex(int value) {
-  if (store) store->SetInt(kTalkIndexKey, value);
+  services().store->SetInt(kTalkIndexKey, value);
 }
 
 std::string GroupRoomManager::ExitDate() const {
-  if (store && store->HasKey(kExitDateKey)) return store->GetString(kExitDateKey);
-  return platform::ToText(timeServer ? timeServer->serverDateInt() : 0);
+  if (services().store->HasKey(kExitDateKey)) return services().store->GetString(kExitDateKey);
+  return platform::ToText(scene().timeServer->serverDateInt());
 }
 
 void GroupRoomManager::SetExitDate(const std::string& value) {
-  if (store) store->SetString(kExitDateKey, value);
+  services().store->SetString(kExitDateKey, value);
 }
 
-int GroupRoomManager::TimeAway() const { return gameManager ? gameManager->timeAfterLastPlay() : 0; }
+int GroupRoomManager::TimeAway() const { return scene().gameManager->timeAfterLastPlay(); }
 
 void GroupRoomManager::GroupRoomPauseTrue() {
   if (groupRoomBuyLevel <= 0 || reservationTutorialBool || ReservationTalkIndex() == 0) return;
@@ -50,21 +50,20 @@ void GroupRoomManager::GroupRoomPauseTrue() {
 }
 
 void GroupRoomManager::OnApplicationQuit() {
-  std::string today = platform::ToText(timeServer ? timeServer->serverDateInt() : 0);
+  std::string today = platform::ToText(scene().timeServer->serverDateInt());
   SetExitDate(today);
-  if (missionManager) missionManager->DayMissionExitDate = today;
+  scene().missionManager->DayMissionExitDate = today;
 }
 
 void GroupRoomManager::QuestProgress() {}
 
 void GroupRoomManager::ReservationTutorialTalkStart() {
-  if (!talkManager || !localization) return;
   auto line = reservationTutorial.find(ReservationTalkIndex());
   if (line == reservationTutorial.end()) return;
-  const std::string* name = localization->Pick(kNarratorName);
-  const std::string* text = localization->Pick(line->second);
+  const std::string* name = services().localization->Pick(kNarratorName);
+  const std::string* text = services().localization->Pick(line->second);
   if (!name || !text) return;
-  talkManager->CatTalkStart(0, *name, *text, "reservationTutorial");
+  scene().talkManager->CatTalkStart(0, *name, *text, "reservationTutorial");
 }
 
 void GroupRoomManager::DayMissionOpenPopUpUIInit() {}
@@ -74,9 +73,9 @@ void GroupRoomManager::ReservationStart(int reservationId) { (void)reservationId
 void GroupRoomManager::GroupRoomGuestOut(int reservationId) {
   (void)reservationId;
   // The daily group-room row counts every visit once it is unlocked, also after its claim.
-  if (missionManager && missionManager->dayMissionGroupRoomOpenBool) missionManager->DayGroupRoomUseCnt += 1;
+  if (scene().missionManager->dayMissionGroupRoomOpenBool) scene().missionManager->DayGroupRoomUseCnt += 1;
   // The group's arrival line must not stay on screen after the group has gone.
-  if (talkBool && talkManager && talkManager->talkSet.activeSelf()) talkManager->CatTalkEnd();
+  if (talkBool && scene().talkManager->talkSet.activeSelf()) scene().talkManager->CatTalkEnd();
 }
 
 void GroupRoomManager::SandTimeItemUse() {}
@@ -84,10 +83,9 @@ void GroupRoomManager::SandTimeItemUse() {}
 void GroupRoomManager::GroupRoomBuyUpgrade() {}
 
 void GroupRoomManager::GroupRoomBuyItemPopUp() {
-  if (sound) sound->PostEvent("Click");
-  if (!itemManager) return;
-  itemManager->fadeBlack.SetActive(true);
-  itemManager->CommonUpgradePopUpCall("GroupRoom");
+  services().sound->PostEvent("Click");
+  scene().itemManager->fadeBlack.SetActive(true);
+  scene().itemManager->CommonUpgradePopUpCall("GroupRoom");
 }
 
 void GroupRoomManager::ShowTier(std::vector<platform::GameObject>& tiers, int firstId, int itemId, bool fadeIn) {
@@ -97,10 +95,10 @@ void GroupRoomManager::ShowTier(std::vector<platform::GameObject>& tiers, int fi
   if (static_cast<std::size_t>(tier) >= tiers.size()) return;
   platform::GameObject shown = tiers[tier];
   shown.SetActive(true);
-  if (fadeIn && tweens) {
-    tweens->Kill(shown);
+  if (fadeIn) {
+    services().tweens->Kill(shown);
     if (auto* image = shown.GetImage()) image->color.a = 0.0f;
-    tweens->DOFade(shown, 1.0f, 1.5f);
+    services().tweens->DOFade(shown, 1.0f, 1.5f);
   }
 }
 
@@ -116,8 +114,8 @@ void GroupRoomManager::MassageChairBuyUpgrade(int itemId) { ShowTier(groupRoomMa
 void GroupRoomManager::GroupRoomFootHoldBuyUpgrade(int itemId) { ShowTier(groupRoomFootHold, 3021, itemId, true); }
 
 void GroupRoomManager::ReservationPopUpExit() {
-  if (itemManager) itemManager->fadeBlack.SetActive(false);
-  if (adManager) adManager->ToggleAd(false);
+  scene().itemManager->fadeBlack.SetActive(false);
+  scene().adManager->ToggleAd(false);
   reservationPopUp.SetActive(false);
   platform::Vec3 p = reservationContent.localPosition();
   reservationContent.SetLocalPosition({p.x, 0.0f, p.z});

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/Managers.h"
+#include "scene/Manager.h"
 #include "group_rooms/ReservationVO.h"
 #include "platform/object.h"
 #include "platform/scheduler.h"
@@ -21,7 +21,7 @@ class Tweens;
 
 namespace game {
 
-class GroupRoomManager : public platform::Behaviour {
+class GroupRoomManager : public Manager {
  public:
   static constexpr int kReservationRows = 20;
   static constexpr int kTutorialFinished = 1000;
@@ -67,23 +67,6 @@ class GroupRoomManager : public platform::Behaviour {
   void GroupRoomOpenUIExit();
 
   // Set by the scene.
-  platform::KeyValueStore* store = nullptr;
-  platform::Localization* localization = nullptr;
-  platform::Tweens* tweens = nullptr;
-  platform::Sound* sound = nullptr;
-  TimeServer* timeServer = nullptr;
-  GameManager* gameManager = nullptr;
-  ItemManager* itemManager = nullptr;
-  UIManager* uIManager = nullptr;
-  AdManager* adManager = nullptr;
-  BookCafeManager* bookCafeManager = nullptr;
-  TalkManager* talkManager = nullptr;
-  QuestManager* questManager = nullptr;
-  MissionManager* missionManager = nullptr;
-  ComicBookManager* comicBookManager = nullptr;
-  CatStoryManager* catStoryManager = nullptr;
-  BagManager* bagManager = nullptr;
-  GarretManager* garretManager = nullptr;
 
   // State; all but the table and the flags marked otherwise is saved.
   int buyPopUpLevel = 0;      // never saved

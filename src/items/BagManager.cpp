@@ -11,12 +11,12 @@ constexpr int kCatNipArrivals = 6;
 constexpr int kStoryCatCount = 32;
 }  // namespace
 
-BagManager::BagManager(platform::Scheduler* scheduler) : platform::Behaviour(scheduler) {}
+BagManager::BagManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
 
-int BagManager::CatNipTutoTalkIndex() const { return store ? store->GetInt("CatNipTutoTalkIndex", 0) : 0; }
+int BagManager::CatNipTutoTalkIndex() const { return services().store->GetInt("CatNipTutoTalkIndex", 0); }
 
 void BagManager::SetCatNipTutoTalkIndex(int value) {
-  if (store) store->SetInt("CatNipTutoTalkIndex", value);
+  services().store->SetInt("CatNipTutoTalkIndex", value);
 }
 
 void BagManager::CatNipUse(int catIndex) {
@@ -25,11 +25,9 @@ void BagManager::CatNipUse(int catIndex) {
   catNipUseImg.SetActive(true);
   if (catNip > 0) catNip -= 1;
   bagSet.SetActive(false);
-  if (bookCafeManager) {
-    bookCafeManager->catNipUseCat = catIndex;
-    bookCafeManager->catNipUseCnt = kCatNipArrivals;
-    bookCafeManager->catNipUseBool = true;
-  }
+  scene().bookCafeManager->catNipUseCat = catIndex;
+  scene().bookCafeManager->catNipUseCnt = kCatNipArrivals;
+  scene().bookCafeManager->catNipUseBool = true;
   catNipUseCntTxt.SetText(std::to_string(kCatNipArrivals));
 }
 
@@ -37,7 +35,7 @@ void BagManager::BagItemUse() {}
 
 void BagManager::BagSetUIExit() {
   bagSet.SetActive(false);
-  if (itemManager) itemManager->fadeBlack.SetActive(false);
+  scene().itemManager->fadeBlack.SetActive(false);
 }
 
 void BagManager::QuestProgress() {}

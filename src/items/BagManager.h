@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "frame/Managers.h"
+#include "scene/Manager.h"
 #include "platform/object.h"
 #include "platform/scheduler.h"
 
@@ -14,7 +14,7 @@ class KeyValueStore;
 
 namespace game {
 
-class BagManager : public platform::Behaviour {
+class BagManager : public Manager {
  public:
   explicit BagManager(platform::Scheduler* scheduler = nullptr);
 
@@ -32,16 +32,7 @@ class BagManager : public platform::Behaviour {
   int CatNipTutoTalkIndex() const;
   void SetCatNipTutoTalkIndex(int value);
 
-  platform::KeyValueStore* store = nullptr;
 
-  // References, set with the scene.
-  BookCafeManager* bookCafeManager = nullptr;
-  ItemManager* itemManager = nullptr;
-  TalkManager* talkManager = nullptr;
-  QuestManager* questManager = nullptr;
-  GuestCatManager* guestCatManager = nullptr;
-  SilverVineManager* silverVineManager = nullptr;
-  CashShopManager* cashShopManager = nullptr;
 
   // Counts, saved; other subsystems change them in place.
   int catNip = 0;

@@ -15,7 +15,7 @@ void HideOwnedPriceTags(const std::vector<bool>& owned, std::vector<platform::Ga
 }  // namespace
 
 ItemManager::ItemManager(platform::Scheduler* scheduler)
-    : platform::Behaviour(scheduler),
+    : Manager(scheduler),
       // A new game owns nothing; a restored save replaces these whole.
       kitchenItemBuyBool(ItemOwnershipSize::kitchenItemBuyBool),
       bookCafeItemBuyBool(ItemOwnershipSize::bookCafeItemBuyBool),

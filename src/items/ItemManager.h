@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "frame/Managers.h"
+#include "scene/Manager.h"
 #include "items/ItemVO.h"
 #include "platform/object.h"
 #include "platform/scheduler.h"
 
 namespace game {
 
-class ItemManager : public platform::Behaviour {
+class ItemManager : public Manager {
  public:
   explicit ItemManager(platform::Scheduler* scheduler = nullptr);
 
@@ -45,23 +45,6 @@ class ItemManager : public platform::Behaviour {
   // "WarningSetPanelPopUp", started by name with the number of the table to buy first.
   platform::Routine WarningSetPanelPopUp(int positionParam);
 
-  // References, set with the scene.
-  GameManager* gameManager = nullptr;
-  UIManager* uIManager = nullptr;
-  QuestManager* questManager = nullptr;
-  MissionManager* missionManager = nullptr;
-  BookCafeManager* bookCafeManager = nullptr;
-  KitchenManager* kitchenManager = nullptr;
-  BagManager* bagManager = nullptr;
-  ArbeitManager* arbeitManager = nullptr;
-  GuestCatManager* guestCatManager = nullptr;
-  CatStoryManager* catStoryManager = nullptr;
-  ComicBookManager* comicBookManager = nullptr;
-  GroupRoomManager* groupRoomManager = nullptr;
-  GarretManager* garretManager = nullptr;
-  AdManager* adManager = nullptr;
-  CashShopManager* cashShopManager = nullptr;
-  DayCheckManager* dayCheckManager = nullptr;
 
   // Catalogue lists, built when the scene is created; a row's list index is its position.
   std::vector<ItemVO> kitchenItemList;        // 1001-1060

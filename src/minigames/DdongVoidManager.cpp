@@ -2,6 +2,6 @@
 
 namespace game {
 
-DdongVoidManager::DdongVoidManager(platform::Scheduler* scheduler) : platform::Behaviour(scheduler) {}
+DdongVoidManager::DdongVoidManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
 
 }  // namespace game

@@ -1,10 +1,11 @@
 #pragma once
 // The poop-dodge game: its hearts and best score.
 #include "platform/scheduler.h"
+#include "scene/Manager.h"
 
 namespace game {
 
-class DdongVoidManager : public platform::Behaviour {
+class DdongVoidManager : public Manager {
  public:
   explicit DdongVoidManager(platform::Scheduler* scheduler = nullptr);
 

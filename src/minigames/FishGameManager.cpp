@@ -2,6 +2,6 @@
 
 namespace game {
 
-FishGameManager::FishGameManager(platform::Scheduler* scheduler) : platform::Behaviour(scheduler) {}
+FishGameManager::FishGameManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
 
 }  // namespace game

@@ -1,10 +1,11 @@
 #pragma once
 // The fishing game: its hearts, coins and rod upgrades.
 #include "platform/scheduler.h"
+#include "scene/Manager.h"
 
 namespace game {
 
-class FishGameManager : public platform::Behaviour {
+class FishGameManager : public Manager {
  public:
   explicit FishGameManager(platform::Scheduler* scheduler = nullptr);
 

@@ -2,6 +2,6 @@
 
 namespace game {
 
-FlatBirdDataManager::FlatBirdDataManager(platform::Scheduler* scheduler) : platform::Behaviour(scheduler) {}
+FlatBirdDataManager::FlatBirdDataManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
 
 }  // namespace game

@@ -1,10 +1,11 @@
 #pragma once
 // Score values of the submarine game kept across scene loads.
 #include "platform/scheduler.h"
+#include "scene/Manager.h"
 
 namespace game {
 
-class FlatBirdDataManager : public platform::Behaviour {
+class FlatBirdDataManager : public Manager {
  public:
   explicit FlatBirdDataManager(platform::Scheduler* scheduler = nullptr);
 

@@ -10,9 +10,9 @@
 
 namespace game {
 
-FlatBirdManager::FlatBirdManager(platform::Scheduler* scheduler) : platform::Behaviour(scheduler) {}
+FlatBirdManager::FlatBirdManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
 
-int FlatBirdManager::TimeAway() const { return gameManager ? gameManager->timeAfterLastPlay() : 0; }
+int FlatBirdManager::TimeAway() const { return scene().gameManager->timeAfterLastPlay(); }
 
 void FlatBirdManager::HeartPlusTimeCheckInit() {
   if (presentHeartTime < 0) presentHeartTime = kHeartSeconds;
@@ -25,11 +25,11 @@ void FlatBirdManager::HeartPlusTimeCheckInit() {
 
 void FlatBirdManager::MonDayInIt() {
   if (weekInitialization.empty()) weekInitialization.assign(kWeeksOfMonth, false);
-  int week = timeServer ? timeServer->usWeekNumber() : 1;
+  int week = scene().timeServer->usWeekNumber();
   if (week < 1) return;
   // A month can touch a sixth week; it gets a flag of its own rather than a read past the list.
   if (weekInitialization.size() < static_cast<std::size_t>(week)) weekInitialization.resize(week, false);
-  std::string weekday = timeServer ? timeServer->serverWeek() : std::string();
+  std::string weekday = scene().timeServer->serverWeek();
   if (weekInitialization[week - 1] || weekday == "Sunday") return;
   weekInitialization[week - 1] = true;
   totalScore = 0;
@@ -45,17 +45,17 @@ void FlatBirdManager::MonDayInIt() {
 }
 
 void FlatBirdManager::FlatBirdGameUICall() {
-  if (missionManager) missionManager->MissionCorutineStop();
+  scene().missionManager->MissionCorutineStop();
   continueAdCnt = 0;
   if (presentGetBool.empty()) presentGetBool.assign(kPresents, false);
   flatBirdBack.SetActive(true);
-  if (silverVineManager) silverVineManager->SilverVineWaterCorutineStop();
+  scene().silverVineManager->SilverVineWaterCorutineStop();
 }
 
 void FlatBirdManager::FlatBirdGameUIExit() {
-  if (missionManager) missionManager->MissionCorutineStart();
+  scene().missionManager->MissionCorutineStart();
   flatBirdBack.SetActive(false);
-  if (silverVineManager) silverVineManager->SilverVineWaterCorutineStart();
+  scene().silverVineManager->SilverVineWaterCorutineStart();
 }
 
 void FlatBirdManager::HeartPlusAd() {

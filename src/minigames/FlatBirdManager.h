@@ -3,13 +3,13 @@
 #include <array>
 #include <vector>
 
-#include "frame/Managers.h"
+#include "scene/Manager.h"
 #include "platform/object.h"
 #include "platform/scheduler.h"
 
 namespace game {
 
-class FlatBirdManager : public platform::Behaviour {
+class FlatBirdManager : public Manager {
  public:
   static constexpr int kMaxHearts = 25;
   static constexpr float kHeartSeconds = 720.0f;
@@ -33,13 +33,6 @@ class FlatBirdManager : public platform::Behaviour {
   void ScorePlusConfirm();
 
   // Set by the scene.
-  TimeServer* timeServer = nullptr;
-  BookCafeManager* bookCafeManager = nullptr;
-  GameManager* gameManager = nullptr;
-  SilverVineManager* silverVineManager = nullptr;
-  MissionManager* missionManager = nullptr;
-  BagManager* bagManager = nullptr;
-  CashShopManager* cashShopManager = nullptr;
 
   // Saved state.
   int presentGameHeart = 0;

@@ -2,7 +2,7 @@
 
 namespace game {
 
-MiniGameManager::MiniGameManager(platform::Scheduler* scheduler) : platform::Behaviour(scheduler) {}
+MiniGameManager::MiniGameManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
 
 void MiniGameManager::HeartPlus24UiInit() {
   launderHeart = 2;

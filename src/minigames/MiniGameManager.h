@@ -3,21 +3,18 @@
 #include <cstdint>
 #include <vector>
 
-#include "frame/Managers.h"
+#include "scene/Manager.h"
 #include "platform/scheduler.h"
 
 namespace game {
 
-class MiniGameManager : public platform::Behaviour {
+class MiniGameManager : public Manager {
  public:
   explicit MiniGameManager(platform::Scheduler* scheduler = nullptr);
 
   // The new day's laundry hearts: two hearts, and today's free refill unused.
   void HeartPlus24UiInit();
 
-  GameManager* gameManager = nullptr;
-  DdongVoidManager* ddongVoidManager = nullptr;
-  BagManager* bagManager = nullptr;
 
   // Saved state.
   int launderHeart = 0;  // 0-2, one spent per round

@@ -2,6 +2,6 @@
 
 namespace game {
 
-MoleGameManager::MoleGameManager(platform::Scheduler* scheduler) : platform::Behaviour(scheduler) {}
+MoleGameManager::MoleGameManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
 
 }  // namespace game

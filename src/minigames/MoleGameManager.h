@@ -1,10 +1,11 @@
 #pragma once
 // The whack-a-mouse game: its hearts and best score.
 #include "platform/scheduler.h"
+#include "scene/Manager.h"
 
 namespace game {
 
-class MoleGameManager : public platform::Behaviour {
+class MoleGameManager : public Manager {
  public:
   explicit MoleGameManager(platform::Scheduler* scheduler = nullptr);
 

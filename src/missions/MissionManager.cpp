@@ -4,18 +4,18 @@
 
 namespace game {
 
-MissionManager::MissionManager(platform::Scheduler* scheduler) : platform::Behaviour(scheduler) {}
+MissionManager::MissionManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
 
-int MissionManager::ReadCount(const char* key) const { return store ? store->GetInt(key, 0) : 0; }
+int MissionManager::ReadCount(const char* key) const { return services().store->GetInt(key, 0); }
 
 void MissionManager::WriteCount(const char* key, int value) {
-  if (store) store->SetInt(key, value);
+  services().store->SetInt(key, value);
 }
 
-float MissionManager::ReadLevel(const char* key) const { return store ? store->GetFloat(key, 1.0f) : 1.0f; }
+float MissionManager::ReadLevel(const char* key) const { return services().store->GetFloat(key, 1.0f); }
 
 void MissionManager::WriteLevel(const char* key, float value) {
-  if (store) store->SetFloat(key, value);
+  services().store->SetFloat(key, value);
 }
 
 int MissionManager::MoneyRamassageCnt() const { return ReadCount("MoneyRamassageCnt"); }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/Managers.h"
+#include "scene/Manager.h"
 #include "missions/MissionVO.h"
 #include "platform/object.h"
 #include "platform/scheduler.h"
@@ -16,7 +16,7 @@ class KeyValueStore;
 
 namespace game {
 
-class MissionManager : public platform::Behaviour {
+class MissionManager : public Manager {
  public:
   explicit MissionManager(platform::Scheduler* scheduler = nullptr);
 
@@ -93,26 +93,7 @@ class MissionManager : public platform::Behaviour {
   void SandItemRewardMove();
   void MissionRewardCharge(int missionKind);
 
-  platform::KeyValueStore* store = nullptr;
 
-  // References, set with the scene.
-  GameManager* gameManager = nullptr;
-  ItemManager* itemManager = nullptr;
-  BookCafeManager* bookCafeManager = nullptr;
-  QuestManager* questManager = nullptr;
-  QuizManager* quizManager = nullptr;
-  BagManager* bagManager = nullptr;
-  TimeServer* timeServer = nullptr;
-  AdManager* adManager = nullptr;
-  DayCheckManager* dayCheckManager = nullptr;
-  MiniGameManager* miniGameManager = nullptr;
-  FishGameManager* fishGameManager = nullptr;
-  DdongVoidManager* ddongVoidManager = nullptr;
-  FlatBirdManager* flatBirdManager = nullptr;
-  CashShopManager* cashShopManager = nullptr;
-  SilverVineManager* silverVineManager = nullptr;
-  GroupRoomManager* groupRoomManager = nullptr;
-  ComicBookManager* comicBookManager = nullptr;
 
   // Visits by guest kind (story-cat index 0-31) and the level of each kind's row.
   std::vector<int> CatKindVisitCnt = std::vector<int>(32);

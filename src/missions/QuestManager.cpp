@@ -4,12 +4,12 @@
 
 namespace game {
 
-QuestManager::QuestManager(platform::Scheduler* scheduler) : platform::Behaviour(scheduler) {}
+QuestManager::QuestManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
 
-int QuestManager::QuestIndex() const { return store ? store->GetInt("QuestIndex", 0) : 0; }
+int QuestManager::QuestIndex() const { return services().store->GetInt("QuestIndex", 0); }
 
 void QuestManager::SetQuestIndex(int value) {
-  if (store) store->SetInt("QuestIndex", value);
+  services().store->SetInt("QuestIndex", value);
 }
 
 void QuestManager::NextQuestIndex() {

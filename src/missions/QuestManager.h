@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/Managers.h"
+#include "scene/Manager.h"
 #include "missions/QuestVO.h"
 #include "platform/object.h"
 #include "platform/scheduler.h"
@@ -15,7 +15,7 @@ class KeyValueStore;
 
 namespace game {
 
-class QuestManager : public platform::Behaviour {
+class QuestManager : public Manager {
  public:
   explicit QuestManager(platform::Scheduler* scheduler = nullptr);
 
@@ -36,18 +36,7 @@ class QuestManager : public platform::Behaviour {
   void QuestUiInit();
   void QuestCompleteUIInit();
 
-  platform::KeyValueStore* store = nullptr;
 
-  // References, set with the scene.
-  TalkManager* talkManager = nullptr;
-  GameManager* gameManager = nullptr;
-  ItemManager* itemManager = nullptr;
-  BookCafeManager* bookCafeManager = nullptr;
-  UIManager* uIManager = nullptr;
-  KitchenManager* kitchenManager = nullptr;
-  MissionManager* missionManager = nullptr;
-  DayCheckManager* dayCheckManager = nullptr;
-  CatStoryManager* catStoryManager = nullptr;
 
   std::vector<QuestVO> questList;
   QuestVO nextQuest;  // questList[QuestIndex]; others compare its questID

@@ -2,6 +2,6 @@
 
 namespace game {
 
-QuizManager::QuizManager(platform::Scheduler* scheduler) : platform::Behaviour(scheduler) {}
+QuizManager::QuizManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
 
 }  // namespace game

@@ -1,11 +1,11 @@
 #pragma once
 // The quiz.
-#include "frame/Managers.h"
+#include "scene/Manager.h"
 #include "platform/scheduler.h"
 
 namespace game {
 
-class QuizManager : public platform::Behaviour {
+class QuizManager : public Manager {
  public:
   explicit QuizManager(platform::Scheduler* scheduler = nullptr);
 

@@ -24,9 +24,4 @@ float Random::Range(float min, float max) {
   return std::clamp(value, std::min(min, max), std::max(min, max));
 }
 
-Random& DefaultRandom() {
-  static Random random;
-  return random;
-}
-
 }  // namespace platform

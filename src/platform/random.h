@@ -29,7 +29,4 @@ class Random {
   std::mt19937 engine_;
 };
 
-// The game's generator; the app seeds it from --seed, tests seed it or use their own.
-Random& DefaultRandom();
-
 }  // namespace platform

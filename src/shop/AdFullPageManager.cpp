@@ -5,7 +5,7 @@
 
 namespace game {
 
-AdFullPageManager::AdFullPageManager(platform::Scheduler* scheduler) : platform::Behaviour(scheduler) {
+AdFullPageManager::AdFullPageManager(platform::Scheduler* scheduler) : Manager(scheduler) {
   RegisterRoutine("showInterAd", [this](const platform::RoutineArg&) { return showInterAd(); });
 }
 
@@ -17,11 +17,10 @@ platform::Routine AdFullPageManager::showInterAd() {
 }
 
 void AdFullPageManager::oac() {
-  if (!missionManager) return;
   // Row by row: each claim may change the buttons of the rows after it.
-  for (std::size_t k = 0; k < missionManager->missionList.size() && k < missionManager->missionRewardBtn.size();
+  for (std::size_t k = 0; k < scene().missionManager->missionList.size() && k < scene().missionManager->missionRewardBtn.size();
        ++k) {
-    if (missionManager->missionRewardBtn[k].interactable()) missionManager->MissionRewardCharge(static_cast<int>(k));
+    if (scene().missionManager->missionRewardBtn[k].interactable()) scene().missionManager->MissionRewardCharge(static_cast<int>(k));
   }
 }
 

@@ -2,7 +2,7 @@
 // The interstitial advert; closing it claims every cumulative mission reward that is ready.
 #include <memory>
 
-#include "frame/Managers.h"
+#include "scene/Manager.h"
 #include "platform/scheduler.h"
 
 namespace platform {
@@ -11,7 +11,7 @@ class InterstitialAd;
 
 namespace game {
 
-class AdFullPageManager : public platform::Behaviour {
+class AdFullPageManager : public Manager {
  public:
   explicit AdFullPageManager(platform::Scheduler* scheduler = nullptr);
 
@@ -20,7 +20,6 @@ class AdFullPageManager : public platform::Behaviour {
   // The interstitial was closed.
   void oac();
 
-  MissionManager* missionManager = nullptr;
   std::shared_ptr<platform::InterstitialAd> _interAd;
 
  private:

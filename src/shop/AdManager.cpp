@@ -4,7 +4,7 @@
 
 namespace game {
 
-AdManager::AdManager(platform::Scheduler* scheduler) : platform::Behaviour(scheduler) {}
+AdManager::AdManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
 
 void AdManager::ToggleAd(bool active) {
   if (!banner) return;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/scheduler.h"
+#include "scene/Manager.h"
 
 namespace platform {
 class BannerView;
@@ -10,7 +11,7 @@ class BannerView;
 
 namespace game {
 
-class AdManager : public platform::Behaviour {
+class AdManager : public Manager {
  public:
   explicit AdManager(platform::Scheduler* scheduler = nullptr);
 

@@ -9,7 +9,7 @@
 
 namespace game {
 
-AdRewardManager::AdRewardManager(platform::Scheduler* scheduler) : platform::Behaviour(scheduler) {
+AdRewardManager::AdRewardManager(platform::Scheduler* scheduler) : Manager(scheduler) {
   RegisterRoutine("ShowRewardAd", [this](const platform::RoutineArg&) { return ShowRewardAd(); });
 }
 
@@ -30,29 +30,25 @@ void AdRewardManager::Show(const std::string& _type) {
 void AdRewardManager::HandleOnUserEarnedReward() {
   if (type == "Tip") {
     bookCafeTipBtn.SetInteractable(true);
-    if (gameManager) gameManager->AutoMoneyGet("Ad");
+    scene().gameManager->AutoMoneyGet("Ad");
   } else if (type == "ComicBookTip") {
     comicBookTipBtn.SetInteractable(true);
-    if (comicBookManager) comicBookManager->ComicBookAutoMoneyGet("Ad");
+    scene().comicBookManager->ComicBookAutoMoneyGet("Ad");
   } else if (type == "ArbeitWakeUp") {
     arbeitWakeUpBtn.SetInteractable(true);
-    if (arbeitManager) arbeitManager->ArbeitCatSleepWakeUpAd();
+    scene().arbeitManager->ArbeitCatSleepWakeUpAd();
   } else if (type == "ItemAll") {
-    if (bagManager) {
-      bagManager->catNip += 1;
-      bagManager->sandWatch10Min += 1;
-      bagManager->vitaNang += 1;
-      bagManager->cookBooster10Cnt += 1;
-      bagManager->groupRoomTicketResale += 1;
-    }
+    scene().bagManager->catNip += 1;
+    scene().bagManager->sandWatch10Min += 1;
+    scene().bagManager->vitaNang += 1;
+    scene().bagManager->cookBooster10Cnt += 1;
+    scene().bagManager->groupRoomTicketResale += 1;
   } else if (type == "ReservationListRefresh") {
     reservationListRefreshBtn.SetInteractable(true);
   }
   // Every earned reward counts for the advert missions, whatever its type.
-  if (missionManager) {
-    missionManager->SetAdViewCnt(missionManager->AdViewCnt() + 1);
-    if (!missionManager->DayAdViewBool) missionManager->DayAdViewCnt += 1;
-  }
+  scene().missionManager->SetAdViewCnt(scene().missionManager->AdViewCnt() + 1);
+  if (!scene().missionManager->DayAdViewBool) scene().missionManager->DayAdViewCnt += 1;
 }
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "frame/Managers.h"
+#include "scene/Manager.h"
 #include "platform/object.h"
 #include "platform/scheduler.h"
 
@@ -13,7 +13,7 @@ class RewardedAd;
 
 namespace game {
 
-class AdRewardManager : public platform::Behaviour {
+class AdRewardManager : public Manager {
  public:
   explicit AdRewardManager(platform::Scheduler* scheduler = nullptr);
 
@@ -22,15 +22,6 @@ class AdRewardManager : public platform::Behaviour {
   // The advert service reports that the player earned the reward of the advert last shown.
   void HandleOnUserEarnedReward();
 
-  GameManager* gameManager = nullptr;
-  ArbeitManager* arbeitManager = nullptr;
-  MissionManager* missionManager = nullptr;
-  GroupRoomManager* groupRoomManager = nullptr;
-  ComicBookManager* comicBookManager = nullptr;
-  CashShopManager* cashShopManager = nullptr;
-  BagManager* bagManager = nullptr;
-  FlatBirdManager* flatBirdManager = nullptr;
-  SilverVineManager* silverVineManager = nullptr;
 
   platform::GameObject bookCafeTipBtn;
   platform::GameObject comicBookTipBtn;

@@ -2,7 +2,7 @@
 
 namespace game {
 
-CashShopManager::CashShopManager(platform::Scheduler* scheduler) : platform::Behaviour(scheduler) {}
+CashShopManager::CashShopManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
 
 void CashShopManager::CashShopUIExit() {
   platform::Vec3 p = moneyBack.localPosition();

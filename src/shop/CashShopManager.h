@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "frame/Managers.h"
+#include "scene/Manager.h"
 #include "items/ItemVO.h"
 #include "platform/object.h"
 #include "platform/scheduler.h"
@@ -11,7 +11,7 @@
 
 namespace game {
 
-class CashShopManager : public platform::Behaviour {
+class CashShopManager : public Manager {
  public:
   explicit CashShopManager(platform::Scheduler* scheduler = nullptr);
 
@@ -20,11 +20,6 @@ class CashShopManager : public platform::Behaviour {
   // Grants the bag items of the special item row chosen in the description pop-up.
   void SpecialItemBuy();
 
-  ItemManager* itemManager = nullptr;
-  GameManager* gameManager = nullptr;
-  BagManager* bagManager = nullptr;
-  InAppManager* inAppManager = nullptr;
-  AdManager* adManager = nullptr;
 
   // Today's watched advert offers (saved; the new day zeroes them): limits 2, 2 and 1.
   int moneyAdViewCnt = 0;

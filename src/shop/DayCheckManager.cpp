@@ -23,14 +23,14 @@ T* At(std::vector<T>& list, std::size_t i) {
 
 }  // namespace
 
-DayCheckManager::DayCheckManager(platform::Scheduler* scheduler) : platform::Behaviour(scheduler) {}
+DayCheckManager::DayCheckManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
 
 void DayCheckManager::DayCheck24Init() { toDayCheckBool = false; }
 
 void DayCheckManager::SetButtonFromToday() {
   todayCheckBtn.SetInteractable(!toDayCheckBool);
   const std::string* label = nullptr;
-  if (localization) label = localization->Pick(toDayCheckBool ? kDoneText : kCheckText);
+  label = services().localization->Pick(toDayCheckBool ? kDoneText : kCheckText);
   todayCheckBtnTxt.SetText(label ? *label : std::string());
 }
 
@@ -54,8 +54,8 @@ void DayCheckManager::DayCheckUIInit() {
 
 void DayCheckManager::DayCheckUICall() {
   SetButtonFromToday();
-  if (sound) sound->PostEvent("Click");
-  if (itemManager) itemManager->fadeBlack.SetActive(true);
+  services().sound->PostEvent("Click");
+  scene().itemManager->fadeBlack.SetActive(true);
   dayCheckSet.SetActive(true);
 }
 

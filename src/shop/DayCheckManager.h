@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "frame/Managers.h"
+#include "scene/Manager.h"
 #include "platform/object.h"
 #include "platform/scheduler.h"
 #include "shop/DayCheckVO.h"
@@ -15,7 +15,7 @@ class Sound;
 
 namespace game {
 
-class DayCheckManager : public platform::Behaviour {
+class DayCheckManager : public Manager {
  public:
   static constexpr int kDays = 10;
 
@@ -29,12 +29,6 @@ class DayCheckManager : public platform::Behaviour {
   void DayCheckUICall();
   void DayCheckUIExit();
 
-  GameManager* gameManager = nullptr;
-  ItemManager* itemManager = nullptr;
-  BookCafeManager* bookCafeManager = nullptr;
-  QuestManager* questManager = nullptr;
-  platform::Localization* localization = nullptr;
-  platform::Sound* sound = nullptr;
 
   int dayCheckCount = 0;          // stamps of the current cycle (saved)
   std::vector<bool> dayCheckBool;  // cell i stamped (saved)

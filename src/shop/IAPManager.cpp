@@ -2,7 +2,7 @@
 
 namespace game {
 
-IAPManager::IAPManager(platform::Scheduler* scheduler) : platform::Behaviour(scheduler) {}
+IAPManager::IAPManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
 
 bool IAPManager::IsInitialized() const { return false; }
 

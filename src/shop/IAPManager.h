@@ -4,10 +4,11 @@
 #include <string>
 
 #include "platform/scheduler.h"
+#include "scene/Manager.h"
 
 namespace game {
 
-class IAPManager : public platform::Behaviour {
+class IAPManager : public Manager {
  public:
   explicit IAPManager(platform::Scheduler* scheduler = nullptr);
 

@@ -2,7 +2,7 @@
 
 namespace game {
 
-InAppManager::InAppManager(platform::Scheduler* scheduler) : platform::Behaviour(scheduler) {}
+InAppManager::InAppManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
 
 void InAppManager::InAppPaySuccess(int index) { (void)index; }
 

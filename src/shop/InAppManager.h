@@ -1,12 +1,12 @@
 #pragma once
 // Turns purchase results into game effects: cash for a pack, banner removal, success and failure pop-ups.
-#include "frame/Managers.h"
+#include "scene/Manager.h"
 #include "platform/object.h"
 #include "platform/scheduler.h"
 
 namespace game {
 
-class InAppManager : public platform::Behaviour {
+class InAppManager : public Manager {
  public:
   explicit InAppManager(platform::Scheduler* scheduler = nullptr);
 
@@ -16,9 +16,6 @@ class InAppManager : public platform::Behaviour {
   void CashBuySucessPopUpCall(int index, bool firstBool);
   void CashBuyFailPopUpCall();
 
-  GameManager* gameManager = nullptr;
-  CashShopManager* cashShopManager = nullptr;
-  AdManager* adManager = nullptr;
 
   platform::GameObject firstBuyImg;  // first-purchase mark in the success pop-up
   platform::GameObject flatBirdCashRestartBtn;

@@ -28,7 +28,7 @@ void ShowAt(std::vector<platform::GameObject>& objects, int index, bool on) {
 
 }  // namespace
 
-CatStoryManager::CatStoryManager(platform::Scheduler* scheduler) : platform::Behaviour(scheduler) {}
+CatStoryManager::CatStoryManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
 
 void CatStoryManager::Awake() {
   ObjectInit();
@@ -59,8 +59,8 @@ void CatStoryManager::CatQuestAccept(int catIndex) {
   if (!ValidQuest(catIndex)) return;
   catStoryIndex = catIndex;
   SetResourceButtonsInteractable(false);
-  if (itemManager) itemManager->FadeBlickExit();
-  if (uIManager) uIManager->MovePlace("BookCafe");
+  scene().itemManager->FadeBlickExit();
+  scene().uIManager->MovePlace("BookCafe");
   catStoryFadeBlack.SetActive(true);
   catQuestBool = true;
   catQuestAcceptBool[catIndex] = true;
@@ -93,7 +93,7 @@ void CatStoryManager::QuestProgress() {
 }
 
 void CatStoryManager::CatQuestUiCallExit() {
-  if (adManager) adManager->ToggleAd(false);
+  scene().adManager->ToggleAd(false);
   catQuestSet.SetActive(false);
   for (const auto& mark : questCatIconExImg) {
     if (mark.activeSelf()) {
@@ -104,11 +104,7 @@ void CatStoryManager::CatQuestUiCallExit() {
 }
 
 void CatStoryManager::QuestDescPopUpExit() {
-  if (tweens) {
-    tweens->DOScale(catQuestDescPopUpSet, 0.0f, 0.2f);
-  } else {
-    catQuestDescPopUpSet.SetLocalScale(0.0f);
-  }
+  services().tweens->DOScale(catQuestDescPopUpSet, 0.0f, 0.2f);
   catQuestDescFadeBlack.SetActive(false);
 }
 
@@ -117,11 +113,9 @@ void CatStoryManager::CatQuestRewardUiCall() {
   if (!ValidQuest(q) || static_cast<std::size_t>(q) >= catQuestCompltedBool.size()) return;
   catQuestCompltedBool[q] = true;
   int guestCat = GuestCatIndexOfQuest(q);
-  if (guestCatManager) {
-    auto& grades = guestCatManager->catMedalGrade;
-    if (static_cast<std::size_t>(guestCat) >= grades.size()) grades.resize(guestCat + 1, 0);
-    grades[guestCat] += 1;
-  }
+  auto& grades = scene().guestCatManager->catMedalGrade;
+  if (static_cast<std::size_t>(guestCat) >= grades.size()) grades.resize(guestCat + 1, 0);
+  grades[guestCat] += 1;
   if (static_cast<std::size_t>(guestCat) >= catDiaryDescExImgBool.size()) {
     catDiaryDescExImgBool.resize(guestCat + 1, false);
   }
@@ -134,8 +128,7 @@ void CatStoryManager::CatQuestRewardUiCall() {
 }
 
 void CatStoryManager::BottomDictionryExImg() {
-  if (!guestCatManager) return;
-  for (auto& badge : guestCatManager->bottomDictionryExImg) badge.SetActive(true);
+  for (auto& badge : scene().guestCatManager->bottomDictionryExImg) badge.SetActive(true);
 }
 
 void CatStoryManager::RaiseFirstCounterBelowTarget(size_t catQuestIndex, int64_t amount) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/Managers.h"
+#include "scene/Manager.h"
 #include "platform/object.h"
 #include "platform/scheduler.h"
 #include "stories/CatStoryVO.h"
@@ -18,7 +18,7 @@ class Tweens;
 
 namespace game {
 
-class CatStoryManager : public platform::Behaviour {
+class CatStoryManager : public Manager {
  public:
   // Entries of every per-quest list; only the cat quest indices 0-95 are used.
   static constexpr std::size_t kQuestListSize = 500;
@@ -54,25 +54,6 @@ class CatStoryManager : public platform::Behaviour {
   void BottomDictionryExImg();
 
   // Set by the scene.
-  platform::Tweens* tweens = nullptr;
-  GameManager* gameManager = nullptr;
-  ItemManager* itemManager = nullptr;
-  MissionManager* missionManager = nullptr;
-  BookCafeManager* bookCafeManager = nullptr;
-  UIManager* uIManager = nullptr;
-  TalkManager* talkManager = nullptr;
-  GuestCatManager* guestCatManager = nullptr;
-  GroupRoomManager* groupRoomManager = nullptr;
-  ComicBookManager* comicBookManager = nullptr;
-  ArbeitManager* arbeitManager = nullptr;
-  FishGameManager* fishGameManager = nullptr;
-  MoleGameManager* moleGameManager = nullptr;
-  DdongVoidManager* ddongVoidManager = nullptr;
-  MiniGameManager* miniGameManager = nullptr;
-  QuestManager* questManager = nullptr;
-  AdManager* adManager = nullptr;
-  BagManager* bagManager = nullptr;
-  GarretManager* garretManager = nullptr;
 
   // The 96 quests by cat quest index.
   std::vector<CatStoryVO> questCatList;

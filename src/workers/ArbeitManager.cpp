@@ -4,12 +4,12 @@
 
 namespace game {
 
-ArbeitManager::ArbeitManager(platform::Scheduler* scheduler) : platform::Behaviour(scheduler) {}
+ArbeitManager::ArbeitManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
 
-int ArbeitManager::ArrbeitCatTalkIndex() const { return store ? store->GetInt("ArrbeitCatTalkIndex", 0) : 0; }
+int ArbeitManager::ArrbeitCatTalkIndex() const { return services().store->GetInt("ArrbeitCatTalkIndex", 0); }
 
 void ArbeitManager::SetArrbeitCatTalkIndex(int value) {
-  if (store) store->SetInt("ArrbeitCatTalkIndex", value);
+  services().store->SetInt("ArrbeitCatTalkIndex", value);
 }
 
 void ArbeitManager::ArbeitCatQuestGenerate() {}

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/Managers.h"
+#include "scene/Manager.h"
 #include "platform/object.h"
 #include "platform/scheduler.h"
 
@@ -16,7 +16,7 @@ class KeyValueStore;
 
 namespace game {
 
-class ArbeitManager : public platform::Behaviour {
+class ArbeitManager : public Manager {
  public:
   explicit ArbeitManager(platform::Scheduler* scheduler = nullptr);
 
@@ -47,19 +47,7 @@ class ArbeitManager : public platform::Behaviour {
   void ArbeitRecruitPopUpExit();
   void ArbeitCatSleepWakePopUpExit();
 
-  platform::KeyValueStore* store = nullptr;
 
-  // References, set with the scene.
-  GameManager* gameManager = nullptr;
-  ItemManager* itemManager = nullptr;
-  QuestManager* questManager = nullptr;
-  BookCafeManager* bookCafeManager = nullptr;
-  TalkManager* talkManager = nullptr;
-  MissionManager* missionManager = nullptr;
-  UIManager* uIManager = nullptr;
-  KitchenManager* kitchenManager = nullptr;
-  CatStoryManager* catStoryManager = nullptr;
-  BagManager* bagManager = nullptr;
 
   // Worker tutorial lines 0-6 in Korean, English, Japanese, simplified and traditional Chinese.
   std::map<int, std::array<std::string, 5>> ArbeictCatQuest;

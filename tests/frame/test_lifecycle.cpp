@@ -7,6 +7,7 @@
 #include "comic_room/ComicBookManager.h"
 #include "frame/GameManager.h"
 #include "frame/TimeServer.h"
+#include "harness/GameHarness.h"
 #include "platform/engine.h"
 #include "platform/kv_store.h"
 #include "platform/phone.h"
@@ -17,32 +18,19 @@ namespace {
 using platform::DateTime;
 using platform::DateTimeKind;
 
-DateTime Local(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
-  return DateTime::FromCivil(y, mo, d, h, mi, s, DateTimeKind::Local).value();
-}
-
 class LifecycleTest : public ::testing::Test {
  protected:
-  LifecycleTest() {
-    TimeServerSettings s;
-    s.queryNetwork = false;
-    timeServer = std::make_unique<TimeServer>(s, &queue, &zone);
-    timeServer->StoreServerTime(Local(2021, 3, 1, 9));
-    gm.store = store.get();
-    gm.timeServer = timeServer.get();
-    gm.timeZone = &zone;
-    gm.phone = &phone;
+  static TestSessionOptions Options() {
+    TestSessionOptions o;
+    o.startTime = LocalDate(2021, 3, 1, 9);
+    return o;
   }
+  void Away(double seconds) { rig.Away(seconds); }
 
-  void Away(double seconds) { timeServer->StoreServerTime(timeServer->ServerTime().AddSeconds(seconds)); }
-
-  platform::FixedOffsetZone zone{9 * 3600};
-  platform::MainQueue queue;
-  platform::Engine engine{&queue};
-  std::unique_ptr<platform::SqliteKeyValueStore> store = platform::SqliteKeyValueStore::OpenInMemory();
-  std::unique_ptr<TimeServer> timeServer;
-  platform::RecordingPhone phone;
-  GameManager gm{&engine.scheduler};
+  SceneRig rig{Options()};
+  platform::Engine& engine = rig.engine;
+  platform::RecordingPhone& phone = rig.phone();
+  GameManager& gm = *rig.scene->gameManager;
 };
 
 TEST_F(LifecycleTest, PauseStampsAndResumeFillsTheJarForTheTimeAway) {
@@ -53,7 +41,7 @@ TEST_F(LifecycleTest, PauseStampsAndResumeFillsTheJarForTheTimeAway) {
   Away(3);
   gm.OnApplicationPause(true);
   EXPECT_TRUE(gm.pauseBool);
-  EXPECT_EQ(gm.GetLastPlayDate(), Local(2021, 3, 1, 9, 0, 3));
+  EXPECT_EQ(gm.GetLastPlayDate(), LocalDate(2021, 3, 1, 9, 0, 3));
 
   Away(600);
   gm.OnApplicationPause(false);
@@ -61,9 +49,10 @@ TEST_F(LifecycleTest, PauseStampsAndResumeFillsTheJarForTheTimeAway) {
   EXPECT_FALSE(gm.pauseBool);
   EXPECT_EQ(phone.relaunches, 0);
   // The resume does not stamp; the 5-s stamp does once the scene runs again.
-  EXPECT_EQ(gm.GetLastPlayDate(), Local(2021, 3, 1, 9, 0, 3));
+  EXPECT_EQ(gm.GetLastPlayDate(), LocalDate(2021, 3, 1, 9, 0, 3));
   engine.RunFor(5.5);
-  EXPECT_EQ(gm.GetLastPlayDate(), Local(2021, 3, 1, 9, 10, 3));
+  // The network clock ticks on while the scene runs: four ticks have passed by the 5-s stamp.
+  EXPECT_EQ(gm.GetLastPlayDate(), LocalDate(2021, 3, 1, 9, 10, 7));
 }
 
 TEST_F(LifecycleTest, LongAbsenceAfterAPauseRelaunches) {
@@ -108,17 +97,15 @@ TEST_F(LifecycleTest, QuitStamps) {
   gm.UpdateLastPlayDate();
   Away(42);
   gm.OnApplicationQuit();
-  EXPECT_EQ(gm.GetLastPlayDate(), Local(2021, 3, 1, 9, 0, 42));
+  EXPECT_EQ(gm.GetLastPlayDate(), LocalDate(2021, 3, 1, 9, 0, 42));
   EXPECT_EQ(gm.timeAfterLastPlay(), 0);
 }
 
 TEST_F(LifecycleTest, ResumeRunsTheComicRoomsTipCatchUpWithTheSameTimeAway) {
-  ComicBookManager comic(&engine.scheduler);
-  comic.gameManager = &gm;
+  ComicBookManager& comic = *rig.scene->comicBookManager;
   comic.comicBookMoneyPerSec = 60;
   comic.comicBookMoneyPerSecMax = 1'000'000;
   comic.comicBookAutoMoney = 0;
-  gm.comicBookManager = &comic;
   gm.OnApplicationPause(true);
   Away(600);
   gm.OnApplicationPause(false);

@@ -10,6 +10,7 @@
 #include "cafe/BookCafeManager.h"
 #include "frame/GameManager.h"
 #include "frame/TimeServer.h"
+#include "harness/GameHarness.h"
 #include "items/ItemManager.h"
 #include "platform/engine.h"
 #include "platform/kv_store.h"
@@ -24,36 +25,21 @@ namespace {
 using platform::DateTime;
 using platform::DateTimeKind;
 
-DateTime Local(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
-  return DateTime::FromCivil(y, mo, d, h, mi, s, DateTimeKind::Local).value();
+// The game manager with its scene on a rig: real store, a network clock the test sets, the engine's tweens.
+TestSessionOptions MoneyRig(std::function<std::unique_ptr<platform::TimeZone>()> zone = {}) {
+  TestSessionOptions o;
+  o.language = "English";
+  o.startTime = LocalDate(2021, 3, 1, 9);
+  o.zone = std::move(zone);
+  return o;
 }
 
-TimeServerSettings ClockOnly() {
-  TimeServerSettings s;
-  s.queryNetwork = false;
-  return s;
-}
-
-// A game manager on its own: real store, a network clock the test sets, the engine's tweens.
 class MoneyTest : public ::testing::Test {
  protected:
-  explicit MoneyTest(const platform::TimeZone* zone = nullptr) : zone_(zone ? zone : &seoul_) {
-    timeServer = std::make_unique<TimeServer>(ClockOnly(), &queue, zone_);
-    timeServer->StoreServerTime(Local(2021, 3, 1, 9));
-    gm.store = store.get();
-    gm.timeServer = timeServer.get();
-    gm.timeZone = zone_;
-    gm.sound = &sound;
-    gm.localization = &localization;
-    gm.tweens = &engine.tweens;
-    gm.bookCafeManager = &cafe;
-    gm.itemManager = &items;
-    gm.adManager = &ads;
-  }
-  ~MoneyTest() override { timeServer->AttachScene(nullptr); }
+  explicit MoneyTest(TestSessionOptions options = MoneyRig()) : rig(std::move(options)) {}
 
   // The clock moves on by `seconds` (what the worker's next answer would say).
-  void Away(double seconds) { timeServer->StoreServerTime(timeServer->ServerTime().AddSeconds(seconds)); }
+  void Away(double seconds) { rig.Away(seconds); }
 
   void TipJar(int32_t perMinute, int32_t cap, int32_t inJar) {
     gm.SetMoneyPerSec(perMinute);
@@ -61,18 +47,16 @@ class MoneyTest : public ::testing::Test {
     gm.SetAutoMoney(inJar);
   }
 
-  platform::FixedOffsetZone seoul_{9 * 3600};
-  const platform::TimeZone* zone_;
-  platform::MainQueue queue;
-  platform::Engine engine{&queue};
-  std::unique_ptr<platform::SqliteKeyValueStore> store = platform::SqliteKeyValueStore::OpenInMemory();
-  std::unique_ptr<TimeServer> timeServer;
-  platform::Sound sound;
-  platform::Localization localization{"English"};
-  BookCafeManager cafe{&engine.scheduler};
-  ItemManager items{&engine.scheduler};
-  AdManager ads{&engine.scheduler};
-  GameManager gm{&engine.scheduler};
+  SceneRig rig;
+  platform::Engine& engine = rig.engine;
+  platform::KeyValueStore* store = rig.owned.store.get();
+  TimeServer* timeServer = rig.timeServer;
+  platform::Sound& sound = *rig.owned.sound;
+  platform::Localization& localization = *rig.owned.localization;
+  BookCafeManager& cafe = *rig.scene->bookCafeManager;
+  ItemManager& items = *rig.scene->itemManager;
+  AdManager& ads = *rig.scene->adManager;
+  GameManager& gm = *rig.scene->gameManager;
 };
 
 // ---- Properties ----
@@ -116,7 +100,7 @@ TEST_F(MoneyTest, PropertiesLiveInTheStoreUnderTheirKeys) {
 TEST_F(MoneyTest, StampIsTheLocalBinaryDateText) {
   gm.UpdateLastPlayDate();
   EXPECT_EQ(store->GetString("Time"), "-8585870500854775808");
-  EXPECT_EQ(gm.GetLastPlayDate(), Local(2021, 3, 1, 9));
+  EXPECT_EQ(gm.GetLastPlayDate(), LocalDate(2021, 3, 1, 9));
   EXPECT_EQ(gm.GetLastPlayDate().Kind(), DateTimeKind::Local);
 }
 
@@ -128,17 +112,17 @@ TEST_F(MoneyTest, TimeAwayIsCutTowardZeroAndSaturates) {
   const Case cases[] = {{59.9, 59}, {-0.5, 0}, {-59.9, -59}, {600, 600}, {-600, -600}, {86400.0 * 30, 2'592'000}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.away);
-    timeServer->StoreServerTime(Local(2021, 3, 1, 9));
+    timeServer->StoreServerTime(LocalDate(2021, 3, 1, 9));
     gm.UpdateLastPlayDate();
     Away(c.away);
     EXPECT_EQ(gm.timeAfterLastPlay(), c.seconds);
   }
   // Over 68 years away: saturated.
-  timeServer->StoreServerTime(Local(1990, 1, 1));
+  timeServer->StoreServerTime(LocalDate(1990, 1, 1));
   gm.UpdateLastPlayDate();
-  timeServer->StoreServerTime(Local(2090, 1, 1));
+  timeServer->StoreServerTime(LocalDate(2090, 1, 1));
   EXPECT_EQ(gm.timeAfterLastPlay(), std::numeric_limits<int32_t>::max());
-  timeServer->StoreServerTime(Local(1890, 1, 1));
+  timeServer->StoreServerTime(LocalDate(1890, 1, 1));
   EXPECT_EQ(gm.timeAfterLastPlay(), std::numeric_limits<int32_t>::min());
 }
 
@@ -151,17 +135,19 @@ TEST_F(MoneyTest, StampWrittenBeforeAnyTimeReadsAsAMaximalAbsence) {
 // A zone that moves its clocks forward an hour at 2021-03-28 01:00 UTC.
 class MoneyDstTest : public MoneyTest {
  protected:
-  MoneyDstTest() : MoneyTest(&summer_) {}
-  platform::TransitionTimeZone summer_{
-      3600, {{DateTime::FromCivil(2021, 3, 28, 1, 0, 0, DateTimeKind::Utc).value(), 7200}}};
+  MoneyDstTest() : MoneyTest(MoneyRig([] {
+    return std::make_unique<platform::TransitionTimeZone>(
+        3600, std::vector<platform::TransitionTimeZone::Change>{
+                  {DateTime::FromCivil(2021, 3, 28, 1, 0, 0, DateTimeKind::Utc).value(), 7200}});
+  })) {}
 };
 
 TEST_F(MoneyDstTest, ClockChangeBetweenStampAndNowCountsInTheTimeAway) {
-  timeServer->StoreServerTime(Local(2021, 3, 28, 1, 30));  // 00:30 UTC
+  timeServer->StoreServerTime(LocalDate(2021, 3, 28, 1, 30));  // 00:30 UTC
   gm.UpdateLastPlayDate();
   // One real hour later the local clock reads 03:30.
-  timeServer->StoreServerTime(Local(2021, 3, 28, 3, 30));
-  EXPECT_EQ(gm.GetLastPlayDate(), Local(2021, 3, 28, 1, 30));
+  timeServer->StoreServerTime(LocalDate(2021, 3, 28, 3, 30));
+  EXPECT_EQ(gm.GetLastPlayDate(), LocalDate(2021, 3, 28, 1, 30));
   EXPECT_EQ(gm.timeAfterLastPlay(), 7200);
 }
 
@@ -261,11 +247,12 @@ TEST_F(MoneyTest, StartSetsSixtyFramesStampsAtOnceAndEveryFiveSeconds) {
   gm.Start();
   EXPECT_EQ(engine.scheduler.Clock().targetFrameRate, 60);
   EXPECT_EQ(store->GetString("Time"), "-8585870500854775808");
-  timeServer->StoreServerTime(Local(2021, 3, 1, 9, 10));
+  timeServer->StoreServerTime(LocalDate(2021, 3, 1, 9, 10));
   engine.RunFor(4.5);
-  EXPECT_EQ(gm.GetLastPlayDate(), Local(2021, 3, 1, 9));
+  EXPECT_EQ(gm.GetLastPlayDate(), LocalDate(2021, 3, 1, 9));
   engine.RunFor(1);
-  EXPECT_EQ(gm.GetLastPlayDate(), Local(2021, 3, 1, 9, 10));
+  // The network clock ticks on while the scene runs: four ticks have passed by the 5-s stamp.
+  EXPECT_EQ(gm.GetLastPlayDate(), LocalDate(2021, 3, 1, 9, 10, 4));
 }
 
 TEST_F(MoneyTest, LabelsShowTheValuesGroupedAndTheTipPrefixByLanguage) {
@@ -414,10 +401,9 @@ CatStoryVO Quest(int id, int firstTarget) {
 }
 
 TEST_F(TipJarWindowTest, CollectCountsTowardTheTipQuestWhileItIsOpen) {
-  CatStoryManager stories(&engine.scheduler);
+  CatStoryManager& stories = *rig.scene->catStoryManager;
   stories.ObjectInit();
   for (int i = 0; i < 96; ++i) stories.questCatList.push_back(Quest(i, i == 35 ? 40'000 : 5));
-  gm.catStoryManager = &stories;
 
   struct Case {
     const char* what;

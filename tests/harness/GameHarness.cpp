@@ -1,72 +1,14 @@
 #include "harness/GameHarness.h"
 
-#include <cstdlib>
-#include <filesystem>
-
-#include "platform/adverts.h"
-#include "platform/files.h"
-#include "platform/http.h"
 #include "platform/input.h"
-#include "platform/kv_store.h"
-#include "platform/localization.h"
-#include "platform/phone.h"
-#include "platform/purchases.h"
-#include "platform/random.h"
-#include "platform/reachability.h"
-#include "platform/saved_games.h"
-#include "platform/sound.h"
 
 namespace game {
 
-namespace {
-std::string MakeTempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "catcafe-harness-XXXXXX").string();
-  char* made = mkdtemp(pattern.data());
-  return made ? std::string(made) : std::string();
-}
-}  // namespace
-
 GameHarness::GameHarness() : GameHarness(Options()) {}
 
-GameHarness::GameHarness(Options options) : engine(&queue), options_(std::move(options)) {
-  dataDir_ = MakeTempFolder();
-  owned.store = platform::SqliteKeyValueStore::OpenInMemory();
-  owned.dataFolder = std::make_unique<platform::DataFolder>(dataDir_);
-  owned.sound = std::make_unique<platform::Sound>();
-  owned.localization = std::make_unique<platform::Localization>(options_.language);
-  owned.random = std::make_unique<platform::Random>(options_.seed);
-  owned.zone = std::make_unique<platform::FixedOffsetZone>(options_.utcOffsetSeconds);
-  owned.deviceClock = std::make_unique<platform::ManualDeviceClock>(options_.startTime.ToUniversalTime(*owned.zone));
-  owned.http = std::make_unique<platform::FakeHttpClient>(queue);
-  owned.reachability = std::make_unique<platform::FixedReachability>();
-  owned.savedGames = std::make_unique<platform::SavedGamesService>(
-      queue, platform::SavedGamesSettings{platform::DefaultCloudFolder(dataDir_), false});
-  owned.adverts = std::make_unique<platform::AdvertService>(queue);
-  platform::PurchaseSettings purchaseSettings;
-  purchaseSettings.ledgerFolder = dataDir_;
-  owned.purchases = std::make_unique<platform::PurchaseService>(queue, purchaseSettings);
-  owned.phone = std::make_unique<platform::RecordingPhone>();
-  services = owned.View(&engine);
-  engine.AddFrameSystem([this](float dt) { owned.adverts->Tick(dt); });
-
-  TimeServerSettings timeSettings;
-  timeSettings.queryNetwork = false;  // the test sets the network time
-  timeServer = std::make_unique<TimeServer>(timeSettings, &queue, owned.zone.get(), owned.deviceClock.get());
-  timeServer->AttachScene(&engine.scheduler);
-  timeServer->OnEnable();
-  timeServer->StoreServerTime(options_.startTime);
-
-  scene = std::make_unique<GameScene>(services, *timeServer);
-  scene->Build();
-  if (options_.start) Boot();
-}
-
-GameHarness::~GameHarness() {
-  scene.reset();
-  timeServer->OnDisable();
-  timeServer->AttachScene(nullptr);
-  std::error_code ec;
-  if (!dataDir_.empty()) std::filesystem::remove_all(dataDir_, ec);
+GameHarness::GameHarness(Options options) : TestSession(options), options_(std::move(options)) {
+  if (options_.build) scene->Build();
+  if (options_.build && options_.start) Boot();
 }
 
 void GameHarness::Boot() {
@@ -110,13 +52,5 @@ void GameHarness::Resume(double secondsAway) {
 }
 
 void GameHarness::Quit() { scene->Quit(); }
-
-void GameHarness::AdvanceNetworkTime(double seconds) {
-  if (seconds != 0) timeServer->StoreServerTime(timeServer->ServerTime().AddSeconds(seconds));
-}
-
-platform::RecordingPhone& GameHarness::phone() { return static_cast<platform::RecordingPhone&>(*owned.phone); }
-
-platform::FakeHttpClient& GameHarness::http() { return static_cast<platform::FakeHttpClient&>(*owned.http); }
 
 }  // namespace game

@@ -1,41 +1,24 @@
 #pragma once
-// The whole game scene, headless, on a manual clock: in-memory store, temporary data folder, a network
-// clock the test sets, seeded random and recorded sound. Tests tap, swipe, pause, resume and quit it.
+// The whole game scene, headless, on a manual clock, booted the way the executable boots it (one
+// session), on test doubles. Tests tap, swipe, pause, resume and quit it.
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "frame/GameScene.h"
-#include "frame/GameServices.h"
-#include "frame/TimeServer.h"
-#include "platform/datetime.h"
-#include "platform/engine.h"
-
-namespace platform {
-class RecordingPhone;
-class FakeHttpClient;
-}  // namespace platform
+#include "harness/TestSession.h"
 
 namespace game {
 
-class GameHarness {
+class GameHarness : public TestSession {
  public:
-  struct Options {
-    std::string language = "Korean";
-    uint32_t seed = 1;
-    int32_t utcOffsetSeconds = 9 * 3600;
-    // The network time (local) when the scene starts.
-    platform::DateTime startTime = *platform::DateTime::FromCivil(2026, 3, 2, 10, 0, 0, platform::DateTimeKind::Local);
+  struct Options : TestSessionOptions {
     std::vector<size_t> creationOrder;  // empty: the scene's own order
-    bool start = true;                  // run the creation and start steps at once
+    bool build = true;                  // build the scene's screens at once
+    bool start = true;                  // and run the creation and start steps
   };
 
   GameHarness();
   explicit GameHarness(Options options);
-  ~GameHarness();
-  GameHarness(const GameHarness&) = delete;
-  GameHarness& operator=(const GameHarness&) = delete;
 
   // Creation and start steps (done by the constructor unless options.start is false).
   void Boot();
@@ -53,22 +36,18 @@ class GameHarness {
   // Comes back after `secondsAway` of network time.
   void Resume(double secondsAway = 0);
   void Quit();
-  // Moves the network clock on without running frames (time passing while the app is closed).
-  void AdvanceNetworkTime(double seconds);
-
-  platform::Engine engine;
-  platform::MainQueue queue;
-  OwnedServices owned;
-  GameServices services;
-  std::unique_ptr<TimeServer> timeServer;
-  std::unique_ptr<GameScene> scene;
-  platform::RecordingPhone& phone();
-  platform::FakeHttpClient& http();
-  const std::string& dataDir() const { return dataDir_; }
 
  private:
   Options options_;
-  std::string dataDir_;
+};
+
+// A manager or two under test, on the same doubles: every manager exists and reaches the others
+// through the scene, but no screen is built and no creation or start step runs unless the test
+// calls it. `Away` moves the network clock.
+class SceneRig : public TestSession {
+ public:
+  explicit SceneRig(const TestSessionOptions& options = {}) : TestSession(options) {}
+  void Away(double seconds) { AdvanceNetworkTime(seconds); }
 };
 
 }  // namespace game

@@ -74,13 +74,6 @@ TEST(Random, FloatRangeStaysWithinBothEnds) {
   EXPECT_EQ(random.Range(0.8f, 0.8f), 0.8f);
 }
 
-TEST(Random, DefaultInstanceIsSeedable) {
-  platform::DefaultRandom().Seed(99);
-  const int first = platform::DefaultRandom().Range(0, 1'000'000);
-  platform::DefaultRandom().Seed(99);
-  EXPECT_EQ(platform::DefaultRandom().Range(0, 1'000'000), first);
-}
-
 // ---- Localisation ----
 
 TEST(Localization, LanguageIndexOfEveryName) {

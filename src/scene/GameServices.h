@@ -21,12 +21,14 @@ class AdvertService;
 class PurchaseService;
 class PhoneServices;
 class MainQueue;
+class Tweens;
 }  // namespace platform
 
 namespace game {
 
 struct GameServices {
   platform::Engine* engine = nullptr;
+  platform::Tweens* tweens = nullptr;  // the engine's tweens
   platform::KeyValueStore* store = nullptr;
   platform::DataFolder* dataFolder = nullptr;
   platform::Sound* sound = nullptr;

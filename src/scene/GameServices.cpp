@@ -1,6 +1,7 @@
-#include "frame/GameServices.h"
+#include "scene/GameServices.h"
 
 #include "platform/adverts.h"
+#include "platform/engine.h"
 #include "platform/datetime.h"
 #include "platform/files.h"
 #include "platform/http.h"
@@ -21,6 +22,7 @@ OwnedServices::~OwnedServices() = default;
 GameServices OwnedServices::View(platform::Engine* engine) const {
   GameServices s;
   s.engine = engine;
+  s.tweens = &engine->tweens;
   s.store = store.get();
   s.dataFolder = dataFolder.get();
   s.sound = sound.get();

@@ -1,4 +1,4 @@
-#include "frame/AppOptions.h"
+#include "scene/AppOptions.h"
 
 #include <charconv>
 

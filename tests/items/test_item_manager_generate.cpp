@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "items/ItemCatalogue.h"
 #include "items/ItemManager.h"
@@ -11,13 +12,14 @@ namespace {
 TEST(ItemManagerGenerate, BuildsTheSixListsOnceEvenWhenRunTwice) {
   ItemManager items;
   items.MakeItemGenerate();
+  auto sizes = [&items] {
+    return std::vector<size_t>{items.kitchenItemList.size(),  items.bookCafeItemList.size(),
+                               items.groupRoomItemList.size(), items.comicBookItemList.size(),
+                               items.recipeItemList.size(),    items.comicBookRoomItemList.size()};
+  };
+  const std::vector<size_t> once = sizes();
   items.MakeItemGenerate();
-  EXPECT_EQ(items.kitchenItemList.size(), 60u);
-  EXPECT_EQ(items.bookCafeItemList.size(), 56u);
-  EXPECT_EQ(items.groupRoomItemList.size(), 24u);
-  EXPECT_EQ(items.comicBookItemList.size(), 45u);
-  EXPECT_EQ(items.recipeItemList.size(), 62u);
-  EXPECT_EQ(items.comicBookRoomItemList.size(), 48u);
+  EXPECT_EQ(sizes(), once);  // the catalogue test holds the sizes themselves
   std::set<int> recipeIds;
   for (const ItemVO& r : items.recipeItemList) recipeIds.insert(r.itemID);
   EXPECT_EQ(recipeIds.size(), 62u);

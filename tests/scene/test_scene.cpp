@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <numeric>
 #include <random>
+#include <stdexcept>
+#include <string>
 
 #include "cafe/BookCafeManager.h"
 #include "frame/GameManager.h"
@@ -122,6 +124,30 @@ TEST(GameSceneLifecycle, CreationBuildsTheItemCatalogue) {
   GameHarness h;
   EXPECT_EQ(h.scene->itemManager->kitchenItemList.size(), 60u);
   EXPECT_EQ(h.scene->itemManager->comicBookRoomItemList.size(), 48u);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// A reference left unset fails the build step by name instead of skipping a rule later.
+TEST(GameSceneBuild, AnUnsetReferenceStopsTheBuildWithItsName) {
+  GameHarness::Options options;
+  options.build = false;
+  GameHarness h(options);
+  h.scene->questManager = nullptr;
+  h.scene->timeServer = nullptr;
+  try {
+    h.scene->Build();
+    FAIL() << "the build went on with unset references";
+  } catch (const std::logic_error& e) {
+    EXPECT_NE(std::string(e.what()).find("questManager"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("timeServer"), std::string::npos) << e.what();
+    EXPECT_EQ(std::string(e.what()).find("gameManager"), std::string::npos) << e.what();
+  }
+  EXPECT_FALSE(h.scene->canvas);
 }
 
 }  // namespace

@@ -1,0 +1,112 @@
+#include "frame/FrameScreens.h"
+
+#include <string>
+
+#include "cafe/BookCafeManager.h"
+#include "frame/GameManager.h"
+#include "frame/UIManager.h"
+#include "items/ItemManager.h"
+#include "platform/ui_kit.h"
+
+namespace game {
+
+using platform::Color;
+using platform::GameObject;
+using platform::World;
+using platform::kCanvasHeight;
+using platform::kCanvasWidth;
+using namespace platform::ui;
+
+namespace {
+
+constexpr Color kWindowCream{0.99f, 0.95f, 0.87f, 1};
+constexpr Color kGreenButton{0.55f, 0.75f, 0.35f, 1};
+
+void BuildPlaces(World& w, GameObject canvas, UIManager& ui) {
+  // No picture of the floors ships yet: each place shows its floor colour.
+  ui.bookCafeSet = Place(w, "BookCafe", canvas, {0.93f, 0.84f, 0.70f, 1}, true);
+  ui.kitchenSet = Place(w, "Kitchen", canvas, {0.86f, 0.88f, 0.84f, 1}, false);
+  ui.groupRoomSet = Place(w, "GroupRoom", canvas, {0.88f, 0.82f, 0.90f, 1}, false);
+  ui.comicBookSet = Place(w, "ComicBook", canvas, {0.82f, 0.88f, 0.94f, 1}, false);
+  ui.launderetteSet = Place(w, "Launderette", canvas, {0.80f, 0.92f, 0.95f, 1}, false);
+  ui.garretSet = Place(w, "Garret", canvas, {0.90f, 0.80f, 0.68f, 1}, false);
+  ui.silverVineSet = Place(w, "SilverVine", canvas, {0.78f, 0.90f, 0.72f, 1}, false);
+}
+
+// Money, popularity and cash (fish cans).
+void BuildTopBar(World& w, GameObject canvas, GameManager& gm) {
+  const Color bar{0.42f, 0.27f, 0.17f, 0.92f};
+  const Color slot{0.98f, 0.94f, 0.86f, 1};
+  GameObject topBar = Panel(w, "TopBar", canvas, {0, 900, 0}, {kCanvasWidth, 120}, bar);
+  GameObject moneyBack = Panel(w, "MoneyBack", topBar, {-330, 0, 0}, {360, 80}, slot);
+  Panel(w, "MoneyIcon", moneyBack, {-150, 0, 0}, {64, 64}, kWhite, "UI/Coin");
+  gm.moneyTxt = Label(w, "MoneyTxt", moneyBack, {30, 0, 0}, {280, 70}, 40, kInk, "0");
+  GameObject popularityBack = Panel(w, "PopularityBack", topBar, {20, 0, 0}, {300, 80}, slot);
+  Panel(w, "PopularityIcon", popularityBack, {-120, 0, 0}, {64, 64}, kWhite, "UI/Heart");
+  gm.popularityTxt = Label(w, "PopularityTxt", popularityBack, {30, 0, 0}, {220, 70}, 40, kInk, "0");
+  GameObject cashBack = Panel(w, "CashBack", topBar, {350, 0, 0}, {320, 80}, slot);
+  Panel(w, "CashIcon", cashBack, {-130, 0, 0}, {64, 64}, kWhite, "UI/FishCan");
+  gm.cashMoneyTxt = Label(w, "CashMoneyTxt", cashBack, {30, 0, 0}, {240, 70}, 40, kInk, "0");
+}
+
+void BuildTipJar(World& w, GameObject canvas, GameManager& gm, ItemManager& items) {
+  // The tip jar's button with its label, below the top bar on the left; shown once a counter is in use.
+  gm.autoMoneyTipBtn = ButtonBox(w, "AutoMoneyTipBtn", canvas, {-420, 740, 0}, {150, 150}, {0.98f, 0.78f, 0.35f, 1},
+                                 {}, "UI/TipJar");
+  gm.autoMoneyTxt = Label(w, "AutoMoneyTxt", gm.autoMoneyTipBtn, {0, -100, 0}, {260, 50}, 32);
+  gm.autoMoneyTipBtn.SetActive(false);
+
+  // The shared dimming panel behind every window; a tap on it closes the open windows.
+  items.fadeBlack = Panel(w, "FadeBlack", canvas, {0, 0, 0}, {kCanvasWidth, kCanvasHeight}, {0, 0, 0, 0.55f});
+  items.fadeBlack.Add<platform::Button>().AddListener([&items] { items.FadeBlickExit(); });
+  items.fadeBlack.SetActive(false);
+
+  // The tip-jar window.
+  gm.autoMoneySet = Panel(w, "AutoMoneySet", canvas, {0, 0, 0}, {760, 620}, kWindowCream);
+  Panel(w, "AutoMoneyJarImg", gm.autoMoneySet, {0, 110, 0}, {220, 220}, kWhite, "UI/TipJar");
+  GameObject getBtn = ButtonBox(w, "AutoMoneyGetBtn", gm.autoMoneySet, {-170, -180, 0}, {300, 110}, kGreenButton);
+  gm.autoMoneyUITxt = Label(w, "AutoMoneyUITxt", getBtn, {0, 0, 0}, {300, 100}, 36, kWhite);
+  ButtonBox(w, "AutoMoneyAdBtn", gm.autoMoneySet, {170, -180, 0}, {300, 110}, {0.90f, 0.55f, 0.30f, 1}, "x2",
+            "UI/AdButton");
+  GameObject exitBtn =
+      ButtonBox(w, "AutoMoneyExitBtn", gm.autoMoneySet, {340, 270, 0}, {80, 80}, {0.70f, 0.35f, 0.30f, 1}, "X");
+  gm.autoMoneySet.SetActive(false);
+  gm.autoMoneyTipBtn.GetButton()->AddListener([&gm] { gm.AutoMoneyUICall(); });
+  getBtn.GetButton()->AddListener([&gm] { gm.AutoMoneyGet("Normal"); });
+  exitBtn.GetButton()->AddListener([&gm] { gm.AutoMoneyUIExit(); });
+
+  // The coins of the collect flight, at their rest places from the start.
+  gm.autoMoneyMoveBox = w.Create("AutoMoneyMoveBox", canvas);
+  gm.autoMoneyMoveBox.SetLocalPosition({0, 100, 0});
+  for (int i = 0; i < 10; ++i) {
+    GameObject coin =
+        Panel(w, "Coin" + std::to_string(i), gm.autoMoneyMoveBox, {0, 0, 0}, {56, 56}, kWhite, "UI/Coin");
+    coin.GetImage()->raycastTarget = false;
+  }
+  gm.MoneySetInitPosition();
+}
+
+// The notice window with the coupon field.
+void BuildNotice(World& w, GameObject canvas, GameManager& gm, UIManager& ui) {
+  gm.noticeSet = Panel(w, "NoticeSet", canvas, {0, 0, 0}, {860, 1100}, kWindowCream);
+  ui.noticeSet = gm.noticeSet;
+  gm.cuponTxt = Panel(w, "CuponTxt", gm.noticeSet, {0, -260, 0}, {520, 90}, kWhite);
+  gm.cuponTxt.Add<platform::Text>().fontSize = 40;
+  gm.warningTxt = Label(w, "WarningTxt", gm.noticeSet, {0, -340, 0}, {700, 60}, 32, {0.85f, 0.2f, 0.2f, 1});
+  gm.warningTxt.SetActive(false);
+  GameObject confirm = ButtonBox(w, "CuponConfirmBtn", gm.noticeSet, {0, -450, 0}, {300, 100}, kGreenButton, "OK");
+  confirm.GetButton()->AddListener([&gm] { gm.CouPonInput(); });
+  gm.noticeSet.SetActive(false);
+}
+
+}  // namespace
+
+void BuildFrameScreens(World& w, GameObject canvas, SceneContext& scene) {
+  BuildPlaces(w, canvas, *scene.uIManager);
+  BuildTopBar(w, canvas, *scene.gameManager);
+  scene.bookCafeManager->moneyResourcePosition = scene.gameManager->moneyTxt;
+  BuildTipJar(w, canvas, *scene.gameManager, *scene.itemManager);
+  BuildNotice(w, canvas, *scene.gameManager, *scene.uIManager);
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#include "platform/ui_kit.h"
+
+namespace platform::ui {
+
+GameObject Panel(World& w, const std::string& name, GameObject parent, Vec3 position, Vec2 size, Color color,
+                 const std::string& sprite) {
+  GameObject o = w.Create(name, parent);
+  o.SetLocalPosition(position);
+  o.SetSizeDelta(size);
+  auto& image = o.Add<Image>();
+  image.color = color;
+  image.sprite = sprite;
+  return o;
+}
+
+GameObject Label(World& w, const std::string& name, GameObject parent, Vec3 position, Vec2 size, int fontSize,
+                 Color color, const std::string& text) {
+  GameObject o = w.Create(name, parent);
+  o.SetLocalPosition(position);
+  o.SetSizeDelta(size);
+  auto& t = o.Add<Text>();
+  t.fontSize = fontSize;
+  t.color = color;
+  t.text = text;
+  return o;
+}
+
+GameObject ButtonBox(World& w, const std::string& name, GameObject parent, Vec3 position, Vec2 size, Color color,
+                     const std::string& caption, const std::string& sprite) {
+  GameObject o = Panel(w, name, parent, position, size, color, sprite);
+  o.Add<Button>();
+  if (!caption.empty()) Label(w, name + "Txt", o, {0, 0, 0}, size, 38, kWhite, caption);
+  return o;
+}
+
+GameObject Place(World& w, const std::string& name, GameObject canvas, Color floor, bool shown) {
+  GameObject place = Panel(w, name, canvas, {0, 0, 0}, {kCanvasWidth, kCanvasHeight}, floor);
+  place.SetActive(shown);
+  return place;
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,24 @@
+#pragma once
+// The few widget shapes every screen builder uses, in the 1080 x 1920 reference canvas: a coloured or
+// pictured panel, a text label, a button with an optional caption, and a full-canvas place.
+#include <string>
+
+#include "platform/object.h"
+#include "platform/render/viewport.h"
+
+namespace platform::ui {
+
+inline constexpr Color kInk{0.25f, 0.16f, 0.09f, 1};
+inline constexpr Color kWhite{1, 1, 1, 1};
+
+GameObject Panel(World& w, const std::string& name, GameObject parent, Vec3 position, Vec2 size, Color color,
+                 const std::string& sprite = {});
+GameObject Label(World& w, const std::string& name, GameObject parent, Vec3 position, Vec2 size, int fontSize,
+                 Color color = kInk, const std::string& text = {});
+// A panel with a Button; a caption becomes a white label child named `<name>Txt`.
+GameObject ButtonBox(World& w, const std::string& name, GameObject parent, Vec3 position, Vec2 size, Color color,
+                     const std::string& caption = {}, const std::string& sprite = {});
+// A place fills the canvas with its floor; only one place is shown at a time.
+GameObject Place(World& w, const std::string& name, GameObject canvas, Color floor, bool shown);
+
+}  // namespace platform::ui

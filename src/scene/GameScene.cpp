@@ -1,0 +1,177 @@
+#include "scene/GameScene.h"
+
+#include <stdexcept>
+#include <type_traits>
+#include <utility>
+
+#include "platform/engine.h"
+#include "frame/GameManager.h"
+#include "frame/DataManager.h"
+#include "frame/UIManager.h"
+#include "frame/TalkManager.h"
+#include "frame/LoadingManager.h"
+#include "frame/SceneMoveManager.h"
+#include "frame/CloudSaveManager.h"
+#include "frame/SwipeControlsManager.h"
+#include "cafe/BookCafeManager.h"
+#include "cafe/KitchenManager.h"
+#include "items/ItemManager.h"
+#include "items/BagManager.h"
+#include "workers/ArbeitManager.h"
+#include "missions/MissionManager.h"
+#include "missions/QuestManager.h"
+#include "missions/QuizManager.h"
+#include "catalogue/GuestCatManager.h"
+#include "stories/CatStoryManager.h"
+#include "comic_room/ComicBookManager.h"
+#include "group_rooms/GroupRoomManager.h"
+#include "garret/GarretManager.h"
+#include "garret/SilverVineManager.h"
+#include "minigames/MiniGameManager.h"
+#include "minigames/FlatBirdManager.h"
+#include "minigames/FlatBirdDataManager.h"
+#include "minigames/MoleGameManager.h"
+#include "minigames/FishGameManager.h"
+#include "minigames/DdongVoidManager.h"
+#include "shop/AdManager.h"
+#include "shop/AdRewardManager.h"
+#include "shop/AdFullPageManager.h"
+#include "shop/CashShopManager.h"
+#include "shop/IAPManager.h"
+#include "shop/InAppManager.h"
+#include "shop/DayCheckManager.h"
+#include "frame/TimeServer.h"
+#include "frame/CameraResolution.h"
+#include "frame/CaptureShare.h"
+#include "platform/files.h"
+#include "platform/render/viewport.h"
+#include "frame/FrameScreens.h"
+#include "scene/Manager.h"
+
+namespace game {
+
+template <class M, class... Args>
+void GameScene::Register(M*& slot, const char* name, Args&&... args) {
+  auto manager = std::make_unique<M>(&services_.engine->scheduler, std::forward<Args>(args)...);
+  slot = manager.get();
+  if constexpr (std::is_base_of_v<Manager, M>) manager->AttachScene(this, &services_, name);
+  owned_.push_back({name, std::move(manager)});
+}
+
+GameScene::GameScene(const GameServices& services, TimeServer& time) : services_(services) {
+  timeServer = &time;
+  Register(gameManager, "GameManager");
+  Register(dataManager, "DataManager");
+  Register(uIManager, "UIManager");
+  Register(talkManager, "TalkManager");
+  Register(loadingManager, "LoadingManager");
+  Register(sceneMoveManager, "SceneMoveManager");
+  Register(cloudSaveManager, "CloudSaveManager");
+  Register(swipeControlsManager, "SwipeControlsManager");
+  Register(bookCafeManager, "BookCafeManager");
+  Register(kitchenManager, "KitchenManager");
+  Register(itemManager, "ItemManager");
+  Register(bagManager, "BagManager");
+  Register(arbeitManager, "ArbeitManager");
+  Register(missionManager, "MissionManager");
+  Register(questManager, "QuestManager");
+  Register(quizManager, "QuizManager");
+  Register(guestCatManager, "GuestCatManager");
+  Register(catStoryManager, "CatStoryManager");
+  Register(comicBookManager, "ComicBookManager");
+  Register(groupRoomManager, "GroupRoomManager");
+  Register(garretManager, "GarretManager");
+  Register(silverVineManager, "SilverVineManager");
+  Register(miniGameManager, "MiniGameManager");
+  Register(flatBirdManager, "FlatBirdManager");
+  Register(flatBirdDataManager, "FlatBirdDataManager");
+  Register(moleGameManager, "MoleGameManager");
+  Register(fishGameManager, "FishGameManager");
+  Register(ddongVoidManager, "DdongVoidManager");
+  Register(adManager, "AdManager");
+  Register(adRewardManager, "AdRewardManager");
+  Register(adFullPageManager, "AdFullPageManager");
+  Register(cashShopManager, "CashShopManager");
+  Register(iAPManager, "IAPManager");
+  Register(inAppManager, "InAppManager");
+  Register(dayCheckManager, "DayCheckManager");
+  Register(cameraResolution, "CameraResolution", [this] {
+    auto [width, height] = services_.screenSize ? services_.screenSize() : std::pair<int, int>{1080, 1920};
+    return CameraResolution::Size{width, height};
+  });
+  CaptureShareSettings share;
+  if (services_.dataFolder) share.cacheFolder = services_.dataFolder->Root() + "/cache";
+  Register(captureShare, "CaptureShare", services_.phone, services_.captureScreen, share);
+}
+
+GameScene::~GameScene() = default;
+
+std::vector<GameScene::Entry> GameScene::Managers() const {
+  std::vector<Entry> entries;
+  entries.reserve(owned_.size());
+  for (const Owned& o : owned_) entries.push_back({o.name, o.manager.get()});
+  return entries;
+}
+
+void GameScene::Build() {
+  std::vector<std::string> unset = Unset();
+  if (!unset.empty()) {
+    std::string names;
+    for (const std::string& n : unset) names += (names.empty() ? "" : ", ") + n;
+    throw std::logic_error("the scene cannot be built, unset: " + names);
+  }
+  platform::World& world = services_.engine->objects;
+  canvas = world.Create("Canvas");
+  canvas.SetSizeDelta({platform::kCanvasWidth, platform::kCanvasHeight});
+  // Each subsystem builds its own screens, in drawing order.
+  BuildFrameScreens(world, canvas, *this);
+}
+
+void GameScene::Awake(const std::vector<size_t>& order) {
+  if (awoken_) return;
+  awoken_ = true;
+  std::vector<Entry> entries = Managers();
+  std::vector<size_t> sequence = order;
+  if (sequence.size() != entries.size()) {
+    sequence.resize(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) sequence[i] = i;
+  }
+  for (size_t i : sequence) {
+    lifecycleLog_.push_back(std::string("Awake ") + entries[i].name);
+    entries[i].manager->Awake();
+  }
+}
+
+bool GameScene::StartWhenReady() {
+  if (started_) return true;
+  if (!awoken_ || !timeServer->TimeKnown()) return false;
+  started_ = true;
+  for (const Entry& e : Managers()) {
+    lifecycleLog_.push_back(std::string("Start ") + e.name);
+    e.manager->Start();
+  }
+  return true;
+}
+
+void GameScene::Pause() {
+  if (!started_ || services_.engine->Paused()) return;
+  lifecycleLog_.push_back("Pause");
+  for (const Entry& e : Managers()) e.manager->OnApplicationPause(true);
+  services_.engine->Pause();
+}
+
+void GameScene::Resume() {
+  if (!started_ || !services_.engine->Paused()) return;
+  lifecycleLog_.push_back("Resume");
+  services_.engine->Resume();
+  for (const Entry& e : Managers()) e.manager->OnApplicationPause(false);
+}
+
+void GameScene::Quit() {
+  if (quit_ || !started_) return;
+  quit_ = true;
+  lifecycleLog_.push_back("Quit");
+  for (const Entry& e : Managers()) e.manager->OnApplicationQuit();
+}
+
+}  // namespace game

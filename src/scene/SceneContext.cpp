@@ -1,0 +1,53 @@
+#include "scene/SceneContext.h"
+
+namespace game {
+
+std::vector<std::string> SceneContext::Unset() const {
+  const std::pair<const char*, const void*> members[] = {
+      {"gameManager", gameManager},
+      {"dataManager", dataManager},
+      {"uIManager", uIManager},
+      {"talkManager", talkManager},
+      {"loadingManager", loadingManager},
+      {"sceneMoveManager", sceneMoveManager},
+      {"cloudSaveManager", cloudSaveManager},
+      {"swipeControlsManager", swipeControlsManager},
+      {"bookCafeManager", bookCafeManager},
+      {"kitchenManager", kitchenManager},
+      {"itemManager", itemManager},
+      {"bagManager", bagManager},
+      {"arbeitManager", arbeitManager},
+      {"missionManager", missionManager},
+      {"questManager", questManager},
+      {"quizManager", quizManager},
+      {"guestCatManager", guestCatManager},
+      {"catStoryManager", catStoryManager},
+      {"comicBookManager", comicBookManager},
+      {"groupRoomManager", groupRoomManager},
+      {"garretManager", garretManager},
+      {"silverVineManager", silverVineManager},
+      {"miniGameManager", miniGameManager},
+      {"flatBirdManager", flatBirdManager},
+      {"flatBirdDataManager", flatBirdDataManager},
+      {"moleGameManager", moleGameManager},
+      {"fishGameManager", fishGameManager},
+      {"ddongVoidManager", ddongVoidManager},
+      {"adManager", adManager},
+      {"adRewardManager", adRewardManager},
+      {"adFullPageManager", adFullPageManager},
+      {"cashShopManager", cashShopManager},
+      {"iAPManager", iAPManager},
+      {"inAppManager", inAppManager},
+      {"dayCheckManager", dayCheckManager},
+      {"cameraResolution", cameraResolution},
+      {"captureShare", captureShare},
+      {"timeServer", timeServer},
+  };
+  std::vector<std::string> unset;
+  for (const auto& [name, pointer] : members) {
+    if (!pointer) unset.push_back(name);
+  }
+  return unset;
+}
+
+}  // namespace game

@@ -1,0 +1,108 @@
+#pragma once
+// The game scene's managers as rule code reaches them: `scene().questManager->QuestProgress()`.
+// Members are named as the rules name their reference fields. The scene fills every member when it
+// creates its managers and refuses to build while any is unset, so rule code needs no null guards.
+#include <string>
+#include <vector>
+
+namespace game {
+
+struct SaveData;
+
+// Game frame, economy and persistence
+class GameManager;
+class TimeServer;
+class DataManager;
+class UIManager;
+class TalkManager;
+class LoadingManager;
+class SceneMoveManager;
+class CloudSaveManager;
+class SwipeControlsManager;
+class CameraResolution;
+class CaptureShare;
+// Book cafe floor and kitchen
+class BookCafeManager;
+class KitchenManager;
+// Item catalogue, upgrade shop and bag
+class ItemManager;
+class BagManager;
+// Part-time worker cats
+class ArbeitManager;
+// Missions, quest line and quiz
+class MissionManager;
+class QuestManager;
+class QuizManager;
+// Guest cat catalogue
+class GuestCatManager;
+// Cat stories
+class CatStoryManager;
+// Comic book room
+class ComicBookManager;
+// Group rooms
+class GroupRoomManager;
+// Garret and silver-vine garden
+class GarretManager;
+class SilverVineManager;
+// Mini games
+class MiniGameManager;
+class FishGameManager;
+class MoleGameManager;
+class DdongVoidManager;
+class FlatBirdManager;
+class FlatBirdDataManager;
+// Cash shop, adverts and daily check-in
+class AdManager;
+class AdRewardManager;
+class AdFullPageManager;
+class CashShopManager;
+class DayCheckManager;
+class InAppManager;
+class IAPManager;
+
+struct SceneContext {
+  GameManager* gameManager = nullptr;
+  DataManager* dataManager = nullptr;
+  UIManager* uIManager = nullptr;
+  TalkManager* talkManager = nullptr;
+  LoadingManager* loadingManager = nullptr;
+  SceneMoveManager* sceneMoveManager = nullptr;
+  CloudSaveManager* cloudSaveManager = nullptr;
+  SwipeControlsManager* swipeControlsManager = nullptr;
+  BookCafeManager* bookCafeManager = nullptr;
+  KitchenManager* kitchenManager = nullptr;
+  ItemManager* itemManager = nullptr;
+  BagManager* bagManager = nullptr;
+  ArbeitManager* arbeitManager = nullptr;
+  MissionManager* missionManager = nullptr;
+  QuestManager* questManager = nullptr;
+  QuizManager* quizManager = nullptr;
+  GuestCatManager* guestCatManager = nullptr;
+  CatStoryManager* catStoryManager = nullptr;
+  ComicBookManager* comicBookManager = nullptr;
+  GroupRoomManager* groupRoomManager = nullptr;
+  GarretManager* garretManager = nullptr;
+  SilverVineManager* silverVineManager = nullptr;
+  MiniGameManager* miniGameManager = nullptr;
+  FlatBirdManager* flatBirdManager = nullptr;
+  FlatBirdDataManager* flatBirdDataManager = nullptr;
+  MoleGameManager* moleGameManager = nullptr;
+  FishGameManager* fishGameManager = nullptr;
+  DdongVoidManager* ddongVoidManager = nullptr;
+  AdManager* adManager = nullptr;
+  AdRewardManager* adRewardManager = nullptr;
+  AdFullPageManager* adFullPageManager = nullptr;
+  CashShopManager* cashShopManager = nullptr;
+  IAPManager* iAPManager = nullptr;
+  InAppManager* inAppManager = nullptr;
+  DayCheckManager* dayCheckManager = nullptr;
+  CameraResolution* cameraResolution = nullptr;
+  CaptureShare* captureShare = nullptr;
+  // The network clock outlives the scene (the session owns it).
+  TimeServer* timeServer = nullptr;
+
+  // The names of the members still unset; the scene's build step refuses to go on while any is.
+  std::vector<std::string> Unset() const;
+};
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#pragma once
+// One run of the game: the engine, the platform services, the network clock and the game scene,
+// booted in that order and torn down in reverse. The executable and the test harness both run the
+// game through it, with desktop services or test doubles.
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "frame/TimeServer.h"
+#include "platform/engine.h"
+#include "scene/GameScene.h"
+#include "scene/GameServices.h"
+
+namespace game {
+
+struct SessionSettings {
+  TimeServerSettings time;
+  // The screen's size in pixels (the window, or the headless picture).
+  std::function<std::pair<int, int>()> screenSize;
+  // Draws the current frame into a PNG file.
+  std::function<bool(const std::string& pngPath)> captureScreen;
+};
+
+class Session {
+ public:
+  Session(platform::MainQueue& queue, std::unique_ptr<OwnedServices> services, SessionSettings settings);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // Builds the scene's screens and runs every creation step (`order` shuffles them in tests).
+  void Boot(const std::vector<size_t>& creationOrder = {});
+  // The start step reads the time away at once, so it waits for the network clock: it runs the
+  // main-thread completions until an answer arrives or `timeout` passes, then takes the device clock.
+  void WaitForNetworkTime(std::chrono::milliseconds timeout);
+  // The start steps, once the network time is known.
+  bool Start() { return scene->StartWhenReady(); }
+
+  platform::MainQueue& queue;
+  platform::Engine engine;
+  std::unique_ptr<OwnedServices> owned;
+  TimeServer timeServer;
+  GameServices services;
+  std::unique_ptr<GameScene> scene;
+};
+
+}  // namespace game
