@@ -46,6 +46,7 @@
 #include "platform/files.h"
 #include "platform/render/viewport.h"
 #include "frame/FrameScreens.h"
+#include "frame/TalkScreens.h"
 #include "scene/Manager.h"
 
 namespace game {
@@ -125,6 +126,7 @@ void GameScene::Build() {
   canvas.SetSizeDelta({platform::kCanvasWidth, platform::kCanvasHeight});
   // Each subsystem builds its own screens, in drawing order.
   BuildFrameScreens(world, canvas, *this);
+  BuildTalkScreens(world, canvas, *this);  // the dialogue box covers every screen: keep it last
 }
 
 void GameScene::Awake(const std::vector<size_t>& order) {
