@@ -1,6 +1,8 @@
 // The dialogue box: showing a line, and where the tap that closes it hands control.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "garret/SilverVineManager.h"
 #include "group_rooms/GroupRoomManager.h"
 #include "harness/GameHarness.h"
+#include "platform/render/render.h"
 #include "items/BagManager.h"
 #include "missions/QuestManager.h"
 #include "platform/sound.h"
@@ -254,6 +257,37 @@ TEST_F(TalkTest, SomeScenesPauseForTheirIllustration) {
   }
   // The last line of a scene ends it, even where a break would follow.
   EXPECT_EQ(TapStoryLine(64, 1, 2), Calls{"CatStoryManager.CatQuestStop"});
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(TalkScreenTest, TheBoxDrawsAKoreanLineAboveTheCafe) {
+  GameHarness game(BuiltNotStarted());
+  TalkManager& talk = *game.scene->talkManager;
+  talk.CatTalkStart(0, "- 타로 -", "어서 와라냥~ 여기는 고양이들이 운영하는 만화 카페다냥.\n손님에게 만화책을 건네 주자냥!", "quest");
+  game.Frames(1);
+
+  platform::HeadlessScreen screen(540, 960);
+  ASSERT_TRUE(screen.Valid());
+  screen.Draw(game.engine.objects);
+  const std::string path = ::testing::TempDir() + "talk_box.png";
+  ASSERT_TRUE(screen.SavePng(path));
+  std::printf("dialogue box picture: %s\n", path.c_str());
+
+  // The cream box across the lower part, its brown name plate, and the dimmed cafe floor above it.
+  auto channels = [](uint32_t rgb) { return std::array<int, 3>{int(rgb >> 16 & 0xFF), int(rgb >> 8 & 0xFF), int(rgb & 0xFF)}; };
+  const auto box = channels(screen.PixelAt(300, 850));
+  EXPECT_GT(box[0], 230);
+  EXPECT_GT(box[1], 220);
+  const auto plate = channels(screen.PixelAt(60, 700));
+  EXPECT_LT(plate[0], 140);
+  const auto floor = channels(screen.PixelAt(100, 300));
+  const auto cafe = channels(0xEDD6B3);  // the floor colour before the box's dimming
+  EXPECT_LT(floor[0], cafe[0]);
 }
 
 }  // namespace
