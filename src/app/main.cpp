@@ -117,6 +117,7 @@ int RunWindow(const game::AppOptions& o, platform::Window& window, platform::Eng
     played += engine.scheduler.DeltaTime();
     window.Present(engine.objects, Extras(scene, adverts));
     if (o.runFor >= 0 && played >= o.runFor) break;
+    if (engine.QuitRequested()) break;
     std::this_thread::sleep_until(last + std::chrono::duration<double>(engine.FrameInterval()));
   }
   if (!o.screenshot.empty()) window.SaveScreenshot(engine.objects, o.screenshot, Extras(scene, adverts));

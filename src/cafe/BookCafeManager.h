@@ -82,11 +82,42 @@ class BookCafeManager : public Manager {
   std::vector<int> comicBookServingLevel;
 
   // Furniture tiers: tier objects (four per slot) and in-use lists.
-  std::vector<platform::GameObject> nTwoTable = std::vector<platform::GameObject>(4);
-  std::vector<platform::GameObject> nThreeTable = std::vector<platform::GameObject>(4);
-  std::vector<platform::GameObject> nSixTable = std::vector<platform::GameObject>(4);
-  std::vector<platform::GameObject> airConditioner = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> counter = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> counterUseImg = std::vector<platform::GameObject>(4);
   std::vector<platform::GameObject> groupRoomCounter = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> nOneTable = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> nOneTableUseImg = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> nTwoTable = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> nTwoTableUseImg = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> nThreeTable = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> nThreeTableUseImg = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> nFourTable = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> nFourTableUseImg = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> nFiveTable = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> nFiveTableUseImg = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> nSixTable = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> nSixTableUseImg = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> airConditioner = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> airConditionerUseImg = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> footHold = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> footHoldUseImg = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> snackBar = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> snackBarUseImg = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> stairs = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> stairsUseImg = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> walls = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> wallUseImg = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> windows = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> windowUseImg = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> sittingCushion = std::vector<platform::GameObject>(6);
+  // The counter's machines: plain from tier 2, the hanok pair at tier 3; also shown in the group room.
+  platform::GameObject electronic;
+  platform::GameObject groupRoomElectronic;
+  platform::GameObject hanokElectronic;
+  platform::GameObject groupRoomHanokElectronic;
+  // The attic curtains, lifted once each attic is bought.
+  platform::GameObject firstCurtain;
+  platform::GameObject secondCurtain;
   std::vector<bool> countBool;
   std::vector<bool> nOneTableBool;
   std::vector<bool> nTwoTableBool;

@@ -31,6 +31,37 @@ class KitchenManager : public Manager {
   std::vector<platform::GameObject> sinkDisheSlider = std::vector<platform::GameObject>(4);
   std::vector<std::string> sinkDisheSprite_0 = std::vector<std::string>(4);
 
+  // Tier objects of every kitchen slot (four each) and their in-use marks.
+  std::vector<platform::GameObject> coffeeMachine = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> coffeeMachineUseImg = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> ramenMachine = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> ramenMachineUseImg = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> friedMachine = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> friedMachineUseImg = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> Window = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> WindowUseImg = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> material = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> materialUseImg = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> drinkingMachine = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> drinkingMachineUseImg = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> riceCookerMachine = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> riceCookerMachineUseImg = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> saucePail = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> saucePailUseImg = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> airConditioner = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> airConditionerUseImg = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> refrigerator = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> refrigeratorUseImg = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> popConMachine = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> popConMachineUseImg = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> ovenMachine = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> ovenMachineUseImg = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> wasteBasket = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> wasteBasketUseImg = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> kitchCounter = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> kitchCounterUseImg = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> sinkUseImg = std::vector<platform::GameObject>(4);
+
   // In-use arrays of the slots' tiers (saved).
   std::vector<bool> coffeeMachineBool = std::vector<bool>(4);
   std::vector<bool> ramenMachineBool = std::vector<bool>(4);

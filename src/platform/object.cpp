@@ -304,7 +304,9 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> c) const {
   c->index_ = index_;
   c->generation_ = generation_;
   n->components.push_back(std::move(c));
-  return n->components.back().get();
+  Component* added = n->components.back().get();
+  world_->ComponentAdded(*this, *added);
+  return added;
 }
 
 // ---- World ----
@@ -352,6 +354,7 @@ std::vector<uint32_t>& World::SiblingsOf(uint32_t index) {
 }
 
 void World::Attach(uint32_t index, uint32_t parent, int siblingIndex) {
+  ++treeVersion_;
   nodes_[index]->parent = parent;
   auto& siblings = SiblingsOf(index);
   if (siblingIndex < 0 || siblingIndex >= static_cast<int>(siblings.size()))
@@ -361,9 +364,14 @@ void World::Attach(uint32_t index, uint32_t parent, int siblingIndex) {
 }
 
 void World::Detach(uint32_t index) {
+  ++treeVersion_;
   auto& siblings = SiblingsOf(index);
   std::erase(siblings, index);
   nodes_[index]->parent = 0;
+}
+
+void World::ComponentAdded(GameObject object, const Component& component) {
+  for (auto& listener : componentListeners_) listener(object, component);
 }
 
 void World::Destroy(GameObject object) {
@@ -376,6 +384,7 @@ void World::Destroy(GameObject object) {
 void World::DestroyRecursive(uint32_t index) {
   Node& n = *nodes_[index];
   for (auto& listener : destroyListeners_) listener(Handle(index));
+  ++treeVersion_;
   std::vector<uint32_t> children = n.children;
   for (uint32_t child : children) DestroyRecursive(child);
   n.alive = false;
@@ -414,10 +423,10 @@ uint32_t World::CloneRecursive(uint32_t index, uint32_t parent) {
     cloned->index_ = copy;
     cloned->generation_ = generation;
     nodes_[copy]->components.push_back(std::move(cloned));
+    ComponentAdded(handle, *nodes_[copy]->components.back());
   }
   std::vector<uint32_t> children = nodes_[index]->children;
   for (uint32_t child : children) CloneRecursive(child, copy);
-  (void)handle;
   return copy;
 }
 

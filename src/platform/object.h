@@ -36,6 +36,14 @@ struct Node;
 // Base of everything attached to an object.
 class Component {
  public:
+  Component() = default;
+  // A copy belongs to no object until it is put on one; assigning a whole new value
+  // (`o.Add<Collider2D>() = Collider2D::Box(size)`) keeps the component on its object.
+  Component(const Component& other) : enabled(other.enabled) {}
+  Component& operator=(const Component& other) {
+    enabled = other.enabled;
+    return *this;
+  }
   virtual ~Component() = default;
   virtual std::unique_ptr<Component> Clone() const = 0;
   GameObject gameObject() const;
@@ -272,6 +280,13 @@ class World {
 
   // Called with every object about to be destroyed (tweens and bodies forget it).
   void AddDestroyListener(std::function<void(GameObject)> listener) { destroyListeners_.push_back(std::move(listener)); }
+  // Called with every component put on an object, added or cloned; frame systems note their objects here
+  // (a listener only takes note: it adds no components or listeners).
+  void AddComponentListener(std::function<void(GameObject, const Component&)> listener) {
+    componentListeners_.push_back(std::move(listener));
+  }
+  // Changes whenever an object is created, destroyed or moved in the tree (a new draw order).
+  uint64_t TreeVersion() const { return treeVersion_; }
 
   // Walks live objects in draw order (parents before children, earlier siblings first).
   void ForEachInDrawOrder(const std::function<void(GameObject, bool activeInHierarchy)>& visit) const;
@@ -280,6 +295,7 @@ class World {
   std::vector<uint32_t>& SiblingsOf(uint32_t index);
   void Attach(uint32_t index, uint32_t parent, int siblingIndex = -1);
   void Detach(uint32_t index);
+  void ComponentAdded(GameObject object, const Component& component);
 
  private:
   uint32_t Allocate();
@@ -289,6 +305,8 @@ class World {
   std::vector<uint32_t> free_;
   std::vector<uint32_t> roots_;
   std::vector<std::function<void(GameObject)>> destroyListeners_;
+  std::vector<std::function<void(GameObject, const Component&)>> componentListeners_;
+  uint64_t treeVersion_ = 0;
 };
 
 template <class T>

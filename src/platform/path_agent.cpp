@@ -166,6 +166,9 @@ float PathAgent::remainingDistance() const {
 
 // ---- system ----
 
+PathAgents::PathAgents(World& world)
+    : walkers_(world, [](const Component* c) { return dynamic_cast<const PathAgent*>(c) != nullptr; }) {}
+
 std::vector<Vec2> PathAgents::FindPath(Vec2 from, Vec2 to) const {
   if (!grid_ || grid_->width <= 0 || grid_->height <= 0) return {to};
   const NavigationGrid& grid = *grid_;
@@ -247,11 +250,11 @@ void PathAgents::Walk(GameObject object, PathAgent& agent, float dt) {
 
 void PathAgents::Update(float dt) {
   std::vector<GameObject> walkers;
-  world_.ForEachInDrawOrder([&](GameObject object, bool active) {
-    if (!active) return;
+  for (GameObject object : walkers_.InDrawOrder()) {
+    if (!object.activeInHierarchy()) continue;
     PathAgent* agent = object.Get<PathAgent>();
     if (agent && agent->enabled) walkers.push_back(object);
-  });
+  }
   for (GameObject object : walkers) {
     if (PathAgent* agent = object.Get<PathAgent>()) Walk(object, *agent, dt);
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/object.h"
+#include "platform/object_registry.h"
 
 namespace platform {
 
@@ -54,7 +55,7 @@ class PathAgent : public ComponentOf<PathAgent> {
 
 class PathAgents {
  public:
-  explicit PathAgents(World& world) : world_(world) {}
+  explicit PathAgents(World& world);
 
   // The walkable floor; none means straight lines.
   void SetGrid(std::optional<NavigationGrid> grid) { grid_ = std::move(grid); }
@@ -69,8 +70,8 @@ class PathAgents {
 
  private:
   void Walk(GameObject object, PathAgent& agent, float dt);
-  World& world_;
   std::optional<NavigationGrid> grid_;
+  ObjectRegistry walkers_;  // the objects that carry an agent
 };
 
 }  // namespace platform

@@ -108,6 +108,9 @@ Overlap CircleBox(Vec2 c, float r, Vec2 b, Vec2 hb) {
 
 }  // namespace
 
+Physics2D::Physics2D(World& world)
+    : colliders_(world, [](const Component* c) { return dynamic_cast<const Collider2D*>(c) != nullptr; }) {}
+
 void Physics2D::IgnoreLayerCollision(const std::string& a, const std::string& b, bool ignore) {
   auto key = std::minmax(a, b);
   if (ignore) {
@@ -124,12 +127,12 @@ bool Physics2D::LayersCollide(const std::string& a, const std::string& b) const 
 
 std::vector<Physics2D::Shape> Physics2D::Gather() const {
   std::vector<Shape> shapes;
-  world_.ForEachInDrawOrder([&](GameObject object, bool active) {
-    if (!active) return;
+  for (GameObject object : colliders_.InDrawOrder()) {
+    if (!object.activeInHierarchy()) continue;
     Collider2D* collider = object.Get<Collider2D>();
-    if (!collider || !collider->enabled) return;
+    if (!collider || !collider->enabled) continue;
     Rigidbody2D* body = object.Get<Rigidbody2D>();
-    if (body && (!body->enabled || !body->simulated)) return;  // switched off: takes no part
+    if (body && (!body->enabled || !body->simulated)) continue;  // switched off: takes no part
     Shape shape;
     shape.object = object;
     shape.body = body && body->bodyType != BodyType::Static ? body : nullptr;
@@ -146,7 +149,7 @@ std::vector<Physics2D::Shape> Physics2D::Gather() const {
     shape.radius = collider->radius * std::max(sx, sy);
     shape.layer = object.layer();
     shapes.push_back(std::move(shape));
-  });
+  }
   return shapes;
 }
 

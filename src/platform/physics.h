@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/object.h"
+#include "platform/object_registry.h"
 
 namespace platform {
 
@@ -69,7 +70,7 @@ class Physics2D {
   static constexpr float kFixedStep = 0.02f;  // 50 Hz
   static constexpr int kMaxStepsPerFrame = 8;  // a long frame drops the rest rather than lag behind
 
-  explicit Physics2D(World& world) : world_(world) {}
+  explicit Physics2D(World& world);
 
   Vec2 gravity{0, -9.81f};
 
@@ -104,7 +105,7 @@ class Physics2D {
   std::vector<Shape> Gather() const;
   void Dispatch(const std::vector<ContactEvent>& events);
 
-  World& world_;
+  mutable ObjectRegistry colliders_;  // the objects that carry a collider
   float accumulator_ = 0;
   std::vector<std::function<void()>> fixedStep_;
   std::vector<std::function<void(const ContactEvent&)>> contactCallbacks_;

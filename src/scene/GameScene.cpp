@@ -46,6 +46,7 @@
 #include "platform/files.h"
 #include "platform/render/viewport.h"
 #include "frame/FrameScreens.h"
+#include "frame/SaveBlocks.h"
 #include "frame/TalkScreens.h"
 #include "scene/Manager.h"
 
@@ -103,6 +104,9 @@ GameScene::GameScene(const GameServices& services, TimeServer& time) : services_
   CaptureShareSettings share;
   if (services_.dataFolder) share.cacheFolder = services_.dataFolder->Root() + "/cache";
   Register(captureShare, "CaptureShare", services_.phone, services_.captureScreen, share);
+  // The local and the cloud save walk the same blocks in the file's order.
+  dataManager->saveBlocks = SaveBlocksOf(*this);
+  cloudSaveManager->saveBlocks = dataManager->saveBlocks;
 }
 
 GameScene::~GameScene() = default;

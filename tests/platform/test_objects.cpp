@@ -58,6 +58,18 @@ TEST(Objects, ActiveInHierarchyFindAndClone) {
   EXPECT_EQ(copy.Find("OkButton").GetButton()->gameObject(), copy.Find("OkButton"));
 }
 
+TEST(Objects, AComponentGivenAWholeNewValueStaysOnItsObject) {
+  platform::Engine engine;
+  GameObject cat = engine.objects.Create("GuestCat");
+  platform::PathAgent& agent = cat.Add<platform::PathAgent>() = platform::PathAgent();
+  EXPECT_EQ(agent.gameObject(), cat);
+  cat.SetPosition({100, 0, 0});
+  agent.SetDestination({400, 0, 0});
+  EXPECT_FLOAT_EQ(agent.remainingDistance(), 300) << "measured from where its own object stands";
+  platform::PathAgent loose = agent;
+  EXPECT_FALSE(loose.gameObject().IsValid()) << "a copy is on no object";
+}
+
 TEST(Objects, SliderClampsAndMaxReclamps) {
   platform::World w;
   auto& s = w.Create("Bar").Add<platform::Slider>();

@@ -149,4 +149,39 @@ TEST_F(PathAgentTest, ClonedFigureWalksOnItsOwn) {
   EXPECT_NEAR(copy.position().y, 50, 1e-3f);
 }
 
+TEST_F(PathAgentTest, FiguresThatComeAndGoWalkOncePerFrame) {
+  GameObject table = world.Create("Table");
+  GameObject seated = world.Create("SeatedCat", table);
+  seated.Add<PathAgent>().SetDestination({0, 1000, 0});
+  GameObject gone = Walker({0, 0, 0}, 100);
+  gone.Get<PathAgent>()->SetDestination({1000, 0, 0});
+  GameObject stays = Walker({0, 0, 0}, 100);
+  stays.Get<PathAgent>()->SetDestination({0, -1000, 0});
+  agents.Update(0.5f);
+
+  world.Destroy(table);  // takes its seated cat along, mid-walk
+  world.Destroy(gone);
+  GameObject reused = world.Create("Reused");
+  ASSERT_EQ(reused.id(), gone.id()) << "the new object takes a destroyed figure's slot";
+  agents.Update(0.5f);
+  EXPECT_EQ(reused.position(), (Vec3{0, 0, 0})) << "no agent of the old figure walks it";
+  EXPECT_NEAR(stays.position().y, -100, 1e-3f);
+
+  PathAgent& first = reused.Add<PathAgent>();
+  first.speed = 100;
+  first.SetDestination({1000, 0, 0});
+  reused.Add<PathAgent>().speed = 1000;
+  agents.Update(0.5f);
+  EXPECT_NEAR(reused.position().x, 50, 1e-3f) << "once a frame, with its first agent";
+  EXPECT_NEAR(stays.position().y, -150, 1e-3f);
+}
+
+TEST_F(PathAgentTest, SystemSetUpAfterTheFiguresStillWalksThem) {
+  GameObject walker = Walker({0, 0, 0}, 100);
+  walker.Get<PathAgent>()->SetDestination({100, 0, 0});
+  PathAgents later{world};
+  later.Update(0.5f);
+  EXPECT_NEAR(walker.position().x, 50, 1e-3f);
+}
+
 }  // namespace

@@ -232,4 +232,55 @@ TEST_F(PhysicsTest, ScaledCollidersAndOffsets) {
   EXPECT_FALSE(physics.OverlapPoint({100, -1}).IsValid());
 }
 
+TEST_F(PhysicsTest, ColliderMovedUnderAHiddenParentTakesNoPartUntilShown) {
+  GameObject zone = Solid("Water", {0, 0, 0}, {100, 100});
+  zone.Get<Collider2D>()->isTrigger = true;
+  GameObject ball = Ball({0, 0, 0}, 10, 0);
+  GameObject hidden = world.Create("ClosedWindow");
+  hidden.SetActive(false);
+  Run(0.1f);
+  ASSERT_EQ(ball.Get<Probe>()->triggers.size(), 1u);
+
+  zone.SetParent(hidden);
+  Run(0.1f);
+  EXPECT_EQ(physics.ContactCount(), 0u);
+  EXPECT_EQ(physics.OverlapPointAll({0, 0}), (std::vector<GameObject>{ball}));
+  hidden.SetActive(true);
+  Run(0.1f);
+  EXPECT_EQ(ball.Get<Probe>()->triggers.size(), 2u) << "shown again while overlapping: a new contact";
+}
+
+TEST_F(PhysicsTest, ContactsAndQueriesFollowDrawOrderNotTheOrderCollidersCameIn) {
+  GameObject floor = world.Create("Floor");
+  GameObject counter = world.Create("Counter");
+  GameObject zone = world.Create("CounterZone", counter);
+  zone.Add<Collider2D>() = Collider2D::Box({100, 100}, true);
+  GameObject cat = world.Create("GuestCat", floor);  // collider comes later, but draws first
+  cat.SetPosition({500, 0, 0});
+  cat.Add<Collider2D>() = Collider2D::Box({40, 40});
+  cat.Add<Rigidbody2D>().bodyType = BodyType::Kinematic;
+  std::vector<ContactEvent> seen;
+  physics.AddContactCallback([&](const ContactEvent& e) { seen.push_back(e); });
+
+  cat.SetPosition({0, 0, 0});
+  Run(0.1f);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].a, cat);
+  EXPECT_EQ(seen[0].b, zone);
+  EXPECT_EQ(physics.OverlapPointAll({0, 0}), (std::vector<GameObject>{zone, cat})) << "the zone draws on top";
+
+  floor.SetAsLastSibling();  // now the cat draws on top
+  cat.SetPosition({500, 0, 0});
+  Run(0.1f);
+  cat.SetPosition({0, 0, 0});
+  Run(0.1f);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[1].a, zone);
+  EXPECT_EQ(seen[1].b, cat);
+  EXPECT_EQ(physics.OverlapPointAll({0, 0}), (std::vector<GameObject>{cat, zone}));
+
+  GameObject copy = world.Clone(cat, counter);  // the copy draws above the zone, below the cat
+  EXPECT_EQ(physics.OverlapPointAll({0, 0}), (std::vector<GameObject>{cat, copy, zone}));
+}
+
 }  // namespace
