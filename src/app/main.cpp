@@ -92,9 +92,18 @@ platform::FrameExtras Extras(const game::GameScene& scene, const platform::Adver
   return extras;
 }
 
-int RunHeadless(const game::AppOptions& o, platform::Engine& engine, game::GameScene& scene,
-                const platform::AdvertService& adverts) {
-  engine.RunFor(o.runFor);
+int RunHeadless(const game::AppOptions& o, game::Session& session, const platform::AdvertService& adverts) {
+  platform::Engine& engine = session.engine;
+  game::GameScene& scene = *session.scene;
+  // The loading scene waits on the version fetch, which answers in real time: until the game scene is
+  // in, each frame leaves the answer a moment to arrive.
+  double played = 0;
+  const double frame = engine.FrameInterval();
+  while (played + frame / 2 < o.runFor) {
+    engine.Step(frame);
+    played += frame;
+    if (!session.GameSceneLoaded()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   int status = 0;
   if (!o.screenshot.empty() &&
       !platform::RenderToPng(engine.objects, kShotWidth, kShotHeight, o.screenshot, Extras(scene, adverts))) {
@@ -167,11 +176,11 @@ int main(int argc, char** argv) {
     if (window) return window->SaveScreenshot(running->engine.objects, path, extras);
     return platform::RenderToPng(running->engine.objects, kShotWidth, kShotHeight, path, extras);
   };
+  settings.versionUrl = o.versionUrl;
+  settings.timeWait = kTimeWait;
   game::Session session(queue, std::move(owned), std::move(settings));
   running = &session;
-  session.Boot();
-  session.WaitForNetworkTime(kTimeWait);
-  session.Start();
+  session.BootLoading();
   return window ? RunWindow(o, *window, session.engine, *session.scene, adverts)
-                : RunHeadless(o, session.engine, *session.scene, adverts);
+                : RunHeadless(o, session, adverts);
 }
