@@ -77,7 +77,9 @@ platform::Routine LoadingManager::LoadTxtData(std::string url) {
   latsetVersion.clear();
   versionFetchFailed_ = false;
   auto request = services().http->Get(url, platform::HttpClient::kDefaultTimeoutSeconds, nullptr);
-  co_await platform::Until([request] { return request->Done(); });
+  // The wait holds a plain pointer: the routine's own handle keeps the request alive.
+  const platform::HttpRequest* pending = request.get();
+  co_await platform::Until([pending] { return pending->Done(); });
   if (IsVersionAnswer(request->Result())) {
     latsetVersion = request->Result().body;
   } else {

@@ -29,6 +29,8 @@ struct TestSessionOptions {
   std::function<std::unique_ptr<platform::TimeZone>()> zone;
   // The network time (local) when the test begins.
   platform::DateTime startTime = LocalDate(2026, 3, 2, 10, 0, 0);
+  std::string versionUrl;  // the loading scene's latest-version address (empty: the shipped text)
+  bool realHttp = false;  // a real HTTP client (requests to a loopback server) in place of the fake
 };
 
 class TestSession {
