@@ -45,8 +45,10 @@
 #include "frame/CaptureShare.h"
 #include "platform/files.h"
 #include "platform/render/viewport.h"
+#include "platform/sound.h"
 #include "frame/FrameScreens.h"
 #include "frame/SaveBlocks.h"
+#include "missions/QuestScreens.h"
 #include "frame/TalkScreens.h"
 #include "scene/Manager.h"
 
@@ -130,6 +132,7 @@ void GameScene::Build() {
   canvas.SetSizeDelta({platform::kCanvasWidth, platform::kCanvasHeight});
   // Each subsystem builds its own screens, in drawing order.
   BuildFrameScreens(world, canvas, *this);
+  BuildQuestScreens(world, canvas, *this);
   BuildTalkScreens(world, canvas, *this);  // the dialogue box covers every screen: keep it last
 }
 
@@ -164,12 +167,14 @@ void GameScene::Pause() {
   lifecycleLog_.push_back("Pause");
   for (const Entry& e : Managers()) e.manager->OnApplicationPause(true);
   services_.engine->Pause();
+  services_.sound->SetPaused(true);
 }
 
 void GameScene::Resume() {
   if (!started_ || !services_.engine->Paused()) return;
   lifecycleLog_.push_back("Resume");
   services_.engine->Resume();
+  services_.sound->SetPaused(false);
   for (const Entry& e : Managers()) e.manager->OnApplicationPause(false);
 }
 

@@ -5,11 +5,13 @@
 #include "frame/LoadingManager.h"
 #include "frame/LoadingScreens.h"
 #include "frame/SceneMoveManager.h"
+#include "frame/UIManager.h"
 #include "platform/adverts.h"
 #include "platform/assets.h"
 #include "platform/phone.h"
 #include "platform/render/viewport.h"
 #include "platform/datetime.h"
+#include "platform/kv_store.h"
 
 namespace game {
 
@@ -23,6 +25,7 @@ Session::Session(platform::MainQueue& mainQueue, std::unique_ptr<OwnedServices> 
   timeServer.AttachScene(&engine.scheduler);
   timeServer.OnEnable();
   engine.AddFrameSystem([this](float dt) { owned->adverts->Tick(dt); });
+  engine.AddFrameSystem([this](float) { TellPlayerIfProgressLost(); });
   services = owned->View(&engine);
   services.screenSize = std::move(settings.screenSize);
   services.captureScreen = std::move(settings.captureScreen);
@@ -40,6 +43,14 @@ Session::~Session() {
   scene.reset();
   timeServer.OnDisable();
   timeServer.AttachScene(nullptr);
+}
+
+bool Session::ProgressLost() const { return owned->store->WriteFailed(); }
+
+void Session::TellPlayerIfProgressLost() {
+  if (toldProgressLost_ || !ProgressLost()) return;
+  toldProgressLost_ = true;
+  scene->uIManager->SaveFailNoticeCall();
 }
 
 void Session::Boot(const std::vector<size_t>& creationOrder) {

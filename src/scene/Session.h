@@ -40,6 +40,7 @@ class Session {
   void Boot(const std::vector<size_t>& creationOrder = {});
   // The start step reads the time away at once, so it waits for the network clock: it runs the
   // main-thread completions until an answer arrives or `timeout` passes, then takes the device clock.
+  // Offline the clock has the device's time from the start, so this returns at once.
   void WaitForNetworkTime(std::chrono::milliseconds timeout);
   // The start steps, once the network time is known.
   bool Start() { return scene->StartWhenReady(); }
@@ -48,6 +49,11 @@ class Session {
   // screen goes.
   void BootLoading();
   bool GameSceneLoaded() const { return gameLoad_ && gameLoad_->isDone; }
+  // The loading scene is on screen (booted, the game scene not yet activated).
+  bool LoadingSceneShown() const { return loadingCanvas.IsValid(); }
+  // A change to the store has failed since the start: some of this run's progress is not kept, and
+  // the run must not end as a success. The player is told once, in the notice, at the next frame.
+  bool ProgressLost() const;
 
   platform::MainQueue& queue;
   platform::Engine engine;
@@ -58,6 +64,8 @@ class Session {
   platform::GameObject loadingCanvas;
 
  private:
+  void TellPlayerIfProgressLost();
+  bool toldProgressLost_ = false;
   std::shared_ptr<platform::SceneLoadOperation> LoadGameScene();
   // One frame of the game scene's background load, after the frame's routines.
   void AdvanceGameLoad();
