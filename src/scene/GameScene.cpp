@@ -51,6 +51,7 @@
 #include "missions/MissionScreens.h"
 #include "frame/SaveBlocks.h"
 #include "missions/QuestScreens.h"
+#include "frame/TalkScreens.h"
 #include "scene/Manager.h"
 
 namespace game {
@@ -136,6 +137,7 @@ void GameScene::Build() {
   BuildCafeScreens(world, *this);
   BuildQuestScreens(world, canvas, *this);
   BuildMissionScreens(world, canvas, *this);
+  BuildTalkScreens(world, canvas, *this);  // the dialogue box covers every screen: keep it last
 }
 
 void GameScene::Awake(const std::vector<size_t>& order) {
