@@ -1,5 +1,7 @@
 #include "cafe/BookCafeManager.h"
 
+#include "frame/GameManager.h"
+
 namespace game {
 
 BookCafeManager::BookCafeManager(platform::Scheduler* scheduler) : Manager(scheduler) {
@@ -27,12 +29,20 @@ void BookCafeManager::FirstCatVisitTuto(int /*catPoint*/) {}
 platform::Routine BookCafeManager::FirstCatVisitTutoCorutine(int /*catPoint*/) { co_return; }
 void BookCafeManager::FirstCatVisitAfter() {}
 void BookCafeManager::GuestCatExitTuto() {}
-void BookCafeManager::GuestCatAskBookItemClick(int /*position*/) {}
-void BookCafeManager::GuestCatAskCookItemClick(int /*position*/) {}
+void BookCafeManager::GuestCatAskBookItemClick(int position) { guestCatAskBookItem[static_cast<size_t>(position)].SetActive(false); }
+void BookCafeManager::GuestCatAskCookItemClick(int position) { guestCatAskCookItem[static_cast<size_t>(position)].SetActive(false); }
 platform::Routine BookCafeManager::MakeCookCorutine(int /*position*/) { co_return; }
 platform::Routine BookCafeManager::GuestCatItemMoney(std::string /*param*/) { co_return; }
-void BookCafeManager::MoneyBoxGet(int /*boxPosition*/) {}
-platform::Routine BookCafeManager::MoneyBoxGetEvent(int /*boxPosition*/) { co_return; }
+void BookCafeManager::MoneyBoxGet(int boxPosition) {
+  if (boxMoney[static_cast<size_t>(boxPosition)] > 0) StartCoroutine(MoneyBoxGetEvent(boxPosition));
+}
+
+platform::Routine BookCafeManager::MoneyBoxGetEvent(int boxPosition) {
+  co_await platform::Wait(1.0f);
+  int& box = boxMoney[static_cast<size_t>(boxPosition)];
+  scene().gameManager->SetMoney(scene().gameManager->Money() + box);
+  box = 0;
+}
 platform::Routine BookCafeManager::comicBookGuestCatExit(int /*position*/) { co_return; }
 void BookCafeManager::CounterBuyUpgrade(int /*counterId*/) {}
 void BookCafeManager::NOneTableBuyUpgrade(int /*counterId*/) {}

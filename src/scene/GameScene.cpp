@@ -46,6 +46,7 @@
 #include "platform/files.h"
 #include "platform/render/viewport.h"
 #include "frame/FrameScreens.h"
+#include "workers/WorkerScreens.h"
 #include "scene/Manager.h"
 
 namespace game {
@@ -125,6 +126,7 @@ void GameScene::Build() {
   canvas.SetSizeDelta({platform::kCanvasWidth, platform::kCanvasHeight});
   // Each subsystem builds its own screens, in drawing order.
   BuildFrameScreens(world, canvas, *this);
+  BuildWorkerScreens(world, canvas, *this);
 }
 
 void GameScene::Awake(const std::vector<size_t>& order) {

@@ -1,6 +1,7 @@
 #pragma once
 // The four part-time worker cats (0 serving "Hodu", 1 accounting "Straw", 2 cook "Tori", 3 dish-washing
 // "Ratte"): hiring, grades and skills, sleep and wake-up, vitamins, their work and their tutorial.
+// A worker is hired exactly when its figure is active.
 #include <array>
 #include <map>
 #include <string>
@@ -9,9 +10,10 @@
 #include "scene/Manager.h"
 #include "platform/object.h"
 #include "platform/scheduler.h"
+#include "workers/ArbeitCatVO.h"
 
 namespace platform {
-class KeyValueStore;
+class Animator;
 }  // namespace platform
 
 namespace game {
@@ -20,9 +22,16 @@ class ArbeitManager : public Manager {
  public:
   explicit ArbeitManager(platform::Scheduler* scheduler = nullptr);
 
+  void Awake() override;
+  void Start() override;
+
   // The worker tutorial's line 0-6, kept in the store under "ArrbeitCatTalkIndex" (0 when missing).
   int ArrbeitCatTalkIndex() const;
   void SetArrbeitCatTalkIndex(int value);
+
+  // The roster, then the recruit window's unhired look.
+  void ArbeitCatGenerate();
+  void ArbeitCatUIInit();
 
   void ArbeitCatQuestGenerate();
   void ArbeitCatTalkStart();
@@ -30,14 +39,32 @@ class ArbeitManager : public Manager {
   void DayMissionOpenPopUpUIInit();
   platform::Routine ArbeitCatEmploymentLevelUpCorutine();
 
-  // Restart a worker's routines after its first talk.
+  // Every hired worker goes to work or to sleep by its allowance; once, at start.
+  void ArbietCatMoveSleep();
+  // Restart a worker's routines (after its first talk, a wake-up, a work turn).
   void InvokeBookCafeArbeitCatMove();
   void InvokeBookCafeArbeitStrawCatMove();
   void InvokeKitchenCafeArbeitToriCatMove();
   void InvokeKitchenCafeArbeitRatteCatMove();
+
+  // Serving cat: patrol, check, work turn.
+  platform::Routine BookCafeArbeitHoduCatMoveCorutine();
+  platform::Routine BookCafeArbeitHoduWorkTotalCorutine();
   platform::Routine BookCafeArbeitHoduWorkCorutine();
+  // Accounting cat.
+  platform::Routine BookCafeArbeitStrCatMoveCorutine();
+  platform::Routine BookCafeArbeitStrawWorkTotalCorutine();
   platform::Routine BookCafeArbeitStrawWorkCorutine();
+  // Cook cat: its work time falls every frame; patrol step and check every 5 s.
+  platform::Routine ToriWorkTimeCorutine();
+  void KitchenArbeitToriCatMove();
+  void KitchenArbeitToriCatMoveWork();
+  // Dish-washing cat: patrol with its check, and the washing turn.
+  platform::Routine KitchenArbeitRatteCatMoveCorutine();
   platform::Routine KitchenArbeitRatteCatMoveWorkCorutine();
+  // Walk to the sleep point and fall asleep 4.5 s later; or asleep on it at once (at start).
+  platform::Routine SleepMoveCorutine(int worker);
+  platform::Routine FirstSleepCorutine(int worker);
 
   // Wake the worker arbeitCatIdPosition: for money, after a rewarded advert, with a vitamin.
   void ArbeitCatSleepWakeUp();
@@ -47,18 +74,54 @@ class ArbeitManager : public Manager {
   void ArbeitRecruitPopUpExit();
   void ArbeitCatSleepWakePopUpExit();
 
+  bool Hired(int worker) const;
+  // Sets the figure's destination target and walks it there.
+  void SendTo(int worker, platform::GameObject point);
+  void SetFigureBool(int worker, const char* name, bool value);
 
+  static constexpr float wait = 0.5f;
+  static constexpr float vitaNangWait = 0.0f;
+  static constexpr float bookCafeArbeitHoduCatMoveWait = 8.0f;  // both cafe patrols
+  static constexpr float toriCatMoveInterval = 5.0f;
+  static constexpr float sleepWalkSeconds = 4.5f;
+  float bookCafeArbeitHoduWorkCorutineWait = 1.0f;
+  // Check intervals, made from the speeds at start, at hire and by the skills.
+  float bookCafeArbeitCatBookSpeedWait = 0.0f;
+  float bookCafeArbeitCatMoneySpeedWait = 0.0f;
+  float ratteCatMoveWait = 0.0f;
 
+  std::vector<ArbeitCatVO> ArbeitCatList;
   // Worker tutorial lines 0-6 in Korean, English, Japanese, simplified and traditional Chinese.
   std::map<int, std::array<std::string, 5>> ArbeictCatQuest;
   bool arbeitCatTutoBool = false;            // the worker tutorial runs; saved
   bool servArbeitCatFirstVisitBool = false;  // a worker's first talk or tutorial line is up; saved
+  int selectArbeitCatItemPosition = 0;       // worker of the description window opened last
   int arbeitCatIdPosition = 0;               // worker of the wake-up pop-up
+  int width = 1080;                          // screen width in pixels
+
+  // Patrol cursors: the next patrol point of each worker.
+  int hoduMovePosition = 0;
+  int straMovePosition = 0;
+  int toriMovePosition = 0;
+  int ratteMovePosition = 0;
 
   std::vector<bool> arbeitCatEmployBool = std::vector<bool>(4);  // hired, by worker index
+  // Figures (each with a path agent and an animator) and their way points.
   std::vector<platform::GameObject> bookCafeArbeitCat = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> bookCafeArebeitMovePoint = std::vector<platform::GameObject>(10);
+  std::vector<platform::GameObject> bookCafeArebeitStrawMovePoint = std::vector<platform::GameObject>(2);
+  std::vector<platform::GameObject> kitchenArebeitToriMovePoint = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> kitchenArebeitRatteMovePoint = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> arbeitCatSleepAnimator = std::vector<platform::GameObject>(4);
   platform::GameObject kitchenBlack;
+  platform::GameObject riceCookerParent;
+  platform::GameObject toriInitParent;
+
+  // Recruit window.
   platform::GameObject arbeitPopUp;
+  std::vector<platform::GameObject> arbeitCatImg = std::vector<platform::GameObject>(4);
+  std::vector<platform::GameObject> arbeitCatNameTxt = std::vector<platform::GameObject>(4);
+  // Wake-up pop-up.
   platform::GameObject arbeitCatWakeUpPopUp;
   platform::GameObject arbeitCatSleepFadeBlack;
 
@@ -117,6 +180,24 @@ class ArbeitManager : public Manager {
   // Vitamins, by worker index; filled with four entries at start when empty.
   std::vector<bool> vitaNangUseBool;
   std::vector<float> vitaNangTime;
+
+  // Routines kept in handles: the serving cat's patrol (made once, resumed by each restart), its latest
+  // check and work turn, and the cook's countdown.
+  platform::RoutineHandle bookCafeArbeitHoduCatMoveCorutine;
+  platform::RoutineHandle bookCafeArbeitHoduWorkTotalCorutine;
+  platform::RoutineHandle bookCafeArbeitHoduWorkCorutine;
+  platform::RoutineHandle toriWorkTimeCorutine;
+
+ private:
+  platform::Animator* FigureAnimator(int worker) const;
+  void ShowSleepBubble(int worker, bool shown);
+  platform::GameObject SleepPoint(int worker) const;
+  // Raises the worker-turn sub-goal (`one`: first, else second) of story quest 53 while it is accepted.
+  void RaiseTurnStoryCounter(bool one);
+  // One experience point while below the level experience and not at grade A.
+  static void EarnExp(int& exp, int levelExp, int grade);
+  // One unit of the work count unless the worker's vitamin runs.
+  void SpendWorkCount(int worker, int& count);
 };
 
 }  // namespace game

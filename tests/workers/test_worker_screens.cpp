@@ -1,0 +1,73 @@
+// The worker figures on screen: the serving cat drawn on the cafe floor while it works a turn.
+#include "workers/WorkerFixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/render/render.h"
+#include "workers/ArbeitCat.h"
+
+namespace game {
+namespace {
+
+TEST_F(WorkerTest, ServingCatIsDrawnOnTheCafeFloorAtWork) {
+  Hire(0);
+  ShowWishes(true, false);
+  Boot();
+  RunTo(11.2);
+  ASSERT_TRUE(Flag(0, "isWork"));
+
+  platform::HeadlessScreen screen(540, 960);
+  if (!screen.Valid()) GTEST_SKIP() << "no renderer on this machine";
+  screen.Draw(h.engine.objects);
+  const char* keep = std::getenv("CATCAFE_SHOT_DIR");
+  const std::string dir = keep ? keep : h.dataDir();
+  ASSERT_TRUE(screen.SavePng(dir + "/serving_cat_at_work.png"));
+
+  // The figure stands between the counter's two patrol points; half-size picture, y down.
+  const platform::Vec3 at = a.bookCafeArbeitCat[0].position();
+  const int px = static_cast<int>((at.x + 540) / 2), py = static_cast<int>((960 - at.y) / 2);
+  const uint32_t floor = screen.PixelAt(5, 480);
+  int differing = 0;
+  for (int y = py - 20; y <= py + 20; y += 4)
+    for (int x = px - 20; x <= px + 20; x += 4) differing += screen.PixelAt(x, y) != floor ? 1 : 0;
+  EXPECT_GT(differing, 60);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(WorkerTest, CookIsDrawnOverTheRiceCookerForThreeSecondsThenUnderItsPlace) {
+  Hire(2);
+  platform::GameObject kitchenPlace = a.toriInitParent;
+  platform::GameObject cookerParent = h.engine.objects.Create("RiceCookerSet", kitchenPlace);
+  platform::GameObject part = h.engine.objects.Create("RiceCookerPart", cookerParent);
+  platform::GameObject cooker = h.engine.objects.Create("RiceCooker", cookerParent);
+  cooker.SetLayer("RiceCooker");
+  cooker.SetPosition(a.kitchenArebeitToriMovePoint[0].position());
+  cooker.Add<platform::Collider2D>() = platform::Collider2D::Box({60, 60}, true);
+  a.bookCafeArbeitCat[2].Get<ArbeitCat>()->riceCookerParent = cookerParent;
+  kitchenPlace.SetActive(true);  // figures walk and touch only in the place on show
+  Boot();  // the cook walks from the door to its first point, where the cooker stands
+
+  platform::GameObject cook = a.bookCafeArbeitCat[2];
+  double reached = -1;
+  for (int frame = 0; frame < 60 * 5 && reached < 0; ++frame) {
+    h.Frames(1);
+    if (cook.parent() == cookerParent) reached = h.engine.scheduler.Time();
+  }
+  ASSERT_GE(reached, 0);
+  EXPECT_EQ(cook.GetSiblingIndex(), cookerParent.childCount() - 1);
+  EXPECT_EQ(part.GetSiblingIndex(), 0);
+  h.RunFor(2.9);
+  EXPECT_EQ(cook.parent(), cookerParent);
+  h.RunFor(0.2);
+  EXPECT_EQ(cook.parent(), kitchenPlace);
+  EXPECT_EQ(cook.GetSiblingIndex(), 0);
+}
+
+}  // namespace
+}  // namespace game
