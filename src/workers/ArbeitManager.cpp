@@ -25,6 +25,13 @@ constexpr int kAccountingSleepPoint = 8;
 constexpr int kKitchenSleepPoint = 3;
 constexpr int kSinkPoint = 2;
 
+// Seconds between the dish washer's steps at the highest washing tier owned.
+float RatteWashSpeed(const std::vector<bool>& tiers) {
+  if (tiers.size() > 2 && tiers[2]) return 5.0f;
+  if (tiers.size() > 1 && tiers[1]) return 6.0f;
+  return 7.0f;
+}
+
 platform::GameObject At(const std::vector<platform::GameObject>& list, int index) {
   if (index < 0 || static_cast<size_t>(index) >= list.size()) return {};
   return list[static_cast<size_t>(index)];
@@ -166,10 +173,9 @@ void ArbeitManager::ArbietCatMoveSleep() {
     else StartCoroutine(kFirstSleep[kCook]);
   }
   if (Hired(kDishes)) {
-    // The grade's pace governs the patrol from the next start on: its wait was made before this.
-    if (kitchenArbeitCatRatteGrade == 0) kitchenArbeitCatRatteWorkSpeed = 7.0f;
-    else if (kitchenArbeitCatRatteGrade == 1) kitchenArbeitCatRatteWorkSpeed = 6.0f;
-    else if (kitchenArbeitCatRatteGrade == 2) kitchenArbeitCatRatteWorkSpeed = 5.0f;
+    // The pace is the one of the washing tier the player bought, not of the grade alone: a grade-A cat
+    // that never bought the A tier keeps the B pace. This run's wait was made before this.
+    kitchenArbeitCatRatteWorkSpeed = RatteWashSpeed(kitchenArbeitCatRatteWashSkill);
     if (kitchenArbeitCatRatteWorkCnt >= 1) InvokeKitchenCafeArbeitRatteCatMove();
     else if (kitchenArbeitCatRatteWorkCnt == 0) StartCoroutine(kFirstSleep[kDishes]);
   }

@@ -195,9 +195,10 @@ TEST_F(DishWasher, SinkOfNineTakesThreeFourSecondTurnsCostingThreeUnits) {
   EXPECT_EQ(a.kitchenArbeitCatRatteWorkCnt, 12);
 }
 
-TEST_F(DishWasher, GradeBPacesItsPatrolFromTheNextStart) {
+TEST_F(DishWasher, BoughtWashingTierPacesItsPatrolFromTheNextStart) {
   Hire(3);
   a.kitchenArbeitCatRatteGrade = 1;
+  a.kitchenArbeitCatRatteWashSkill = {true, true, false};
   Boot();
   EXPECT_EQ(a.kitchenArbeitCatRatteWorkSpeed, 6.0f);
   EXPECT_EQ(a.ratteCatMoveWait, 7.0f);  // this run keeps the wait made from the stored value
@@ -207,6 +208,28 @@ TEST_F(DishWasher, GradeBPacesItsPatrolFromTheNextStart) {
   RunTo(7.1);
   EXPECT_EQ(Agent(3).target, a.kitchenArebeitRatteMovePoint[1]);
   EXPECT_TRUE(Flag(3, "isMove"));
+}
+
+TEST_F(DishWasher, PaceFollowsTheWashingTierOwnedWhateverTheGrade) {
+  struct Case {
+    int grade;
+    std::vector<bool> tiers;
+    float speed;
+  };
+  const Case cases[] = {{0, {true, false, false}, 7}, {1, {true, false, false}, 7}, {2, {true, true, false}, 6},
+                        {2, {true, false, true}, 5}, {2, {true, true, true}, 5}};
+  for (const Case& c : cases) {
+    GameHarness game{Unstarted()};
+    ArbeitManager& w = *game.scene->arbeitManager;
+    w.arbeitCatEmployBool[3] = true;
+    w.bookCafeArbeitCat[3].SetActive(true);
+    w.kitchenArbeitCatRatteWorkCnt = 5;
+    w.kitchenArbeitCatRatteWorkSpeed = 7;
+    w.kitchenArbeitCatRatteGrade = c.grade;
+    w.kitchenArbeitCatRatteWashSkill = c.tiers;
+    game.Boot();
+    EXPECT_EQ(w.kitchenArbeitCatRatteWorkSpeed, c.speed) << c.grade;
+  }
 }
 
 // A hired worker with nothing left to give starts the game asleep on its sleep point.
