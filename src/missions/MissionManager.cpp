@@ -1,10 +1,33 @@
 #include "missions/MissionManager.h"
 
+#include "items/BagManager.h"
+#include "items/ItemManager.h"
 #include "platform/kv_store.h"
 
 namespace game {
 
-MissionManager::MissionManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
+MissionManager::MissionManager(platform::Scheduler* scheduler) : Manager(scheduler) {
+  RegisterRoutine("SandItemRewardMove", [this](const platform::RoutineArg&) { return SandItemRewardMove(); });
+}
+
+void MissionManager::DayMissionOpenPopUpExit() { StartCoroutine("SandItemRewardMove"); }
+
+platform::Routine MissionManager::SandItemRewardMove() {
+  co_await platform::Wait(1.0f);
+  for (platform::GameObject icon : dayMissionOpenRewardImg) icon.SetActive(false);
+  BagManager& bag = *scene().bagManager;
+  if (dayMissionOpenRewardKind == 1) {
+    bag.sandWatch5Min += 1;
+    bag.sandWatch10Min += 1;
+    bag.sandWatch30Min += 1;
+    bag.sandWatch1Hour += 1;
+  } else {
+    bag.vitaNang += 3;
+  }
+  scene().itemManager->fadeBlack.SetActive(false);
+  if (platform::Button* dim = scene().itemManager->fadeBlack.GetButton()) dim->interactable = true;
+  dayMissionOpenPopup.SetActive(false);
+}
 
 int MissionManager::ReadCount(const char* key) const { return services().store->GetInt(key, 0); }
 
@@ -111,7 +134,6 @@ void MissionManager::MissionCorutineStop() {}
 void MissionManager::MissionCorutineStart() {}
 void MissionManager::MissionUIPopUpExit() { missionPopUpSet.SetActive(false); }
 void MissionManager::DayMissionLockOpen(int /*index*/) {}
-void MissionManager::SandItemRewardMove() {}
 void MissionManager::MissionRewardCharge(int /*missionKind*/) {}
 
 }  // namespace game

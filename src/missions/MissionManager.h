@@ -90,7 +90,9 @@ class MissionManager : public Manager {
   void MissionCorutineStart();
   void MissionUIPopUpExit();
   void DayMissionLockOpen(int index);
-  void SandItemRewardMove();
+  // The unlock-reward pop-up's confirm: pays its reward kind a second later and closes it.
+  void DayMissionOpenPopUpExit();
+  platform::Routine SandItemRewardMove();
   void MissionRewardCharge(int missionKind);
 
 

@@ -51,6 +51,8 @@ class QuestManager : public Manager {
   platform::GameObject shopPopUpPoint;  // the pointer inside the shop's pop-ups
   platform::GameObject tutorialBtn;
   platform::GameObject tutorialWhite;  // highlight frame
+  platform::GameObject tutorialBlack;  // the dim layer over the cafe
+  std::vector<platform::GameObject> placeMoveBtn = std::vector<platform::GameObject>(3);
   platform::GameObject tutorialSkipUISet;
   std::vector<platform::GameObject> buyPopUpBlackWhite = std::vector<platform::GameObject>(2);
   platform::GameObject questCompleteSpeachBtn;

@@ -13,11 +13,8 @@ namespace {
 
 enum Worker { kServing = 0, kAccounting = 1, kCook = 2, kDishes = 3 };
 
-// The sleep routines of the four workers, by worker index.
-constexpr const char* kSleepMove[4] = {"BookCafeArbeitCatSleepMove", "BookCafeArbeitCatStrawSleepMove",
-                                       "KitchenArbeitCatToriSleepMove", "KitchenArbeitCatRatteSleepMove"};
-constexpr const char* kFirstSleep[4] = {"BookCafeArbeitCatFirstSleep", "BookCafeArbeitCatStrawFirstSleep",
-                                        "KitchenArbeitCatToriFirstSleep", "KitchenArbeitCatRatteFirstSleep"};
+using arbeit_tables::kFirstSleep;
+using arbeit_tables::kSleepMove;
 
 constexpr int kWorkerStoryQuest = 53;  // its sub-goals count serving and accounting turns
 constexpr int kServingSleepPoint = 6;
@@ -60,6 +57,7 @@ ArbeitManager::ArbeitManager(platform::Scheduler* scheduler) : Manager(scheduler
   }
   RegisterMethod("KitchenArbeitToriCatMove", [this] { KitchenArbeitToriCatMove(); });
   RegisterMethod("KitchenArbeitToriCatMoveWork", [this] { KitchenArbeitToriCatMoveWork(); });
+  RegisterWindowRoutines();
 }
 
 int ArbeitManager::ArrbeitCatTalkIndex() const { return services().store->GetInt("ArrbeitCatTalkIndex", 0); }
@@ -85,6 +83,12 @@ void ArbeitManager::Start() {
   bookCafeArbeitHoduCatMoveCorutine = CreateRoutine(BookCafeArbeitHoduCatMoveCorutine());
   ArbeitCatGenerate();
   ArbietCatMoveSleep();
+  ArbietCatVitaNangUseCheckStart();
+  // A tutorial left half-way speaks its line again, so the greetings and stories it holds back go on.
+  if (arbeitCatTutoBool && !Hired(kServing)) {
+    ArbeitCatQuestGenerate();
+    ArbeitCatTalkStart();
+  }
 }
 
 void ArbeitManager::ArbeitCatGenerate() {
@@ -179,6 +183,7 @@ void ArbeitManager::ArbietCatMoveSleep() {
     if (kitchenArbeitCatRatteWorkCnt >= 1) InvokeKitchenCafeArbeitRatteCatMove();
     else if (kitchenArbeitCatRatteWorkCnt == 0) StartCoroutine(kFirstSleep[kDishes]);
   }
+  if (Hired(kServing)) StartNoticeCheck();
 }
 
 // ---- Restarters -----------------------------------------------------------------------------------
@@ -448,24 +453,6 @@ platform::Routine ArbeitManager::FirstSleepCorutine(int worker) {
   ShowSleepBubble(worker, true);
   SetFigureBool(worker, "isSleep", true);
   co_await platform::NextFrame();
-}
-
-// ---- Not built yet --------------------------------------------------------------------------------
-
-void ArbeitManager::ArbeitCatQuestGenerate() {}
-void ArbeitManager::ArbeitCatTalkStart() {}
-void ArbeitManager::QuestProgress() {}
-void ArbeitManager::DayMissionOpenPopUpUIInit() {}
-platform::Routine ArbeitManager::ArbeitCatEmploymentLevelUpCorutine() { co_return; }
-void ArbeitManager::ArbeitCatSleepWakeUp() {}
-void ArbeitManager::ArbeitCatSleepWakeUpAd() {}
-void ArbeitManager::ArbeitCatSleepWakeUpVitaNang() {}
-
-void ArbeitManager::ArbeitRecruitPopUpExit() { arbeitPopUp.SetActive(false); }
-
-void ArbeitManager::ArbeitCatSleepWakePopUpExit() {
-  arbeitCatWakeUpPopUp.SetActive(false);
-  arbeitCatSleepFadeBlack.SetActive(false);
 }
 
 }  // namespace game

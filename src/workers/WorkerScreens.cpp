@@ -3,6 +3,9 @@
 #include <string>
 
 #include "frame/UIManager.h"
+#include "items/ItemManager.h"
+#include "missions/QuestManager.h"
+#include "shop/AdRewardManager.h"
 #include "platform/path_agent.h"
 #include "platform/ui_kit.h"
 #include "platform/physics.h"
@@ -49,12 +52,21 @@ GameObject Figure(World& w, ArbeitManager& arbeit, int worker, GameObject place)
   NoTaps(cat);
   cat.Add<platform::Animator>();
   cat.Add<platform::PathAgent>();
-  // The sleep bubble rides over the figure's head.
-  GameObject bubble = Label(w, "ArbeitCatSleep" + std::to_string(worker), cat, {55, 95, 0}, {110, 60}, 40,
-                            {0.30f, 0.35f, 0.75f, 1}, "Zzz");
+  // The sleep bubble rides over the figure's head; tapping it offers to wake the cat.
+  GameObject bubble = ButtonBox(w, "ArbeitCatSleep" + std::to_string(worker), cat, {55, 95, 0}, {110, 70},
+                                {0.92f, 0.94f, 1, 0.95f}, "Zzz");
+  if (platform::Text* zzz = bubble.Find("ArbeitCatSleep" + std::to_string(worker) + "Txt").GetText())
+    zzz->color = {0.30f, 0.35f, 0.75f, 1};
   bubble.Add<platform::Animator>();
+  bubble.GetButton()->AddListener([&arbeit, worker] { arbeit.ArbeitCatSleepWakePopUp(worker); });
   bubble.SetActive(false);
   arbeit.arbeitCatSleepAnimator[static_cast<size_t>(worker)] = bubble;
+  // The vitamin mark while a vitamin keeps the cat going.
+  GameObject vitamin = Panel(w, "ArbeitCatVitaNang" + std::to_string(worker), cat, {-55, 95, 0}, {56, 56}, kWhite,
+                             "UI/VitaNang");
+  NoTaps(vitamin);
+  vitamin.SetActive(false);
+  arbeit.vitaNangUseImg[static_cast<size_t>(worker)] = vitamin;
   cat.SetActive(false);
   return cat;
 }
@@ -95,10 +107,208 @@ void BuildFigures(World& w, ArbeitManager& arbeit, UIManager& ui) {
   arbeit.kitchenBlack.SetActive(false);
 }
 
+constexpr platform::Color kCream{0.99f, 0.95f, 0.87f, 1};
+constexpr platform::Color kGreen{0.55f, 0.75f, 0.35f, 1};
+constexpr platform::Color kOrange{0.95f, 0.62f, 0.25f, 1};
+constexpr platform::Color kRed{0.85f, 0.20f, 0.20f, 1};
+constexpr platform::Color kDim{0, 0, 0, 0.55f};
+constexpr Vec3 kRecruitButton{-128, -882, 0};  // bottom menu, second button
+
+GameObject Mark(World& w, const std::string& name, GameObject parent, Vec3 at) {
+  GameObject mark = Label(w, name, parent, at, {50, 50}, 44, kRed, "!");
+  mark.SetActive(false);
+  return mark;
+}
+
+GameObject Dim(World& w, const std::string& name, GameObject parent) {
+  GameObject dim = Panel(w, name, parent, {0, 0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight}, kDim);
+  dim.Add<platform::Button>();
+  dim.SetActive(false);
+  return dim;
+}
+
+GameObject Hand(World& w, const std::string& name, GameObject parent) {
+  GameObject hand = Panel(w, name, parent, {0, 0, 0}, {110, 110}, kWhite, "UI/PointHand");
+  NoTaps(hand);
+  hand.SetActive(false);
+  return hand;
+}
+
+// The recruit button (the bottom menu's second), its "!" marks on each place, and the recruit window.
+void BuildRecruit(World& w, GameObject canvas, ArbeitManager& arbeit, UIManager& ui, QuestManager& quest) {
+  GameObject recruit = quest.bottomBtns[1];
+  if (!recruit.IsValid()) {
+    recruit = ButtonBox(w, "ArbeitRecruitBtn", ui.bookCafeSet, kRecruitButton, {180, 170}, kWhite, {}, "UI/ArbeitMenu");
+    quest.bottomBtns[1] = recruit;
+  }
+  recruit.GetButton()->AddListener([&arbeit] { arbeit.ArbeitRecruitPopUpCall(); });
+  const Vec3 markAt{kRecruitButton.x + 70, kRecruitButton.y + 70, 0};
+  for (size_t i = 0; i < 4; ++i) {
+    const std::string n = std::to_string(i);
+    arbeit.arbeitCatExclamationImg[i] = Mark(w, "ArbeitCatExclamation" + n, ui.bookCafeSet, markAt);
+    arbeit.kitchenArbeitCatExclamationImg[i] = Mark(w, "KitchenArbeitCatExclamation" + n, ui.kitchenSet, markAt);
+    arbeit.GroupArbeitCatExclamationImg[i] = Mark(w, "GroupArbeitCatExclamation" + n, ui.groupRoomSet, markAt);
+  }
+
+  arbeit.arbeitPopUp = Panel(w, "ArbeitPopUp", canvas, {0, 0, 0}, {900, 1100}, kCream);
+  GameObject title = Panel(w, "ArbeitPopUpTitle", arbeit.arbeitPopUp, {0, 470, 0}, {520, 90}, kWhite, "UI/ArbeitTitle");
+  NoTaps(title);
+  const Vec3 entries[4] = {{-210, 190, 0}, {210, 190, 0}, {-210, -260, 0}, {210, -260, 0}};
+  for (size_t i = 0; i < 4; ++i) {
+    const std::string n = std::to_string(i);
+    GameObject entry = Panel(w, "ArbeitCatImg" + n, arbeit.arbeitPopUp, entries[i], {280, 280}, kWhite);
+    entry.Add<platform::Button>().AddListener([&arbeit, i] { arbeit.ArbeitShopDescPopUp(static_cast<int>(i)); });
+    arbeit.arbeitCatImg[i] = entry;
+    arbeit.arbeitCatNameTxt[i] =
+        Label(w, "ArbeitCatNameTxt" + n, arbeit.arbeitPopUp, {entries[i].x, entries[i].y - 175, 0}, {400, 60}, 34);
+    arbeit.arbeitCatPopUpExclamationImg[i] =
+        Mark(w, "ArbeitCatPopUpExclamation" + n, arbeit.arbeitPopUp, {entries[i].x + 120, entries[i].y + 120, 0});
+  }
+  GameObject close = ButtonBox(w, "ArbeitPopUpExitBtn", arbeit.arbeitPopUp, {400, 500, 0}, {80, 80},
+                               {0.70f, 0.35f, 0.30f, 1}, "X");
+  close.GetButton()->AddListener([&arbeit] { arbeit.ArbeitRecruitPopUpExit(); });
+  arbeit.arbeitPopUpPoint = Hand(w, "ArbeitPopUpPoint", arbeit.arbeitPopUp);
+  arbeit.arbeitPopUp.SetActive(false);
+}
+
+// One skill row of a worker's panel: its buy button, level text, current and next texts and price.
+void SkillRow(World& w, GameObject set, float y, ArbeitManager& arbeit, int skill, GameObject& button,
+              GameObject& level, std::vector<GameObject>& desc, GameObject& price) {
+  const std::string n = std::to_string(skill);
+  button = ButtonBox(w, "ArbeitSkillBtn" + n, set, {-370, y, 0}, {76, 76}, kOrange, {}, "ArbeitSkill/" + n);
+  button.GetButton()->AddListener([&arbeit, skill] { arbeit.ArbeitCatSkllLevelUp(skill); });
+  level = Label(w, "ArbeitSkillLvTxt" + n, set, {-260, y, 0}, {130, 60}, 28);
+  desc[0] = Label(w, "ArbeitSkillDescTxt" + n + "_0", set, {20, y + 18, 0}, {440, 36}, 26);
+  desc[1] = Label(w, "ArbeitSkillDescTxt" + n + "_1", set, {20, y - 18, 0}, {440, 36}, 26);
+  price = Label(w, "ArbeitSkillPriceTxt" + n, set, {330, y, 0}, {180, 60}, 30);
+}
+
+GameObject SkillSet(World& w, const std::string& name, GameObject popup) {
+  GameObject set = w.Create(name, popup);
+  set.SetLocalPosition({0, 0, 0});
+  set.SetActive(false);
+  return set;
+}
+
+void BuildDescWindow(World& w, GameObject canvas, ArbeitManager& a) {
+  a.arbeitCatFadeBlack = Dim(w, "ArbeitCatFadeBlack", canvas);
+  a.arbeitCatFadeBlack.GetButton()->AddListener([&a] { a.ArbeitShopDescPopUpExit(); });
+  GameObject p = Panel(w, "ArbeitCatShopDescPopUp", canvas, {0, 0, 0}, {940, 1500}, kCream);
+  a.arbeitCatShopDescPopUp = p;
+  a.arbeitTutorialBlack = Panel(w, "ArbeitTutorialBlack", p, {0, 0, 0}, {940, 1500}, kDim);
+  NoTaps(a.arbeitTutorialBlack);
+  a.arbeitTutorialBlack.SetActive(false);
+
+  a.arbeitCatDescImg = Panel(w, "ArbeitCatDescImg", p, {0, 520, 0}, {260, 260}, kWhite);
+  NoTaps(a.arbeitCatDescImg);
+  a.arbeitCatNameDescTxt = Label(w, "ArbeitCatNameDescTxt", p, {0, 350, 0}, {700, 60}, 40);
+  a.arbeitCatDescTxt = Label(w, "ArbeitCatDescTxt", p, {0, 285, 0}, {820, 50}, 30);
+  a.arbeitCatAbility_0Txt = Label(w, "ArbeitCatAbility_0Txt", p, {-220, 180, 0}, {420, 110}, 30);
+  a.arbeitCatAbility_1Txt = Label(w, "ArbeitCatAbility_1Txt", p, {210, 180, 0}, {440, 110}, 28);
+  a.arbeitCatLifeConditionTxt = Label(w, "ArbeitCatLifeConditionTxt", p, {0, 70, 0}, {820, 50}, 30);
+
+  a.arbeitCatExpSlider = Panel(w, "ArbeitCatExpSlider", p, {-70, -160, 0}, {600, 44}, {0.85f, 0.80f, 0.70f, 1});
+  a.arbeitCatExpSlider.Add<platform::Slider>().wholeNumbers = true;
+  a.arbeitCatExpSliderTxt = Label(w, "ArbeitCatExpSliderTxt", p, {-70, -160, 0}, {600, 44}, 30);
+  a.arbeitCatPayUpButton = ButtonBox(w, "ArbeitCatPayUpButton", p, {320, -160, 0}, {150, 80}, kGreen, "UP");
+  a.arbeitCatPayUpButton.GetButton()->AddListener([&a] { a.ArbeitCatLevelUp(); });
+  a.maxLevelObj = Label(w, "MaxLevelObj", p, {0, -160, 0}, {400, 70}, 48, kOrange, "MAX");
+  a.maxLevelObj.SetActive(false);
+
+  a.arbeitCatHoduSkillSet = SkillSet(w, "ArbeitCatHoduSkillSet", p);
+  a.arbeitCatStrwSkillSet = SkillSet(w, "ArbeitCatStrwSkillSet", p);
+  a.arbeitCatToriSkillSet = SkillSet(w, "ArbeitCatToriSkillSet", p);
+  a.arbeitCatRatteSkillSet = SkillSet(w, "ArbeitCatRatteSkillSet", p);
+  constexpr float kRow[3] = {-250, -330, -410};
+  SkillRow(w, a.arbeitCatHoduSkillSet, kRow[0], a, 0, a.servArbeitCatSkillBtn[0], a.arbeitCatBookSkillLvTxt,
+           a.arbeitCatBookSkillDescTxt, a.arbeitCatBookSkillPriceTxt);
+  SkillRow(w, a.arbeitCatHoduSkillSet, kRow[1], a, 1, a.servArbeitCatSkillBtn[1], a.arbeitCatCookSkillLvTxt,
+           a.arbeitCatCookSkillDescTxt, a.arbeitCatCookSkillPriceTxt);
+  SkillRow(w, a.arbeitCatHoduSkillSet, kRow[2], a, 2, a.servArbeitCatSkillBtn[2], a.arbeitCatWorkSkillLvTxt,
+           a.arbeitCatWorkSkillDescTxt, a.arbeitCatWorkSkillPriceTxt);
+  SkillRow(w, a.arbeitCatStrwSkillSet, kRow[0], a, 3, a.moneyArbeitCatSkillBtn[0], a.arbeitCatMoneySkillLvTxt,
+           a.arbeitCatMoneySkillDescTxt, a.arbeitCatMoneySkillPriceTxt);
+  SkillRow(w, a.arbeitCatStrwSkillSet, kRow[1], a, 4, a.moneyArbeitCatSkillBtn[1], a.arbeitCatStrawWorkSkillLvTxt,
+           a.arbeitCatSrawWorkSkillDescTxt, a.arbeitCatStrawWorkSkillPriceTxt);
+  SkillRow(w, a.arbeitCatToriSkillSet, kRow[0], a, 5, a.CookArbeitCatSkillBtn[0],
+           a.kitchenArbeitCatToriDecreaseSkillLvTxt, a.kitchenArbeitCatToriDecreaseSkillDescTxt,
+           a.kitchenArbeitCatToriDecreaseSkillPriceTxt);
+  SkillRow(w, a.arbeitCatToriSkillSet, kRow[1], a, 6, a.CookArbeitCatSkillBtn[1], a.kitchenArbeitCatToriWorkTimeLvTxt,
+           a.kitchenArbeitCatToriWorkTimeSkillDescTxt, a.kitchenArbeitCatToriWorkTimeSkillPriceTxt);
+  SkillRow(w, a.arbeitCatRatteSkillSet, kRow[0], a, 7, a.WashArbeitCatSkillBtn[0],
+           a.kitchenArbeitCatRatteWashSkillLvTxt, a.kitchenArbeitCatRatteWashSkillDescTxt,
+           a.kitchenArbeitCatRatteWashSkillPriceTxt);
+  SkillRow(w, a.arbeitCatRatteSkillSet, kRow[1], a, 8, a.WashArbeitCatSkillBtn[1], a.kitchenArbeitCatRatteWorkCntLvTxt,
+           a.kitchenArbeitCatRatteWorkCntSkillDescTxt, a.kitchenArbeitCatRatteWorkCntSkillPriceTxt);
+  // New-tier marks: 0 and 1 by the serving cat's first and third skills, 2 and 3 by the others' two.
+  a.skillUpEximg[0] = Mark(w, "SkillUpEx0", p, {-420, kRow[0] + 40, 0});
+  a.skillUpEximg[1] = Mark(w, "SkillUpEx1", p, {-420, kRow[2] + 40, 0});
+  a.skillUpEximg[2] = Mark(w, "SkillUpEx2", p, {-420, kRow[0] + 40, 0});
+  a.skillUpEximg[3] = Mark(w, "SkillUpEx3", p, {-420, kRow[1] + 40, 0});
+
+  a.arbeitCatEmployBtn = ButtonBox(w, "ArbeitCatEmployBtn", p, {0, -520, 0}, {400, 120}, kGreen);
+  a.arbeitCatEmployBtn.GetButton()->AddListener([&a] { a.ArbeitCatEmploymentLevelUp(); });
+  a.arbeitCatDescPriceTxt = Label(w, "ArbeitCatDescPriceTxt", a.arbeitCatEmployBtn, {0, 0, 0}, {380, 100}, 36, kWhite);
+  GameObject close = ButtonBox(w, "ArbeitCatDescExitBtn", p, {420, 700, 0}, {80, 80}, {0.70f, 0.35f, 0.30f, 1}, "X");
+  close.GetButton()->AddListener([&a] { a.ArbeitShopDescPopUpExit(); });
+
+  a.arbeitTutorialWhite = Panel(w, "ArbeitTutorialWhite", p, {0, 0, 0}, {100, 100}, {1, 1, 0.85f, 0.35f});
+  NoTaps(a.arbeitTutorialWhite);
+  a.arbeitTutorialWhite.SetActive(false);
+  a.arbeitDescPopUpPoint = Hand(w, "ArbeitDescPopUpPoint", p);
+  // Shut until a worker's entry opens it.
+  p.SetLocalScale({0, 0, 0});
+}
+
+void BuildWakePopUp(World& w, GameObject canvas, ArbeitManager& a, AdRewardManager& adverts) {
+  a.arbeitCatSleepFadeBlack = Dim(w, "ArbeitCatSleepFadeBlack", canvas);
+  a.arbeitCatSleepFadeBlack.GetButton()->AddListener([&a] { a.ArbeitCatSleepWakePopUpExit(); });
+  GameObject p = Panel(w, "ArbeitCatWakeUpPopUp", canvas, {0, 0, 0}, {820, 900}, kCream);
+  a.arbeitCatWakeUpPopUp = p;
+  a.wakeUpTitleTxt = Label(w, "WakeUpTitleTxt", p, {0, 370, 0}, {760, 70}, 40);
+  for (size_t i = 0; i < 2; ++i) {
+    a.wakeUpImg[i] = Panel(w, "WakeUpImg" + std::to_string(i), p, {i == 0 ? -150.0f : 150.0f, 150, 0}, {240, 240}, kWhite);
+    NoTaps(a.wakeUpImg[i]);
+  }
+  for (size_t k = 0; k < a.wakeUpSprite.size(); ++k)
+    a.wakeUpSprite[k] = "ArbeitCatWakeUp/" + std::to_string(1001 + k / 2) + "_" + std::to_string(k % 2);
+  a.wakeUpDescTxt = Label(w, "WakeUpDescTxt", p, {0, -30, 0}, {760, 60}, 32);
+  a.wakeUpMoneyBtn = ButtonBox(w, "WakeUpMoneyBtn", p, {-260, -260, 0}, {230, 120}, kGreen, {}, "UI/CoinButton");
+  a.wakeUpMoneyBtn.GetButton()->AddListener([&a] { a.ArbeitCatSleepWakeUp(); });
+  a.wakeUpPriceTxt = Label(w, "WakeUpPriceTxt", a.wakeUpMoneyBtn, {0, -85, 0}, {230, 50}, 32);
+  GameObject advert = ButtonBox(w, "WakeUpAdBtn", p, {0, -260, 0}, {230, 120}, kOrange, {}, "UI/AdButton");
+  advert.GetButton()->AddListener([&adverts] { adverts.Show("ArbeitWakeUp"); });
+  adverts.arbeitWakeUpBtn = advert;
+  a.vitaNangUseBtn = ButtonBox(w, "VitaNangUseBtn", p, {260, -260, 0}, {230, 120}, kWhite, {}, "UI/VitaNang");
+  a.vitaNangUseBtn.GetButton()->AddListener([&a] { a.ArbeitCatSleepWakeUpVitaNang(); });
+  GameObject close = ButtonBox(w, "WakeUpExitBtn", p, {360, 400, 0}, {80, 80}, {0.70f, 0.35f, 0.30f, 1}, "X");
+  close.GetButton()->AddListener([&a] { a.ArbeitCatSleepWakePopUpExit(); });
+  p.SetActive(false);
+}
+
+// The skill prices shown and charged, by tier B and tier A. The serving cat's book-speed and count
+// prices are the amounts its skills cost.
+void SetSkillPrices(ArbeitManager& a) {
+  a.arbeitCatHoduBookSkillUpMoney = {8000, 15000};
+  a.arbeitCatHoduCookSkillUpMoney = {6000, 12000};
+  a.arbeitCatHoduWorkSkillUpMoney = {10000, 18000};
+  a.arbeitCatStrawMoneySkillUpMoney = {9000, 16000};
+  a.arbeitCatStrawWorkSkillUpMoney = {11000, 19000};
+  a.kitchenArbeitCatToriDecreaseSkillUpMoney = {7000, 14000};
+  a.kitchenArbeitCatToriWorkTimeSkillUpMoney = {9000, 17000};
+  a.kitchenArbeitCatRatteWashSkillUpMoney = {12000, 20000};
+  a.kitchenArbeitCatRatteWorkCntSkillUpMoney = {13000, 22000};
+}
+
 }  // namespace
 
-void BuildWorkerScreens(World& w, GameObject /*canvas*/, SceneContext& scene) {
-  BuildFigures(w, *scene.arbeitManager, *scene.uIManager);
+void BuildWorkerScreens(World& w, GameObject canvas, SceneContext& scene) {
+  ArbeitManager& arbeit = *scene.arbeitManager;
+  BuildFigures(w, arbeit, *scene.uIManager);
+  BuildRecruit(w, canvas, arbeit, *scene.uIManager, *scene.questManager);
+  BuildDescWindow(w, canvas, arbeit);
+  BuildWakePopUp(w, canvas, arbeit, *scene.adRewardManager);
+  SetSkillPrices(arbeit);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "cafe/BookCafeManager.h"
 #include "cafe/KitchenManager.h"
 #include "frame/GameManager.h"
+#include "frame/TalkManager.h"
 #include "harness/GameHarness.h"
 #include "platform/path_agent.h"
 #include "workers/ArbeitManager.h"
@@ -28,22 +29,30 @@ class WorkerTest : public ::testing::Test {
     a.bookCafeArbeitCat[static_cast<size_t>(worker)].SetActive(true);
     switch (worker) {
       case 0:
+        a.arbeitCatComicBookSkill[0] = a.arbeitCatCookSkill[0] = a.arbeitCatWorkCntSkill[0] = true;
+        a.arbeitCatHoduWakeSleepMoney = 500;
         a.bookCafeArbeitCatLevelExp = 360;
         a.bookCafeArbeitCatWorkCnt = 15;
         a.bookCafeArbeitCatBookSpeed = 11;
         a.bookCafeArbeitCatCookSpeed = 10;
         break;
       case 1:
+        a.arbeitCatMoneySkill[0] = a.arbeitCatStrawWorkCntSkill[0] = true;
+        a.arbeitCatStrawWakeSleepMoney = 500;
         a.bookCafeArbeitCatStrwLevelExp = 336;
         a.bookCafeArbeitCatStrawWorkCnt = 14;
         a.bookCafeArbeitCatMoneySpeed = 11;
         break;
       case 2:
+        a.kitchenArbeitCatToriDecreaseSkill[0] = a.kitchenArbeitCatToriWorkTimeSkill[0] = true;
+        a.arbeitCatToriWakeSleepMoney = 500;
         a.kitchenArbeitCatToriLevelExp = 24;
         a.kitchenArbeitCatToriWorkTime = 150;
         a.kitchenArbeitCatToriDecrease = 11;
         break;
       default:
+        a.kitchenArbeitCatRatteWashSkill[0] = a.kitchenArbeitCatRatteWorkCntSkill[0] = true;
+        a.arbeitCatRatteWakeSleepMoney = 500;
         a.kitchenArbeitCatRatteLevelExp = 480;
         a.kitchenArbeitCatRatteWorkCnt = 15;
         a.kitchenArbeitCatRatteWorkSpeed = 7;
@@ -80,7 +89,21 @@ class WorkerTest : public ::testing::Test {
     return Flag(worker, "isSleep") && bubble.activeSelf() && bubble.GetAnimator()->GetBool("isSleepSpeach");
   }
 
-  void Start() { h.Boot(); }
+  // The dialogue box's objects, where the scene does not build them itself.
+  void DialogueBox() {
+    TalkManager& talk = *h.scene->talkManager;
+    if (talk.talkSet.IsValid()) return;
+    talk.talkSet = h.engine.objects.Create("TestTalkSet");
+    talk.talkSet.SetActive(false);
+    talk.catNameTxt = h.engine.objects.Create("TestTalkName", talk.talkSet);
+    talk.catNameTxt.Add<platform::Text>();
+    talk.catTalkTxt = h.engine.objects.Create("TestTalkLine", talk.talkSet);
+    talk.catTalkTxt.Add<platform::Text>();
+  }
+  void Start() {
+    DialogueBox();
+    h.Boot();
+  }
   // Runs until `seconds` after the start.
   void RunTo(double seconds) { h.RunFor(startTime + seconds - h.engine.scheduler.Time()); }
   void Boot() {
