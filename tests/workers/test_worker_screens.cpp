@@ -6,6 +6,7 @@
 
 #include "platform/render/render.h"
 #include "workers/ArbeitCat.h"
+#include "platform/localization.h"
 
 namespace game {
 namespace {
@@ -67,6 +68,36 @@ TEST_F(WorkerTest, CookIsDrawnOverTheRiceCookerForThreeSecondsThenUnderItsPlace)
   h.RunFor(0.2);
   EXPECT_EQ(cook.parent(), kitchenPlace);
   EXPECT_EQ(cook.GetSiblingIndex(), 0);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The description window of a hired serving cat at grade B, drawn over the cafe.
+TEST_F(WorkerTest, DescriptionWindowIsDrawnOverTheCafe) {
+  h.services.localization->SetCurrentLanguage("English");
+  Hire(0);
+  a.bookCafeArbeitCatGrade = 1;
+  a.bookCafeArbeitCatExp = 120;
+  a.bookCafeArbeitCatLevelExp = 960;
+  Boot();
+  gm.SetMoney(9000);
+  a.ArbeitShopDescPopUp(0);
+  h.RunFor(0.6);
+  platform::HeadlessScreen screen(540, 960);
+  if (!screen.Valid()) GTEST_SKIP() << "no renderer on this machine";
+  screen.Draw(h.engine.objects);
+  const char* keep = std::getenv("CATCAFE_SHOT_DIR");
+  ASSERT_TRUE(screen.SavePng((keep ? keep : h.dataDir()) + std::string("/worker_description.png")));
+  EXPECT_EQ(a.arbeitCatNameDescTxt.text(), "Walnut");
+  EXPECT_EQ(a.arbeitCatExpSliderTxt.text(), "120 / 960");
+  // The window's cream at its upper left corner, in place of the floor.
+  const uint32_t corner = screen.PixelAt((540 - 470) / 2 + 6, (960 - 750) / 2 + 6);
+  EXPECT_GT((corner >> 16) & 0xFF, 0xF0u);
+  EXPECT_GT((corner >> 8) & 0xFF, 0xE8u);
 }
 
 }  // namespace
