@@ -1,5 +1,7 @@
 // catcafe: the game in a portrait window, or headless for a given stretch of game time.
 #include <chrono>
+#include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -12,6 +14,7 @@
 #include "scene/AppOptions.h"
 #include "scene/Session.h"
 #include "platform/adverts.h"
+#include "platform/audio/speaker_sound.h"
 #include "platform/datetime.h"
 #include "platform/engine.h"
 #include "platform/files.h"
@@ -27,6 +30,23 @@
 #include "platform/sound.h"
 
 namespace {
+
+// Set by SIGTERM or SIGINT: the frame loops stop and the quit runs (stamp and save), as when the
+// player quits, so a logout or a Ctrl-C keeps the session's progress.
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+extern "C" void OnStopSignal(int signal) { g_stopSignal = signal; }
+
+// Before the window opens, so the window's library leaves these handlers as they are.
+void InstallStopSignals() {
+  struct sigaction action {};
+  action.sa_handler = OnStopSignal;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGINT, &action, nullptr);
+}
+
+bool StopAsked(const platform::Engine& engine) { return g_stopSignal != 0 || engine.QuitRequested(); }
 
 // How long a start waits for the first network-time answer before it takes the device clock.
 constexpr auto kTimeWait = std::chrono::milliseconds(5000);
@@ -60,11 +80,12 @@ bool MakeDesktopServices(const game::AppOptions& o, platform::MainQueue& queue, 
   auto store = platform::SqliteKeyValueStore::Open(dataDir + "/" + platform::SqliteKeyValueStore::kDefaultFileName, &error);
   if (!store) {
     // Never start on an empty store over a file we could not read: the player's progress is in it.
-    std::fprintf(stderr, "catcafe: cannot open the saved values: %s\n", error.c_str());
+    // Nor on one we cannot write: the session would be played and then lost.
+    std::fprintf(stderr, "catcafe: cannot use the saved values: %s\n", error.c_str());
     return false;
   }
   s.store = std::move(store);
-  s.sound = std::make_unique<platform::Sound>();
+  s.sound = platform::audio::MakeSound(/*playAudio=*/!o.headless);
   s.localization = std::make_unique<platform::Localization>(o.language.empty() ? DesktopLanguage() : o.language);
   uint32_t seed = o.seed ? *o.seed : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   s.random = std::make_unique<platform::Random>(seed);
@@ -94,7 +115,10 @@ platform::FrameExtras Extras(const game::GameScene& scene, const platform::Adver
 
 int RunHeadless(const game::AppOptions& o, platform::Engine& engine, game::GameScene& scene,
                 const platform::AdvertService& adverts) {
-  engine.RunFor(o.runFor);
+  // Frame by frame as the engine's own run would, so a stop between two frames is heard.
+  const double interval = engine.FrameInterval();
+  const int64_t frames = static_cast<int64_t>(std::llround(o.runFor / interval));
+  for (int64_t i = 0; i < frames && !StopAsked(engine); ++i) engine.Step(interval);
   int status = 0;
   if (!o.screenshot.empty() &&
       !platform::RenderToPng(engine.objects, kShotWidth, kShotHeight, o.screenshot, Extras(scene, adverts))) {
@@ -109,7 +133,7 @@ int RunWindow(const game::AppOptions& o, platform::Window& window, platform::Eng
               const platform::AdvertService& adverts) {
   auto last = std::chrono::steady_clock::now();
   double played = 0;
-  while (window.PumpEvents(engine.input)) {
+  while (!StopAsked(engine) && window.PumpEvents(engine.input)) {
     auto now = std::chrono::steady_clock::now();
     double dt = std::chrono::duration<double>(now - last).count();
     last = now;
@@ -117,6 +141,7 @@ int RunWindow(const game::AppOptions& o, platform::Window& window, platform::Eng
     played += engine.scheduler.DeltaTime();
     window.Present(engine.objects, Extras(scene, adverts));
     if (o.runFor >= 0 && played >= o.runFor) break;
+    if (StopAsked(engine)) break;
     std::this_thread::sleep_until(last + std::chrono::duration<double>(engine.FrameInterval()));
   }
   if (!o.screenshot.empty()) window.SaveScreenshot(engine.objects, o.screenshot, Extras(scene, adverts));
@@ -139,6 +164,7 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  InstallStopSignals();
   platform::MainQueue& queue = platform::DefaultMainQueue();
   auto owned = std::make_unique<game::OwnedServices>();
   if (!MakeDesktopServices(o, queue, *owned)) return 1;
@@ -155,7 +181,7 @@ int main(int argc, char** argv) {
 
   game::SessionSettings settings;
   if (!o.timeServer.empty()) settings.time.m_ServerUrl = o.timeServer;
-  settings.time.queryNetwork = !o.offline;
+  settings.time.source = o.offline ? game::TimeSource::DeviceClock : game::TimeSource::Network;
   game::Session* running = nullptr;
   settings.screenSize = [&window]() -> std::pair<int, int> {
     if (window) return {window->Width(), window->Height()};
@@ -171,6 +197,14 @@ int main(int argc, char** argv) {
   session.Boot();
   session.WaitForNetworkTime(kTimeWait);
   session.Start();
-  return window ? RunWindow(o, *window, session.engine, *session.scene, adverts)
-                : RunHeadless(o, session.engine, *session.scene, adverts);
+  const int status = window ? RunWindow(o, *window, session.engine, *session.scene, adverts)
+                            : RunHeadless(o, session.engine, *session.scene, adverts);
+  if (session.ProgressLost()) {
+    std::fprintf(stderr, "catcafe: this session's progress could not all be saved: %s\n",
+                 session.owned->store->WriteFailure().c_str());
+    return 1;
+  }
+  // Stopped by a signal: the quit ran; the status still says how the run ended.
+  if (g_stopSignal != 0) return 128 + g_stopSignal;
+  return status;
 }

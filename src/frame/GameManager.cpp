@@ -110,7 +110,8 @@ platform::DateTime GameManager::GetLastPlayDate() const {
 
 int32_t GameManager::timeAfterLastPlay() const {
   const platform::DateTime now = scene().timeServer->ServerTime();
-  return platform::TruncateToInt32(platform::DateTime::SecondsBetween(GetLastPlayDate(), now));
+  const int32_t away = platform::TruncateToInt32(platform::DateTime::SecondsBetween(GetLastPlayDate(), now));
+  return std::max(away, 0);
 }
 
 // ---- Lifecycle ----

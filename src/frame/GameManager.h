@@ -45,6 +45,8 @@ class GameManager : public Manager {
   // The stamp, or the network time now when there is none.
   platform::DateTime GetLastPlayDate() const;
   // Whole seconds from the stamp to the network time now, cut toward zero, saturated to 32 bits.
+  // A stamp later than now (a clock set back, a headless run's fast clock) counts as no time away:
+  // every catch-up reads this, and none may run backwards.
   int32_t timeAfterLastPlay() const;
 
   // Engine hooks. The scene runs Start only once the network time is known.

@@ -109,10 +109,11 @@ class SaveTable {
     return *this;
   }
 
-  // In the file at the record's default; copied neither way.
+  // In the file at the record's default, whatever a file read earlier held; copied neither way.
   template <class T>
   SaveTable& Never(const char* name, T SaveData::*record) {
     Member(name, record);
+    block_.saves.push_back([record](SaveData& d) { d.*record = T{}; });
     return *this;
   }
 

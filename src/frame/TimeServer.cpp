@@ -2,6 +2,7 @@
 
 #include <array>
 #include <condition_variable>
+#include <random>
 
 #include "platform/main_queue.h"
 #include "platform/udp.h"
@@ -14,9 +15,28 @@ constexpr size_t kPacketSize = 48;
 constexpr uint64_t kEraLength = uint64_t{1} << 32;  // seconds of one NTP era (136 years)
 constexpr uint32_t kHalfEra = uint32_t{1} << 31;
 
+constexpr size_t kOriginateAt = 24;
+constexpr size_t kTransmitAt = 40;
+
 uint32_t ReadBigEndian32(std::span<const uint8_t> bytes, size_t at) {
   return (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) | (uint32_t{bytes[at + 2]} << 8) |
          uint32_t{bytes[at + 3]};
+}
+
+uint64_t ReadBigEndian64(std::span<const uint8_t> bytes, size_t at) {
+  return (uint64_t{ReadBigEndian32(bytes, at)} << 32) | ReadBigEndian32(bytes, at + 4);
+}
+
+void WriteBigEndian64(std::span<uint8_t> bytes, size_t at, uint64_t value) {
+  for (size_t i = 0; i < 8; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (56 - 8 * i));
+}
+
+// A fresh, unguessable transmit time for each request; never 0, which an empty field would match.
+uint64_t RandomTransmitStamp() {
+  std::random_device device;
+  uint64_t stamp = 0;
+  while (stamp == 0) stamp = (uint64_t{device()} << 32) | device();
+  return stamp;
 }
 
 platform::DateTime NtpEpochUtc() {
@@ -39,14 +59,15 @@ bool InterruptibleSleep(std::chrono::milliseconds duration, std::stop_token stop
   return !stop.stop_requested();
 }
 
-std::optional<uint64_t> ReadSntpAnswer(std::span<const uint8_t> answer) {
+std::optional<uint64_t> ReadSntpAnswer(std::span<const uint8_t> answer, uint64_t sentTransmit) {
   if (answer.size() < kPacketSize) return std::nullopt;
+  if (ReadBigEndian64(answer, kOriginateAt) != sentTransmit) return std::nullopt;
   const int leap = answer[0] >> 6;
   const int mode = answer[0] & 0x7;
   const int stratum = answer[1];
   if (mode != 4 || stratum == 0 || leap == 3) return std::nullopt;
-  const uint32_t seconds = ReadBigEndian32(answer, 40);
-  const uint32_t fraction = ReadBigEndian32(answer, 44);
+  const uint32_t seconds = ReadBigEndian32(answer, kTransmitAt);
+  const uint32_t fraction = ReadBigEndian32(answer, kTransmitAt + 4);
   if (seconds == 0 && fraction == 0) return std::nullopt;
   const uint64_t wholeSeconds = seconds < kHalfEra ? uint64_t{seconds} + kEraLength : uint64_t{seconds};
   return wholeSeconds * 1000 + ((uint64_t{fraction} * 1000) >> 32);
@@ -55,6 +76,9 @@ std::optional<uint64_t> ReadSntpAnswer(std::span<const uint8_t> answer) {
 std::optional<uint64_t> QuerySntp(const TimeServerSettings& settings) {
   std::array<uint8_t, kPacketSize> request{};
   request[0] = 0x1B;  // leap 0, version 3, client
+  // The server echoes this as its answer's originate time: that is how we know the answer is ours.
+  const uint64_t transmit = RandomTransmitStamp();
+  WriteBigEndian64(request, kTransmitAt, transmit);
   platform::UdpSocket socket;
   if (socket.Connect(settings.m_ServerUrl, settings.port) != platform::UdpStatus::Ok) return std::nullopt;
   if (socket.Send(request) != platform::UdpStatus::Ok) return std::nullopt;
@@ -62,7 +86,7 @@ std::optional<uint64_t> QuerySntp(const TimeServerSettings& settings) {
   size_t received = 0;
   if (socket.Receive(answer, settings.receiveTimeout, &received) != platform::UdpStatus::Ok) return std::nullopt;
   if (received > answer.size()) return std::nullopt;
-  return ReadSntpAnswer(std::span<const uint8_t>(answer.data(), received));
+  return ReadSntpAnswer(std::span<const uint8_t>(answer.data(), received), transmit);
 }
 
 int32_t DateInt(platform::DateTime date) { return date.Year() * 10000 + date.Month() * 100 + date.Day(); }
@@ -89,8 +113,10 @@ TimeServer::~TimeServer() {
 void TimeServer::OnEnable() {
   StopWorker();
   enabled_ = true;
-  if (settings_.queryNetwork) {
+  if (settings_.source == TimeSource::Network) {
     worker_ = std::jthread([this, settings = settings_](std::stop_token stop) { WorkerLoop(stop, settings); });
+  } else if (settings_.source == TimeSource::DeviceClock && !TimeKnown()) {
+    StoreFallback();
   }
   StopTick();
   StartTick();
@@ -155,10 +181,9 @@ void TimeServer::StoreAnswer(uint64_t millisecondsSince1900) {
 }
 
 void TimeServer::StoreFallback() {
-  // The device clock stands in; the date fields stay as they are.
-  const platform::DateTime local = deviceClock_->NowLocal(*zone_);
-  std::lock_guard<std::mutex> lock(mutex_);
-  serverTime_ = local;
+  // The device clock stands in for an answer, date fields and all: the daily rules and the saved
+  // exit dates must never see day 0.
+  StoreServerTime(deviceClock_->NowLocal(*zone_));
 }
 
 void TimeServer::WorkerLoop(std::stop_token stop, TimeServerSettings settings) {

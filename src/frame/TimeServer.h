@@ -23,13 +23,19 @@ class MainQueue;
 
 namespace game {
 
+// Where the clock takes its time from.
+enum class TimeSource {
+  Network,      // the time server; the device clock when the first query fails
+  DeviceClock,  // offline: the device clock at once, and no query
+  Manual,       // only StoreServerTime sets it (a clock driven by tests)
+};
+
 struct TimeServerSettings {
   std::string m_ServerUrl = "pool.ntp.org";  // any public SNTP server
   uint16_t port = 123;
   std::chrono::milliseconds receiveTimeout{3000};
   std::chrono::milliseconds queryInterval{10000};
-  // false: no worker; the time is only set through StoreServerTime (a clock driven by tests).
-  bool queryNetwork = true;
+  TimeSource source = TimeSource::Network;
 };
 
 // The worker's pause between two queries. Returns false when the worker is asked to stop meanwhile.
@@ -39,10 +45,12 @@ bool InterruptibleSleep(std::chrono::milliseconds duration, std::stop_token stop
 
 // Milliseconds since 1900-01-01 00:00:00 UTC from a time server's answer, or nullopt when the answer
 // is unfit for use: shorter than 48 bytes, not from a server, a kiss-o'-death (stratum 0), a server
-// that says its own clock is unsynchronised, or no transmit time. Seconds below 2^31 belong to the
-// era that starts in 2036.
-std::optional<uint64_t> ReadSntpAnswer(std::span<const uint8_t> answer);
-// One SNTP exchange with the settings' host and port; nullopt on any failure.
+// that says its own clock is unsynchronised, no transmit time, or an originate time that is not the
+// transmit time our request carried (`sentTransmit`, so a stray or replayed packet is not believed).
+// Seconds below 2^31 belong to the era that starts in 2036.
+std::optional<uint64_t> ReadSntpAnswer(std::span<const uint8_t> answer, uint64_t sentTransmit);
+// One SNTP exchange with the settings' host and port, the request carrying a random transmit time;
+// nullopt on any failure.
 std::optional<uint64_t> QuerySntp(const TimeServerSettings& settings);
 
 // The date as yyyymmdd; the week of the month, 1-6, weeks starting on Sunday.
@@ -58,7 +66,8 @@ class TimeServer : public platform::Behaviour {
                       TimeServerSleep sleep = InterruptibleSleep);
   ~TimeServer() override;
 
-  // Starts the worker (after stopping a running one) and restarts the tick.
+  // Starts the worker (after stopping a running one) and restarts the tick. Offline, the device
+  // clock stands in at once.
   void OnEnable();
   // Stops the worker and the tick.
   void OnDisable();
@@ -70,14 +79,14 @@ class TimeServer : public platform::Behaviour {
 
   // Local time, or the minimum date until the first answer or the device-clock fallback.
   platform::DateTime ServerTime() const;
-  // Known once an answer came or the fallback applied. The game scene starts only then.
+  // Known once an answer came or the device clock stood in. The game scene starts only then.
   bool TimeKnown() const;
   int32_t serverDateInt() const;
   std::string serverWeek() const;
   int32_t usWeekNumber() const;
 
-  // What an answer does: sets ServerTime (made local) and the date fields. The worker's entry, and
-  // the way tests set the clock.
+  // What an answer does: sets ServerTime (made local) and the date fields. The worker's entry, the
+  // device-clock stand-in's, and the way tests set the clock.
   void StoreServerTime(platform::DateTime localTime);
 
   // Raised on the main thread after each answer.

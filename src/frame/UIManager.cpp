@@ -1,6 +1,23 @@
 #include "frame/UIManager.h"
 
+#include <array>
+
+#include "missions/QuestManager.h"
+#include "platform/localization.h"
+
 namespace game {
+
+namespace {
+
+const std::array<std::string, 5> kSaveFailLine = {
+    "기기에 기록할 수 없어서 진행 상황을 저장할 수 없다냥.\n저장 공간을 확인해 달라냥.",
+    "Your progress cannot be saved: the game cannot write to this device.\nPlease check its free space. Meow.",
+    "端末に書き込めないので、進行状況を保存できないにゃん。\n空き容量を確認してにゃん。",
+    "无法写入设备，游戏进度不能保存喵~\n请检查存储空间喵~",
+    "無法寫入裝置，遊戲進度不能儲存喵~\n請檢查儲存空間喵~",
+};
+
+}  // namespace
 
 UIManager::UIManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
 
@@ -15,6 +32,8 @@ void UIManager::MovePlace(const std::string& Place) {
   else if (Place == "Garret") root = garretSet;
   else if (Place == "SilverVine") root = silverVineSet;
   root.SetAsLastSibling();
+  // The tutorial's coffee machine step: the hand moves on to the kitchen's shop button.
+  if (Place == "Kitchen" && scene().questManager->nextQuest.questID == 1016) scene().questManager->QuestMenuPointMove();
 }
 
 void UIManager::TopTabChange(int /*Position*/) {}
@@ -22,6 +41,17 @@ void UIManager::TopTabChange(int /*Position*/) {}
 void UIManager::NoticeSetUICall() {
   noticeSetFadeBlack.SetActive(true);
   noticeSet.SetActive(true);
+}
+
+void UIManager::NoticeSetUIExit() {
+  noticeSetFadeBlack.SetActive(false);
+  noticeSet.SetActive(false);
+}
+
+void UIManager::SaveFailNoticeCall() {
+  if (const std::string* line = services().localization->Pick(kSaveFailLine)) saveFailTxt.SetText(*line);
+  saveFailTxt.SetActive(true);
+  NoticeSetUICall();
 }
 
 void UIManager::ApplyLanguage(const std::string& /*_Language*/) {}

@@ -19,6 +19,9 @@ class UIManager : public Manager {
   // 0 interior, 1 recipes, 2 comic books, 3 backgrounds.
   void TopTabChange(int Position);
   void NoticeSetUICall();
+  void NoticeSetUIExit();
+  // The store refused a change: tells the player, in the notice, that progress cannot be saved.
+  void SaveFailNoticeCall();
   void ApplyLanguage(const std::string& _Language);
   void OptionUIExit();
   void SaveNExitUIExit();
@@ -51,6 +54,7 @@ class UIManager : public Manager {
   platform::GameObject catDictionary;  // root of the guest cat dictionary window
   platform::GameObject noticeSet;
   platform::GameObject noticeSetFadeBlack;
+  platform::GameObject saveFailTxt;  // in the notice: progress cannot be saved
   platform::GameObject optionSet;
   platform::GameObject saveExitSet;
   platform::GameObject saveExitFadeBlack;

@@ -1,6 +1,8 @@
 #include "items/ItemManager.h"
 
 #include "items/ItemCatalogue.h"
+#include "missions/MissionManager.h"
+#include "workers/ArbeitManager.h"
 
 namespace game {
 
@@ -79,6 +81,9 @@ void ItemManager::InteriorBottomTabChange(const std::string& /*type*/) {}
 
 void ItemManager::FadeBlickExit() {
   CommonUpgradePopUpExit();
+  scene().missionManager->MissionUIPopUpExit();
+  scene().arbeitManager->ArbeitRecruitPopUpExit();
+  scene().arbeitManager->ArbeitCatSleepWakePopUpExit();
   fadeBlack.SetActive(false);
 }
 

@@ -31,7 +31,7 @@ void Engine::Step(double realDelta) {
 void Engine::RunFor(double seconds) {
   double interval = FrameInterval();
   int64_t frames = static_cast<int64_t>(std::llround(seconds / interval));
-  for (int64_t i = 0; i < frames; ++i) Step(interval);
+  for (int64_t i = 0; i < frames && !quitRequested_; ++i) Step(interval);
 }
 
 }  // namespace platform

@@ -41,8 +41,12 @@ class Engine {
   void Pause() { scheduler.Pause(); }
   void Resume() { scheduler.Resume(); }
   bool Paused() const { return scheduler.Clock().paused; }
+  // The game asks to end (a quit button): the frame loops stop after this frame and run the quit.
+  void RequestQuit() { quitRequested_ = true; }
+  bool QuitRequested() const { return quitRequested_; }
 
  private:
+  bool quitRequested_ = false;
   std::vector<std::function<void(float)>> systems_;
 };
 

@@ -149,6 +149,22 @@ struct SqliteKeyValueStore::Impl {
     return true;
   }
 
+  // Refused before anything is written: a file we may read but not change.
+  bool CheckNotReadOnly(std::string* error) {
+    if (sqlite3_db_readonly(db, "main") != 1) return true;
+    *error = "the file is read-only, so the game's progress could not be saved in it";
+    return false;
+  }
+
+  // One real committed change (the layout mark, set to what it is), so a file the system will
+  // not let us write (a full disk, a read-only mount) is found now rather than at the first save.
+  bool CheckWritable(std::string* error) {
+    const std::string sql = "PRAGMA user_version = " + std::to_string(kSchemaVersion);
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    *error = ErrorText(db, "the file cannot be written, so the game's progress could not be saved in it");
+    return false;
+  }
+
   bool Open(const std::string& path, std::string* error) {
     const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
@@ -160,8 +176,9 @@ struct SqliteKeyValueStore::Impl {
     sqlite3_busy_timeout(db, 2000);
     // The schema check is the first read of the file: a file that is not a database, or
     // one from a newer game, fails there, before anything has been written to it.
-    return CheckSchemaVersion(error) && Exec("PRAGMA journal_mode = WAL", "open", error) &&
-           Exec("PRAGMA synchronous = FULL", "configure", error) && CreateSchema(error) && LoadCache(error) &&
+    return CheckSchemaVersion(error) && CheckNotReadOnly(error) && Exec("PRAGMA journal_mode = WAL", "open", error) &&
+           Exec("PRAGMA synchronous = FULL", "configure", error) && CreateSchema(error) && CheckWritable(error) &&
+           LoadCache(error) &&
            Prepare("INSERT OR REPLACE INTO kv (key, type, value) VALUES (?1, ?2, ?3)", &put, error) &&
            Prepare("DELETE FROM kv WHERE key = ?1", &remove, error) &&
            Prepare("DELETE FROM kv", &removeAll, error);
@@ -174,7 +191,6 @@ struct SqliteKeyValueStore::Impl {
     sqlite3_clear_bindings(statement);
     if (rc == SQLITE_DONE) return true;
     lastError = ErrorText(db, what);
-    std::fprintf(stderr, "key-value store: %s\n", lastError.c_str());
     return false;
   }
 
@@ -218,7 +234,18 @@ struct SqliteKeyValueStore::Impl {
   }
 };
 
+void KeyValueStore::ReportWriteFailure(const std::string& reason) {
+  if (WriteFailed()) return;
+  writeFailure_ = reason.empty() ? "unknown error" : reason;
+  std::fprintf(stderr, "key-value store: %s; changes from now on may not be kept\n", writeFailure_.c_str());
+}
+
 SqliteKeyValueStore::SqliteKeyValueStore(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+bool SqliteKeyValueStore::Reported(bool ok) {
+  if (!ok) ReportWriteFailure(impl_->lastError);
+  return ok;
+}
 SqliteKeyValueStore::~SqliteKeyValueStore() = default;
 
 std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::string& filePath, std::string* error) {
@@ -258,26 +285,26 @@ std::string SqliteKeyValueStore::GetString(std::string_view key, std::string_vie
 
 bool SqliteKeyValueStore::HasKey(std::string_view key) const { return impl_->Find(key) != nullptr; }
 
-bool SqliteKeyValueStore::SetInt(std::string_view key, int32_t value) { return impl_->Put(key, value); }
-bool SqliteKeyValueStore::SetFloat(std::string_view key, float value) { return impl_->Put(key, value); }
+bool SqliteKeyValueStore::SetInt(std::string_view key, int32_t value) { return Reported(impl_->Put(key, value)); }
+bool SqliteKeyValueStore::SetFloat(std::string_view key, float value) { return Reported(impl_->Put(key, value)); }
 bool SqliteKeyValueStore::SetString(std::string_view key, std::string_view value) {
-  return impl_->Put(key, std::string(value));
+  return Reported(impl_->Put(key, std::string(value)));
 }
 
 bool SqliteKeyValueStore::DeleteKey(std::string_view key) {
   if (!impl_->BindKey(impl_->remove.get(), key)) {
     impl_->lastError = ErrorText(impl_->db, "bind");
     sqlite3_reset(impl_->remove.get());
-    return false;
+    return Reported(false);
   }
-  if (!impl_->Run(impl_->remove.get(), "delete")) return false;
+  if (!impl_->Run(impl_->remove.get(), "delete")) return Reported(false);
   const auto found = impl_->cache.find(key);
   if (found != impl_->cache.end()) impl_->cache.erase(found);
   return true;
 }
 
 bool SqliteKeyValueStore::DeleteAll() {
-  if (!impl_->Run(impl_->removeAll.get(), "delete all")) return false;
+  if (!impl_->Run(impl_->removeAll.get(), "delete all")) return Reported(false);
   impl_->cache.clear();
   return true;
 }

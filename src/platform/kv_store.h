@@ -26,6 +26,20 @@ class KeyValueStore {
   virtual bool SetString(std::string_view key, std::string_view value) = 0;
   virtual bool DeleteKey(std::string_view key) = 0;
   virtual bool DeleteAll() = 0;
+
+  // Whether a change has failed since the store opened: some of this session's progress is lost,
+  // whatever later changes do.
+  bool WriteFailed() const { return !writeFailure_.empty(); }
+  // Why the first failed change failed; empty while none has.
+  const std::string& WriteFailure() const { return writeFailure_; }
+
+ protected:
+  // Keeps the first failure and writes it to the log; later ones only fail their call, so a store
+  // gone bad does not fill the log with a line per change.
+  void ReportWriteFailure(const std::string& reason);
+
+ private:
+  std::string writeFailure_;
 };
 
 // The real store: one SQLite file (WAL journal, full sync, one transaction per change),
@@ -37,7 +51,8 @@ class SqliteKeyValueStore final : public KeyValueStore {
 
   // Opens the file, creating it when missing (its folder must exist). On failure returns
   // nullptr with the reason in *error; a file that is no database, another program's
-  // database or a store of a newer game is never changed.
+  // database or a store of a newer game is never changed. A file that can be read but not
+  // written (read-only, a full disk) is refused too: the game would lose every change.
   static std::unique_ptr<SqliteKeyValueStore> Open(const std::string& filePath, std::string* error = nullptr);
   // A private in-memory database, for tests.
   static std::unique_ptr<SqliteKeyValueStore> OpenInMemory();
@@ -61,6 +76,8 @@ class SqliteKeyValueStore final : public KeyValueStore {
   const std::string& LastError() const;
 
  private:
+  // Passes `ok` through, reporting the failure behind a false one.
+  bool Reported(bool ok);
   struct Impl;
   explicit SqliteKeyValueStore(std::unique_ptr<Impl> impl);
   std::unique_ptr<Impl> impl_;

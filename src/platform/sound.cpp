@@ -18,21 +18,31 @@ float ClampVolume(float volume) {
 
 void Sound::PostEvent(std::string_view eventName) {
   Record({SoundLogEntry::Kind::Event, std::string(eventName), effectsVolume_});
+  OnEvent(eventName);
 }
 
 void Sound::ChangePlaylist(std::string_view playlistName) {
   currentPlaylist_ = std::string(playlistName);
   Record({SoundLogEntry::Kind::Playlist, currentPlaylist_, musicVolume_});
+  OnPlaylist(currentPlaylist_);
 }
 
 void Sound::SetEffectsVolume(float volume) {
   effectsVolume_ = ClampVolume(volume);
   Record({SoundLogEntry::Kind::EffectsVolume, {}, effectsVolume_});
+  OnVolumes(effectsVolume_, musicVolume_);
 }
 
 void Sound::SetMusicVolume(float volume) {
   musicVolume_ = ClampVolume(volume);
   Record({SoundLogEntry::Kind::MusicVolume, {}, musicVolume_});
+  OnVolumes(effectsVolume_, musicVolume_);
+}
+
+void Sound::SetPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  OnPaused(paused_);
 }
 
 void Sound::Record(SoundLogEntry entry) {

@@ -1,12 +1,17 @@
 #include "scene/AppOptions.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+
+#include "platform/localization.h"
 
 namespace game {
 
 const char* AppUsage() {
   return "usage: catcafe [--data-dir DIR] [--language NAME] [--time-server HOST] [--version-url URL]\n"
-         "               [--offline] [--headless] [--run-for SECONDS] [--screenshot FILE] [--seed N]\n";
+         "               [--offline] [--headless] [--run-for SECONDS] [--screenshot FILE] [--seed N]\n"
+         "  NAME: Korean, English, Japanese, Chinese, \"Chinese(Taiwan)\" or \"Chinese (Hong Kong)\"\n";
 }
 
 ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
@@ -33,6 +38,11 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
       if (!value(o.dataDir)) return out;
     } else if (flag == "--language") {
       if (!value(o.language)) return out;
+      if (std::find(platform::kKnownLanguages.begin(), platform::kKnownLanguages.end(), o.language) ==
+          platform::kKnownLanguages.end()) {
+        out.error = "--language takes one of the game's languages, not '" + o.language + "'";
+        return out;
+      }
     } else if (flag == "--time-server") {
       if (!value(o.timeServer)) return out;
     } else if (flag == "--version-url") {
@@ -43,7 +53,8 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
       if (!value(text)) return out;
       double seconds = 0;
       auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-      if (ec != std::errc() || end != text.data() + text.size() || seconds < 0) {
+      if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(seconds) || seconds < 0 ||
+          seconds > kMaxRunForSeconds) {
         out.error = "--run-for takes a number of seconds, not '" + text + "'";
         return out;
       }

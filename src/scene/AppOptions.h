@@ -25,6 +25,12 @@ struct ParsedOptions {
   std::string error;  // non-empty: a usage error
 };
 
+// The longest headless run: its frames at 60 a second must fit the 64-bit frame counter
+// (1.5e17 s), with room to spare.
+inline constexpr double kMaxRunForSeconds = 1e15;
+
+// Refuses what would run wrongly rather than run: a run time that is no finite number of seconds
+// or too long to count, and a language the game has no texts for.
 ParsedOptions ParseAppOptions(const std::vector<std::string>& args);
 const char* AppUsage();
 

@@ -45,7 +45,12 @@
 #include "frame/CaptureShare.h"
 #include "platform/files.h"
 #include "platform/render/viewport.h"
+#include "cafe/CafeScreens.h"
+#include "platform/sound.h"
 #include "frame/FrameScreens.h"
+#include "missions/MissionScreens.h"
+#include "frame/SaveBlocks.h"
+#include "missions/QuestScreens.h"
 #include "workers/WorkerScreens.h"
 #include "scene/Manager.h"
 
@@ -103,6 +108,9 @@ GameScene::GameScene(const GameServices& services, TimeServer& time) : services_
   CaptureShareSettings share;
   if (services_.dataFolder) share.cacheFolder = services_.dataFolder->Root() + "/cache";
   Register(captureShare, "CaptureShare", services_.phone, services_.captureScreen, share);
+  // The local and the cloud save walk the same blocks in the file's order.
+  dataManager->saveBlocks = SaveBlocksOf(*this);
+  cloudSaveManager->saveBlocks = dataManager->saveBlocks;
 }
 
 GameScene::~GameScene() = default;
@@ -126,6 +134,9 @@ void GameScene::Build() {
   canvas.SetSizeDelta({platform::kCanvasWidth, platform::kCanvasHeight});
   // Each subsystem builds its own screens, in drawing order.
   BuildFrameScreens(world, canvas, *this);
+  BuildCafeScreens(world, *this);
+  BuildQuestScreens(world, canvas, *this);
+  BuildMissionScreens(world, canvas, *this);
   BuildWorkerScreens(world, canvas, *this);
 }
 
@@ -160,12 +171,14 @@ void GameScene::Pause() {
   lifecycleLog_.push_back("Pause");
   for (const Entry& e : Managers()) e.manager->OnApplicationPause(true);
   services_.engine->Pause();
+  services_.sound->SetPaused(true);
 }
 
 void GameScene::Resume() {
   if (!started_ || !services_.engine->Paused()) return;
   lifecycleLog_.push_back("Resume");
   services_.engine->Resume();
+  services_.sound->SetPaused(false);
   for (const Entry& e : Managers()) e.manager->OnApplicationPause(false);
 }
 

@@ -2,8 +2,10 @@
 
 #include <thread>
 
+#include "frame/UIManager.h"
 #include "platform/adverts.h"
 #include "platform/datetime.h"
+#include "platform/kv_store.h"
 
 namespace game {
 
@@ -15,6 +17,7 @@ Session::Session(platform::MainQueue& mainQueue, std::unique_ptr<OwnedServices> 
   timeServer.AttachScene(&engine.scheduler);
   timeServer.OnEnable();
   engine.AddFrameSystem([this](float dt) { owned->adverts->Tick(dt); });
+  engine.AddFrameSystem([this](float) { TellPlayerIfProgressLost(); });
   services = owned->View(&engine);
   services.screenSize = std::move(settings.screenSize);
   services.captureScreen = std::move(settings.captureScreen);
@@ -25,6 +28,14 @@ Session::~Session() {
   scene.reset();
   timeServer.OnDisable();
   timeServer.AttachScene(nullptr);
+}
+
+bool Session::ProgressLost() const { return owned->store->WriteFailed(); }
+
+void Session::TellPlayerIfProgressLost() {
+  if (toldProgressLost_ || !ProgressLost()) return;
+  toldProgressLost_ = true;
+  scene->uIManager->SaveFailNoticeCall();
 }
 
 void Session::Boot(const std::vector<size_t>& creationOrder) {

@@ -35,9 +35,13 @@ class Session {
   void Boot(const std::vector<size_t>& creationOrder = {});
   // The start step reads the time away at once, so it waits for the network clock: it runs the
   // main-thread completions until an answer arrives or `timeout` passes, then takes the device clock.
+  // Offline the clock has the device's time from the start, so this returns at once.
   void WaitForNetworkTime(std::chrono::milliseconds timeout);
   // The start steps, once the network time is known.
   bool Start() { return scene->StartWhenReady(); }
+  // A change to the store has failed since the start: some of this run's progress is not kept, and
+  // the run must not end as a success. The player is told once, in the notice, at the next frame.
+  bool ProgressLost() const;
 
   platform::MainQueue& queue;
   platform::Engine engine;
@@ -45,6 +49,10 @@ class Session {
   TimeServer timeServer;
   GameServices services;
   std::unique_ptr<GameScene> scene;
+
+ private:
+  void TellPlayerIfProgressLost();
+  bool toldProgressLost_ = false;
 };
 
 }  // namespace game

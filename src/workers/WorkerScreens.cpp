@@ -134,20 +134,30 @@ GameObject Hand(World& w, const std::string& name, GameObject parent) {
   return hand;
 }
 
-// The recruit button (the bottom menu's second), its "!" marks on each place, and the recruit window.
+// The recruit button (the bottom menu's second, on the cafe floor and in the kitchen), the "!" marks
+// on it and in the group room, and the recruit window.
 void BuildRecruit(World& w, GameObject canvas, ArbeitManager& arbeit, UIManager& ui, QuestManager& quest) {
   GameObject recruit = quest.bottomBtns[1];
   if (!recruit.IsValid()) {
-    recruit = ButtonBox(w, "ArbeitRecruitBtn", ui.bookCafeSet, kRecruitButton, {180, 170}, kWhite, {}, "UI/ArbeitMenu");
+    recruit = ButtonBox(w, "ArbeitRecruitBtn", ui.bookCafeSet, kRecruitButton, {180, 170}, kWhite);
     quest.bottomBtns[1] = recruit;
   }
-  recruit.GetButton()->AddListener([&arbeit] { arbeit.ArbeitRecruitPopUpCall(); });
-  const Vec3 markAt{kRecruitButton.x + 70, kRecruitButton.y + 70, 0};
+  GameObject kitchenRecruit = quest.kitchenBottomBtns[1];
+  for (GameObject button : {recruit, kitchenRecruit}) {
+    if (!button.IsValid()) continue;
+    button.SetSprite("UI/ArbeitMenu");
+    button.GetButton()->AddListener([&arbeit] { arbeit.ArbeitRecruitPopUpCall(); });
+  }
+  const Vec3 onButton{65, 60, 0};
   for (size_t i = 0; i < 4; ++i) {
     const std::string n = std::to_string(i);
-    arbeit.arbeitCatExclamationImg[i] = Mark(w, "ArbeitCatExclamation" + n, ui.bookCafeSet, markAt);
-    arbeit.kitchenArbeitCatExclamationImg[i] = Mark(w, "KitchenArbeitCatExclamation" + n, ui.kitchenSet, markAt);
-    arbeit.GroupArbeitCatExclamationImg[i] = Mark(w, "GroupArbeitCatExclamation" + n, ui.groupRoomSet, markAt);
+    arbeit.arbeitCatExclamationImg[i] = Mark(w, "ArbeitCatExclamation" + n, recruit, onButton);
+    arbeit.kitchenArbeitCatExclamationImg[i] =
+        kitchenRecruit.IsValid() ? Mark(w, "KitchenArbeitCatExclamation" + n, kitchenRecruit, onButton)
+                                 : Mark(w, "KitchenArbeitCatExclamation" + n, ui.kitchenSet,
+                                        {kRecruitButton.x + onButton.x, kRecruitButton.y + onButton.y, 0});
+    arbeit.GroupArbeitCatExclamationImg[i] = Mark(w, "GroupArbeitCatExclamation" + n, ui.groupRoomSet,
+                                                  {kRecruitButton.x + onButton.x, kRecruitButton.y + onButton.y, 0});
   }
 
   arbeit.arbeitPopUp = Panel(w, "ArbeitPopUp", canvas, {0, 0, 0}, {900, 1100}, kCream);

@@ -112,5 +112,39 @@ TEST_F(LifecycleTest, ResumeRunsTheComicRoomsTipCatchUpWithTheSameTimeAway) {
   EXPECT_EQ(comic.comicBookAutoMoney, 600);
 }
 
+// The stamp ends ahead of the clock after a clock is set back, a false answer, or a headless run
+// (whose clock runs at game speed). No catch-up may then run backwards.
+TEST_F(LifecycleTest, StampAheadOfTheClockLeavesTheJarAndTheCatchUpsAsTheyWere) {
+  ComicBookManager& comic = *rig.scene->comicBookManager;
+  const DateTime now = LocalDate(2021, 3, 1, 9);
+  for (const double ahead : {3'600.0, 86'400.0}) {
+    SCOPED_TRACE(ahead);
+    gm.SetMoneyPerSec(24);
+    gm.SetMoneyPerSecMax(10'000);
+    gm.SetAutoMoney(5'000);
+    comic.comicBookMoneyPerSec = 60;
+    comic.comicBookMoneyPerSecMax = 1'000'000;
+    comic.comicBookAutoMoney = 700;
+    rig.timeServer->StoreServerTime(now.AddSeconds(ahead));
+    gm.UpdateLastPlayDate();
+    rig.timeServer->StoreServerTime(now);
+    EXPECT_EQ(gm.timeAfterLastPlay(), 0);
+
+    // On start...
+    gm.AutoMoneyCheck();
+    EXPECT_EQ(gm.autoMoney(), 5'000);
+
+    // ...and on resume, with the stamp still ahead.
+    gm.OnApplicationPause(true);
+    rig.timeServer->StoreServerTime(now.AddSeconds(ahead));
+    gm.UpdateLastPlayDate();
+    rig.timeServer->StoreServerTime(now);
+    gm.OnApplicationPause(false);
+    EXPECT_EQ(gm.autoMoney(), 5'000);
+    EXPECT_EQ(comic.comicBookAutoMoney, 700);
+    EXPECT_EQ(phone.relaunches, 0);
+  }
+}
+
 }  // namespace
 }  // namespace game

@@ -109,7 +109,8 @@ TEST_F(MoneyTest, TimeAwayIsCutTowardZeroAndSaturates) {
     double away;
     int32_t seconds;
   };
-  const Case cases[] = {{59.9, 59}, {-0.5, 0}, {-59.9, -59}, {600, 600}, {-600, -600}, {86400.0 * 30, 2'592'000}};
+  // A stamp later than now counts as no time away.
+  const Case cases[] = {{59.9, 59}, {-0.5, 0}, {-59.9, 0}, {600, 600}, {-600, 0}, {86400.0 * 30, 2'592'000}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.away);
     timeServer->StoreServerTime(LocalDate(2021, 3, 1, 9));
@@ -123,7 +124,7 @@ TEST_F(MoneyTest, TimeAwayIsCutTowardZeroAndSaturates) {
   timeServer->StoreServerTime(LocalDate(2090, 1, 1));
   EXPECT_EQ(gm.timeAfterLastPlay(), std::numeric_limits<int32_t>::max());
   timeServer->StoreServerTime(LocalDate(1890, 1, 1));
-  EXPECT_EQ(gm.timeAfterLastPlay(), std::numeric_limits<int32_t>::min());
+  EXPECT_EQ(gm.timeAfterLastPlay(), 0);
 }
 
 TEST_F(MoneyTest, StampWrittenBeforeAnyTimeReadsAsAMaximalAbsence) {
@@ -166,7 +167,7 @@ TEST_F(MoneyTest, OfflineFillAddsIncomePerMinuteAwayUpToTheCap) {
       {"near the cap", 600, 9'900, 10'000},
       {"59 s is no whole minute of income", 59, 500, 500 + 23},
       {"a negative jar is raised to 0 first", 0, -5, 0},
-      {"negative time away lowers the jar", -600, 100, -140},
+      {"a stamp ten minutes ahead leaves the jar as it was", -600, 100, 100},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

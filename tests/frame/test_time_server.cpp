@@ -34,16 +34,33 @@ DateTime Civil(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, DateTimeK
   return DateTime::FromCivil(y, mo, d, h, mi, s, k).value();
 }
 
-std::vector<uint8_t> ServerAnswer(uint32_t seconds, uint32_t fraction = 0) {
+// The transmit time a request carried, for answers built by hand.
+constexpr uint64_t kSentTransmit = 0x0123456789ABCDEFull;
+
+uint64_t ReadStamp(const std::vector<uint8_t>& p, size_t at) {
+  uint64_t v = 0;
+  for (size_t i = 0; i < 8; ++i) v = (v << 8) | p[at + i];
+  return v;
+}
+
+void WriteStamp(std::vector<uint8_t>& p, size_t at, uint64_t v) {
+  for (size_t i = 0; i < 8; ++i) p[at + i] = static_cast<uint8_t>(v >> (56 - 8 * i));
+}
+
+std::vector<uint8_t> ServerAnswer(uint32_t seconds, uint32_t fraction = 0, uint64_t originate = kSentTransmit) {
   std::vector<uint8_t> p(48, 0);
   p[0] = 0x1C;  // leap 0, version 3, server
   p[1] = 2;     // stratum
-  for (int i = 0; i < 4; ++i) {
-    p[40 + i] = static_cast<uint8_t>(seconds >> (24 - 8 * i));
-    p[44 + i] = static_cast<uint8_t>(fraction >> (24 - 8 * i));
-  }
+  WriteStamp(p, 24, originate);
+  WriteStamp(p, 40, (uint64_t{seconds} << 32) | fraction);
   return p;
 }
+
+// How a scripted reply treats the request's transmit time.
+enum class Originate {
+  Echo,     // a real server: the reply's originate is the request's transmit time
+  AsGiven,  // the reply goes out as scripted
+};
 
 // A time server on 127.0.0.1 that answers each request with the next scripted reply; an empty
 // reply means "stay silent".
@@ -68,9 +85,9 @@ class LoopbackTimeServer {
   }
   uint16_t port() const { return port_; }
 
-  void Script(std::vector<uint8_t> reply) {
+  void Script(std::vector<uint8_t> reply, Originate originate = Originate::Echo) {
     std::lock_guard<std::mutex> l(m_);
-    replies_.push_back(std::move(reply));
+    replies_.push_back({std::move(reply), originate});
   }
   std::vector<std::vector<uint8_t>> Requests() const {
     std::lock_guard<std::mutex> l(m_);
@@ -92,7 +109,9 @@ class LoopbackTimeServer {
         std::lock_guard<std::mutex> l(m_);
         requests_.emplace_back(buf.begin(), buf.begin() + n);
         if (!replies_.empty()) {
-          reply = std::move(replies_.front());
+          reply = std::move(replies_.front().bytes);
+          if (replies_.front().originate == Originate::Echo && reply.size() >= 32 && n >= 48)
+            WriteStamp(reply, 24, ReadStamp(requests_.back(), 40));
           replies_.pop_front();
         }
       }
@@ -106,7 +125,11 @@ class LoopbackTimeServer {
   std::atomic<bool> stop_{false};
   std::thread thread_;
   mutable std::mutex m_;
-  std::deque<std::vector<uint8_t>> replies_;
+  struct Reply {
+    std::vector<uint8_t> bytes;
+    Originate originate;
+  };
+  std::deque<Reply> replies_;
   std::vector<std::vector<uint8_t>> requests_;
 };
 
@@ -168,6 +191,15 @@ class TimeServerTest : public ::testing::Test {
     return std::make_unique<TimeServer>(s, &queue, &zone, &deviceClock, gate.Sleep());
   }
 
+  // The device clock stands in whole: time and every date field, as an answer would set them.
+  static void ExpectDeviceClock(const TimeServer& ts) {
+    EXPECT_EQ(ts.ServerTime(), Civil(2024, 7, 15, 12, 4, 5));  // local at UTC+9
+    EXPECT_EQ(ts.ServerTime().Kind(), DateTimeKind::Local);
+    EXPECT_EQ(ts.serverDateInt(), 20240715);
+    EXPECT_EQ(ts.serverWeek(), "Monday");
+    EXPECT_EQ(ts.usWeekNumber(), 3);
+  }
+
   LoopbackTimeServer responder;
   SleepGate gate;
   platform::MainQueue queue;
@@ -197,12 +229,13 @@ TEST_F(TimeServerTest, AnswerGivesLocalTimeAndDateFieldsAndTellsTheListenerOnThe
   EXPECT_EQ(ts->usWeekNumber(), 1);
   EXPECT_EQ(gate.Asked().at(0), 10000ms);
 
-  // The request is the plain 48-byte client packet.
+  // The request is the 48-byte client packet with only its transmit time set.
   const auto requests = responder.Requests();
   ASSERT_EQ(requests.size(), 1u);
-  std::vector<uint8_t> expected(48, 0);
-  expected[0] = 0x1B;
-  EXPECT_EQ(requests[0], expected);
+  ASSERT_EQ(requests[0].size(), 48u);
+  EXPECT_EQ(requests[0][0], 0x1B);
+  EXPECT_EQ(std::vector<uint8_t>(requests[0].begin() + 1, requests[0].begin() + 40), std::vector<uint8_t>(39, 0));
+  EXPECT_NE(ReadStamp(requests[0], 40), 0u);
 
   EXPECT_TRUE(heard.empty());  // not on the worker thread
   queue.RunPending();
@@ -248,11 +281,7 @@ TEST_F(TimeServerTest, FirstQueryTimingOutFallsBackToTheDeviceClockAndStopsAskin
   ASSERT_TRUE(Eventually([&] { return ts->TimeKnown(); }));
   ts->OnDisable();  // joins the worker: had it looped, it would have asked the gate for a pause
 
-  EXPECT_EQ(ts->ServerTime(), Civil(2024, 7, 15, 12, 4, 5));  // device clock, local at UTC+9
-  EXPECT_EQ(ts->ServerTime().Kind(), DateTimeKind::Local);
-  EXPECT_EQ(ts->serverDateInt(), 0);
-  EXPECT_EQ(ts->serverWeek(), "");
-  EXPECT_EQ(ts->usWeekNumber(), 0);
+  ExpectDeviceClock(*ts);
   EXPECT_TRUE(gate.Asked().empty());
   EXPECT_EQ(responder.Requests().size(), 1u);
 }
@@ -263,8 +292,7 @@ TEST_F(TimeServerTest, FailedLookupFallsBackToo) {
   auto ts = Make(s);
   ts->OnEnable();
   ASSERT_TRUE(Eventually([&] { return ts->TimeKnown(); }));
-  EXPECT_EQ(ts->ServerTime(), Civil(2024, 7, 15, 12, 4, 5));
-  EXPECT_EQ(ts->serverDateInt(), 0);
+  ExpectDeviceClock(*ts);
 }
 
 struct BadAnswer {
@@ -297,9 +325,61 @@ TEST_F(TimeServerTest, MalformedFirstAnswersAreRefusedLikeAFailedQuery) {
     ts->OnEnable();
     ASSERT_TRUE(Eventually([&] { return ts->TimeKnown(); }));
     ts->OnDisable();
-    EXPECT_EQ(ts->ServerTime(), Civil(2024, 7, 15, 12, 4, 5));
-    EXPECT_EQ(ts->serverDateInt(), 0);
+    ExpectDeviceClock(*ts);
   }
+}
+
+TEST_F(TimeServerTest, FirstAnswerWithAnotherOriginateIsRefusedLikeAFailedQuery) {
+  const uint64_t others[] = {0, kSentTransmit, ~uint64_t{0}};
+  for (const uint64_t originate : others) {
+    SCOPED_TRACE(originate);
+    responder.Script(ServerAnswer(kMonday2021March1, 0, originate), Originate::AsGiven);
+    auto ts = Make(Settings());
+    ts->OnEnable();
+    ASSERT_TRUE(Eventually([&] { return ts->TimeKnown(); }));
+    ts->OnDisable();
+    ExpectDeviceClock(*ts);
+  }
+}
+
+TEST_F(TimeServerTest, OnlyTheAnswerToThisRequestIsBelieved) {
+  responder.Script(ServerAnswer(kMonday2021March1));
+  auto ts = Make(Settings());
+  ts->OnEnable();
+  ASSERT_TRUE(gate.WaitForSleeps(1));
+  EXPECT_EQ(ts->ServerTime(), Civil(2021, 3, 1, 9));
+
+  // The first request's answer comes again (a replay, or a late duplicate) with another time.
+  const uint64_t firstTransmit = ReadStamp(responder.Requests().at(0), 40);
+  responder.Script(ServerAnswer(kMonday2021March1 + 3600, 0, firstTransmit), Originate::AsGiven);
+  gate.Release();
+  ASSERT_TRUE(gate.WaitForSleeps(2));
+  EXPECT_EQ(ts->ServerTime(), Civil(2021, 3, 1, 9));
+
+  responder.Script(ServerAnswer(kMonday2021March1 + 7200));
+  gate.Release();
+  ASSERT_TRUE(gate.WaitForSleeps(3));
+  EXPECT_EQ(ts->ServerTime(), Civil(2021, 3, 1, 11));
+  ts->OnDisable();
+
+  // Every request carries a transmit time of its own.
+  const auto requests = responder.Requests();
+  ASSERT_EQ(requests.size(), 3u);
+  EXPECT_NE(ReadStamp(requests[0], 40), ReadStamp(requests[1], 40));
+  EXPECT_NE(ReadStamp(requests[1], 40), ReadStamp(requests[2], 40));
+}
+
+TEST_F(TimeServerTest, OfflineTakesTheDeviceClockAtOnceAndNeverAsks) {
+  auto s = Settings();
+  s.source = TimeSource::DeviceClock;
+  auto ts = Make(s);
+  EXPECT_FALSE(ts->TimeKnown());
+  ts->OnEnable();
+  EXPECT_TRUE(ts->TimeKnown());
+  ExpectDeviceClock(*ts);
+  ts->OnDisable();
+  EXPECT_TRUE(responder.Requests().empty());
+  EXPECT_TRUE(gate.Asked().empty());
 }
 
 TEST_F(TimeServerTest, MalformedAnswerAfterAKnownTimeChangesNothing) {
@@ -335,16 +415,19 @@ TEST(SntpAnswer, SecondsAreReadInTheirEra) {
   const DateTime epoch = Civil(1900, 1, 1);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.seconds);
-    const auto ms = ReadSntpAnswer(ServerAnswer(c.seconds, c.fraction));
+    const auto ms = ReadSntpAnswer(ServerAnswer(c.seconds, c.fraction), kSentTransmit);
     ASSERT_TRUE(ms.has_value());
     EXPECT_EQ(epoch.AddTicks(static_cast<int64_t>(*ms) * DateTime::kTicksPerMillisecond), c.utc);
   }
   // The fraction is cut to whole milliseconds.
-  EXPECT_EQ(ReadSntpAnswer(ServerAnswer(kMonday2021March1, 0xFFFFFFFFu)), uint64_t{kMonday2021March1} * 1000 + 999);
+  EXPECT_EQ(ReadSntpAnswer(ServerAnswer(kMonday2021March1, 0xFFFFFFFFu), kSentTransmit),
+            uint64_t{kMonday2021March1} * 1000 + 999);
   // A longer answer (extension fields) is fine.
   auto longer = ServerAnswer(kMonday2021March1);
   longer.resize(68, 0);
-  EXPECT_TRUE(ReadSntpAnswer(longer).has_value());
+  EXPECT_TRUE(ReadSntpAnswer(longer, kSentTransmit).has_value());
+  // Only an answer to the request that carried this transmit time.
+  EXPECT_FALSE(ReadSntpAnswer(ServerAnswer(kMonday2021March1), kSentTransmit + 1).has_value());
 }
 
 TEST(SntpDateFields, WeekOfTheMonthStartsOnSunday) {
@@ -374,7 +457,7 @@ TEST(TimeServerTick, MovesTheTimeOnBySecondsOfGameTimeOnlyOnceItIsKnown) {
   platform::Engine engine(&queue);
   platform::FixedOffsetZone zone(kSeoul);
   TimeServerSettings s;
-  s.queryNetwork = false;
+  s.source = TimeSource::Manual;
   TimeServer ts(s, &queue, &zone);
   ts.AttachScene(&engine.scheduler);
   ts.OnEnable();
@@ -409,7 +492,7 @@ TEST(TimeServerTick, FollowsTheServiceIntoTheNextScene) {
   platform::MainQueue queue;
   platform::FixedOffsetZone zone(kSeoul);
   TimeServerSettings s;
-  s.queryNetwork = false;
+  s.source = TimeSource::Manual;
   TimeServer ts(s, &queue, &zone);
   ts.StoreServerTime(Civil(2021, 3, 1, 9));
   ts.OnEnable();

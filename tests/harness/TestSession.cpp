@@ -28,7 +28,7 @@ std::string MakeTempFolder() {
 std::unique_ptr<OwnedServices> MakeTestServices(platform::MainQueue& queue, const TestSessionOptions& o,
                                                 const std::string& dataDir) {
   auto s = std::make_unique<OwnedServices>();
-  s->store = platform::SqliteKeyValueStore::OpenInMemory();
+  s->store = o.store ? o.store() : platform::SqliteKeyValueStore::OpenInMemory();
   s->dataFolder = std::make_unique<platform::DataFolder>(dataDir);
   s->sound = std::make_unique<platform::Sound>();
   s->localization = std::make_unique<platform::Localization>(o.language);
@@ -54,7 +54,7 @@ std::unique_ptr<OwnedServices> MakeTestServices(platform::MainQueue& queue, cons
 std::unique_ptr<Session> MakeTestSession(platform::MainQueue& queue, const TestSessionOptions& o,
                                          const std::string& dataDir) {
   SessionSettings settings;
-  settings.time.queryNetwork = false;  // the test sets the network time
+  settings.time.source = TimeSource::Manual;  // the test sets the network time
   auto session = std::make_unique<Session>(queue, MakeTestServices(queue, o, dataDir), std::move(settings));
   session->timeServer.StoreServerTime(o.startTime);
   return session;
@@ -67,7 +67,8 @@ platform::DateTime LocalDate(int year, int month, int day, int hour, int minute,
 }
 
 TestSession::TestSession(const TestSessionOptions& options)
-    : dataDir_(MakeTempFolder()),
+    : dataDir_(options.dataDir.empty() ? MakeTempFolder() : options.dataDir),
+      removeDataDir_(options.dataDir.empty()),
       session(MakeTestSession(queue, options, dataDir_)),
       engine(session->engine),
       owned(*session->owned),
@@ -78,7 +79,7 @@ TestSession::TestSession(const TestSessionOptions& options)
 TestSession::~TestSession() {
   session.reset();
   std::error_code ec;
-  if (!dataDir_.empty()) std::filesystem::remove_all(dataDir_, ec);
+  if (removeDataDir_ && !dataDir_.empty()) std::filesystem::remove_all(dataDir_, ec);
 }
 
 void TestSession::AdvanceNetworkTime(double seconds) {

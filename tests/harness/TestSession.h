@@ -12,6 +12,7 @@
 #include "scene/Session.h"
 
 namespace platform {
+class KeyValueStore;
 class RecordingPhone;
 class FakeHttpClient;
 }  // namespace platform
@@ -27,8 +28,12 @@ struct TestSessionOptions {
   int32_t utcOffsetSeconds = 9 * 3600;
   // A zone of the test's own (daylight saving, say) in place of the fixed offset.
   std::function<std::unique_ptr<platform::TimeZone>()> zone;
+  // A store of the test's own in place of the in-memory SQLite one.
+  std::function<std::unique_ptr<platform::KeyValueStore>()> store;
   // The network time (local) when the test begins.
   platform::DateTime startTime = LocalDate(2026, 3, 2, 10, 0, 0);
+  // A data folder of the test's own, kept afterwards; empty: a temporary folder, removed afterwards.
+  std::string dataDir;
 };
 
 class TestSession {
@@ -46,6 +51,7 @@ class TestSession {
 
  private:
   std::string dataDir_;
+  bool removeDataDir_;
 
  public:
   platform::MainQueue queue;

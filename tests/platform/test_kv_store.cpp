@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -57,6 +59,29 @@ class KvStoreFileTest : public ::testing::Test {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the child failed before it was killed (exit " << WEXITSTATUS(status) << ")";
     EXPECT_EQ(WTERMSIG(status), SIGKILL);
+  }
+
+  // Runs `work` in a child process and returns its exit status. `fileSizeLimit` stands in for a
+  // full disk: no file may grow past it. `unprivileged` drops root's rights, so file permissions
+  // hold for the child as they do for a player. A child that could not drop them exits 77.
+  int RunInChild(const std::function<int()>& work, bool unprivileged = false, rlim_t fileSizeLimit = RLIM_INFINITY) {
+    std::fflush(stderr);
+    const pid_t child = fork();
+    if (child == 0) {
+      if (unprivileged && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(77);
+      if (fileSizeLimit != RLIM_INFINITY) {
+        signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of killing the process
+        const rlimit limit{fileSizeLimit, fileSizeLimit};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(78);
+      }
+      const int code = work();
+      std::fflush(stderr);
+      _exit(code);
+    }
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status));
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
   std::string ReadBytes() const {
@@ -196,15 +221,89 @@ TEST_F(KvStoreFileTest, AFailedWriteIsReportedAndKeepsTheOldValue) {
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_FALSE(store->WriteFailed());
   EXPECT_FALSE(store->SetInt("CashMoney", 99));
   EXPECT_FALSE(store->LastError().empty());
+  EXPECT_TRUE(store->WriteFailed());
+  const std::string first = store->WriteFailure();
+  EXPECT_FALSE(first.empty());
   EXPECT_FALSE(store->DeleteAll());
+  EXPECT_EQ(store->WriteFailure(), first);
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
 
   EXPECT_EQ(store->GetInt("CashMoney"), 10);
+  // Progress was lost once; a later good change does not undo that.
+  EXPECT_TRUE(store->SetInt("CashMoney", 11));
+  EXPECT_TRUE(store->WriteFailed());
   store.reset();
-  EXPECT_EQ(OpenOrFail()->GetInt("CashMoney"), 10);
+  EXPECT_EQ(OpenOrFail()->GetInt("CashMoney"), 11);
+}
+
+TEST_F(KvStoreFileTest, AReadOnlyFileIsRefusedAtOpenAndLeftAlone) {
+  {
+    auto store = OpenOrFail();
+    ASSERT_NE(store, nullptr);
+    ASSERT_TRUE(store->SetString("Money", "5000"));
+  }
+  const std::string before = ReadBytes();
+  fs::permissions(folder_, fs::perms::all);
+  fs::permissions(path_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+  const int status = RunInChild(
+      [this] {
+        std::string error;
+        if (SqliteKeyValueStore::Open(path_, &error) != nullptr) return 1;
+        return error.find(path_) != std::string::npos && error.find("read-only") != std::string::npos ? 0 : 2;
+      },
+      /*unprivileged=*/true);
+  if (status == 77) GTEST_SKIP() << "cannot drop root's rights here";
+  EXPECT_EQ(status, 0) << "1: the read-only file was opened; 2: the reason did not say so";
+  EXPECT_EQ(ReadBytes(), before);
+}
+
+TEST_F(KvStoreFileTest, AFullDiskIsRefusedAtOpen) {
+  {
+    auto store = OpenOrFail();
+    ASSERT_NE(store, nullptr);
+  }
+  const std::string before = ReadBytes();
+  const int status = RunInChild(
+      [this] {
+        std::string error;
+        return SqliteKeyValueStore::Open(path_, &error) == nullptr && !error.empty() ? 0 : 1;
+      },
+      false, /*fileSizeLimit=*/0);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(ReadBytes(), before);
+}
+
+// The disk fills during play: the failing change keeps the old value, the store says a change
+// failed, and the log has one line however many changes fail.
+TEST_F(KvStoreFileTest, AWriteThatFailsDuringPlayIsReportedOnce) {
+  const std::string logPath = (folder_ / "stderr.txt").string();
+  const int status = RunInChild(
+      [&] {
+        if (!std::freopen(logPath.c_str(), "w", stderr)) return 10;
+        std::string error;
+        auto store = SqliteKeyValueStore::Open(path_, &error);
+        if (store == nullptr) return 11;
+        if (store->WriteFailed()) return 12;
+        int failed = 0;
+        for (int i = 0; i < 200; ++i) {
+          if (!store->SetString("Money", std::string(2000, 'a' + i % 26))) ++failed;
+        }
+        if (failed == 0) return 13;
+        if (!store->WriteFailed() || store->WriteFailure().empty()) return 14;
+        return store->GetString("Money").size() == 2000 ? 0 : 15;
+      },
+      false, /*fileSizeLimit=*/256 * 1024);
+  EXPECT_EQ(status, 0);
+
+  std::ifstream log(logPath);
+  int lines = 0;
+  for (std::string line; std::getline(log, line);) ++lines;
+  EXPECT_EQ(lines, 1);
 }
 
 // The in-memory store behaves as the file one; tests of the game use it.

@@ -13,6 +13,7 @@
 #include "harness/GameHarness.h"
 #include "platform/kv_store.h"
 #include "platform/phone.h"
+#include "platform/sound.h"
 
 namespace game {
 namespace {
@@ -110,7 +111,9 @@ TEST(GameSceneLifecycle, PauseFreezesTheGameAndResumeFillsTheTipJar) {
   double frozen = h.engine.scheduler.Time();
   h.Frames(120);
   EXPECT_EQ(h.engine.scheduler.Time(), frozen);
+  EXPECT_TRUE(h.owned.sound->Paused()) << "the music holds while the game is away";
   h.Resume(600);
+  EXPECT_FALSE(h.owned.sound->Paused());
   EXPECT_EQ(h.scene->gameManager->autoMoney(), 240);
 }
 

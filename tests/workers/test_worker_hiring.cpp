@@ -35,10 +35,12 @@ TEST_F(Hiring, AccountingCatNeedsPopularityAndItsWholePriceAndTheHireTakesIt) {
   EXPECT_EQ(a.arbeitCatNameDescTxt.text(), "- ????? -");
 
   gm.SetMoney(17000);
+  a.ArbeitRecruitPopUpCall();
   a.ArbeitShopDescPopUp(1);
   ASSERT_TRUE(Usable(a.arbeitCatEmployBtn));
   h.RunFor(0.6);  // the window has opened
   ASSERT_TRUE(h.Tap(a.arbeitCatEmployBtn));
+  EXPECT_FALSE(a.arbeitPopUp.activeSelf());  // the hire closes the windows
   EXPECT_EQ(gm.Money(), 0);
   EXPECT_TRUE(a.arbeitCatEmployBool[1]);
   EXPECT_TRUE(a.bookCafeArbeitCat[1].activeSelf());

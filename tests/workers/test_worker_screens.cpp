@@ -7,11 +7,13 @@
 #include "platform/render/render.h"
 #include "workers/ArbeitCat.h"
 #include "platform/localization.h"
+#include "missions/QuestManager.h"
 
 namespace game {
 namespace {
 
 TEST_F(WorkerTest, ServingCatIsDrawnOnTheCafeFloorAtWork) {
+  h.scene->questManager->tutorialClearBool = true;  // past the opening story
   Hire(0);
   ShowWishes(true, false);
   Boot();
@@ -79,6 +81,7 @@ namespace {
 // The description window of a hired serving cat at grade B, drawn over the cafe.
 TEST_F(WorkerTest, DescriptionWindowIsDrawnOverTheCafe) {
   h.services.localization->SetCurrentLanguage("English");
+  h.scene->questManager->tutorialClearBool = true;
   Hire(0);
   a.bookCafeArbeitCatGrade = 1;
   a.bookCafeArbeitCatExp = 120;

@@ -1,0 +1,18 @@
+#pragma once
+// The save record as JSON text: pretty-printed, members in the blocks' order. Reading starts from a
+// new record and is all or nothing: a text that is not JSON, or a member of the wrong type or range,
+// gives no record at all, so nothing half-read ever reaches a manager.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frame/SaveData.h"
+#include "frame/SaveTable.h"
+
+namespace game {
+
+std::string SaveDataToJsonText(const SaveData& record, const std::vector<SaveBlock>& blocks);
+std::optional<SaveData> SaveDataFromJsonText(std::string_view text, const std::vector<SaveBlock>& blocks);
+
+}  // namespace game

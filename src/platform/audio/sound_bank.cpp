@@ -1,0 +1,34 @@
+#include "platform/audio/sound_bank.h"
+
+#include <algorithm>
+
+namespace platform::audio {
+
+SoundBank::SoundBank(const SoundDescriptions& descriptions, Tunes tunes)
+    : unrendered_(descriptions.playlists),
+      tuneReady_(std::make_unique<std::atomic<bool>[]>(descriptions.playlists.size())) {
+  for (const SoundDescription& d : descriptions.effects) {
+    effectNames_.push_back(d.name);
+    effects_.push_back(RenderOneShot(d.voices));
+  }
+  for (const SoundDescription& d : descriptions.playlists) playlistNames_.push_back(d.name);
+  playlists_.resize(playlistNames_.size());
+  if (tunes == Tunes::RenderNow) RenderTunes();
+}
+
+void SoundBank::RenderTunes(const std::atomic<bool>* stop) {
+  for (size_t i = 0; i < unrendered_.size(); ++i) {
+    if (stop && stop->load()) return;
+    if (tuneReady_[i].load(std::memory_order_relaxed)) continue;
+    playlists_[i] = RenderLoop(unrendered_[i].voices, unrendered_[i].loopSamples);
+    unrendered_[i].voices.clear();
+    tuneReady_[i].store(true, std::memory_order_release);
+  }
+}
+
+int SoundBank::Find(const std::vector<std::string>& names, std::string_view name) {
+  auto it = std::find(names.begin(), names.end(), name);
+  return it == names.end() ? -1 : static_cast<int>(it - names.begin());
+}
+
+}  // namespace platform::audio

@@ -1,0 +1,94 @@
+#include "platform/audio/speaker_sound.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <utility>
+
+namespace platform::audio {
+
+namespace {
+
+// About 21 ms of sound per buffer: short enough that a tap's click follows the tap, long enough
+// that a slow moment of the machine does not starve the device.
+constexpr int kBufferFrames = 1024;
+
+}  // namespace
+
+SpeakerSound::SpeakerSound() {
+  auto descriptions = LoadSoundDescriptions(&silentReason_);
+  if (!descriptions) {
+    GoSilent(silentReason_);
+    return;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    GoSilent(std::string("no audio: ") + SDL_GetError());
+    return;
+  }
+  bank_ = std::make_shared<SoundBank>(*descriptions, SoundBank::Tunes::RenderLater);
+  mixer_ = std::make_unique<Mixer>(bank_);
+  SDL_AudioSpec wanted{};
+  wanted.freq = kSampleRate;
+  wanted.format = AUDIO_F32SYS;
+  wanted.channels = 1;
+  wanted.samples = kBufferFrames;
+  wanted.callback = &SpeakerSound::Fill;
+  wanted.userdata = this;
+  SDL_AudioSpec got{};
+  // No changes allowed: SDL converts our mono floats to whatever the device wants.
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
+  if (device_ == 0) {
+    std::string reason = std::string("no audio device: ") + SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    GoSilent(reason);
+    return;
+  }
+  mixer_->PlayTune(bank_->PlaylistIndex(descriptions->startingPlaylist));
+  tuneRenderer_ = std::thread([bank = bank_, stop = &stopRendering_] { bank->RenderTunes(stop); });
+  SDL_PauseAudioDevice(device_, 0);
+}
+
+void SpeakerSound::GoSilent(std::string reason) {
+  silentReason_ = std::move(reason);
+  std::fprintf(stderr, "sound: playing silent: %s\n", silentReason_.c_str());
+  mixer_.reset();
+  bank_.reset();
+}
+
+SpeakerSound::~SpeakerSound() {
+  if (device_ == 0) return;
+  stopRendering_ = true;
+  tuneRenderer_.join();
+  SDL_CloseAudioDevice(device_);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SpeakerSound::Fill(void* self, uint8_t* stream, int bytes) {
+  auto* sound = static_cast<SpeakerSound*>(self);
+  sound->mixer_->Render(reinterpret_cast<float*>(stream), static_cast<size_t>(bytes) / sizeof(float));
+}
+
+void SpeakerSound::OnEvent(std::string_view eventName) {
+  if (mixer_) mixer_->PlayEffect(mixer_->Bank().EffectIndex(eventName));
+}
+
+void SpeakerSound::OnPlaylist(std::string_view playlistName) {
+  if (mixer_) mixer_->PlayTune(mixer_->Bank().PlaylistIndex(playlistName));
+}
+
+void SpeakerSound::OnVolumes(float effectsVolume, float musicVolume) {
+  if (!mixer_) return;
+  mixer_->SetEffectsVolume(effectsVolume);
+  mixer_->SetMusicVolume(musicVolume);
+}
+
+void SpeakerSound::OnPaused(bool paused) {
+  if (mixer_) mixer_->SetPaused(paused);
+}
+
+std::unique_ptr<Sound> MakeSound(bool playAudio) {
+  if (!playAudio) return std::make_unique<Sound>();
+  return std::make_unique<SpeakerSound>();
+}
+
+}  // namespace platform::audio

@@ -1,0 +1,227 @@
+// The executable as a player or a script starts it: bad flags, a store it must refuse, a stop
+// signal mid-run, a disk that fills during play, and an offline start.
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// The exit status of a run, or the signal that ended it.
+struct Ended {
+  bool exited = false;
+  int status = -1;
+  int signal = 0;
+};
+
+struct ChildOptions {
+  bool unprivileged = false;             // drop root's rights, so file permissions hold
+  rlim_t fileSizeLimit = RLIM_INFINITY;  // no file may grow past this: a disk that fills
+};
+
+class CatcafeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "catcafe-app-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
+    dataDir_ = (root_ / "data").string();
+    outPath_ = (root_ / "output.txt").string();
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
+
+  // Starts the game with `args`; its stdout and stderr go to one file. 77: rights not dropped.
+  pid_t Start(const std::vector<std::string>& args, ChildOptions options = {}) {
+    std::vector<std::string> all = {CATCAFE_EXE};
+    all.insert(all.end(), args.begin(), args.end());
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+      if (!std::freopen(outPath_.c_str(), "w", stdout)) _exit(76);
+      dup2(fileno(stdout), fileno(stderr));
+      if (options.unprivileged && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(77);
+      if (options.fileSizeLimit != RLIM_INFINITY) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{options.fileSizeLimit, options.fileSizeLimit};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(78);
+      }
+      std::vector<char*> argv;
+      for (auto& a : all) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      execv(argv[0], argv.data());
+      _exit(75);
+    }
+    return child;
+  }
+
+  // Waits for the run to end; kills it after `limit` (a hang is a failure, not a timing).
+  Ended Wait(pid_t child, std::chrono::seconds limit = 60s) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        ADD_FAILURE() << "the game did not end";
+        return {};
+      }
+      std::this_thread::sleep_for(10ms);
+    }
+    Ended e;
+    e.exited = WIFEXITED(status);
+    e.status = e.exited ? WEXITSTATUS(status) : -1;
+    e.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    return e;
+  }
+
+  Ended Run(const std::vector<std::string>& args, ChildOptions options = {}) { return Wait(Start(args, options)); }
+
+  std::string Output() const {
+    std::ifstream in(outPath_);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  std::string StorePath() const { return dataDir_ + "/prefs.sqlite"; }
+  std::string SavePath() const { return dataDir_ + "/morvelinData.json"; }
+
+  // A value of the store, read the way another program would (read-only, beside a running game).
+  std::optional<std::string> Stored(const std::string& key) const {
+    sqlite3* db = nullptr;
+    std::optional<std::string> value;
+    if (sqlite3_open_v2(StorePath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+      sqlite3_busy_timeout(db, 2000);
+      sqlite3_stmt* query = nullptr;
+      if (sqlite3_prepare_v2(db, "SELECT value FROM kv WHERE key = ?1", -1, &query, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(query, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(query) == SQLITE_ROW) value = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
+      }
+      sqlite3_finalize(query);
+    }
+    sqlite3_close(db);
+    return value;
+  }
+
+  std::vector<std::string> Headless(std::string runFor = "0") const {
+    return {"--headless", "--offline", "--run-for", runFor, "--data-dir", dataDir_, "--language", "English"};
+  }
+
+  fs::path root_;
+  std::string dataDir_;
+  std::string outPath_;
+};
+
+TEST_F(CatcafeTest, BadFlagsPrintTheUsageAndExitTwo) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--run-for", "nan"},  {"--run-for", "inf"},     {"--run-for", "1e300"},
+      {"--run-for", "-1"},   {"--language", "French"}, {"--language", "english"},
+      {"--seed", "x"},       {"--no-such-flag"},
+  };
+  for (const auto& args : bad) {
+    SCOPED_TRACE(args[0] + " " + (args.size() > 1 ? args[1] : ""));
+    std::vector<std::string> all = {"--headless", "--offline", "--data-dir", dataDir_};
+    all.insert(all.end(), args.begin(), args.end());
+    const Ended e = Run(all);
+    EXPECT_TRUE(e.exited);
+    EXPECT_EQ(e.status, 2);
+    EXPECT_NE(Output().find("usage: catcafe"), std::string::npos) << Output();
+    EXPECT_FALSE(fs::exists(StorePath()));  // refused before anything is touched
+  }
+}
+
+TEST_F(CatcafeTest, OfflineStartSavesTheDeviceClocksDate) {
+  const Ended e = Run(Headless());
+  ASSERT_TRUE(e.exited);
+  EXPECT_EQ(e.status, 0) << Output();
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char today[16];
+  std::strftime(today, sizeof today, "%Y%m%d", &local);
+  EXPECT_EQ(Stored("ExitDate").value_or("missing"), today);
+}
+
+TEST_F(CatcafeTest, AReadOnlyStoreIsRefusedAtStartWithAClearMessage) {
+  ASSERT_EQ(Run(Headless()).status, 0) << Output();
+  ASSERT_TRUE(fs::exists(StorePath()));
+  std::ifstream before(StorePath(), std::ios::binary);
+  const std::string bytesBefore(std::istreambuf_iterator<char>(before), {});
+  fs::permissions(root_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  fs::permissions(dataDir_, fs::perms::all);
+  for (const auto& entry : fs::directory_iterator(dataDir_)) fs::permissions(entry.path(), fs::perms::all);
+  fs::permissions(StorePath(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+  ChildOptions unprivileged;
+  unprivileged.unprivileged = true;
+  const Ended e = Run(Headless(), unprivileged);
+  if (e.status == 77) GTEST_SKIP() << "cannot drop root's rights here";
+  EXPECT_TRUE(e.exited);
+  EXPECT_EQ(e.status, 1);
+  const std::string out = Output();
+  EXPECT_NE(out.find(StorePath()), std::string::npos) << out;
+  EXPECT_NE(out.find("read-only"), std::string::npos) << out;
+  std::ifstream after(StorePath(), std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after), {}), bytesBefore);
+}
+
+TEST_F(CatcafeTest, StopSignalsEndTheRunThroughTheQuit) {
+  for (const int stop : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(stop);
+    std::error_code ec;
+    fs::remove_all(dataDir_, ec);
+    const pid_t child = Start(Headless("1e9"));
+    // Running: the 5-s stamp is in the store.
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    std::optional<std::string> running;
+    while (!(running = Stored("Time")) && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(20ms);
+    ASSERT_TRUE(running.has_value()) << Output();
+    ASSERT_FALSE(fs::exists(SavePath()));  // only the quit saves in a headless run
+
+    std::this_thread::sleep_for(200ms);  // some game time passes
+    ASSERT_EQ(kill(child, stop), 0);
+    const Ended e = Wait(child);
+    EXPECT_TRUE(e.exited) << "ended by signal " << e.signal;
+    EXPECT_EQ(e.status, 128 + stop);
+    EXPECT_TRUE(fs::exists(SavePath()));
+    // The quit's stamp: the clock has moved on since the stamp seen while running.
+    const std::optional<std::string> stamped = Stored("Time");
+    ASSERT_TRUE(stamped.has_value());
+    EXPECT_GT(std::stoll(*stamped), std::stoll(*running));
+  }
+}
+
+TEST_F(CatcafeTest, ADiskThatFillsDuringPlayEndsTheRunWithStatusOne) {
+  ChildOptions fills;
+  fills.fileSizeLimit = 512 * 1024;
+  const Ended e = Run(Headless("3600"), fills);
+  EXPECT_TRUE(e.exited);
+  EXPECT_EQ(e.status, 1);
+  const std::string out = Output();
+  EXPECT_NE(out.find("progress could not all be saved"), std::string::npos) << out;
+  // One line from the store, however many changes failed.
+  size_t lines = 0;
+  for (size_t at = out.find("key-value store:"); at != std::string::npos; at = out.find("key-value store:", at + 1))
+    ++lines;
+  EXPECT_EQ(lines, 1u) << out;
+}
+
+}  // namespace

@@ -1,0 +1,346 @@
+// The save record: its 307 members in the blocks' order, every block's copy both ways, the JSON form
+// (int64 exact, floats that read back the same, older and foreign members), and the local file's two
+// forms.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "cafe/BookCafeManager.h"
+#include "frame/DataManager.h"
+#include "frame/GameManager.h"
+#include "frame/SaveBlocks.h"
+#include "frame/SaveJson.h"
+#include "frame/UIManager.h"
+#include "harness/GameHarness.h"
+#include "items/ItemManager.h"
+#include "platform/base64.h"
+#include "platform/files.h"
+#include "platform/kv_store.h"
+
+namespace game {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Fields the copy does not carry both ways: written only, never copied, or kept by the record itself.
+const std::set<std::string> kOneWay = {"timeAfterLastPlay", "buyPopUpLevel", "continueAdCnt", "lastCloudSaveDate"};
+
+// Gives every member of a block a value unlike its default, different from member to member.
+// Lists take the length the manager already gives them (three entries when it gives none).
+void Fill(SaveData& d, const SaveBlock& block, const SaveData& lengths) {
+  int n = 1;
+  for (const auto& [name, member] : block.members) {
+    ++n;
+    std::visit(
+        [&](auto pointer) {
+          auto& field = d.*pointer;
+          using T = std::remove_cvref_t<decltype(field)>;
+          if constexpr (std::is_same_v<T, int64_t>) {
+            field = 5'000'000'000'000LL + n;
+          } else if constexpr (std::is_same_v<T, int32_t>) {
+            field = 1000 + n;
+          } else if constexpr (std::is_same_v<T, float>) {
+            field = 0.25f + static_cast<float>(n);
+          } else if constexpr (std::is_same_v<T, bool>) {
+            field = true;
+          } else if constexpr (std::is_same_v<T, std::string>) {
+            field = "text " + std::to_string(n);
+          } else {
+            const size_t size = (lengths.*pointer).empty() ? 3 : (lengths.*pointer).size();
+            field.clear();
+            for (size_t i = 0; i < size; ++i) {
+              using E = typename T::value_type;
+              if constexpr (std::is_same_v<E, bool>) {
+                field.push_back(i % 2 == 0);
+              } else {
+                field.push_back(static_cast<E>(n + static_cast<int>(i)));
+              }
+            }
+          }
+        },
+        member);
+  }
+}
+
+Json Member(const SaveData& d, const RecordMember& member, const std::vector<SaveBlock>& blocks) {
+  // One member as the file holds it: the record written out, the member picked.
+  (void)blocks;
+  return std::visit(
+      [&d](auto pointer) -> Json {
+        const auto& field = d.*pointer;
+        using T = std::remove_cvref_t<decltype(field)>;
+        if constexpr (std::is_same_v<T, std::vector<bool>>) {
+          Json list = Json::array();
+          for (bool v : field) list.push_back(v);
+          return list;
+        } else {
+          return Json(field);
+        }
+      },
+      member);
+}
+
+TEST(SaveRecord, ADefaultRecordWrites307MembersInOrderWith72EmptyLists) {
+  SceneRig rig;
+  const std::vector<SaveBlock>& blocks = rig.scene->dataManager->saveBlocks;
+  ASSERT_EQ(blocks.size(), 25u);
+  Json j = Json::parse(SaveDataToJsonText(SaveData{}, blocks));
+  ASSERT_EQ(j.size(), 307u);
+  size_t arrays = 0;
+  auto it = j.begin();
+  for (const SaveBlock& block : blocks) {
+    for (const auto& [name, member] : block.members) {
+      EXPECT_EQ(it.key(), name);
+      if (it->is_array()) {
+        EXPECT_TRUE(it->empty()) << name;
+        ++arrays;
+      } else if (it->is_boolean()) {
+        EXPECT_FALSE(it->get<bool>()) << name;
+      } else if (it->is_number()) {
+        EXPECT_EQ(it->get<double>(), 0) << name;
+      }
+      ++it;
+    }
+  }
+  EXPECT_EQ(arrays, 72u + 47u);  // the 72 lists and the 47 arrays, all empty
+  EXPECT_EQ(j.dump(2), SaveDataToJsonText(SaveData{}, blocks));  // pretty-printed
+}
+
+TEST(SaveRecord, EveryBlockCopiesBothWays) {
+  SceneRig rig;
+  rig.scene->itemManager->MakeItemGenerate();
+  const std::vector<SaveBlock>& blocks = rig.scene->dataManager->saveBlocks;
+  for (const SaveBlock& block : blocks) {
+    SaveData lengths;
+    for (const auto& save : block.saves) save(lengths);
+    SaveData filled;
+    Fill(filled, block, lengths);
+    for (const auto& restore : block.restores) restore(filled);
+    SaveData saved;
+    for (const auto& save : block.saves) save(saved);
+    for (const auto& [name, member] : block.members) {
+      if (kOneWay.count(name)) continue;
+      Json want = Member(filled, member, blocks), got = Member(saved, member, blocks);
+      if (want.is_array()) {
+        // A list may come back longer: the owner's own entries beyond the file's stay.
+        ASSERT_GE(got.size(), want.size()) << block.owner << "." << name;
+        got.erase(got.begin() + static_cast<std::ptrdiff_t>(want.size()), got.end());
+      }
+      EXPECT_EQ(got, want) << block.owner << "." << name;
+    }
+  }
+}
+
+TEST(SaveRecord, JsonRoundTripKeepsEveryValueAndTheInt64Extremes) {
+  SceneRig rig;
+  const std::vector<SaveBlock>& blocks = rig.scene->dataManager->saveBlocks;
+  SaveData record;
+  for (const SaveBlock& block : blocks) Fill(record, block, SaveData{});
+  record.CatKindVisitLevel = {0.1f, 1.0f / 3.0f, std::numeric_limits<float>::max(), -0.0f};
+  for (int64_t money : {std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min()}) {
+    record.Money = money;
+    const std::string text = SaveDataToJsonText(record, blocks);
+    std::optional<SaveData> back = SaveDataFromJsonText(text, blocks);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Money, money);
+    EXPECT_EQ(back->CatKindVisitLevel, record.CatKindVisitLevel);
+    EXPECT_EQ(SaveDataToJsonText(*back, blocks), text);
+  }
+}
+
+TEST(SaveRecord, ReadingTakesOlderForeignAndReorderedTextsAndRefusesWrongTypes) {
+  SceneRig rig;
+  const std::vector<SaveBlock>& blocks = rig.scene->dataManager->saveBlocks;
+  // An older text lacks most members; a foreign one is ignored; order does not matter.
+  auto older = SaveDataFromJsonText(R"({"noSuchField": [1, 2], "CashMoney": 7, "Money": 12})", blocks);
+  ASSERT_TRUE(older);
+  EXPECT_EQ(older->Money, 12);
+  EXPECT_EQ(older->CashMoney, 7);
+  EXPECT_TRUE(older->countBool.empty());
+  EXPECT_EQ(older->DayMissionExitDate, "");
+
+  struct Case {
+    const char* text;
+    bool readable;
+  };
+  const Case cases[] = {
+      {R"({"CashMoney": "7"})", false},          // a text where a number belongs
+      {R"({"CashMoney": 3000000000})", false},   // past the 32-bit range
+      {R"({"countBool": [true, 1]})", false},    // a number in a list of flags
+      {R"({"CatKindVisitLevel": [1e300]})", false},
+      {R"({"DayMissionExitDate": null})", true},  // an unset text
+      {R"([1, 2, 3])", false},
+      {R"({"Money": 1)", false},
+      {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SaveDataFromJsonText(c.text, blocks).has_value(), c.readable) << c.text;
+}
+
+TEST(SaveRecord, NotANumberNeverReachesTheFile) {
+  SceneRig rig;
+  SaveData record;
+  record.appraisalTime = std::numeric_limits<float>::quiet_NaN();
+  record.CatKindVisitLevel = {std::numeric_limits<float>::infinity()};
+  const std::string text = SaveDataToJsonText(record, rig.scene->dataManager->saveBlocks);
+  Json j = Json::parse(text);
+  EXPECT_EQ(j["appraisalTime"], 0.0);
+  EXPECT_EQ(j["CatKindVisitLevel"][0], 0.0);
+  EXPECT_TRUE(SaveDataFromJsonText(text, rig.scene->dataManager->saveBlocks));
+}
+
+// ---- The local file ----
+
+class SaveFileTest : public ::testing::Test {
+ protected:
+  std::string FileText() { return *rig.owned.dataFolder->ReadAllText(DataManager::kFileName); }
+  void WriteFile(const std::string& text) { ASSERT_TRUE(rig.owned.dataFolder->WriteAllText(DataManager::kFileName, text)); }
+
+  SceneRig rig;
+  DataManager& data = *rig.scene->dataManager;
+  GameManager& gm = *rig.scene->gameManager;
+};
+
+TEST_F(SaveFileTest, SaveWritesBase64OfTheJsonAndARestoreBringsItBack) {
+  gm.SetMoney(std::numeric_limits<int64_t>::max());
+  rig.scene->uIManager->appraisalTime = 12.5f;
+  data.SaveDataToJson();
+  std::optional<std::string> json = platform::Base64Decode(FileText());
+  ASSERT_TRUE(json);
+  EXPECT_EQ(Json::parse(*json)["Money"].get<int64_t>(), std::numeric_limits<int64_t>::max());
+
+  gm.SetMoney(5);
+  rig.scene->uIManager->appraisalTime = 0;
+  ASSERT_TRUE(data.LoadFromFile());
+  EXPECT_EQ(gm.Money(), std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(rig.owned.store->GetString("Money"), "9223372036854775807");
+  EXPECT_FLOAT_EQ(rig.scene->uIManager->appraisalTime, 12.5f);
+}
+
+TEST_F(SaveFileTest, PlainJsonRestoresLikeItsBase64Form) {
+  gm.SetMoney(-42);
+  rig.scene->bookCafeManager->countBool = {false, true, false, false};
+  data.SaveDataToJson();
+  const std::string json = *platform::Base64Decode(FileText());
+  gm.SetMoney(0);
+  rig.scene->bookCafeManager->countBool.clear();
+  WriteFile(json);
+  ASSERT_TRUE(data.LoadFromFile());
+  EXPECT_EQ(gm.Money(), -42);
+  EXPECT_TRUE(rig.scene->bookCafeManager->countBool[1]);
+}
+
+TEST_F(SaveFileTest, AListChangedAfterARestoreShowsInTheNextSave) {
+  rig.scene->bookCafeManager->comicBookCount = {1, 2};
+  data.SaveDataToJson();
+  ASSERT_TRUE(data.LoadFromFile());
+  rig.scene->bookCafeManager->comicBookCount.push_back(9);
+  data.SaveDataToJson();
+  Json j = Json::parse(*platform::Base64Decode(FileText()));
+  EXPECT_EQ(j["comicBookCount"], Json::array({1, 2, 9}));
+}
+
+TEST_F(SaveFileTest, TheCloudDateIsTheRecordsOwnAndOneWayFieldsStayOneWay) {
+  data.saveData.lastCloudSaveDate = "2026-03-02 10:00:00";
+  rig.scene->uIManager->lastCloudSaveDate = "something else";
+  data.saveData.buyPopUpLevel = 4;
+  data.SaveDataToJson();
+  Json j = Json::parse(*platform::Base64Decode(FileText()));
+  EXPECT_EQ(j["lastCloudSaveDate"], "2026-03-02 10:00:00");
+  EXPECT_EQ(j["buyPopUpLevel"], 0);
+  ASSERT_TRUE(data.LoadFromFile());
+  EXPECT_EQ(rig.scene->uIManager->lastCloudSaveDate, "2026-03-02 10:00:00");
+}
+
+TEST_F(SaveFileTest, ItemOwnershipFromAnOlderFileIsPaddedToTheCatalogue) {
+  WriteFile(R"({"bookBuyBool": [true], "recipeBuyBool": [], "kitchenItemBuyBool": [true, true]})");
+  ASSERT_TRUE(data.LoadFromFile());
+  ItemManager& items = *rig.scene->itemManager;
+  ASSERT_EQ(items.bookBuyBool.size(), 45u);
+  EXPECT_TRUE(items.bookBuyBool[0]);
+  EXPECT_FALSE(items.bookBuyBool[44]);
+  EXPECT_EQ(items.recipeBuyBool.size(), 62u);
+  EXPECT_EQ(items.kitchenItemBuyBool.size(), 60u);
+  EXPECT_EQ(items.specialUseBool.size(), 100u);  // the interior restore fills an empty one
+}
+
+TEST_F(SaveFileTest, EveryCutOfASaveAndRandomBytesReadAsNothingOrAsAWholeRecord) {
+  gm.SetMoney(777);
+  rig.scene->bookCafeManager->countBool = {true, false, false, false};
+  data.SaveDataToJson();
+  const std::string file = FileText();
+  const std::string json = *platform::Base64Decode(file);
+  std::vector<std::string> texts;
+  for (size_t n = 0; n < json.size(); ++n) texts.push_back(json.substr(0, n));
+  for (size_t n = 0; n < file.size(); n += 3) texts.push_back(file.substr(0, n));
+  uint32_t seed = 12345;
+  for (int i = 0; i < 200; ++i) {
+    std::string noise(static_cast<size_t>(1 + i * 7), '\0');
+    for (char& c : noise) {
+      seed = seed * 1664525u + 1013904223u;
+      c = static_cast<char>(seed >> 24);
+    }
+    texts.push_back(noise);
+    texts.push_back("{" + noise);
+  }
+  for (const std::string& text : texts) {
+    std::optional<std::string> decoded = DecodeSaveFile(text);
+    if (!decoded) continue;
+    std::optional<SaveData> record = SaveDataFromJsonText(*decoded, data.saveBlocks);
+    // A cut JSON object is never whole; a cut Base64 text may decode, but never to a whole record.
+    if (record) {
+      EXPECT_EQ(text, file) << text.size();
+    }
+  }
+}
+
+TEST_F(SaveFileTest, ABadFileFallsBackToTheKeptOneAndNeverRestoresHalf) {
+  gm.SetMoney(777);
+  data.SaveDataToJson();
+  gm.SetMoney(778);
+  data.SaveDataToJson();  // the 777 file is now the kept previous one
+  const std::string good = FileText();
+  for (const std::string& bad : {good.substr(0, good.size() / 2), std::string("{\"Money\": 5, \"CashMoney\": \"x\"}"),
+                                 std::string("\x01\x02garbage"), std::string()}) {
+    gm.SetMoney(1);
+    WriteFile(bad);  // the good 778 file becomes the kept one
+    ASSERT_TRUE(data.LoadFromFile());
+    EXPECT_EQ(gm.Money(), 778);
+    WriteFile(good);
+  }
+}
+
+TEST_F(SaveFileTest, AnUnreadableFileIsNeverSavedOverTheGoodOne) {
+  gm.SetMoney(500);
+  data.SaveDataToJson();
+  data.SaveDataToJson();  // the good file is also the kept previous one
+  WriteFile("not a save");  // a damaged file; the good one is kept beside it
+  ASSERT_TRUE(data.LoadFromFile());
+  EXPECT_EQ(gm.Money(), 500);
+  gm.SetMoney(600);
+  data.SaveDataToJson();
+  // Both the file and the one kept beside it are whole records now.
+  ASSERT_TRUE(data.LoadFromFile());
+  EXPECT_EQ(gm.Money(), 600);
+  WriteFile("garbage again");
+  ASSERT_TRUE(data.LoadFromFile());
+  EXPECT_EQ(gm.Money(), 600);
+
+  // Neither readable: nothing is restored and the values stay as they are.
+  SceneRig fresh;
+  ASSERT_TRUE(fresh.owned.dataFolder->WriteAllText(DataManager::kFileName, "x"));
+  ASSERT_TRUE(fresh.owned.dataFolder->WriteAllText(DataManager::kFileName, "y"));
+  fresh.scene->gameManager->SetMoney(33);
+  EXPECT_FALSE(fresh.scene->dataManager->LoadFromFile());
+  EXPECT_TRUE(fresh.scene->dataManager->saveFileUnreadable);
+  EXPECT_EQ(fresh.scene->gameManager->Money(), 33);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,48 @@
+// The executable's flags: what they set, and the values refused with a usage error.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "scene/AppOptions.h"
+
+namespace game {
+namespace {
+
+TEST(AppOptions, FlagsSetTheirOptions) {
+  const ParsedOptions p = ParseAppOptions({"--data-dir", "/tmp/d", "--language", "Chinese (Hong Kong)", "--offline",
+                                           "--headless", "--run-for", "2.5", "--seed", "7", "--screenshot", "a.png"});
+  ASSERT_EQ(p.error, "");
+  EXPECT_EQ(p.options.dataDir, "/tmp/d");
+  EXPECT_EQ(p.options.language, "Chinese (Hong Kong)");
+  EXPECT_TRUE(p.options.offline);
+  EXPECT_TRUE(p.options.headless);
+  EXPECT_DOUBLE_EQ(p.options.runFor, 2.5);
+  EXPECT_EQ(p.options.seed, 7u);
+  EXPECT_EQ(p.options.screenshot, "a.png");
+
+  for (const char* language : {"Korean", "English", "Japanese", "Chinese", "Chinese(Taiwan)"})
+    EXPECT_EQ(ParseAppOptions({"--language", language}).error, "") << language;
+  EXPECT_EQ(ParseAppOptions({"--headless", "--run-for", "1e15"}).error, "");
+  // Headless with no run time runs no frame, then quits.
+  EXPECT_DOUBLE_EQ(ParseAppOptions({"--headless"}).options.runFor, 0);
+}
+
+TEST(AppOptions, ValuesThatWouldRunWronglyAreUsageErrors) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--run-for", "nan"},     {"--run-for", "NaN"},      {"--run-for", "inf"},
+      {"--run-for", "-inf"},    {"--run-for", "infinity"}, {"--run-for", "1e300"},
+      {"--run-for", "1.1e15"},  {"--run-for", "-1"},       {"--run-for", "5s"},
+      {"--run-for", ""},        {"--run-for"},             {"--language", "French"},
+      {"--language", "korean"}, {"--language", "Chinese (Singapore)"},
+      {"--language", ""},       {"--language"},            {"--seed", "-3"},
+      {"--seed", "4294967296"}, {"--fast"},
+  };
+  for (const auto& args : bad) {
+    const ParsedOptions p = ParseAppOptions(args);
+    EXPECT_NE(p.error, "") << args[0] << " " << (args.size() > 1 ? args[1] : "(none)");
+  }
+}
+
+}  // namespace
+}  // namespace game
