@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cafe/KitchenManager.h"
 #include "frame/UIManager.h"
 #include "items/ItemManager.h"
 #include "missions/QuestManager.h"
@@ -40,10 +41,11 @@ constexpr Vec3 kCafePoints[10] = {{-150, 390, 0}, {150, 390, 0},  {-300, -20, 0}
                                   {300, -20, 0},  {0, -560, 0},  {-200, -740, 0}, {-380, -430, 0},
                                   {40, -740, 0},  {380, -430, 0}};
 constexpr Vec3 kStrawPoints[2] = {{-430, -20, 0}, {430, -20, 0}};
-// Kitchen: the cook walks along the cooking line at the top; the dish washer between the middle of the
-// floor and the sink on the right; both sleep by the bottom wall.
-constexpr Vec3 kToriPoints[4] = {{-300, 300, 0}, {0, 300, 0}, {300, 300, 0}, {-380, -700, 0}};
-constexpr Vec3 kRattePoints[4] = {{-250, -180, 0}, {200, -180, 0}, {400, 80, 0}, {380, -700, 0}};
+// Kitchen: the machines stand in two rows with the sink at the back left. The cook walks the aisle
+// between the rows and works at the rice cooker in the middle of the front row; the dish washer walks
+// the back of the kitchen and washes up in front of the sink; both sleep by the front wall.
+constexpr Vec3 kToriPoints[4] = {{-150, -260, 0}, {150, -260, 0}, {0, -300, 0}, {-430, -700, 0}};
+constexpr Vec3 kRattePoints[4] = {{-60, 120, 0}, {180, 120, 0}, {-260, 150, 0}, {430, -700, 0}};
 constexpr Vec3 kDoor{-470, -430, 0};
 
 GameObject Figure(World& w, ArbeitManager& arbeit, int worker, GameObject place) {
@@ -71,7 +73,7 @@ GameObject Figure(World& w, ArbeitManager& arbeit, int worker, GameObject place)
   return cat;
 }
 
-void BuildFigures(World& w, ArbeitManager& arbeit, UIManager& ui) {
+void BuildFigures(World& w, ArbeitManager& arbeit, UIManager& ui, KitchenManager& kitchenManager) {
   GameObject cafe = ui.bookCafeSet;
   GameObject kitchen = ui.kitchenSet;
   for (size_t i = 0; i < arbeit.bookCafeArebeitMovePoint.size(); ++i)
@@ -95,6 +97,13 @@ void BuildFigures(World& w, ArbeitManager& arbeit, UIManager& ui) {
   body.bodyType = platform::BodyType::Kinematic;
   body.gravityScale = 0;
   cook.Add<platform::Collider2D>() = platform::Collider2D::Box({90, 90}, true);
+  // The shown rice cooker is what it touches; the machines' row is where it is drawn meanwhile.
+  for (GameObject tier : kitchenManager.riceCookerMachine) {
+    if (!tier.IsValid()) continue;
+    tier.SetLayer("RiceCooker");
+    tier.Add<platform::Collider2D>() = platform::Collider2D::Box(tier.sizeDelta(), true);
+    arbeit.riceCookerParent = tier.parent();
+  }
   ArbeitCat& order = cook.Add<ArbeitCat>();
   order.arbeitCatTransform = cook;
   order.riceCookerParent = arbeit.riceCookerParent;
@@ -314,7 +323,7 @@ void SetSkillPrices(ArbeitManager& a) {
 
 void BuildWorkerScreens(World& w, GameObject canvas, SceneContext& scene) {
   ArbeitManager& arbeit = *scene.arbeitManager;
-  BuildFigures(w, arbeit, *scene.uIManager);
+  BuildFigures(w, arbeit, *scene.uIManager, *scene.kitchenManager);
   BuildRecruit(w, canvas, arbeit, *scene.uIManager, *scene.questManager);
   BuildDescWindow(w, canvas, arbeit);
   BuildWakePopUp(w, canvas, arbeit, *scene.adRewardManager);

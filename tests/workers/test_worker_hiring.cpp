@@ -371,9 +371,7 @@ class WorkerTutorial : public Hiring {
     for (size_t t = 0; t < 4; ++t) cafe.nSixTable[t] = h.engine.objects.Create("TestSixthTable" + std::to_string(t));
     cafe.nSixTable[0].SetActive(true);
     for (size_t t = 1; t < 4; ++t) cafe.nSixTable[t].SetActive(false);
-    a.arbeitCatTutoBool = true;
-    a.ArbeitCatQuestGenerate();
-    a.ArbeitCatTalkStart();
+    cafe.NSixTableBuyUpgrade(2025);
   }
   // The missions' unlock-reward pop-up, where the scene does not build it itself.
   void RewardPopUp() {
@@ -475,9 +473,19 @@ TEST_F(WorkerTutorial, RestartHalfWaySpeaksTheLineAgainInEnglishForAnUnknownLang
   }
 }
 
-TEST_F(WorkerTutorial, NotRunningSpeaksNothingAtStart) {
+TEST_F(WorkerTutorial, NotRunningSpeaksNothingAtStartAndTheTableStartsItOnlyOnce) {
   Boot();
   EXPECT_FALSE(talk.talkSet.activeSelf());
+  h.services.store->SetInt("ArrbeitCatTalkIndex", 6);
+  cafe.NSixTableBuyUpgrade(2025);  // put back in use after the tutorial: nothing starts
+  EXPECT_FALSE(a.arbeitCatTutoBool);
+  EXPECT_FALSE(talk.talkSet.activeSelf());
+  h.services.store->SetInt("ArrbeitCatTalkIndex", 0);
+  cafe.NSixTableBuyUpgrade(2026);  // a higher tier does not start it either
+  EXPECT_FALSE(a.arbeitCatTutoBool);
+  cafe.NSixTableBuyUpgrade(2025);
+  EXPECT_TRUE(a.arbeitCatTutoBool);
+  EXPECT_EQ(talk.talkType, "arbeitCatHodu");
 }
 
 }  // namespace

@@ -46,27 +46,24 @@ namespace {
 TEST_F(WorkerTest, CookIsDrawnOverTheRiceCookerForThreeSecondsThenUnderItsPlace) {
   Hire(2);
   platform::GameObject kitchenPlace = a.toriInitParent;
-  platform::GameObject cookerParent = h.engine.objects.Create("RiceCookerSet", kitchenPlace);
-  platform::GameObject part = h.engine.objects.Create("RiceCookerPart", cookerParent);
-  platform::GameObject cooker = h.engine.objects.Create("RiceCooker", cookerParent);
-  cooker.SetLayer("RiceCooker");
-  cooker.SetPosition(a.kitchenArebeitToriMovePoint[0].position());
-  cooker.Add<platform::Collider2D>() = platform::Collider2D::Box({60, 60}, true);
-  a.bookCafeArbeitCat[2].Get<ArbeitCat>()->riceCookerParent = cookerParent;
+  kitchen.riceCookerMachine[0].SetActive(true);
+  platform::GameObject machines = a.riceCookerParent;
+  ASSERT_EQ(machines, kitchen.riceCookerMachine[0].parent());
   kitchenPlace.SetActive(true);  // figures walk and touch only in the place on show
-  Boot();  // the cook walks from the door to its first point, where the cooker stands
+  Boot();
 
+  // Its third leg, to the work spot in front of the rice cooker, brushes the cooker.
   platform::GameObject cook = a.bookCafeArbeitCat[2];
   double reached = -1;
-  for (int frame = 0; frame < 60 * 5 && reached < 0; ++frame) {
+  for (int frame = 0; frame < 60 * 15 && reached < 0; ++frame) {
     h.Frames(1);
-    if (cook.parent() == cookerParent) reached = h.engine.scheduler.Time();
+    if (cook.parent() == machines) reached = h.engine.scheduler.Time() - startTime;
   }
-  ASSERT_GE(reached, 0);
-  EXPECT_EQ(cook.GetSiblingIndex(), cookerParent.childCount() - 1);
-  EXPECT_EQ(part.GetSiblingIndex(), 0);
+  ASSERT_GE(reached, 10.0);
+  EXPECT_LT(reached, 12.0);
+  EXPECT_EQ(cook.GetSiblingIndex(), machines.childCount() - 1);  // over every machine
   h.RunFor(2.9);
-  EXPECT_EQ(cook.parent(), cookerParent);
+  EXPECT_EQ(cook.parent(), machines);
   h.RunFor(0.2);
   EXPECT_EQ(cook.parent(), kitchenPlace);
   EXPECT_EQ(cook.GetSiblingIndex(), 0);
