@@ -552,8 +552,10 @@ void ArbeitManager::ArbeitCatSleepWakePopUp(int arbeitCatId) {
   arbeitCatIdPosition = w;
   SetButtonUsable(vitaNangUseBtn, scene().bagManager->vitaNang > 0);
   wakeUpPriceTxt.SetText(platform::FormatN0(WakeCost(w)));
-  if (const std::string* title = InLanguage(arbeit_tables::WakeTitle(w), Language())) wakeUpTitleTxt.SetText(*title);
-  if (const std::string* desc = InLanguage(arbeit_tables::WakeDesc(w), Language())) wakeUpDescTxt.SetText(*desc);
+  const Texts5 titles = arbeit_tables::WakeTitle(w);
+  const Texts5 descs = arbeit_tables::WakeDesc(w);
+  if (const std::string* title = InLanguage(titles, Language())) wakeUpTitleTxt.SetText(*title);
+  if (const std::string* desc = InLanguage(descs, Language())) wakeUpDescTxt.SetText(*desc);
   wakeUpImg[0].SetSprite(wakeUpSprite[static_cast<size_t>(2 * w)]);
   wakeUpImg[1].SetSprite(wakeUpSprite[static_cast<size_t>(2 * w + 1)]);
   SetButtonUsable(wakeUpMoneyBtn, scene().gameManager->Money() >= WakeCost(w));

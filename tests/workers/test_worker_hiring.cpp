@@ -253,8 +253,11 @@ TEST_F(Waking, MoneyWakeChargesTheCostAndRaisesItUpToItsLimit) {
   const int wakes = missions.WakeUpArbeitCatCnt();
   a.arbeitCatHoduWakeSleepMoney = 10000;
   gm.SetMoney(12000);
-  a.ArbeitCatSleepWakePopUp(0);
+  ASSERT_TRUE(h.Tap(a.arbeitCatSleepAnimator[0]));  // a tap on the sleeping cat's bubble
+  EXPECT_TRUE(a.arbeitCatWakeUpPopUp.activeSelf());
   EXPECT_EQ(a.wakeUpPriceTxt.text(), "10,000");
+  EXPECT_EQ(a.wakeUpTitleTxt.text(), "- 서빙 냥이 호두 깨우기 -");
+  EXPECT_EQ(a.wakeUpDescTxt.text(), "서빙 냥이 호두의 잠을 깨웁니다.");
   EXPECT_TRUE(Usable(a.wakeUpMoneyBtn));
   ASSERT_TRUE(h.Tap(a.wakeUpMoneyBtn));
   EXPECT_EQ(gm.Money(), 2000);
