@@ -2,6 +2,7 @@
 
 #include "items/ItemCatalogue.h"
 #include "missions/MissionManager.h"
+#include "workers/ArbeitManager.h"
 
 namespace game {
 
@@ -81,6 +82,8 @@ void ItemManager::InteriorBottomTabChange(const std::string& /*type*/) {}
 void ItemManager::FadeBlickExit() {
   CommonUpgradePopUpExit();
   scene().missionManager->MissionUIPopUpExit();
+  scene().arbeitManager->ArbeitRecruitPopUpExit();
+  scene().arbeitManager->ArbeitCatSleepWakePopUpExit();
   fadeBlack.SetActive(false);
 }
 

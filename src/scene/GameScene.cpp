@@ -52,6 +52,7 @@
 #include "frame/SaveBlocks.h"
 #include "missions/QuestScreens.h"
 #include "frame/TalkScreens.h"
+#include "workers/WorkerScreens.h"
 #include "scene/Manager.h"
 
 namespace game {
@@ -137,6 +138,7 @@ void GameScene::Build() {
   BuildCafeScreens(world, *this);
   BuildQuestScreens(world, canvas, *this);
   BuildMissionScreens(world, canvas, *this);
+  BuildWorkerScreens(world, canvas, *this);
   BuildTalkScreens(world, canvas, *this);  // the dialogue box covers every screen: keep it last
 }
 
