@@ -23,8 +23,6 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr Color kWindowCream{0.99f, 0.95f, 0.87f, 1};
-constexpr Color kGreenButton{0.55f, 0.75f, 0.35f, 1};
 
 // The seven places stay alive under one parent; the one drawn last is on screen (the cafe floor at start).
 void BuildPlaces(World& w, GameObject canvas, UIManager& ui) {

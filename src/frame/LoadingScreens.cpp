@@ -18,8 +18,6 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr Color kWindowCream{0.99f, 0.95f, 0.87f, 1};
-constexpr Color kGreenButton{0.55f, 0.75f, 0.35f, 1};
 constexpr Color kBrown{0.42f, 0.27f, 0.17f, 1};
 
 // A shell text in the player's language (Korean for a language outside the list).
