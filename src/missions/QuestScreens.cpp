@@ -215,9 +215,6 @@ void BuildQuestScreens(World& w, GameObject canvas, SceneContext& scene) {
 
   GameObject layer = Layer(w, "QuestLayer", canvas);
   q.tipBtn = scene.gameManager->autoMoneyTipBtn;
-  q.talkCatImg = Panel(w, "TalkCatImg", layer, {-340, -230, 0}, {300, 320}, {1, 1, 1, 1}, "Cat/Ruzu");
-  q.talkCatImg.GetImage()->raycastTarget = false;
-  q.talkCatImg.SetActive(false);
   BuildQuestWindow(w, layer, q, language);
   q.tutorialMoneyBox = CoinGroup(w, "TutorialMoneyBox", layer, 7);
   q.tutorialClearMoneyBox = CoinGroup(w, "TutorialClearMoneyBox", layer, 9);
