@@ -130,8 +130,23 @@ void BuildTipJar(World& w, GameObject canvas, GameManager& gm, ItemManager& item
 
 // The notice window with the coupon field.
 void BuildNotice(World& w, GameObject canvas, GameManager& gm, UIManager& ui) {
+  ui.noticeSetFadeBlack = Panel(w, "NoticeSetFadeBlack", canvas, {0, 0, 0}, {kCanvasWidth, kCanvasHeight}, {0, 0, 0, 0.55f});
+  ui.noticeSetFadeBlack.SetActive(false);
   gm.noticeSet = Panel(w, "NoticeSet", canvas, {0, 0, 0}, {860, 1100}, kWindowCream);
   ui.noticeSet = gm.noticeSet;
+  const struct {
+    const char* name;
+    const char* key;
+    float y, height;
+    int fontSize;
+  } texts[] = {{"NoticeTitle", "noticeTitle", 430, 90, 50}, {"NoticeDesc", "noticeDesc", 130, 420, 38}};
+  for (const auto& t : texts) {
+    GameObject label = Label(w, t.name, gm.noticeSet, {0, t.y, 0}, {780, t.height}, t.fontSize, kInk);
+    ui.shellLabels.push_back({label, t.key});
+  }
+  GameObject link = ButtonBox(w, "NoticeLinkBtn", gm.noticeSet, {0, -140, 0}, {320, 90}, {0.90f, 0.55f, 0.30f, 1});
+  ui.shellLabels.push_back({Label(w, "NoticeLinkBtnTxt", link, {0, 0, 0}, {320, 90}, 34, kWhite), "noticeLink"});
+  link.GetButton()->AddListener([&ui] { ui.BlogLinkNotice(); });
   gm.cuponTxt = Panel(w, "CuponTxt", gm.noticeSet, {0, -260, 0}, {520, 90}, kWhite);
   gm.cuponTxt.Add<platform::Text>().fontSize = 40;
   gm.warningTxt = Label(w, "WarningTxt", gm.noticeSet, {0, -340, 0}, {700, 60}, 32, {0.85f, 0.2f, 0.2f, 1});

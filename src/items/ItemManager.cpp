@@ -1,5 +1,7 @@
 #include "items/ItemManager.h"
 
+#include "frame/UIManager.h"
+
 #include "items/ItemCatalogue.h"
 
 namespace game {
@@ -58,6 +60,8 @@ void ItemManager::ItemBuy() {}
 void ItemManager::ItemUse() {}
 void ItemManager::BuyConFirmImgInit() {}
 
+void ItemManager::ItemUIInit() {}
+
 void ItemManager::ItemBuyPriceTxtVisible() {
   HideOwnedPriceTags(bookCafeItemBuyBool, bookCafePriceImg);
   HideOwnedPriceTags(kitchenItemBuyBool, kitchenPriceImg);
@@ -79,6 +83,9 @@ void ItemManager::InteriorBottomTabChange(const std::string& /*type*/) {}
 
 void ItemManager::FadeBlickExit() {
   CommonUpgradePopUpExit();
+  scene().uIManager->OptionUIExit();
+  scene().uIManager->SaveNExitUIExit();
+  scene().uIManager->CloudUIExit();
   fadeBlack.SetActive(false);
 }
 

@@ -49,6 +49,7 @@
 #include "frame/FrameScreens.h"
 #include "frame/SaveBlocks.h"
 #include "missions/QuestScreens.h"
+#include "frame/ShellScreens.h"
 #include "frame/TalkScreens.h"
 #include "scene/Manager.h"
 
@@ -133,6 +134,7 @@ void GameScene::Build() {
   // Each subsystem builds its own screens, in drawing order.
   BuildFrameScreens(world, canvas, *this);
   BuildQuestScreens(world, canvas, *this);
+  BuildShellScreens(world, canvas, *this);
   BuildTalkScreens(world, canvas, *this);  // the dialogue box covers every screen: keep it last
 }
 
