@@ -45,6 +45,10 @@ UIManager::UIManager(platform::Scheduler* scheduler) : Manager(scheduler) {
 
 void UIManager::Awake() {
   width = services().screenSize ? services().screenSize().first : 1080;
+  WideScreenLayout();
+}
+
+void UIManager::WideScreenLayout() {
   // The wide screen's cafe: tables lower, cushions higher, the cats' target further right.
   if (width == 1440) {
     for (size_t i = 0; i < tableSet.size(); ++i) {

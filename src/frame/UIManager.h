@@ -27,6 +27,8 @@ class UIManager : public Manager {
   explicit UIManager(platform::Scheduler* scheduler = nullptr);
 
   void Awake() override;
+  // Moves the cafe's tables, cushions and cat target for a screen exactly 1440 pixels wide (at creation).
+  void WideScreenLayout();
   void Start() override;
 
   // "Kitchen", "BookCafe", "GroupRoom", "ComicBook", "Launderette", "Garret" or "SilverVine".
