@@ -3,9 +3,6 @@
 #include <string>
 
 #include "cafe/BookCafeManager.h"
-#include "comic_room/ComicBookManager.h"
-#include "garret/GarretManager.h"
-#include "group_rooms/GroupRoomManager.h"
 #include "frame/CloudSaveManager.h"
 #include "frame/GameManager.h"
 #include "frame/UIManager.h"
@@ -38,41 +35,6 @@ void BuildPlaces(World& w, GameObject canvas, UIManager& ui) {
   ui.garretSet = Place(w, "Garret", places, {0.90f, 0.80f, 0.68f, 1}, true);
   ui.silverVineSet = Place(w, "SilverVine", places, {0.78f, 0.90f, 0.72f, 1}, true);
   ui.bookCafeSet = Place(w, "BookCafe", places, {0.93f, 0.84f, 0.70f, 1}, true);
-}
-
-// The place buttons down the right edge, each with the new-mark its place lights.
-void BuildPlaceButtons(World& w, GameObject canvas, SceneContext& scene) {
-  UIManager& ui = *scene.uIManager;
-  struct PlaceButton {
-    const char* place;
-    const char* sprite;
-    platform::GameObject* newMark;
-  };
-  const PlaceButton buttons[] = {
-      {"BookCafe", "UI/Place/BookCafe", nullptr},
-      {"Kitchen", "UI/Place/Kitchen", nullptr},
-      {"GroupRoom", "UI/Place/GroupRoom", &scene.groupRoomManager->groupRoomMoveExImg},
-      {"ComicBook", "UI/Place/ComicBook", &scene.comicBookManager->comicBookMoveExImg},
-      {"Garret", "UI/Place/Garret", &scene.garretManager->garretMoveExImg},
-      {"SilverVine", "UI/Place/SilverVine", nullptr},
-      {"Launderette", "UI/Place/Launderette", nullptr},
-  };
-  GameObject bar = w.Create("PlaceButtons", canvas);
-  bar.SetLocalPosition({470, 330, 0});
-  float y = 0;
-  for (const PlaceButton& b : buttons) {
-    GameObject button = ButtonBox(w, std::string(b.place) + "MoveBtn", bar, {0, y, 0}, {120, 120},
-                                  {0.98f, 0.94f, 0.86f, 0.95f}, {}, b.sprite);
-    const std::string place = b.place;
-    button.GetButton()->AddListener([&ui, place] { ui.MovePlace(place); });
-    if (b.newMark) {
-      *b.newMark = Panel(w, std::string(b.place) + "MoveExImg", button, {42, 42, 0}, {40, 40},
-                         {0.90f, 0.25f, 0.20f, 1}, "UI/NewMark");
-      b.newMark->GetImage()->raycastTarget = false;
-      b.newMark->SetActive(false);
-    }
-    y -= 135;
-  }
 }
 
 // Money, popularity and cash (fish cans).
@@ -182,7 +144,6 @@ void BuildCloudResult(World& w, GameObject canvas, CloudSaveManager& cloud) {
 
 void BuildFrameScreens(World& w, GameObject canvas, SceneContext& scene) {
   BuildPlaces(w, canvas, *scene.uIManager);
-  BuildPlaceButtons(w, canvas, scene);
   BuildTopBar(w, canvas, *scene.gameManager);
   scene.bookCafeManager->moneyResourcePosition = scene.gameManager->moneyTxt;
   BuildTipJar(w, canvas, *scene.gameManager, *scene.itemManager);

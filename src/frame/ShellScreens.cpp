@@ -5,6 +5,9 @@
 #include "frame/CaptureShare.h"
 #include "frame/CloudSaveManager.h"
 #include "frame/UIManager.h"
+#include "comic_room/ComicBookManager.h"
+#include "group_rooms/GroupRoomManager.h"
+#include "missions/QuestManager.h"
 #include "platform/render/viewport.h"
 #include "platform/ui_kit.h"
 
@@ -187,10 +190,29 @@ void BuildLanguages(World& w, GameObject canvas, UIManager& ui) {
   ui.localizationSet.SetActive(false);
 }
 
+// The new-marks of the places that light them, on the cafe floor's move buttons to those places.
+void BuildPlaceNewMarks(World& w, SceneContext& scene) {
+  struct Mark {
+    GameObject* mark;
+    size_t button;  // the cafe's move buttons: 0 kitchen, 1 group room, 2 comic room
+  };
+  const Mark marks[] = {{&scene.groupRoomManager->groupRoomMoveExImg, 1},
+                        {&scene.comicBookManager->comicBookMoveExImg, 2}};
+  for (const Mark& m : marks) {
+    if (m.button >= scene.questManager->placeMoveBtn.size()) continue;
+    GameObject button = scene.questManager->placeMoveBtn[m.button];
+    *m.mark = Panel(w, button.name() + "ExImg", button, {38, 38, 0}, {36, 36}, {0.90f, 0.25f, 0.20f, 1},
+                    "UI/NewMark");
+    m.mark->GetImage()->raycastTarget = false;
+    m.mark->SetActive(false);
+  }
+}
+
 }  // namespace
 
 void BuildShellScreens(World& w, GameObject canvas, SceneContext& scene) {
   UIManager& ui = *scene.uIManager;
+  BuildPlaceNewMarks(w, scene);
   BuildOptions(w, canvas, scene);
   BuildCloudDialog(w, canvas, scene);
   BuildSaveExit(w, canvas, ui);
