@@ -11,6 +11,7 @@
 
 #include "frame/LoadingManager.h"
 #include "frame/SceneMoveManager.h"
+#include "harness/GameHarness.h"
 #include "harness/LoopbackHttpServer.h"
 #include "harness/TestSession.h"
 #include "platform/phone.h"
@@ -194,6 +195,37 @@ TEST(LoadBarTest, ProgressAndPercentage) {
   EXPECT_FLOAT_EQ(LoadBarProgress(0.9f, 1.01f, 1.0f), 1.0f);
   EXPECT_EQ(LoadBarPercent(LoadBarProgress(0.9f, 1.0f, 1.0f)), "100%");
   EXPECT_FLOAT_EQ(LoadBarProgress(0.0f, 0.0f, 0.8f), 0.0f);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(SceneMoveTest, TheSecondLoaderShowsItsPanelAndStartsTheGameAfresh) {
+  GameHarness game;
+  SceneMoveManager& mover = *game.scene->sceneMoveManager;
+  platform::World& w = game.engine.objects;
+  mover.miniGameLoadingSet = w.Create("MiniGameLoadingSet");
+  mover.miniGameLoadingSet.SetActive(false);
+  mover.sliderUI = w.Create("MoveSlider");
+  mover.sliderUI.Add<platform::Slider>();
+  mover.loadingSliderTxt = w.Create("MoveSliderTxt");
+  mover.loadingSliderTxt.Add<platform::Text>();
+  mover.loadingTxt = w.Create("MoveTxt");
+  mover.loadingTxt.Add<platform::Text>();
+  mover.dummyTimeRange_Min = mover.dummyTimeRange_Max = 0.5f;
+
+  mover.SceneMove();
+  EXPECT_TRUE(mover.miniGameLoadingSet.activeSelf());
+  game.RunFor(0.25);
+  EXPECT_EQ(mover.loadingSliderTxt.text(), LoadBarPercent(0.25f / 1.4f));
+  EXPECT_EQ(game.phone().relaunches, 0);
+  game.RunFor(0.4);
+  EXPECT_EQ(mover.loadingSliderTxt.text(), "100%");
+  EXPECT_EQ(mover.loadingTxt.text(), "미니 게임장으로 입장합니다..");
+  EXPECT_EQ(game.phone().relaunches, 1);
 }
 
 }  // namespace
