@@ -3,12 +3,16 @@
 // the window cat, the furniture tiers and the serving counters.
 // Seats 0-5 (seat i belongs to table i); boxes 0-5 the seats', 6 the snack bar's; a guest kind is a
 // story-cat index 0-31.
+#include <array>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "cafe/cafe_tables.h"
 #include "scene/Manager.h"
 #include "platform/object.h"
 #include "platform/scheduler.h"
+
 
 namespace game {
 
@@ -16,28 +20,54 @@ class BookCafeManager : public Manager {
  public:
   explicit BookCafeManager(platform::Scheduler* scheduler = nullptr);
 
+  // Reads the screen width that picks the walking speeds.
+  void Awake() override;
+  void Start() override;
+
+  // Gives each in-use list that the save did not bring its 50 entries.
+  void ObjectInit();
   // (Re)starts the guest arrivals: one attempt at once, then one every 3 s.
   void GuestCatMoveInvoke();
-  // One arrival attempt: seats a guest at the first free seat.
+  // One arrival attempt: seats a guest at the first free usable seat.
   void GuestCatMakeMove();
   platform::Routine GuestCatMakeMoveCorutine();
+  // The kind a draw of `guestCatRandom` becomes at unlock level `randomRange`.
+  int GuestCatRange(int guestCatRandom, int randomRange);
+  // The number of the last unlock row whose items are all owned; 0 when none is.
+  int UnlockLevel() const;
+
+  // First visits and the owner cat's wave.
+  void FirstCatVisit(int catPoint);
   platform::Routine FirstCatVisitCorutine(int catPoint);
   void FirstCatVisitTuto(int catPoint);
   platform::Routine FirstCatVisitTutoCorutine(int catPoint);
   void FirstCatVisitAfter();
-  void GuestCatExitTuto();
+  platform::Routine CeoCatGreetCorutine();
 
-  // Taps on a seat's wish bubbles (also the serving worker's).
+  // Wishes and their taps (also the serving worker's).
+  platform::Routine AskBookItemMake(int position);
   void GuestCatAskBookItemClick(int position);
+  void BookShowCnt(int bookId);
+  platform::Routine AskCookItemMake(int position);
   void GuestCatAskCookItemClick(int position);
   platform::Routine MakeCookCorutine(int position);
   // "GuestCatItemMoney", started by name with "<seat>,book" or "<seat>,cook".
   platform::Routine GuestCatItemMoney(std::string param);
 
+  // The cooking effect at a seat.
+  platform::Routine CookMakeEffectCorutine(int position);
+
   // A tap on a money box (also the accounting worker's).
   void MoneyBoxGet(int boxPosition);
   platform::Routine MoneyBoxGetEvent(int boxPosition);
-  platform::Routine comicBookGuestCatExit(int position);
+  // After the last dish: a stop at the snack bar, or the walk out with the dish left in the sink.
+  platform::Routine SnackBarGuestCatMove(platform::GameObject guest);
+  platform::Routine GuestCatExit(platform::GameObject guest);
+  // The guest recorded for a seat enters the comic book room 16 s after leaving.
+  platform::Routine comicBookGuestCatExit(int guestCatNumber);
+  // The tutorial guest's own exit; seat 0 is free again 8 s later.
+  void GuestCatExitTuto();
+  platform::Routine GuestCatDestroy();
 
   // Show-tier operations, each taking the item id of the tier.
   void CounterBuyUpgrade(int counterId);
@@ -47,24 +77,52 @@ class BookCafeManager : public Manager {
   // "BuyEffectCorutine", started by name with the effect index.
   platform::Routine BuyEffectCorutine(int itemNum);
 
-
   static constexpr float guestCatMakeMoveWait = 3.0f;
 
   // Seats and their guests, by seat.
+  std::vector<platform::GameObject> tableSet = std::vector<platform::GameObject>(6);  // shown = usable seat
+  std::vector<bool> tableSetBool = std::vector<bool>(6);                              // taken
   std::vector<platform::GameObject> guestCat = std::vector<platform::GameObject>(32);  // templates by kind
   std::vector<platform::GameObject> guestCatClone = std::vector<platform::GameObject>(6);
   std::vector<int> bookKindCat = std::vector<int>(6);
+  std::vector<int> cookKindCat;
+  std::vector<int> comicBookGuestCat = std::vector<int>(6);  // kind drawn before the newest-kind rule and lure
   std::vector<int> guestCatMakeBookID = std::vector<int>(6);
   std::vector<int> guestCatMakeCookRecipeID = std::vector<int>(6);
+  std::vector<bool> cookDoublePosition = std::vector<bool>(6);  // will order a second dish
   std::vector<platform::GameObject> guestCatAskBookItem = std::vector<platform::GameObject>(6);
   std::vector<platform::GameObject> guestCatAskCookItem = std::vector<platform::GameObject>(6);
+  std::vector<platform::GameObject> guestCatAskBookImg = std::vector<platform::GameObject>(6);
+  std::vector<platform::GameObject> guestCatAskCookImg = std::vector<platform::GameObject>(6);
+  std::vector<platform::GameObject> bookReadSpeach = std::vector<platform::GameObject>(6);
+  std::vector<platform::GameObject> bookCatReadObj = std::vector<platform::GameObject>(6);
+  std::vector<platform::GameObject> recipeObj = std::vector<platform::GameObject>(6);
+  std::vector<platform::GameObject> cookMakeEffect = std::vector<platform::GameObject>(6);
 
   bool firstCatVisitBool = false;  // a first-visit greeting is on screen
   std::vector<bool> guestCatFirstVisitBool = std::vector<bool>(39);  // by guest cat index
   platform::GameObject firstCatFadeBlack;
 
+  // Walking: the parent of new figures, the walk targets (0-5 the seats, 6 on the snack bar),
+  // the greeting spot and the door.
+  platform::GameObject guestCatParent;
+  std::vector<platform::GameObject> guestCatMoveAiTarget = std::vector<platform::GameObject>(7);
+  platform::GameObject guestCatFirstTarget;
+  platform::GameObject guestCatExitTarget;
+  int width = 1080;  // screen width in pixels; 1440 walks faster
+  platform::GameObject ceoCatAnimator;  // the owner cat at the counter, flag "Greet"
+  platform::GameObject bottomCatDiaryBtn;
+
+  // Money boxes 0-6: the money waiting, the landing slot of the next coin (0-5), where coins appear,
+  // the box (its first child is its picture, the coins follow), the coin template and the pick-up label.
   std::vector<int> boxMoney = std::vector<int>(7);
+  std::vector<int> moneyItemPositionCnt = std::vector<int>(7);
+  std::vector<platform::GameObject> moneyItemPosition = std::vector<platform::GameObject>(7);
+  std::vector<platform::GameObject> guestCatTableMoneyBox = std::vector<platform::GameObject>(7);
+  platform::GameObject guestCatTableMoney;
+  std::vector<platform::GameObject> moneyPlusTxt = std::vector<platform::GameObject>(7);
   platform::GameObject moneyResourcePosition;  // the money counter; target of coin flights
+  int snackBarWaitCnt = 0;  // guests walking to or waiting at the snack bar
 
   int catNipUseCnt = 0;    // arrivals still forced by the catnip lure
   int catNipUseCat = 0;    // the guest kind it forces
@@ -80,6 +138,10 @@ class BookCafeManager : public Manager {
   std::vector<int> recipeServingLevel;
   std::vector<int> comicBookServingCnt;
   std::vector<int> comicBookServingLevel;
+  std::array<int, 6> recipeServingPrice = cafe_tables::kRecipeServingPrice;
+  std::array<int, 6> recipeServingScope = cafe_tables::kRecipeServingScope;
+  std::array<int, 6> comicBookServingPrice = cafe_tables::kComicBookServingPrice;
+  std::array<int, 6> comicBookServingScope = cafe_tables::kComicBookServingScope;
 
   // Furniture tiers: tier objects (four per slot) and in-use lists.
   std::vector<platform::GameObject> counter = std::vector<platform::GameObject>(4);
@@ -144,7 +206,46 @@ class BookCafeManager : public Manager {
   bool roomCatCookPriceAbility = false;
 
  private:
+  bool BookOwned(int id) const;
+  bool RecipeOwned(int id) const;
+  bool UnlockRowSatisfied(int kind, bool testSecondBook) const;
+  int CurrentQuest() const;
+  // Hold-offs of the first-visit greeting (all seventeen) and of the newest-kind rule (the shorter list).
+  bool GreetingHeldOff() const;
+  bool NewestKindHeldOff() const;
+  bool FirstVisitDone(int guestCatIndex) const;
+  int DrawWish(std::span<const cafe_tables::WishSlot> slots, bool book);
+  void ShowSeatCookingIcon(int seat, const std::string& icon);
+  void RaiseCounter(int quest, int subGoal);
+  void RaiseServingCounters(std::span<const cafe_tables::ServingCounterRow> rows, int seat, int item);
+  // Copies template `kind` into the seat's figure slot and shows it.
+  platform::GameObject MakeFigure(int templateKind, int seat);
+  void WalkTo(platform::GameObject figure, platform::GameObject target, float speed);
+  // Walks on at the speed the figure already has.
+  void WalkOn(platform::GameObject figure, platform::GameObject target);
+  int DrawSecondDish(int firstDish);
+  bool SnackBarShown() const;
+  void SpeakTutorialCoffeeLine();
+  int ServingIncome(int seat, bool dish) const;
+  // Coins: a new one at box `box`'s spot, the box's next landing slot (after its wrap from 6), the jump.
+  platform::GameObject MakeCoin(int box);
+  int NextCoinSlot(int box);
+  void JumpCoin(platform::GameObject coin, float x, float y, int box);
+  platform::Routine RichCoinsCorutine(int box, int coins, bool wait);
+  void PlaySound(const std::string& name);
+  int RandomRange(int min, int maxExclusive);
+
   platform::RoutineHandle guestCatMakeMoveCorutine;
+  int guestCatAskBookID = 0;
+  int guestCatAskRecipeID = 0;
+  int guestCatFirstVisitIndex = 0;
+  int guestCatFirstPosition = 0;
+  // Whether the seat's dish order cooks at once: a booster was in hand at the dish tap.
+  std::array<bool, 6> cookInstant{};
+  // A kind-5 guest's second dish, wished from the moment its wish shows.
+  std::array<int, 6> secondCookRecipeID{};
+  // A box whose coins are flying to the counter.
+  std::array<bool, 7> boxCollecting{};
 };
 
 }  // namespace game

@@ -20,16 +20,63 @@ class KitchenManager : public Manager {
   // "BuyEffectCorutine", started by name with the effect index.
   platform::Routine BuyEffectCorutine(int itemNum);
 
-  // The wash tap of sink tier `position` 0-3 (also the dish-washing worker's).
+  // Starts the progress bars' routine.
+  void Start() override;
+
+  // Cooking: one order ("seat,recipe,seconds,DishType,") on the machine of its dish type, and the
+  // bars that fill every frame.
+  void MakeCook(const std::string& makeCookSet);
+  platform::Routine MakeCookCorutine(std::string makeCookSet);
+  platform::Routine MakeRecipeCorutine();
+  // The four tier objects of machine m (0 Coffee .. 6 Fried).
+  const std::vector<platform::GameObject>& MachineTiers(int machine) const;
+
+  // The sink: a leaving guest's dirty dish, the wash tap of sink tier `position` 0-3 (also the
+  // dish-washing worker's), the wash and its pay, and the sink box's pick-up (the player's only).
+  void SinkDishesFull();
   void SinkDishesClear(int position);
   platform::Routine SinkClearCorutine(int position);
+  platform::Routine SinkClearItemMoney(int position);
+  void SinkMoneyBoxGet();
+  platform::Routine SinkMoneyBoxGetCorutine();
+  // Shows the dish count on the sink tier on show (its gauge and picture); a tier switch calls it.
+  void SinkDishesRefresh();
 
+  // The machines' tier objects are below; each has the flag "isCook".
+  static constexpr float recipeWait = 0.0f;  // the bars' wait: the next frame
+
+
+  // Cooking, by machine (0 Coffee, 1 Ramen, 2 Oven, 3 PopCon, 4 Rice, 5 Drink, 6 Fried): the machine is
+  // cooking, the seconds of its order, and its progress marker (shown while cooking) with the fill image
+  // and the icon behind it.
+  std::vector<bool> makeRecipeBool = std::vector<bool>(7);
+  std::vector<float> makeRecipeTime = std::vector<float>(7);
+  std::vector<platform::GameObject> makeRecipeItemSet = std::vector<platform::GameObject>(7);
+  std::vector<platform::GameObject> makeRecipeItemImg = std::vector<platform::GameObject>(7);
+  std::vector<platform::GameObject> makeRecipeItemBackImg = std::vector<platform::GameObject>(7);
+  std::vector<platform::GameObject> makeSet = std::vector<platform::GameObject>(7);
+  // By seat: a dish of the seat cooks or waits to be paid, its seconds, and the bar over the seat.
+  std::vector<bool> makeRecipeTableBool = std::vector<bool>(6);
+  std::vector<float> makeTableRecipeTime = std::vector<float>(6);
+  std::vector<platform::GameObject> bookCafeMakeRecipeItemImg = std::vector<platform::GameObject>(6);
+  std::vector<platform::GameObject> bookCafeMakeRecipeItemBackImg = std::vector<platform::GameObject>(6);
 
   // Sink: tier objects (each a button with an image and an animator), one dish gauge per tier.
   int sinkDishesCnt = 0;  // dirty dishes 0-9; not saved
   std::vector<platform::GameObject> sink = std::vector<platform::GameObject>(4);
   std::vector<platform::GameObject> sinkDisheSlider = std::vector<platform::GameObject>(4);
+  // Pictures of tiers 1-4: entry 0 empty, 1 for 1-3 dishes, 2 for 4-6, 3 for 7-9.
   std::vector<std::string> sinkDisheSprite_0 = std::vector<std::string>(4);
+  std::vector<std::string> sinkDisheSprite_1 = std::vector<std::string>(4);
+  std::vector<std::string> sinkDisheSprite_2 = std::vector<std::string>(4);
+  std::vector<std::string> sinkDisheSprite_3 = std::vector<std::string>(4);
+  // The sink box: its container (coins after the first child), the coin template (also where coins
+  // appear), the pick-up label, the next coin's landing slot and the money waiting.
+  platform::GameObject sinkMoneyBox;
+  platform::GameObject sinkMoney;
+  platform::GameObject moneyPlusTxt;
+  int moneyItemPositionCnt = 0;
+  int sinkBoxMoney = 0;
 
   // Tier objects of every kitchen slot (four each) and their in-use marks.
   std::vector<platform::GameObject> coffeeMachine = std::vector<platform::GameObject>(4);
@@ -78,6 +125,12 @@ class KitchenManager : public Manager {
   std::vector<bool> ovenMachineBool = std::vector<bool>(4);
   std::vector<bool> wasteBasketBool = std::vector<bool>(4);
   std::vector<bool> kitchCounterBool = std::vector<bool>(4);
+
+ private:
+  const std::vector<std::string>& SinkSprites(int tier) const;
+  int ShownSinkTier() const;
+  platform::RoutineHandle makeRecipeCorutine;
+  bool sinkCollecting = false;  // the sink box's coins are flying
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "catalogue/GuestCatManager.h"
 
+#include "catalogue/guest_cat_table.h"
 #include "frame/UIManager.h"
 #include "platform/localization.h"
 
@@ -10,6 +11,10 @@ constexpr size_t kSavedListSize = 500;
 }  // namespace
 
 GuestCatManager::GuestCatManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
+
+void GuestCatManager::Awake() {
+  if (guestCatList.empty()) guestCatList = BuildGuestCatList();
+}
 
 void GuestCatManager::Start() {
   if (catMedalGrade.empty()) catMedalGrade.assign(kSavedListSize, 0);

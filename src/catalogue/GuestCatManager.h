@@ -21,6 +21,8 @@ class GuestCatManager : public Manager {
 
   // Gives the two saved lists their 500 entries when the save did not bring them.
   void Start();
+  // Scene creation: the catalogue rows.
+  void Awake() override;
 
   // Name ("Name") or first-visit greeting ("FirstTalk") of guest cat `num` in the current language;
   // empty for any other type, language or index.

@@ -25,16 +25,16 @@ constexpr Color kGreenButton{0.55f, 0.75f, 0.35f, 1};
 
 // The seven places stay alive under one parent; the one drawn last is on screen (the cafe floor at start).
 void BuildPlaces(World& w, GameObject canvas, UIManager& ui) {
-  // No picture of the floors ships yet: each place shows its floor colour.
+  // Each place shows its room picture ("Place/<name>"), or its floor colour where there is none.
   GameObject places = w.Create("Places", canvas);
   places.SetSizeDelta({kCanvasWidth, kCanvasHeight});
-  ui.groupRoomSet = Place(w, "GroupRoom", places, {0.88f, 0.82f, 0.90f, 1}, true);
-  ui.kitchenSet = Place(w, "Kitchen", places, {0.86f, 0.88f, 0.84f, 1}, true);
-  ui.comicBookSet = Place(w, "ComicBook", places, {0.82f, 0.88f, 0.94f, 1}, true);
-  ui.launderetteSet = Place(w, "Launderette", places, {0.80f, 0.92f, 0.95f, 1}, true);
-  ui.garretSet = Place(w, "Garret", places, {0.90f, 0.80f, 0.68f, 1}, true);
-  ui.silverVineSet = Place(w, "SilverVine", places, {0.78f, 0.90f, 0.72f, 1}, true);
-  ui.bookCafeSet = Place(w, "BookCafe", places, {0.93f, 0.84f, 0.70f, 1}, true);
+  ui.groupRoomSet = Place(w, "GroupRoom", places, {0.88f, 0.82f, 0.90f, 1}, true, "Place/GroupRoom");
+  ui.kitchenSet = Place(w, "Kitchen", places, {0.86f, 0.88f, 0.84f, 1}, true, "Place/Kitchen");
+  ui.comicBookSet = Place(w, "ComicBook", places, {0.82f, 0.88f, 0.94f, 1}, true, "Place/ComicBook");
+  ui.launderetteSet = Place(w, "Launderette", places, {0.80f, 0.92f, 0.95f, 1}, true, "Place/Launderette");
+  ui.garretSet = Place(w, "Garret", places, {0.90f, 0.80f, 0.68f, 1}, true, "Place/Garret");
+  ui.silverVineSet = Place(w, "SilverVine", places, {0.78f, 0.90f, 0.72f, 1}, true, "Place/SilverVine");
+  ui.bookCafeSet = Place(w, "BookCafe", places, {0.93f, 0.84f, 0.70f, 1}, true, "Place/BookCafe");
 }
 
 // Money, popularity and cash (fish cans).
@@ -55,8 +55,7 @@ void BuildTopBar(World& w, GameObject canvas, GameManager& gm) {
 
 void BuildTipJar(World& w, GameObject canvas, GameManager& gm, ItemManager& items) {
   // The tip jar's button with its label, below the top bar on the left; shown once a counter is in use.
-  gm.autoMoneyTipBtn = ButtonBox(w, "AutoMoneyTipBtn", canvas, {-420, 740, 0}, {150, 150}, {0.98f, 0.78f, 0.35f, 1},
-                                 {}, "UI/TipJar");
+  gm.autoMoneyTipBtn = ButtonBox(w, "AutoMoneyTipBtn", canvas, {-420, 740, 0}, {150, 150}, kWhite, {}, "UI/TipJar");
   gm.autoMoneyTxt = Label(w, "AutoMoneyTxt", gm.autoMoneyTipBtn, {0, -100, 0}, {260, 50}, 32);
   gm.autoMoneyTipBtn.SetActive(false);
 
@@ -70,8 +69,7 @@ void BuildTipJar(World& w, GameObject canvas, GameManager& gm, ItemManager& item
   Panel(w, "AutoMoneyJarImg", gm.autoMoneySet, {0, 110, 0}, {220, 220}, kWhite, "UI/TipJar");
   GameObject getBtn = ButtonBox(w, "AutoMoneyGetBtn", gm.autoMoneySet, {-170, -180, 0}, {300, 110}, kGreenButton);
   gm.autoMoneyUITxt = Label(w, "AutoMoneyUITxt", getBtn, {0, 0, 0}, {300, 100}, 36, kWhite);
-  ButtonBox(w, "AutoMoneyAdBtn", gm.autoMoneySet, {170, -180, 0}, {300, 110}, {0.90f, 0.55f, 0.30f, 1}, "x2",
-            "UI/AdButton");
+  ButtonBox(w, "AutoMoneyAdBtn", gm.autoMoneySet, {170, -180, 0}, {300, 110}, kWhite, "x2", "UI/AdButton");
   GameObject exitBtn =
       ButtonBox(w, "AutoMoneyExitBtn", gm.autoMoneySet, {340, 270, 0}, {80, 80}, {0.70f, 0.35f, 0.30f, 1}, "X");
   gm.autoMoneySet.SetActive(false);

@@ -1,8 +1,9 @@
 #include "items/ItemManager.h"
 
 #include "frame/UIManager.h"
-
 #include "items/ItemCatalogue.h"
+#include "missions/MissionManager.h"
+#include "workers/ArbeitManager.h"
 
 namespace game {
 
@@ -83,6 +84,9 @@ void ItemManager::InteriorBottomTabChange(const std::string& /*type*/) {}
 
 void ItemManager::FadeBlickExit() {
   CommonUpgradePopUpExit();
+  scene().missionManager->MissionUIPopUpExit();
+  scene().arbeitManager->ArbeitRecruitPopUpExit();
+  scene().arbeitManager->ArbeitCatSleepWakePopUpExit();
   scene().uIManager->OptionUIExit();
   scene().uIManager->SaveNExitUIExit();
   scene().uIManager->CloudUIExit();

@@ -17,6 +17,8 @@ class ItemManager : public Manager {
 
   // Scene creation: the catalogue tables.
   void Awake() override;
+  // Starts the serving-level watcher.
+  void Start() override;
 
   // Builds the six catalogue lists (run at scene creation; running it again rebuilds the same rows)
   // and brings every ownership list to its table's size.
@@ -44,6 +46,10 @@ class ItemManager : public Manager {
   void FadeBlickExit();
   void SpecialItemBackUse(int index);
   void SpecialItemBuy();
+  // Serving levels: every 0.1 s marks the books and recipes whose count reaches their level's scope;
+  // the owned pop-up's price-up button raises the open item's level by one.
+  platform::Routine RecipeComicBookServingCorutine();
+  void RecipeComicBookPriceUp();
   // "WarningSetPanelPopUp", started by name with the number of the table to buy first.
   platform::Routine WarningSetPanelPopUp(int positionParam);
 
@@ -69,6 +75,20 @@ class ItemManager : public Manager {
   float recipeTimeDecrease = 0.0f;     // percent off every recipe's cooking time; saved
   float comicBookTimeDecrease = 0.0f;  // percent off new comic rentals; not saved
   static constexpr float recipeComicBookServingWait = 0.1f;
+  platform::RoutineHandle recipeComicBookServingCorutine;
+  // Serving-level marks: on each book's and recipe's shop entry (by list index), on the shop's bottom
+  // buttons and on the two tabs; and the owned pop-up's serving panel.
+  std::vector<platform::GameObject> comicBookServingExImg = std::vector<platform::GameObject>(45);
+  std::vector<platform::GameObject> recipeServingExImg = std::vector<platform::GameObject>(62);
+  std::vector<platform::GameObject> bottomShopExImg;
+  platform::GameObject comicBookTabExImg;
+  platform::GameObject recipeTabExImg;
+  int comicBookRecipeItemId = 0;  // list index of the owned pop-up's item
+  platform::GameObject servingSlider;
+  platform::GameObject servingSliderTxt;
+  platform::GameObject servingPriceUpTxt;
+  platform::GameObject servingPriceUpBtn;
+  platform::GameObject buyPopUpItemAbility_1;
 
   // The selected row that buying and using act on.
   int selectItemId = 0;

@@ -45,12 +45,15 @@
 #include "frame/CaptureShare.h"
 #include "platform/files.h"
 #include "platform/render/viewport.h"
+#include "cafe/CafeScreens.h"
 #include "platform/sound.h"
 #include "frame/FrameScreens.h"
+#include "missions/MissionScreens.h"
 #include "frame/SaveBlocks.h"
 #include "missions/QuestScreens.h"
 #include "frame/ShellScreens.h"
 #include "frame/TalkScreens.h"
+#include "workers/WorkerScreens.h"
 #include "scene/Manager.h"
 
 namespace game {
@@ -133,7 +136,10 @@ void GameScene::Build() {
   canvas.SetSizeDelta({platform::kCanvasWidth, platform::kCanvasHeight});
   // Each subsystem builds its own screens, in drawing order.
   BuildFrameScreens(world, canvas, *this);
+  BuildCafeScreens(world, *this);
   BuildQuestScreens(world, canvas, *this);
+  BuildMissionScreens(world, canvas, *this);
+  BuildWorkerScreens(world, canvas, *this);
   BuildShellScreens(world, canvas, *this);
   BuildTalkScreens(world, canvas, *this);  // the dialogue box covers every screen: keep it last
 }

@@ -1,0 +1,112 @@
+// The cafe at full stretch: one frame's game logic with six seated guests, every machine cooking, boxes
+// filling and coins flying; and an hour of headless play with a busy floor served as fast as it asks.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "cafe/BookCafeManager.h"
+#include "cafe/KitchenManager.h"
+#include "cafe/cafe_rules.h"
+#include "frame/GameManager.h"
+#include "harness/GameHarness.h"
+#include "items/ItemManager.h"
+#include "missions/MissionManager.h"
+#include "missions/QuestManager.h"
+#include "platform/engine.h"
+#include "platform/kv_store.h"
+#include "platform/tween.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kDishTypes[] = {"Coffee", "Ramen", "Oven", "PopCon", "Rice", "Drink", "Fried"};
+
+// A cafe after the tutorial: six tables, the first five guest kinds unlocked and met, every machine and
+// the sink in place.
+std::unique_ptr<GameHarness> OpenCafe() {
+  GameHarness::Options options;
+  options.start = false;
+  auto h = std::make_unique<GameHarness>(options);
+  BookCafeManager& cafe = *h->scene->bookCafeManager;
+  KitchenManager& kitchen = *h->scene->kitchenManager;
+  ItemManager& items = *h->scene->itemManager;
+  const int books[] = {0, 1, 2, 3, 4};
+  const int recipes[] = {0, 3, 6, 9, 12};
+  for (int b : books) items.bookBuyBool[static_cast<size_t>(b)] = true;
+  for (int r : recipes) items.recipeBuyBool[static_cast<size_t>(r)] = true;
+  items.kitchenItemBuyBool[4] = true;
+  cafe.guestCatFirstVisitBool.assign(39, true);
+  for (auto& table : cafe.tableSet) table.SetActive(true);
+  for (auto* tiers : {&kitchen.coffeeMachine, &kitchen.ramenMachine, &kitchen.ovenMachine, &kitchen.popConMachine,
+                      &kitchen.riceCookerMachine, &kitchen.drinkingMachine, &kitchen.friedMachine})
+    (*tiers)[0].SetActive(true);
+  kitchen.sink[0].SetActive(true);
+  h->owned.store->SetInt("QuestIndex", 33);  // quest 1025, past the tutorial: no tutorial step steers the floor
+  h->scene->questManager->tutorialClearBool = true;
+  h->Boot();
+  return h;
+}
+
+void BM_FullCafeFrame(benchmark::State& state) {
+  std::unique_ptr<GameHarness> h = OpenCafe();
+  BookCafeManager& cafe = *h->scene->bookCafeManager;
+  KitchenManager& kitchen = *h->scene->kitchenManager;
+  h->RunFor(16);  // six guests seated, reading or waiting for their books
+  for (int m = 0; m < 7; ++m)
+    kitchen.MakeCook(cafe_rules::FormatCookOrder({m % 6, 5001, 1e6f, kDishTypes[m]}));
+  // Every box fills and its coins fly for the whole run.
+  platform::Tweens& tweens = h->engine.tweens;
+  for (int box = 0; box < 7; ++box) {
+    cafe.boxMoney[static_cast<size_t>(box)] = 500;
+    for (int coin = 0; coin < 6; ++coin) {
+      platform::GameObject c = h->engine.objects.Clone(cafe.guestCatTableMoney, cafe.guestCatTableMoneyBox[static_cast<size_t>(box)]);
+      c.SetActive(true);
+      tweens.DOLocalJump(c, {20.0f * coin, 0, 0}, 150, 1, 1e6f);
+    }
+  }
+  for (auto _ : state) h->Frames(1);
+  state.counters["guests"] = static_cast<double>(std::count(cafe.tableSetBool.begin(), cafe.tableSetBool.end(), true));
+}
+BENCHMARK(BM_FullCafeFrame)->Unit(benchmark::kMicrosecond);
+
+// Serves as the worker cats would: every shown wish is served, every box collected, the sink washed.
+void ServeEverything(BookCafeManager& cafe, KitchenManager& kitchen) {
+  for (int seat = 0; seat < 6; ++seat) {
+    if (cafe.guestCatAskBookItem[static_cast<size_t>(seat)].activeSelf()) cafe.GuestCatAskBookItemClick(seat);
+    if (cafe.guestCatAskCookItem[static_cast<size_t>(seat)].activeSelf()) cafe.GuestCatAskCookItemClick(seat);
+  }
+  for (int box = 0; box < 7; ++box)
+    if (cafe.boxMoney[static_cast<size_t>(box)] > 0) cafe.MoneyBoxGet(box);
+  if (kitchen.sinkDishesCnt >= 3) kitchen.SinkDishesClear(0);
+  if (kitchen.sinkBoxMoney > 0) kitchen.SinkMoneyBoxGet();
+}
+
+void BM_HeadlessGameHour(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::unique_ptr<GameHarness> h = OpenCafe();
+    BookCafeManager& cafe = *h->scene->bookCafeManager;
+    KitchenManager& kitchen = *h->scene->kitchenManager;
+    double sinceServe = 0;
+    h->engine.AddFrameSystem([&](float dt) {
+      sinceServe += dt;
+      if (sinceServe < 0.5) return;
+      sinceServe = 0;
+      ServeEverything(cafe, kitchen);
+    });
+    state.ResumeTiming();
+    h->RunFor(3600);
+    state.PauseTiming();
+    state.counters["visits"] = h->scene->missionManager->TotalCatVisitCnt();
+    state.counters["money"] = static_cast<double>(h->scene->gameManager->Money());
+    h.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_HeadlessGameHour)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
+}  // namespace game
+
+BENCHMARK_MAIN();

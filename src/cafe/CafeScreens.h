@@ -1,0 +1,11 @@
+#pragma once
+// The cafe floor's and the kitchen's screens, written straight into their managers' object fields
+// with their buttons bound.
+#include "platform/object.h"
+#include "scene/SceneContext.h"
+
+namespace game {
+
+void BuildCafeScreens(platform::World& world, SceneContext& scene);
+
+}  // namespace game

@@ -1,0 +1,119 @@
+// The serving levels of books and recipes: the watcher that raises their marks and the price-up press.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "cafe/BookCafeManager.h"
+#include "items/ItemManager.h"
+#include "platform/format.h"
+#include "platform/localization.h"
+#include "platform/sound.h"
+
+namespace game {
+
+namespace {
+
+constexpr size_t kServingListSize = 500;
+
+void PadWhenShort(std::vector<int>& list) {
+  if (list.size() < kServingListSize) list.resize(kServingListSize, 0);
+}
+
+// Marks every item whose count has reached the scope of its level 1-4; the watcher never hides one.
+void MarkQualifying(const std::vector<ItemVO>& items, const std::vector<int>& count, const std::vector<int>& level,
+                    const std::array<int, 6>& scope, std::vector<platform::GameObject>& itemMarks,
+                    std::vector<platform::GameObject>& bottomMarks, platform::GameObject tabMark) {
+  const size_t n = std::min({items.size(), count.size(), level.size()});
+  for (size_t i = 0; i < n; ++i) {
+    const int l = level[i];
+    if (l < 1 || l > 4 || count[i] < scope[static_cast<size_t>(l)]) continue;
+    if (i < itemMarks.size()) itemMarks[i].SetActive(true);
+    for (platform::GameObject& mark : bottomMarks) mark.SetActive(true);
+    tabMark.SetActive(true);
+  }
+}
+
+const char* PriceUpPrefix(const std::string& language) {
+  if (language == "Korean") return "기본 판매가 + ";
+  if (language == "English") return "Basic price + ";
+  if (language == "Japanese") return "基本販売価格 + ";
+  if (language == "Chinese" || language == "Chinese(Taiwan)") return "基本销售价 + ";
+  if (language == "Chinese (Hong Kong)") return "基本銷售價 + ";
+  return nullptr;
+}
+
+}  // namespace
+
+void ItemManager::Start() {
+  recipeComicBookServingCorutine = CreateRoutine(RecipeComicBookServingCorutine());
+  StartCoroutine(recipeComicBookServingCorutine);
+}
+
+platform::Routine ItemManager::RecipeComicBookServingCorutine() {
+  BookCafeManager& cafe = *scene().bookCafeManager;
+  while (true) {
+    for (std::vector<int>* list : {&cafe.comicBookServingCnt, &cafe.comicBookServingLevel, &cafe.recipeServingCnt,
+                                   &cafe.recipeServingLevel})
+      PadWhenShort(*list);
+    MarkQualifying(comicBookItemList, cafe.comicBookServingCnt, cafe.comicBookServingLevel, cafe.comicBookServingScope,
+                   comicBookServingExImg, bottomShopExImg, comicBookTabExImg);
+    MarkQualifying(recipeItemList, cafe.recipeServingCnt, cafe.recipeServingLevel, cafe.recipeServingScope,
+                   recipeServingExImg, bottomShopExImg, recipeTabExImg);
+    co_await platform::Wait(recipeComicBookServingWait);
+  }
+}
+
+void ItemManager::RecipeComicBookPriceUp() {
+  services().sound->PostEvent("Reward");
+  BookCafeManager& cafe = *scene().bookCafeManager;
+  const bool book = selectItemId >= 4001 && selectItemId <= 4999;
+  const bool recipe = selectItemId >= 5001 && selectItemId <= 5999;
+  const int i = comicBookRecipeItemId;
+  bool maxed = false;
+  if ((book || recipe) && i >= 0) {
+    std::vector<int>& count = book ? cafe.comicBookServingCnt : cafe.recipeServingCnt;
+    std::vector<int>& level = book ? cafe.comicBookServingLevel : cafe.recipeServingLevel;
+    const std::array<int, 6>& scope = book ? cafe.comicBookServingScope : cafe.recipeServingScope;
+    const std::array<int, 6>& price = book ? cafe.comicBookServingPrice : cafe.recipeServingPrice;
+    const std::vector<ItemVO>& list = book ? comicBookItemList : recipeItemList;
+    PadWhenShort(count);
+    PadWhenShort(level);
+    const size_t at = static_cast<size_t>(i);
+    const int ability1 = at < list.size() ? list[at].itemAbility_1 : 0;
+    const int l = at < level.size() ? level[at] : 0;
+    platform::Slider* slider = servingSlider.GetSlider();
+    if (at < level.size() && l <= 4) {
+      const int raised = l + 1;
+      level[at] = raised;
+      const size_t r = static_cast<size_t>(std::max(raised, 1));
+      if (slider) {
+        slider->SetMaxValue(static_cast<float>(scope[r]));
+        slider->SetValue(static_cast<float>(count[at]));
+      }
+      servingSliderTxt.SetText(std::to_string(count[at]) + " / " + std::to_string(scope[r]));
+      if (const char* prefix = PriceUpPrefix(services().localization->CurrentLanguage()))
+        servingPriceUpTxt.SetText(prefix + platform::FormatN0(price[r]));
+      buyPopUpItemAbility_1.SetText("+ " + platform::FormatN0(static_cast<int64_t>(ability1) + price[r - 1]));
+    } else if (l == 5) {
+      maxed = true;
+      if (slider) {
+        slider->SetMaxValue(0);
+        slider->SetValue(0);
+      }
+      servingSliderTxt.SetText("MAX / MAX");
+      servingPriceUpTxt.SetActive(false);
+      buyPopUpItemAbility_1.SetText("+ " + platform::FormatN0(static_cast<int64_t>(ability1) + price[4]));
+      servingPriceUpBtn.SetInteractable(false);
+    }
+    if (at < (book ? comicBookServingExImg : recipeServingExImg).size())
+      (book ? comicBookServingExImg : recipeServingExImg)[at].SetActive(false);
+    (book ? comicBookTabExImg : recipeTabExImg).SetActive(false);
+  }
+  for (platform::GameObject& mark : bottomShopExImg) mark.SetActive(false);
+  if (!maxed) {
+    const platform::Slider* slider = servingSlider.GetSlider();
+    servingPriceUpBtn.SetInteractable(slider && slider->value() >= slider->maxValue());
+  }
+}
+
+}  // namespace game
