@@ -65,7 +65,7 @@ GameObject Switch(World& w, const std::string& name, GameObject parent, platform
 
 void BuildOptions(World& w, GameObject canvas, SceneContext& scene) {
   UIManager& ui = *scene.uIManager;
-  GameObject optionBtn = ButtonBox(w, "OptionBtn", canvas, {470, 760, 0}, {110, 110}, {0.98f, 0.94f, 0.86f, 0.95f},
+  GameObject optionBtn = ButtonBox(w, "OptionBtn", canvas, {-460, 520, 0}, {110, 110}, {0.98f, 0.94f, 0.86f, 0.95f},
                                    {}, "UI/Option");
   optionBtn.GetButton()->AddListener([&ui] { ui.OptionUICall(); });
 
