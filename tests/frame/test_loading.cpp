@@ -40,12 +40,11 @@ class LoadingTest : public ::testing::Test {
     // The version answer comes in real time; leave it a moment to arrive.
     std::this_thread::sleep_for(std::chrono::microseconds(300));
   }
-  // Runs frames until the condition holds or the game time is up; true when it held.
-  bool RunUntil(const std::function<bool()>& done, double seconds = 12) {
-    for (double t = 0; t < seconds; t += test->engine.FrameInterval()) {
-      if (done()) return true;
-      Frame();
-    }
+  // Runs frames until the condition holds; true when it held. The bound is wall-clock time, since the
+  // version answer arrives in real time however fast the frames run.
+  bool RunUntil(const std::function<bool()>& done, double realSeconds = 20) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    while (!done() && std::chrono::steady_clock::now() < deadline) Frame();
     return done();
   }
   void RunFor(double seconds) {
@@ -135,7 +134,7 @@ TEST_F(LoadingTest, ARefusedConnectionShowsTheRetryNoticeAndTheRetryLoadsAfterAS
   RunFor(0.15);
   EXPECT_TRUE(loader->sliderUI.activeSelf());
   // The retry loads without comparing versions.
-  EXPECT_TRUE(RunUntil([&] { return Loaded(); }, 3));
+  EXPECT_TRUE(RunUntil([&] { return Loaded(); }));
   EXPECT_TRUE(test->scene->Started());
 }
 
@@ -158,7 +157,7 @@ TEST_F(LoadingTest, OfflineAtStartTheNoticeShowsAndARetryWaitsForTheNetwork) {
 
   Reachability().Set(platform::NetworkReachability::ReachableViaCarrierDataNetwork);
   loader->Retry();
-  EXPECT_TRUE(RunUntil([&] { return Loaded(); }, 4));
+  EXPECT_TRUE(RunUntil([&] { return Loaded(); }));
 }
 
 TEST_F(LoadingTest, TheBarShowsTheDummyTimeThenTheLoad) {

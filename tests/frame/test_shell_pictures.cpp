@@ -50,11 +50,13 @@ TEST_F(ShellPictureTest, FromTheLoadingSceneToTheOptionsInKoreanAndEnglish) {
   test.scene->questManager->tutorialClearBool = true;
   test.session->BootLoading();
   LoadingManager& loader = *test.scene->loadingManager;
-  for (int i = 0; i < 60 * 5 && !loader.sliderUI.activeSelf(); ++i) Frame();
+  // The version answer arrives in real time: bound the wait by the clock on the wall.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!loader.sliderUI.activeSelf() && std::chrono::steady_clock::now() < deadline) Frame();
   ASSERT_TRUE(loader.sliderUI.activeSelf()) << "the shipped version matches the app's";
   Frame();
   Shot("shell_loading.png");
-  for (int i = 0; i < 60 * 3 && !test.session->GameSceneLoaded(); ++i) Frame();
+  for (int i = 0; i < 60 * 3 && !test.session->GameSceneLoaded(); ++i) Frame();  // the bar: under 3 s
   ASSERT_TRUE(test.session->GameSceneLoaded());
 
   UIManager& ui = *test.scene->uIManager;
