@@ -3,6 +3,9 @@
 #include <string>
 
 #include "cafe/BookCafeManager.h"
+#include "comic_room/ComicBookManager.h"
+#include "garret/GarretManager.h"
+#include "group_rooms/GroupRoomManager.h"
 #include "frame/CloudSaveManager.h"
 #include "frame/GameManager.h"
 #include "frame/UIManager.h"
@@ -23,15 +26,53 @@ namespace {
 constexpr Color kWindowCream{0.99f, 0.95f, 0.87f, 1};
 constexpr Color kGreenButton{0.55f, 0.75f, 0.35f, 1};
 
+// The seven places stay alive under one parent; the one drawn last is on screen (the cafe floor at start).
 void BuildPlaces(World& w, GameObject canvas, UIManager& ui) {
-  // No picture of the floors ships yet: each place shows its floor colour.
-  ui.bookCafeSet = Place(w, "BookCafe", canvas, {0.93f, 0.84f, 0.70f, 1}, true);
-  ui.kitchenSet = Place(w, "Kitchen", canvas, {0.86f, 0.88f, 0.84f, 1}, false);
-  ui.groupRoomSet = Place(w, "GroupRoom", canvas, {0.88f, 0.82f, 0.90f, 1}, false);
-  ui.comicBookSet = Place(w, "ComicBook", canvas, {0.82f, 0.88f, 0.94f, 1}, false);
-  ui.launderetteSet = Place(w, "Launderette", canvas, {0.80f, 0.92f, 0.95f, 1}, false);
-  ui.garretSet = Place(w, "Garret", canvas, {0.90f, 0.80f, 0.68f, 1}, false);
-  ui.silverVineSet = Place(w, "SilverVine", canvas, {0.78f, 0.90f, 0.72f, 1}, false);
+  // Each place shows its room picture ("Place/<name>"), or its floor colour where there is none.
+  GameObject places = w.Create("Places", canvas);
+  places.SetSizeDelta({kCanvasWidth, kCanvasHeight});
+  ui.groupRoomSet = Place(w, "GroupRoom", places, {0.88f, 0.82f, 0.90f, 1}, true, "Place/GroupRoom");
+  ui.kitchenSet = Place(w, "Kitchen", places, {0.86f, 0.88f, 0.84f, 1}, true, "Place/Kitchen");
+  ui.comicBookSet = Place(w, "ComicBook", places, {0.82f, 0.88f, 0.94f, 1}, true, "Place/ComicBook");
+  ui.launderetteSet = Place(w, "Launderette", places, {0.80f, 0.92f, 0.95f, 1}, true, "Place/Launderette");
+  ui.garretSet = Place(w, "Garret", places, {0.90f, 0.80f, 0.68f, 1}, true, "Place/Garret");
+  ui.silverVineSet = Place(w, "SilverVine", places, {0.78f, 0.90f, 0.72f, 1}, true, "Place/SilverVine");
+  ui.bookCafeSet = Place(w, "BookCafe", places, {0.93f, 0.84f, 0.70f, 1}, true, "Place/BookCafe");
+}
+
+// The place buttons down the right edge, each with the new-mark its place lights.
+void BuildPlaceButtons(World& w, GameObject canvas, SceneContext& scene) {
+  UIManager& ui = *scene.uIManager;
+  struct PlaceButton {
+    const char* place;
+    const char* sprite;
+    platform::GameObject* newMark;
+  };
+  const PlaceButton buttons[] = {
+      {"BookCafe", "UI/Place/BookCafe", nullptr},
+      {"Kitchen", "UI/Place/Kitchen", nullptr},
+      {"GroupRoom", "UI/Place/GroupRoom", &scene.groupRoomManager->groupRoomMoveExImg},
+      {"ComicBook", "UI/Place/ComicBook", &scene.comicBookManager->comicBookMoveExImg},
+      {"Garret", "UI/Place/Garret", &scene.garretManager->garretMoveExImg},
+      {"SilverVine", "UI/Place/SilverVine", nullptr},
+      {"Launderette", "UI/Place/Launderette", nullptr},
+  };
+  GameObject bar = w.Create("PlaceButtons", canvas);
+  bar.SetLocalPosition({470, 330, 0});
+  float y = 0;
+  for (const PlaceButton& b : buttons) {
+    GameObject button = ButtonBox(w, std::string(b.place) + "MoveBtn", bar, {0, y, 0}, {120, 120},
+                                  {0.98f, 0.94f, 0.86f, 0.95f}, {}, b.sprite);
+    const std::string place = b.place;
+    button.GetButton()->AddListener([&ui, place] { ui.MovePlace(place); });
+    if (b.newMark) {
+      *b.newMark = Panel(w, std::string(b.place) + "MoveExImg", button, {42, 42, 0}, {40, 40},
+                         {0.90f, 0.25f, 0.20f, 1}, "UI/NewMark");
+      b.newMark->GetImage()->raycastTarget = false;
+      b.newMark->SetActive(false);
+    }
+    y -= 135;
+  }
 }
 
 // Money, popularity and cash (fish cans).
@@ -52,8 +93,7 @@ void BuildTopBar(World& w, GameObject canvas, GameManager& gm) {
 
 void BuildTipJar(World& w, GameObject canvas, GameManager& gm, ItemManager& items) {
   // The tip jar's button with its label, below the top bar on the left; shown once a counter is in use.
-  gm.autoMoneyTipBtn = ButtonBox(w, "AutoMoneyTipBtn", canvas, {-420, 740, 0}, {150, 150}, {0.98f, 0.78f, 0.35f, 1},
-                                 {}, "UI/TipJar");
+  gm.autoMoneyTipBtn = ButtonBox(w, "AutoMoneyTipBtn", canvas, {-420, 740, 0}, {150, 150}, kWhite, {}, "UI/TipJar");
   gm.autoMoneyTxt = Label(w, "AutoMoneyTxt", gm.autoMoneyTipBtn, {0, -100, 0}, {260, 50}, 32);
   gm.autoMoneyTipBtn.SetActive(false);
 
@@ -67,8 +107,7 @@ void BuildTipJar(World& w, GameObject canvas, GameManager& gm, ItemManager& item
   Panel(w, "AutoMoneyJarImg", gm.autoMoneySet, {0, 110, 0}, {220, 220}, kWhite, "UI/TipJar");
   GameObject getBtn = ButtonBox(w, "AutoMoneyGetBtn", gm.autoMoneySet, {-170, -180, 0}, {300, 110}, kGreenButton);
   gm.autoMoneyUITxt = Label(w, "AutoMoneyUITxt", getBtn, {0, 0, 0}, {300, 100}, 36, kWhite);
-  ButtonBox(w, "AutoMoneyAdBtn", gm.autoMoneySet, {170, -180, 0}, {300, 110}, {0.90f, 0.55f, 0.30f, 1}, "x2",
-            "UI/AdButton");
+  ButtonBox(w, "AutoMoneyAdBtn", gm.autoMoneySet, {170, -180, 0}, {300, 110}, kWhite, "x2", "UI/AdButton");
   GameObject exitBtn =
       ButtonBox(w, "AutoMoneyExitBtn", gm.autoMoneySet, {340, 270, 0}, {80, 80}, {0.70f, 0.35f, 0.30f, 1}, "X");
   gm.autoMoneySet.SetActive(false);
@@ -126,6 +165,7 @@ void BuildCloudResult(World& w, GameObject canvas, CloudSaveManager& cloud) {
 
 void BuildFrameScreens(World& w, GameObject canvas, SceneContext& scene) {
   BuildPlaces(w, canvas, *scene.uIManager);
+  BuildPlaceButtons(w, canvas, scene);
   BuildTopBar(w, canvas, *scene.gameManager);
   scene.bookCafeManager->moneyResourcePosition = scene.gameManager->moneyTxt;
   BuildTipJar(w, canvas, *scene.gameManager, *scene.itemManager);

@@ -1,8 +1,15 @@
 #include "frame/UIManager.h"
 
 #include <array>
+#include <optional>
 
+#include "comic_room/ComicBookManager.h"
+#include "garret/GarretManager.h"
+#include "garret/SilverVineManager.h"
+#include "group_rooms/GroupRoomManager.h"
+#include "items/ItemManager.h"
 #include "missions/QuestManager.h"
+#include "platform/sound.h"
 #include "platform/localization.h"
 
 namespace game {
@@ -21,22 +28,99 @@ const std::array<std::string, 5> kSaveFailLine = {
 
 UIManager::UIManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
 
-void UIManager::MovePlace(const std::string& Place) {
-  nowPlace = Place;
-  platform::GameObject root;
-  if (Place == "Kitchen") root = kitchenSet;
-  else if (Place == "BookCafe") root = bookCafeSet;
-  else if (Place == "GroupRoom") root = groupRoomSet;
-  else if (Place == "ComicBook") root = comicBookSet;
-  else if (Place == "Launderette") root = launderetteSet;
-  else if (Place == "Garret") root = garretSet;
-  else if (Place == "SilverVine") root = silverVineSet;
-  root.SetAsLastSibling();
-  // The tutorial's coffee machine step: the hand moves on to the kitchen's shop button.
-  if (Place == "Kitchen" && scene().questManager->nextQuest.questID == 1016) scene().questManager->QuestMenuPointMove();
+platform::GameObject UIManager::PlaceRoot(place_tables::Place place) const {
+  using P = place_tables::Place;
+  switch (place) {
+    case P::Kitchen: return kitchenSet;
+    case P::BookCafe: return bookCafeSet;
+    case P::GroupRoom: return groupRoomSet;
+    case P::ComicBook: return comicBookSet;
+    case P::Launderette: return launderetteSet;
+    case P::Garret: return garretSet;
+    case P::SilverVine: return silverVineSet;
+  }
+  return {};
 }
 
-void UIManager::TopTabChange(int /*Position*/) {}
+void UIManager::MovePlace(const std::string& Place) {
+  using P = place_tables::Place;
+  SceneContext& s = scene();
+  nowPlace = Place;
+  services().sound->PostEvent("Click");
+  const std::optional<P> place = place_tables::PlaceOf(Place);
+  if (!place) return;
+
+  // Steps that come before the new order.
+  if (*place == P::Garret && s.garretManager->garretTutoTalkIndex == 5) s.garretManager->QuestProgress();
+  if (*place == P::Launderette) {
+    for (const platform::GameObject& collider : boxColliders) collider.SetActive(false);
+  }
+
+  const auto& order = place_tables::SiblingOrder(*place);
+  for (int i = 0; i < place_tables::kPlaceCount; ++i) PlaceRoot(order[static_cast<size_t>(i)]).SetSiblingIndex(i);
+
+  switch (*place) {
+    case P::Kitchen:
+      if (s.questManager->nextQuest.questID == 1016) s.questManager->QuestMenuPointMove();
+      break;
+    case P::BookCafe:
+      s.comicBookManager->comicBookMoveExImg.SetActive(false);
+      s.groupRoomManager->groupRoomMoveExImg.SetActive(false);
+      s.garretManager->garretMoveExImg.SetActive(false);
+      s.groupRoomManager->reservationBtnExImg.SetActive(false);
+      break;
+    case P::GroupRoom:
+      s.groupRoomManager->groupRoomMoveExImg.SetActive(false);
+      s.groupRoomManager->reservationBtnExImg.SetActive(false);
+      break;
+    case P::ComicBook:
+      s.comicBookManager->comicBookMoveExImg.SetActive(false);
+      break;
+    case P::Garret:
+      s.garretManager->garretMoveExImg.SetActive(false);
+      break;
+    case P::Launderette:
+    case P::SilverVine:
+      break;
+  }
+
+  // The garden refreshes its gauges only while it is on screen.
+  if (s.silverVineManager->silverVineOpenBool) {
+    s.silverVineManager->SilverVineWaterCorutineStop();
+    if (*place == P::SilverVine) s.silverVineManager->SilverVineWaterCorutineStart();
+  }
+}
+
+void UIManager::TopTabChange(int Position) {
+  SceneContext& s = scene();
+  services().sound->PostEvent("Click");
+  if (Position >= 0 && Position <= 3) {
+    const std::array<platform::GameObject, 4> panels = {KitchenInteriorSet, RecipeSet, BookSet, backGroundSet};
+    const std::array<std::vector<platform::GameObject>*, 4> tabs = {&interiorTab, &recipeTab, &comicBookTab,
+                                                                    &backGroundTab};
+    for (int i = 0; i < 4; ++i) {
+      const bool selected = i == Position;
+      panels[static_cast<size_t>(i)].SetActive(selected);
+      std::vector<platform::GameObject>& tab = *tabs[static_cast<size_t>(i)];
+      if (tab.size() >= 2) {
+        tab[0].SetActive(!selected);
+        tab[1].SetActive(selected);
+      }
+    }
+    leftTabSet.SetActive(Position == 0);
+  }
+  s.itemManager->ItemBuyPriceTxtVisible();
+  // The comic room's tutorial points into a list; its scroll stays where the tutorial put it.
+  if (!s.comicBookManager->comicbookQuestTutoBool) {
+    static constexpr std::array<float, 6> kListTops = {0, 0, 0, 0, -2240, -1680};
+    std::vector<platform::GameObject>& contents = s.itemManager->scrollViewContent;
+    for (size_t i = 0; i < kListTops.size() && i < contents.size(); ++i) {
+      platform::Vec3 at = contents[i].localPosition();
+      at.y = kListTops[i];
+      contents[i].SetLocalPosition(at);
+    }
+  }
+}
 
 void UIManager::NoticeSetUICall() {
   noticeSetFadeBlack.SetActive(true);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/place_tables.h"
 #include "scene/Manager.h"
 #include "platform/object.h"
 #include "platform/scheduler.h"
@@ -66,6 +67,9 @@ class UIManager : public Manager {
   std::string lastCloudSaveDate;
   bool noticeBool107 = false;   // the player has closed the notice
   bool alramBool = false;       // notifications switched on
+
+ private:
+  platform::GameObject PlaceRoot(place_tables::Place place) const;
 };
 
 }  // namespace game

@@ -87,6 +87,7 @@ TEST_F(WorkerTest, DescriptionWindowIsDrawnOverTheCafe) {
   gm.SetMoney(9000);
   a.ArbeitShopDescPopUp(0);
   h.RunFor(0.6);
+  h.scene->talkManager->talkSet.SetActive(false);  // the quest line's first line is up; the picture is of the window
   platform::HeadlessScreen screen(540, 960);
   if (!screen.Valid()) GTEST_SKIP() << "no renderer on this machine";
   screen.Draw(h.engine.objects);
