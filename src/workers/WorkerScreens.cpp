@@ -50,7 +50,7 @@ constexpr Vec3 kDoor{-470, -430, 0};
 
 GameObject Figure(World& w, ArbeitManager& arbeit, int worker, GameObject place) {
   GameObject cat = Panel(w, "ArbeitCat" + std::to_string(worker), place, kDoor, {130, 130}, kWhite,
-                         "ArbeitCatIcon/" + std::to_string(1001 + worker));
+                         "ArbeitCatBody/" + std::to_string(1001 + worker));
   NoTaps(cat);
   cat.Add<platform::Animator>();
   cat.Add<platform::PathAgent>();
@@ -289,8 +289,9 @@ void BuildWakePopUp(World& w, GameObject canvas, ArbeitManager& a, AdRewardManag
     a.wakeUpImg[i] = Panel(w, "WakeUpImg" + std::to_string(i), p, {i == 0 ? -150.0f : 150.0f, 150, 0}, {240, 240}, kWhite);
     NoTaps(a.wakeUpImg[i]);
   }
+  // Per worker: its portrait, then its whole figure.
   for (size_t k = 0; k < a.wakeUpSprite.size(); ++k)
-    a.wakeUpSprite[k] = "ArbeitCatWakeUp/" + std::to_string(1001 + k / 2) + "_" + std::to_string(k % 2);
+    a.wakeUpSprite[k] = (k % 2 == 0 ? "ArbeitCatIcon/" : "ArbeitCatBody/") + std::to_string(1001 + k / 2);
   a.wakeUpDescTxt = Label(w, "WakeUpDescTxt", p, {0, -30, 0}, {760, 60}, 32);
   a.wakeUpMoneyBtn = ButtonBox(w, "WakeUpMoneyBtn", p, {-260, -260, 0}, {230, 120}, kGreen, {}, "UI/CoinButton");
   a.wakeUpMoneyBtn.GetButton()->AddListener([&a] { a.ArbeitCatSleepWakeUp(); });
