@@ -376,24 +376,14 @@ class WorkerTutorial : public Hiring {
     for (size_t t = 1; t < 4; ++t) cafe.nSixTable[t].SetActive(false);
     cafe.NSixTableBuyUpgrade(2025);
   }
-  // The missions' unlock-reward pop-up, where the scene does not build it itself.
-  void RewardPopUp() {
-    MissionManager& missions = *h.scene->missionManager;
-    if (missions.dayMissionOpenPopup.IsValid()) return;
-    missions.dayMissionOpenPopup = h.engine.objects.Create("TestRewardPopUp");
-    missions.dayMissionOpenPopup.SetActive(false);
-    missions.dayMissionOpenPopUpTitleTxt = h.engine.objects.Create("TestRewardTitle", missions.dayMissionOpenPopup);
-    missions.dayMissionOpenPopUpTitleTxt.Add<platform::Text>();
-  }
   std::string Line(int i) const { return a.ArbeictCatQuest.at(i)[1]; }
-  // The player taps a tutorial line away: the dialogue box hands it back to the step machine.
-  void TapLine() { a.QuestProgress(); }
+  // The player taps a line away; the dialogue box hands it back by its talk type.
+  void TapLine() { ASSERT_TRUE(h.Tap(talk.talkSet)); }
   QuestManager& quest = *h.scene->questManager;
 };
 
 TEST_F(WorkerTutorial, HiresTheServingCatFreeAndPaysThreeVitamins) {
   English();
-  RewardPopUp();
   Boot();
   gm.SetMoney(1234);
   StartTutorial();
@@ -440,15 +430,14 @@ TEST_F(WorkerTutorial, HiresTheServingCatFreeAndPaysThreeVitamins) {
   EXPECT_FALSE(a.arbeitDescPopUpPoint.activeSelf());
 
   // Its first line away: the box sets it to work and opens the reward.
-  a.InvokeBookCafeArbeitCatMove();
-  a.servArbeitCatFirstVisitBool = false;
-  a.DayMissionOpenPopUpUIInit();
+  TapLine();
+  EXPECT_FALSE(a.servArbeitCatFirstVisitBool);
   MissionManager& missions = *h.scene->missionManager;
   EXPECT_EQ(missions.dayMissionOpenRewardKind, 0);
   EXPECT_TRUE(missions.dayMissionOpenPopup.activeSelf());
   EXPECT_EQ(missions.dayMissionOpenPopUpTitleTxt.text(), "- Tutorial completed reward -");
   const int vitamins = h.scene->bagManager->vitaNang;
-  missions.DayMissionOpenPopUpExit();
+  ASSERT_TRUE(h.Tap(missions.dayMissionOpenConfirmBtn));
   h.RunFor(1.1);
   EXPECT_EQ(h.scene->bagManager->vitaNang, vitamins + 3);
   EXPECT_FALSE(missions.dayMissionOpenPopup.activeSelf());
@@ -463,11 +452,6 @@ TEST_F(WorkerTutorial, RestartHalfWaySpeaksTheLineAgainInEnglishForAnUnknownLang
     game.services.store->SetInt("ArrbeitCatTalkIndex", position);
     w.arbeitCatTutoBool = true;
     w.servArbeitCatFirstVisitBool = false;
-    TalkManager& box0 = *game.scene->talkManager;
-    box0.talkSet = game.engine.objects.Create("TestTalkSet");
-    box0.talkSet.SetActive(false);
-    box0.catTalkTxt = game.engine.objects.Create("TestTalkLine", box0.talkSet);
-    box0.catTalkTxt.Add<platform::Text>();
     game.Boot();
     TalkManager& box = *game.scene->talkManager;
     EXPECT_TRUE(box.talkSet.activeSelf()) << position;
