@@ -9,6 +9,7 @@
 #include "missions/QuestManager.h"
 #include "platform/localization.h"
 #include "shop/AdRewardManager.h"
+#include "platform/adverts.h"
 #include "platform/kv_store.h"
 #include "workers/arbeit_tables.h"
 
@@ -280,13 +281,19 @@ TEST_F(Waking, MoneyWakeChargesTheCostAndRaisesItUpToItsLimit) {
 
 TEST_F(Waking, AdvertWakeIsFreeAndCounts) {
   SleepingServingCat();
+  // A rewarded advert loaded from the advert stand-in, its earned reward handed to the advert manager.
+  AdRewardManager& adverts = *h.scene->adRewardManager;
+  adverts.videoAd = h.services.adverts->CreateRewardedAd(h.services.adverts->Settings().rewardedUnitId);
+  adverts.videoAd->OnUserEarnedReward = [&adverts](const platform::Reward&) { adverts.HandleOnUserEarnedReward(); };
+  adverts.videoAd->LoadAd();
   const int wakes = missions.WakeUpArbeitCatCnt();
   gm.SetMoney(700);
   a.ArbeitCatSleepWakePopUp(0);
-  AdRewardManager& adverts = *h.scene->adRewardManager;
   ASSERT_TRUE(h.Tap(adverts.arbeitWakeUpBtn));
   EXPECT_FALSE(Usable(adverts.arbeitWakeUpBtn));
-  adverts.HandleOnUserEarnedReward();  // the player watched it to the end
+  h.RunFor(2);
+  EXPECT_TRUE(Asleep(0));  // still watching
+  h.RunFor(4);             // watched to the end
   EXPECT_EQ(gm.Money(), 700);
   EXPECT_EQ(a.arbeitCatHoduWakeSleepMoney, 500);
   EXPECT_EQ(missions.WakeUpArbeitCatCnt(), wakes + 1);
@@ -296,6 +303,21 @@ TEST_F(Waking, AdvertWakeIsFreeAndCounts) {
   ShowWishes(true, false);
   RunTo(h.engine.scheduler.Time() - startTime + 12);
   EXPECT_EQ(WishesShown(), 0);
+}
+
+TEST_F(Waking, AdvertClosedEarlyLeavesTheCatAsleep) {
+  SleepingServingCat();
+  AdRewardManager& adverts = *h.scene->adRewardManager;
+  adverts.videoAd = h.services.adverts->CreateRewardedAd(h.services.adverts->Settings().rewardedUnitId);
+  adverts.videoAd->OnUserEarnedReward = [&adverts](const platform::Reward&) { adverts.HandleOnUserEarnedReward(); };
+  adverts.videoAd->LoadAd();
+  h.services.adverts->switches.closeEarly = true;
+  const int wakes = missions.WakeUpArbeitCatCnt();
+  a.ArbeitCatSleepWakePopUp(0);
+  ASSERT_TRUE(h.Tap(adverts.arbeitWakeUpBtn));
+  h.RunFor(8);
+  EXPECT_TRUE(Asleep(0));
+  EXPECT_EQ(missions.WakeUpArbeitCatCnt(), wakes);
 }
 
 TEST_F(Waking, VitaminOnTheCookFreezesItsTimeForFiveMinutes) {
