@@ -12,6 +12,7 @@
 #include "platform/physics.h"
 #include "workers/ArbeitCat.h"
 #include "workers/ArbeitManager.h"
+#include "workers/arbeit_tables.h"
 
 namespace game {
 
@@ -306,18 +307,10 @@ void BuildWakePopUp(World& w, GameObject canvas, ArbeitManager& a, AdRewardManag
   p.SetActive(false);
 }
 
-// The skill prices shown and charged, by tier B and tier A. The serving cat's book-speed and count
-// prices are the amounts its skills cost.
+// The skill prices shown and charged, by tier B and tier A.
 void SetSkillPrices(ArbeitManager& a) {
-  a.arbeitCatHoduBookSkillUpMoney = {8000, 15000};
-  a.arbeitCatHoduCookSkillUpMoney = {6000, 12000};
-  a.arbeitCatHoduWorkSkillUpMoney = {10000, 18000};
-  a.arbeitCatStrawMoneySkillUpMoney = {9000, 16000};
-  a.arbeitCatStrawWorkSkillUpMoney = {11000, 19000};
-  a.kitchenArbeitCatToriDecreaseSkillUpMoney = {7000, 14000};
-  a.kitchenArbeitCatToriWorkTimeSkillUpMoney = {9000, 17000};
-  a.kitchenArbeitCatRatteWashSkillUpMoney = {12000, 20000};
-  a.kitchenArbeitCatRatteWorkCntSkillUpMoney = {13000, 22000};
+  for (int k = 0; k < arbeit_tables::kSkills; ++k)
+    *a.SkillOf(k).prices = {arbeit_tables::kSkillPrices[k][0], arbeit_tables::kSkillPrices[k][1]};
 }
 
 }  // namespace

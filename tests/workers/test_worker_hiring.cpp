@@ -199,6 +199,22 @@ TEST_F(Hiring, SkillTiersChargeThePriceShownOnceAndSetTheirValues) {
   EXPECT_FALSE(a.kitchenArbeitCatToriDecreaseSkill[1]);
 }
 
+TEST_F(Hiring, ShortListsFromASaveAreFilledBeforeUse) {
+  Hire(0);
+  a.arbeitCatEmployBool = {true};
+  a.arbeitCatWorkCntSkill = {true};
+  a.arbeitCatHoduWorkSkillUpMoney = {};
+  a.bookCafeArbeitCatGrade = 1;
+  Boot();
+  EXPECT_EQ(a.arbeitCatEmployBool.size(), 4u);
+  gm.SetMoney(10000);
+  a.ArbeitShopDescPopUp(0);
+  EXPECT_EQ(a.arbeitCatWorkSkillPriceTxt.text(), "10,000");
+  a.ArbeitCatSkllLevelUp(2);
+  EXPECT_EQ(gm.Money(), 0);
+  EXPECT_EQ(a.bookCafeArbeitCatWorkCnt, 20);
+}
+
 TEST_F(Hiring, SkillTextsShowEachTiersOwnValue) {
   English();
   for (int w = 0; w < 4; ++w) Hire(w);
