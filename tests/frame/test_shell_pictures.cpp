@@ -60,7 +60,9 @@ TEST_F(ShellPictureTest, FromTheLoadingSceneToTheOptionsInKoreanAndEnglish) {
   ASSERT_TRUE(test.session->GameSceneLoaded());
 
   UIManager& ui = *test.scene->uIManager;
-  if (ui.noticeSet.activeSelf()) ASSERT_TRUE(Tap("NoticeExitBtn"));
+  if (ui.noticeSet.activeSelf()) {
+    ASSERT_TRUE(Tap("NoticeExitBtn"));
+  }
   // The narrator greets the returning player: tap the lines away.
   for (int i = 0; i < 10 && test.engine.objects.FindByName("TalkSet").activeSelf(); ++i) {
     Tap("TalkSet");
