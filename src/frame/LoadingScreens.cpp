@@ -69,6 +69,11 @@ void BuildLoadingScreens(World& w, GameObject canvas, LoadingManager& loader) {
   loader.toPlayButtonUI = play;
   play.GetButton()->AddListener([&loader] { loader.ToPlayButton(); });
 
+  // The maker's notice page.
+  GameObject notice = ButtonBox(w, "BlogLinkBtn", canvas, {-400, -880, 0}, {200, 80}, {0.90f, 0.55f, 0.30f, 1});
+  Label(w, "BlogLinkBtnTxt", notice, {0, 0, 0}, {200, 80}, 32, kWhite, Say(loader, "noticeLink"));
+  notice.GetButton()->AddListener([&loader] { loader.OpenBlogURL(); });
+
   GameObject retry, exit;
   loader.internetNoticeSet = Notice(w, "InternetNoticeSet", canvas, Say(loader, "internetNoticeTitle"),
                                     Say(loader, "internetNoticeDesc"), Say(loader, "retry"), retry,

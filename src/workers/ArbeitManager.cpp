@@ -71,6 +71,7 @@ void ArbeitManager::Awake() {
 }
 
 void ArbeitManager::Start() {
+  PadLoadedLists();
   bookCafeArbeitCatBookSpeedWait = bookCafeArbeitCatBookSpeed;
   bookCafeArbeitCatMoneySpeedWait = bookCafeArbeitCatMoneySpeed;
   ratteCatMoveWait = kitchenArbeitCatRatteWorkSpeed;
@@ -88,6 +89,16 @@ void ArbeitManager::Start() {
   if (arbeitCatTutoBool && !Hired(kServing)) {
     ArbeitCatQuestGenerate();
     ArbeitCatTalkStart();
+  }
+}
+
+void ArbeitManager::PadLoadedLists() {
+  // A save from an older or damaged file may hold shorter lists than the rules index.
+  if (arbeitCatEmployBool.size() < 4) arbeitCatEmployBool.resize(4, false);
+  for (int k = 0; k < arbeit_tables::kSkills; ++k) {
+    Skill skill = SkillOf(k);
+    if (skill.tiers->size() < 3) skill.tiers->resize(3, false);
+    for (size_t t = skill.prices->size(); t < 2; ++t) skill.prices->push_back(arbeit_tables::kSkillPrices[k][t]);
   }
 }
 

@@ -302,6 +302,7 @@ class ArbeitManager : public Manager {
 
  private:
   void RegisterWindowRoutines();
+  void PadLoadedLists();
   platform::Animator* FigureAnimator(int worker) const;
   void ShowSleepBubble(int worker, bool shown);
   platform::GameObject SleepPoint(int worker) const;

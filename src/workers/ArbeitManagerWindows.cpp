@@ -268,12 +268,15 @@ void ArbeitManager::ArbeitShopDescPopUp(int arbeitDescPoint) {
     ArbeitCatTalkStart();
     SetButtonUsable(arbeitCatFadeBlack, false);
   }
+  // A closing still under way gives way to the opening.
+  services().tweens->Kill(arbeitCatShopDescPopUp);
   services().tweens->DOScale(arbeitCatShopDescPopUp, 1.0f, 0.5f);
   arbeitCatFadeBlack.SetActive(true);
 }
 
 void ArbeitManager::ArbeitShopDescPopUpExit() {
   StopCoroutine("ArbeitDescUIInit");
+  services().tweens->Kill(arbeitCatShopDescPopUp);
   services().tweens->DOScale(arbeitCatShopDescPopUp, 0.0f, 0.5f);
   arbeitCatFadeBlack.SetActive(false);
 }

@@ -12,6 +12,7 @@
 #include "platform/physics.h"
 #include "workers/ArbeitCat.h"
 #include "workers/ArbeitManager.h"
+#include "workers/arbeit_tables.h"
 
 namespace game {
 
@@ -50,7 +51,7 @@ constexpr Vec3 kDoor{-470, -430, 0};
 
 GameObject Figure(World& w, ArbeitManager& arbeit, int worker, GameObject place) {
   GameObject cat = Panel(w, "ArbeitCat" + std::to_string(worker), place, kDoor, {130, 130}, kWhite,
-                         "ArbeitCatIcon/" + std::to_string(1001 + worker));
+                         "ArbeitCatBody/" + std::to_string(1001 + worker));
   NoTaps(cat);
   cat.Add<platform::Animator>();
   cat.Add<platform::PathAgent>();
@@ -289,8 +290,9 @@ void BuildWakePopUp(World& w, GameObject canvas, ArbeitManager& a, AdRewardManag
     a.wakeUpImg[i] = Panel(w, "WakeUpImg" + std::to_string(i), p, {i == 0 ? -150.0f : 150.0f, 150, 0}, {240, 240}, kWhite);
     NoTaps(a.wakeUpImg[i]);
   }
+  // Per worker: its portrait, then its whole figure.
   for (size_t k = 0; k < a.wakeUpSprite.size(); ++k)
-    a.wakeUpSprite[k] = "ArbeitCatWakeUp/" + std::to_string(1001 + k / 2) + "_" + std::to_string(k % 2);
+    a.wakeUpSprite[k] = (k % 2 == 0 ? "ArbeitCatIcon/" : "ArbeitCatBody/") + std::to_string(1001 + k / 2);
   a.wakeUpDescTxt = Label(w, "WakeUpDescTxt", p, {0, -30, 0}, {760, 60}, 32);
   a.wakeUpMoneyBtn = ButtonBox(w, "WakeUpMoneyBtn", p, {-260, -260, 0}, {230, 120}, kGreen, {}, "UI/CoinButton");
   a.wakeUpMoneyBtn.GetButton()->AddListener([&a] { a.ArbeitCatSleepWakeUp(); });
@@ -305,18 +307,10 @@ void BuildWakePopUp(World& w, GameObject canvas, ArbeitManager& a, AdRewardManag
   p.SetActive(false);
 }
 
-// The skill prices shown and charged, by tier B and tier A. The serving cat's book-speed and count
-// prices are the amounts its skills cost.
+// The skill prices shown and charged, by tier B and tier A.
 void SetSkillPrices(ArbeitManager& a) {
-  a.arbeitCatHoduBookSkillUpMoney = {8000, 15000};
-  a.arbeitCatHoduCookSkillUpMoney = {6000, 12000};
-  a.arbeitCatHoduWorkSkillUpMoney = {10000, 18000};
-  a.arbeitCatStrawMoneySkillUpMoney = {9000, 16000};
-  a.arbeitCatStrawWorkSkillUpMoney = {11000, 19000};
-  a.kitchenArbeitCatToriDecreaseSkillUpMoney = {7000, 14000};
-  a.kitchenArbeitCatToriWorkTimeSkillUpMoney = {9000, 17000};
-  a.kitchenArbeitCatRatteWashSkillUpMoney = {12000, 20000};
-  a.kitchenArbeitCatRatteWorkCntSkillUpMoney = {13000, 22000};
+  for (int k = 0; k < arbeit_tables::kSkills; ++k)
+    *a.SkillOf(k).prices = {arbeit_tables::kSkillPrices[k][0], arbeit_tables::kSkillPrices[k][1]};
 }
 
 }  // namespace

@@ -69,6 +69,11 @@ struct SkillRow {
 };
 inline constexpr int kSkills = 9;
 extern const SkillRow kSkillRows[kSkills];
+// The price of each skill's tier B and tier A, as the scene sets them. The serving cat's book-speed and
+// count prices are the amounts those skills cost.
+inline constexpr int kSkillPrices[kSkills][2] = {{8000, 15000},  {6000, 12000},  {10000, 18000},
+                                                 {9000, 16000},  {11000, 19000}, {7000, 14000},
+                                                 {9000, 17000},  {12000, 20000}, {13000, 22000}};
 // Current and next labels of a label set, and the max label.
 const Texts5& SkillCurrentLabel(int labels);
 const Texts5& SkillNextLabel(int labels);

@@ -89,21 +89,7 @@ class WorkerTest : public ::testing::Test {
     return Flag(worker, "isSleep") && bubble.activeSelf() && bubble.GetAnimator()->GetBool("isSleepSpeach");
   }
 
-  // The dialogue box's objects, where the scene does not build them itself.
-  void DialogueBox() {
-    TalkManager& talk = *h.scene->talkManager;
-    if (talk.talkSet.IsValid()) return;
-    talk.talkSet = h.engine.objects.Create("TestTalkSet");
-    talk.talkSet.SetActive(false);
-    talk.catNameTxt = h.engine.objects.Create("TestTalkName", talk.talkSet);
-    talk.catNameTxt.Add<platform::Text>();
-    talk.catTalkTxt = h.engine.objects.Create("TestTalkLine", talk.talkSet);
-    talk.catTalkTxt.Add<platform::Text>();
-  }
-  void Start() {
-    DialogueBox();
-    h.Boot();
-  }
+  void Start() { h.Boot(); }
   // Runs until `seconds` after the start.
   void RunTo(double seconds) { h.RunFor(startTime + seconds - h.engine.scheduler.Time()); }
   void Boot() {

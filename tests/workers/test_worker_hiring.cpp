@@ -9,6 +9,7 @@
 #include "missions/QuestManager.h"
 #include "platform/localization.h"
 #include "shop/AdRewardManager.h"
+#include "platform/adverts.h"
 #include "platform/kv_store.h"
 #include "workers/arbeit_tables.h"
 
@@ -198,6 +199,22 @@ TEST_F(Hiring, SkillTiersChargeThePriceShownOnceAndSetTheirValues) {
   EXPECT_FALSE(a.kitchenArbeitCatToriDecreaseSkill[1]);
 }
 
+TEST_F(Hiring, ShortListsFromASaveAreFilledBeforeUse) {
+  Hire(0);
+  a.arbeitCatEmployBool = {true};
+  a.arbeitCatWorkCntSkill = {true};
+  a.arbeitCatHoduWorkSkillUpMoney = {};
+  a.bookCafeArbeitCatGrade = 1;
+  Boot();
+  EXPECT_EQ(a.arbeitCatEmployBool.size(), 4u);
+  gm.SetMoney(10000);
+  a.ArbeitShopDescPopUp(0);
+  EXPECT_EQ(a.arbeitCatWorkSkillPriceTxt.text(), "10,000");
+  a.ArbeitCatSkllLevelUp(2);
+  EXPECT_EQ(gm.Money(), 0);
+  EXPECT_EQ(a.bookCafeArbeitCatWorkCnt, 20);
+}
+
 TEST_F(Hiring, SkillTextsShowEachTiersOwnValue) {
   English();
   for (int w = 0; w < 4; ++w) Hire(w);
@@ -280,13 +297,19 @@ TEST_F(Waking, MoneyWakeChargesTheCostAndRaisesItUpToItsLimit) {
 
 TEST_F(Waking, AdvertWakeIsFreeAndCounts) {
   SleepingServingCat();
+  // A rewarded advert loaded from the advert stand-in, its earned reward handed to the advert manager.
+  AdRewardManager& adverts = *h.scene->adRewardManager;
+  adverts.videoAd = h.services.adverts->CreateRewardedAd(h.services.adverts->Settings().rewardedUnitId);
+  adverts.videoAd->OnUserEarnedReward = [&adverts](const platform::Reward&) { adverts.HandleOnUserEarnedReward(); };
+  adverts.videoAd->LoadAd();
   const int wakes = missions.WakeUpArbeitCatCnt();
   gm.SetMoney(700);
   a.ArbeitCatSleepWakePopUp(0);
-  AdRewardManager& adverts = *h.scene->adRewardManager;
   ASSERT_TRUE(h.Tap(adverts.arbeitWakeUpBtn));
   EXPECT_FALSE(Usable(adverts.arbeitWakeUpBtn));
-  adverts.HandleOnUserEarnedReward();  // the player watched it to the end
+  h.RunFor(2);
+  EXPECT_TRUE(Asleep(0));  // still watching
+  h.RunFor(4);             // watched to the end
   EXPECT_EQ(gm.Money(), 700);
   EXPECT_EQ(a.arbeitCatHoduWakeSleepMoney, 500);
   EXPECT_EQ(missions.WakeUpArbeitCatCnt(), wakes + 1);
@@ -296,6 +319,21 @@ TEST_F(Waking, AdvertWakeIsFreeAndCounts) {
   ShowWishes(true, false);
   RunTo(h.engine.scheduler.Time() - startTime + 12);
   EXPECT_EQ(WishesShown(), 0);
+}
+
+TEST_F(Waking, AdvertClosedEarlyLeavesTheCatAsleep) {
+  SleepingServingCat();
+  AdRewardManager& adverts = *h.scene->adRewardManager;
+  adverts.videoAd = h.services.adverts->CreateRewardedAd(h.services.adverts->Settings().rewardedUnitId);
+  adverts.videoAd->OnUserEarnedReward = [&adverts](const platform::Reward&) { adverts.HandleOnUserEarnedReward(); };
+  adverts.videoAd->LoadAd();
+  h.services.adverts->switches.closeEarly = true;
+  const int wakes = missions.WakeUpArbeitCatCnt();
+  a.ArbeitCatSleepWakePopUp(0);
+  ASSERT_TRUE(h.Tap(adverts.arbeitWakeUpBtn));
+  h.RunFor(8);
+  EXPECT_TRUE(Asleep(0));
+  EXPECT_EQ(missions.WakeUpArbeitCatCnt(), wakes);
 }
 
 TEST_F(Waking, VitaminOnTheCookFreezesItsTimeForFiveMinutes) {
@@ -376,24 +414,14 @@ class WorkerTutorial : public Hiring {
     for (size_t t = 1; t < 4; ++t) cafe.nSixTable[t].SetActive(false);
     cafe.NSixTableBuyUpgrade(2025);
   }
-  // The missions' unlock-reward pop-up, where the scene does not build it itself.
-  void RewardPopUp() {
-    MissionManager& missions = *h.scene->missionManager;
-    if (missions.dayMissionOpenPopup.IsValid()) return;
-    missions.dayMissionOpenPopup = h.engine.objects.Create("TestRewardPopUp");
-    missions.dayMissionOpenPopup.SetActive(false);
-    missions.dayMissionOpenPopUpTitleTxt = h.engine.objects.Create("TestRewardTitle", missions.dayMissionOpenPopup);
-    missions.dayMissionOpenPopUpTitleTxt.Add<platform::Text>();
-  }
   std::string Line(int i) const { return a.ArbeictCatQuest.at(i)[1]; }
-  // The player taps a tutorial line away: the dialogue box hands it back to the step machine.
-  void TapLine() { a.QuestProgress(); }
+  // The player taps a line away; the dialogue box hands it back by its talk type.
+  void TapLine() { ASSERT_TRUE(h.Tap(talk.talkSet)); }
   QuestManager& quest = *h.scene->questManager;
 };
 
 TEST_F(WorkerTutorial, HiresTheServingCatFreeAndPaysThreeVitamins) {
   English();
-  RewardPopUp();
   Boot();
   gm.SetMoney(1234);
   StartTutorial();
@@ -440,15 +468,14 @@ TEST_F(WorkerTutorial, HiresTheServingCatFreeAndPaysThreeVitamins) {
   EXPECT_FALSE(a.arbeitDescPopUpPoint.activeSelf());
 
   // Its first line away: the box sets it to work and opens the reward.
-  a.InvokeBookCafeArbeitCatMove();
-  a.servArbeitCatFirstVisitBool = false;
-  a.DayMissionOpenPopUpUIInit();
+  TapLine();
+  EXPECT_FALSE(a.servArbeitCatFirstVisitBool);
   MissionManager& missions = *h.scene->missionManager;
   EXPECT_EQ(missions.dayMissionOpenRewardKind, 0);
   EXPECT_TRUE(missions.dayMissionOpenPopup.activeSelf());
   EXPECT_EQ(missions.dayMissionOpenPopUpTitleTxt.text(), "- Tutorial completed reward -");
   const int vitamins = h.scene->bagManager->vitaNang;
-  missions.DayMissionOpenPopUpExit();
+  ASSERT_TRUE(h.Tap(missions.dayMissionOpenConfirmBtn));
   h.RunFor(1.1);
   EXPECT_EQ(h.scene->bagManager->vitaNang, vitamins + 3);
   EXPECT_FALSE(missions.dayMissionOpenPopup.activeSelf());
@@ -463,11 +490,6 @@ TEST_F(WorkerTutorial, RestartHalfWaySpeaksTheLineAgainInEnglishForAnUnknownLang
     game.services.store->SetInt("ArrbeitCatTalkIndex", position);
     w.arbeitCatTutoBool = true;
     w.servArbeitCatFirstVisitBool = false;
-    TalkManager& box0 = *game.scene->talkManager;
-    box0.talkSet = game.engine.objects.Create("TestTalkSet");
-    box0.talkSet.SetActive(false);
-    box0.catTalkTxt = game.engine.objects.Create("TestTalkLine", box0.talkSet);
-    box0.catTalkTxt.Add<platform::Text>();
     game.Boot();
     TalkManager& box = *game.scene->talkManager;
     EXPECT_TRUE(box.talkSet.activeSelf()) << position;

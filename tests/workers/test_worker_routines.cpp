@@ -3,6 +3,7 @@
 // the walk to sleep when an allowance is spent.
 #include "workers/WorkerFixture.h"
 
+#include "missions/MissionManager.h"
 #include "platform/object.h"
 
 namespace game {
@@ -114,6 +115,7 @@ TEST_F(WorkerTest, AccountingCatEmptiesAllSevenBoxesForOneUnit) {
   RunTo(12.7);  // tapped at 11.5, each box's money lands a second later
   for (size_t box = 0; box < 7; ++box) EXPECT_EQ(cafe.boxMoney[box], 0) << box;
   EXPECT_EQ(gm.Money(), money + 721);
+  EXPECT_EQ(h.scene->missionManager->MoneyRamassageCnt(), 7);
   EXPECT_EQ(a.bookCafeArbeitCatStrawWorkCnt, 13);
   EXPECT_EQ(a.bookCafeArbeitCatStrwExp, 1);
   RunTo(60);  // empty boxes cost nothing
@@ -160,12 +162,10 @@ TEST_F(WorkerTest, CookWithItsVitaminNeverSleeps) {
 
 class DishWasher : public WorkerTest {
  protected:
+  // The first sink tier on show with `dishes` dirty dishes in it.
   void SinkOf(int dishes) {
-    kitchen.sink[0] = h.engine.objects.Create("TestSink0");
-    kitchen.sinkDisheSlider[0] = h.engine.objects.Create("TestSinkGauge0");
-    platform::Slider& gauge = kitchen.sinkDisheSlider[0].Add<platform::Slider>();
-    gauge.SetMaxValue(9);
-    gauge.SetValue(static_cast<float>(dishes));
+    kitchen.sink[0].SetActive(true);
+    kitchen.sinkDisheSlider[0].GetSlider()->SetValue(static_cast<float>(dishes));
     kitchen.sinkDishesCnt = dishes;
   }
   float Gauge() const { return kitchen.sinkDisheSlider[0].GetSlider()->value(); }
@@ -191,6 +191,7 @@ TEST_F(DishWasher, SinkOfNineTakesThreeFourSecondTurnsCostingThreeUnits) {
   EXPECT_EQ(a.kitchenArbeitCatRatteExp, 3);
   RunTo(21.1);  // after a turn the walk starts again at point 0
   EXPECT_EQ(Agent(3).target, a.kitchenArebeitRatteMovePoint[0]);
+  EXPECT_EQ(h.scene->missionManager->DishWashingCnt(), 3);  // one washed batch a turn
   RunTo(60);
   EXPECT_EQ(a.kitchenArbeitCatRatteWorkCnt, 12);
 }
