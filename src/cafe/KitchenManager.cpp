@@ -1,5 +1,6 @@
 #include "cafe/KitchenManager.h"
 
+<<<<<<< HEAD
 #include <algorithm>
 
 #include "cafe/BookCafeManager.h"
@@ -15,6 +16,9 @@
 #include "platform/sound.h"
 #include "platform/tween.h"
 #include "stories/CatStoryManager.h"
+=======
+#include "missions/QuestManager.h"
+>>>>>>> main
 
 namespace game {
 
@@ -67,6 +71,7 @@ KitchenManager::KitchenManager(platform::Scheduler* scheduler) : Manager(schedul
   RegisterRoutine("BuyEffectCorutine", [this](const platform::RoutineArg& a) { return BuyEffectCorutine(a.AsInt()); });
 }
 
+<<<<<<< HEAD
 void KitchenManager::Start() { makeRecipeCorutine = StartCoroutine(MakeRecipeCorutine()); }
 
 // ---- cooking ----
@@ -235,6 +240,16 @@ platform::Routine KitchenManager::SinkMoneyBoxGetCorutine() {
 
 void KitchenManager::CoffeeMachineBuyUpgrade(int /*positionId*/) {}
 void KitchenManager::SinkBuyUpgrade(int /*positionId*/) { SinkDishesRefresh(); }
+=======
+void KitchenManager::CoffeeMachineBuyUpgrade(int positionId) {
+  // The tutorial's first machine moves the quest line on.
+  if (positionId == 1001 && !scene().questManager->tutorialClearBool) {
+    scene().questManager->NextQuestIndex();
+    scene().questManager->QuestProgress();
+  }
+}
+void KitchenManager::SinkBuyUpgrade(int /*positionId*/) {}
+>>>>>>> main
 void KitchenManager::KitchenCounter(int /*positionId*/) {}
 platform::Routine KitchenManager::BuyEffectCorutine(int /*itemNum*/) { co_return; }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cafe/BookCafeManager.h"
+#include "frame/CloudSaveManager.h"
 #include "frame/GameManager.h"
 #include "frame/UIManager.h"
 #include "items/ItemManager.h"
@@ -105,6 +106,22 @@ void BuildNotice(World& w, GameObject canvas, GameManager& gm, UIManager& ui) {
   gm.noticeSet.SetActive(false);
 }
 
+// The cloud result pop-up and the waiting text of the cloud dialog.
+void BuildCloudResult(World& w, GameObject canvas, CloudSaveManager& cloud) {
+  cloud.saveIngTxt = Label(w, "SaveIngTxt", canvas, {0, -300, 0}, {900, 160}, 40, kWhite);
+  cloud.saveIngTxt.SetActive(false);
+  cloud.cloudCompleteSet = Panel(w, "CloudCompleteSet", canvas, {0, 0, 0}, {820, 560}, kWindowCream);
+  cloud.cloudCompleteTitleTxt = Label(w, "CloudCompleteTitleTxt", cloud.cloudCompleteSet, {0, 190, 0}, {760, 80}, 44);
+  cloud.cloudCompleteDescTxt = Label(w, "CloudCompleteDescTxt", cloud.cloudCompleteSet, {0, 30, 0}, {760, 220}, 34);
+  cloud.cloudCompleteBtn[0] =
+      ButtonBox(w, "CloudCompleteSaveBtn", cloud.cloudCompleteSet, {0, -190, 0}, {300, 100}, kGreenButton, "OK");
+  cloud.cloudCompleteBtn[1] =
+      ButtonBox(w, "CloudCompleteLoadBtn", cloud.cloudCompleteSet, {0, -190, 0}, {300, 100}, kGreenButton, "OK");
+  cloud.cloudCompleteBtn[0].GetButton()->AddListener([&cloud] { cloud.CloudCompleteSaveUIExit(); });
+  cloud.cloudCompleteBtn[1].GetButton()->AddListener([&cloud] { cloud.CloudCompleteLoadUIExit(); });
+  cloud.cloudCompleteSet.SetActive(false);
+}
+
 }  // namespace
 
 void BuildFrameScreens(World& w, GameObject canvas, SceneContext& scene) {
@@ -113,6 +130,7 @@ void BuildFrameScreens(World& w, GameObject canvas, SceneContext& scene) {
   scene.bookCafeManager->moneyResourcePosition = scene.gameManager->moneyTxt;
   BuildTipJar(w, canvas, *scene.gameManager, *scene.itemManager);
   BuildNotice(w, canvas, *scene.gameManager, *scene.uIManager);
+  BuildCloudResult(w, canvas, *scene.cloudSaveManager);
 }
 
 }  // namespace game

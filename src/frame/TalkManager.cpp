@@ -1,5 +1,6 @@
 #include "frame/TalkManager.h"
 
+#include "cafe/BookCafeManager.h"
 #include "missions/QuestManager.h"
 
 namespace game {
@@ -77,6 +78,15 @@ void TalkManager::CatTalkEnd() {
   talkSet.SetActive(false);
   catNameTxt.SetText("");
   catTalkTxt.SetText("");
+  // The quest line takes its lines back.
+  QuestManager& quest = *scene().questManager;
+  if (talkTypeBool) {
+    if (platform::Animator* animator = ruzuCatAnimator.GetAnimator()) animator->SetBool("Greet", false);
+    quest.QuestProgress();
+  }
+  if (talkType == "FirstTalkTutorialSuccess") scene().bookCafeManager->GuestCatMoveInvoke();
+  if (talkType == "tutorialComplete") quest.TutorialComplete();
+  if (quest.nextQuest.questID == 1018) quest.QuestMenuPointMove();
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "missions/QuestManager.h"
 #include "platform/localization.h"
 
 namespace game {
@@ -31,6 +32,8 @@ void UIManager::MovePlace(const std::string& Place) {
   else if (Place == "Garret") root = garretSet;
   else if (Place == "SilverVine") root = silverVineSet;
   root.SetAsLastSibling();
+  // The tutorial's coffee machine step: the hand moves on to the kitchen's shop button.
+  if (Place == "Kitchen" && scene().questManager->nextQuest.questID == 1016) scene().questManager->QuestMenuPointMove();
 }
 
 void UIManager::TopTabChange(int /*Position*/) {}

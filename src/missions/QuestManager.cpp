@@ -1,32 +1,721 @@
 #include "missions/QuestManager.h"
 
+#include <algorithm>
+
+#include "cafe/BookCafeManager.h"
+#include "cafe/KitchenManager.h"
+#include "frame/DataManager.h"
+#include "frame/GameManager.h"
+#include "frame/TalkManager.h"
+#include "frame/UIManager.h"
+#include "items/ItemManager.h"
+#include "missions/MissionManager.h"
+#include "missions/QuestTable.h"
+#include "missions/quest_tables.h"
+#include "platform/files.h"
+#include "platform/format.h"
 #include "platform/kv_store.h"
+#include "platform/localization.h"
+#include "platform/sound.h"
+#include "platform/tween.h"
+#include "shop/DayCheckManager.h"
+#include "stories/CatStoryManager.h"
 
 namespace game {
 
-QuestManager::QuestManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
+namespace {
 
-int QuestManager::QuestIndex() const { return services().store->GetInt("QuestIndex", 0); }
+constexpr const char* kQuestIndexKey = "QuestIndex";
+constexpr int kLastPosition = kQuestCount - 1;  // quest 1057
+constexpr int kSkipFirst = 1;                   // an unfinished tutorial at 1-25 is skipped at start
+constexpr int kSkipLast = 25;
+constexpr int kLastTutorialPosition = 26;  // quest 1023
+constexpr int kIntroEndPage = 8;
+constexpr float kIntroCaptionY = -596.0f;
+constexpr float kIntroLastCaptionY = -838.0f;
+constexpr float kIntroFadeSeconds = 2.0f;
+constexpr float kPointerSeconds = 1.0f;
+constexpr int kFirstFlightCoins = 7;
+constexpr int kFirstFlightMoney = 1000;
+constexpr int kClearFlightCoins = 9;
+constexpr int kClearFlightMoney = 1500;
+constexpr int kSkipTipJarCap = 10000;
+constexpr int kSkipTipJarIncome = 24;
+constexpr int kSkipPopularity = 20;
 
-void QuestManager::SetQuestIndex(int value) {
-  services().store->SetInt("QuestIndex", value);
+void SetInteractable(std::vector<platform::GameObject>& buttons, bool on) {
+  for (platform::GameObject& b : buttons) b.SetInteractable(on);
 }
+
+void SetAt(std::vector<bool>& flags, size_t index) {
+  if (flags.size() <= index) flags.resize(index + 1, false);
+  flags[index] = true;
+}
+
+void HideAt(std::vector<platform::GameObject>& objects, size_t index) {
+  if (index < objects.size()) objects[index].SetActive(false);
+}
+
+bool OwnedAt(const std::vector<bool>& flags, int index) {
+  return index >= 0 && static_cast<size_t>(index) < flags.size() && flags[static_cast<size_t>(index)];
+}
+
+}  // namespace
+
+QuestManager::QuestManager(platform::Scheduler* scheduler) : Manager(scheduler) {
+  RegisterRoutine("TutorialAnimationEnd", [this](const platform::RoutineArg&) { return TutorialAnimationEnd(); });
+  RegisterRoutine("TutorialMoneyBoxGetCorutine",
+                  [this](const platform::RoutineArg&) { return TutorialMoneyBoxGetCorutine(); });
+  RegisterRoutine("TutorialClearMoneyBoxGetCorutine",
+                  [this](const platform::RoutineArg&) { return TutorialClearMoneyBoxGetCorutine(); });
+}
+
+// ---- Position ----
+
+int QuestManager::QuestIndex() const { return services().store->GetInt(kQuestIndexKey, 0); }
+
+void QuestManager::SetQuestIndex(int value) { services().store->SetInt(kQuestIndexKey, value); }
 
 void QuestManager::NextQuestIndex() {
   // The position never leaves the table: at its last row the last quest stays current.
   const int index = QuestIndex() + 1;
-  if (index < 0 || static_cast<size_t>(index) >= questList.size()) return;
+  if (static_cast<size_t>(index) >= questList.size()) return;
   SetQuestIndex(index);
   nextQuest = questList[static_cast<size_t>(index)];
 }
 
-void QuestManager::QuestInitialization() {}
-void QuestManager::QuestProgress() {}
-void QuestManager::TutorialComplete() {}
-void QuestManager::TutorialSkip() {}
-void QuestManager::QuestMenuPointMove() {}
-void QuestManager::QuestMove() {}
+void QuestManager::SetCurrentQuest() {
+  // A stored position outside the line (a damaged store) shows the nearest quest.
+  const size_t index = static_cast<size_t>(std::clamp(QuestIndex(), 0, kLastPosition));
+  if (index < questList.size()) nextQuest = questList[index];
+}
+
+// ---- Creation and start ----
+
+void QuestManager::Awake() {
+  QuestGenerate();
+  TutorialAnimationTxtGenerate();
+}
+
+void QuestManager::QuestGenerate() { BuildQuestList(questList); }
+
+void QuestManager::TutorialAnimationTxtGenerate() {
+  tutorialTxt = IntroTexts(Language());
+  if (auto it = tutorialTxt.find(0); it != tutorialTxt.end()) tutorialAnimationTxt.SetText(it->second);
+}
+
+void QuestManager::Start() {
+  const int index = QuestIndex();
+  if (!tutorialClearBool && index > kLastTutorialPosition) {
+    // The tutorial ended but its cleared flag never reached the save: the player has played on.
+    tutorialClearBool = true;
+  }
+  if (tutorialClearBool) {
+    placeMoveSet.SetActive(true);
+    kitchenPlaceMoveSet.SetActive(true);
+    tipBtn.SetActive(true);
+    tutorialSkipBtn.SetActive(false);
+    TutorialStart();
+    return;
+  }
+  if (index >= kSkipFirst && index <= kSkipLast) {
+    TutorialSkip();
+    return;
+  }
+  if (index == kLastTutorialPosition) {
+    // The app closed on the tutorial's last line: it is spoken again, and its end clears the tutorial.
+    tutorialAnimationSet.SetActive(false);
+    SetCurrentQuest();
+    QuestInitialization();
+    return;
+  }
+  // A new game. Only a fresh install forgets the store: with a save on disk (read or not) the player
+  // keeps what was bought.
+  if (!SaveRecordPresent()) {
+    for (const char* key : quest_tables::GameStoreKeys()) services().store->DeleteKey(key);
+  }
+  if (index != 0) SetQuestIndex(0);  // a damaged position below the first quest
+  services().sound->ChangePlaylist("Tutorial");
+  tutorialAnimationSet.SetActive(true);
+  for (platform::GameObject target : {tutorialAnimationImg, tutorialAnimationTxt}) {
+    float alpha = 1.0f;
+    if (platform::Image* image = target.GetImage()) {
+      alpha = image->color.a;
+      image->color.a = 0.0f;
+    } else if (platform::Text* text = target.GetText()) {
+      alpha = text->color.a;
+      text->color.a = 0.0f;
+    }
+    services().tweens->DOFade(target, alpha, kIntroFadeSeconds);
+  }
+}
+
+bool QuestManager::SaveRecordPresent() const {
+  const platform::DataFolder& folder = *services().dataFolder;
+  return folder.Exists(DataManager::kFileName) ||
+         folder.Exists(platform::DataFolder::BackupName(DataManager::kFileName)) ||
+         scene().dataManager->saveFileUnreadable;
+}
+
+// ---- Opening story ----
+
+void QuestManager::TutorialAnimationNext(const std::string& status) {
+  Click();
+  if (status == "plus") {
+    if (tutorialAniIndex < kIntroEndPage) ++tutorialAniIndex;
+    if (tutorialAniIndex >= 1) priusBtn.SetActive(true);
+  } else if (tutorialAniIndex >= 1) {
+    --tutorialAniIndex;
+    if (tutorialAniIndex >= 1) priusBtn.SetActive(true);
+  }
+  if (tutorialAniIndex == 0) priusBtn.SetActive(false);
+  if (tutorialAniIndex < kIntroEndPage) {
+    tutorialAnimationImg.SetSprite(tutorialAniSprite[static_cast<size_t>(tutorialAniIndex)]);
+    platform::Vec3 at = tutorialAnimationTxt.localPosition();
+    at.y = tutorialAniIndex == kIntroEndPage - 1 ? kIntroLastCaptionY : kIntroCaptionY;
+    tutorialAnimationTxt.SetLocalPosition(at);
+    if (auto it = tutorialTxt.find(tutorialAniIndex); it != tutorialTxt.end()) tutorialAnimationTxt.SetText(it->second);
+  }
+  if (tutorialAniIndex == kIntroEndPage) {
+    priusBtn.SetActive(false);
+    plusBtn.SetActive(false);
+    StartCoroutine("TutorialAnimationEnd");
+  }
+}
+
+platform::Routine QuestManager::TutorialAnimationEnd() {
+  services().tweens->DOFade(tutorialAnimationImg, 0.0f, kIntroFadeSeconds);
+  services().tweens->DOFade(tutorialAnimationTxt, 0.0f, kIntroFadeSeconds);
+  co_await platform::Wait(kIntroFadeSeconds);
+  TutorialStart();
+  services().sound->ChangePlaylist("Bgm");
+}
+
+// ---- Start, skip and end of the tutorial ----
+
+void QuestManager::TutorialStart() {
+  tutorialAnimationSet.SetActive(false);
+  SetCurrentQuest();
+  if (nextQuest.questID == 1000) {
+    QuestInitialization();
+    tutorialBlack.SetActive(true);
+    SetInteractable(bottomBtns, false);
+  }
+  if (!tutorialClearBool) return;
+  if (QuestIndex() < kLastPosition) {
+    if (questCompleteBool) {
+      QuestCompleteUIInit();
+    } else {
+      QuestProgress();
+    }
+  } else if (questCompleteBool) {
+    // The last quest's reward, still untaken when the app closed.
+    QuestCompleteUIInit();
+  }
+}
+
+void QuestManager::TutorialSkip() {
+  SceneContext& s = scene();
+  // A skip leaves money as it is: the first coin flight, if still in the air, never lands, and its
+  // hand never comes back over a cleared tutorial.
+  StopCoroutine("TutorialMoneyBoxGetCorutine");
+  tutorialMoneyBox.SetActive(false);
+  ItemManager& items = *s.itemManager;
+  items.buyAfterExit.SetInteractable(true);
+  SetInteractable(conFirmShopBtn, true);
+  SetInteractable(s.catStoryManager->resourceBtns, true);
+
+  SetQuestIndex(kLastTutorialPosition);
+  SetCurrentQuest();
+
+  tutorialSkipUISet.SetActive(false);
+  questBtn.SetActive(true);
+  tutorialBtn.SetActive(false);
+  s.talkManager->talkSet.SetActive(false);
+  tipBtn.SetActive(true);
+  s.gameManager->SetMoneyPerSecMax(kSkipTipJarCap);
+  s.gameManager->SetMoneyPerSec(kSkipTipJarIncome);
+  s.gameManager->SetPopularity(kSkipPopularity);
+  s.missionManager->SetNewBookBuyCnt(1);
+  s.missionManager->SetNewRecipeBuyCnt(1);
+
+  // The starter items, each shown, owned and without its price tag.
+  s.bookCafeManager->CounterBuyUpgrade(2001);
+  SetAt(items.bookCafeItemBuyBool, 0);
+  HideAt(items.bookCafePriceImg, 0);
+  s.bookCafeManager->NOneTableBuyUpgrade(2005);
+  SetAt(items.bookCafeItemBuyBool, 4);
+  HideAt(items.bookCafePriceImg, 4);
+  s.bookCafeManager->SittingCushionBuyUpgrade(2045);
+  SetAt(items.bookCafeItemBuyBool, 44);
+  HideAt(items.bookCafePriceImg, 44);
+  SetAt(items.bookBuyBool, 0);
+  SetAt(items.comicBookItemBuyBool, 0);
+  HideAt(items.comicBookPriceImg, 0);
+  SetAt(items.recipeBuyBool, 0);
+  SetAt(items.recipeItemBuyBool, 0);
+  HideAt(items.recipePriceImg, 0);
+  // The coffee machine's upgrade moves the line on to the sink quest while the tutorial is still open.
+  s.kitchenManager->CoffeeMachineBuyUpgrade(1001);
+  SetAt(items.kitchenItemBuyBool, 0);
+  HideAt(items.kitchenPriceImg, 0);
+  items.BuyConFirmImgInit();
+
+  tutorialBtn.SetActive(false);
+  questPoint.SetActive(false);
+  tutorialWhite.SetActive(false);
+  tutorialBlack.SetActive(false);
+  placeMoveSet.SetActive(true);
+  kitchenPlaceMoveSet.SetActive(true);
+  for (platform::GameObject& o : kitchenTutorialBlackWhite) o.SetActive(false);
+  SetInteractable(placeMoveBtn, true);
+  tutorialClearBool = true;
+  ShowQuestSetButton(1);
+  questBtn.SetActive(true);
+  s.bookCafeManager->guestCatAskBookItem[0].SetInteractable(true);
+  s.bookCafeManager->guestCatAskCookItem[0].SetInteractable(true);
+  SetInteractable(bottomBtns, true);
+  SetInteractable(kitchenBottomBtns, true);
+  s.dayCheckManager->dayCheckExImg.SetActive(true);
+  tutorialSkipBtn.SetActive(false);
+  s.bookCafeManager->GuestCatMoveInvoke();
+  s.uIManager->NoticeSetUICall();
+}
+
+void QuestManager::TutorialSkipUICall() { tutorialSkipUISet.SetActive(true); }
+
+void QuestManager::TutorialSkipUICallExit() { tutorialSkipUISet.SetActive(false); }
+
+void QuestManager::TutorialComplete() {
+  SceneContext& s = scene();
+  SetInteractable(conFirmShopBtn, true);
+  SetInteractable(s.catStoryManager->resourceBtns, true);
+  tutorialBlack.SetActive(false);
+  tutorialWhite.SetActive(false);
+  tutorialKitchenBlack.SetActive(false);
+  questPoint.SetActive(false);
+  tipBtn.SetActive(true);
+  placeMoveSet.SetActive(true);
+  kitchenPlaceMoveSet.SetActive(true);
+  for (platform::GameObject& o : kitchenTutorialBlackWhite) o.SetActive(false);
+  SetInteractable(placeMoveBtn, true);
+  tutorialClearBool = true;
+  tutorialSkipBtn.SetActive(false);
+  NextQuestIndex();
+  ShowQuestSetButton(1);
+  questBtn.SetActive(true);
+  s.itemManager->buyAfterExit.SetInteractable(true);
+  SetInteractable(bottomBtns, true);
+  SetInteractable(kitchenBottomBtns, true);
+  TutorialClearMoneyBoxGet();
+  s.dayCheckManager->dayCheckExImg.SetActive(true);
+  s.bookCafeManager->GuestCatExitTuto();
+  s.uIManager->NoticeSetUICall();
+}
+
+void QuestManager::TutorialClearMoneyBoxGet() { StartCoroutine("TutorialClearMoneyBoxGetCorutine"); }
+
+platform::Routine QuestManager::TutorialClearMoneyBoxGetCorutine() {
+  const platform::Vec3 target = ShowCoins(tutorialClearMoneyBox);
+  co_await platform::Wait(1.0f);
+  FlyCoins(tutorialClearMoneyBox, kClearFlightCoins, target);
+  co_await platform::Wait(1.0f);
+  CoinsArrive(tutorialClearMoneyBox, kClearFlightMoney);
+}
+
+platform::Vec3 QuestManager::ShowCoins(platform::GameObject box) {
+  box.SetActive(true);
+  return scene().bookCafeManager->moneyResourcePosition.position();
+}
+
+void QuestManager::FlyCoins(platform::GameObject box, int coins, platform::Vec3 target) {
+  for (int i = 0; i < coins && i < box.childCount(); ++i) services().tweens->DOMove(box.GetChild(i), target, 1.0f);
+}
+
+void QuestManager::CoinsArrive(platform::GameObject box, int money) {
+  services().sound->PostEvent("MoneyGet");
+  box.SetActive(false);
+  GameManager& gm = *scene().gameManager;
+  gm.SetMoney(gm.Money() + money);
+}
+
+// ---- Tutorial steps ----
+
+void QuestManager::QuestInitialization() {
+  Click();
+  const int id = nextQuest.questID;
+  talkCatImg.SetActive(!PlayerSpeaks(id));
+  scene().talkManager->CatTalkStart(0, SpeakerName(id, Language()), SpokenLine(nextQuest, Language()),
+                                    nextQuest.tutorialQuest);
+}
+
+void QuestManager::QuestProgress() {
+  SceneContext& s = scene();
+  const int id = nextQuest.questID;
+  if (tutorialClearBool) {
+    questBtn.SetActive(true);
+    switch (id) {
+      case 2005:
+      case 2006:
+        NextQuestIndex();
+        QuestInitialization();
+        break;
+      case 2007: {
+        // Nine dirty dishes, whatever the sink held before.
+        KitchenManager& kitchen = *s.kitchenManager;
+        kitchen.sinkDishesCnt = 9;
+        if (platform::Slider* gauge = kitchen.sinkDisheSlider[0].GetSlider()) gauge->SetValue(9);
+        if (platform::Animator* animator = kitchen.sink[0].GetAnimator()) animator->enabled = false;
+        kitchen.sink[0].SetSprite(kitchen.sinkDisheSprite_0[3]);
+        PointAt(-280, 400, 2);
+        Frame(tutorialKitchenWhite, 250, 250, -410, 320);
+        break;
+      }
+      case 2008:
+        kitchenPlaceMoveBtn.SetInteractable(true);
+        SetInteractable(kitchenBottomBtns, true);
+        questPoint.SetActive(false);
+        tutorialKitchenWhite.SetActive(false);
+        tutorialKitchenBlack.SetActive(false);
+        QuestCompleteUIInit();
+        break;
+      default:
+        break;
+    }
+    return;
+  }
+
+  switch (id) {
+    case 1000:
+      s.itemManager->buyAfterExit.SetInteractable(false);
+      SetInteractable(conFirmShopBtn, false);
+      SetInteractable(s.catStoryManager->resourceBtns, false);
+      tutorialBtn.SetActive(true);
+      PointAt(250, -700, 1);
+      NextQuestIndex();
+      break;
+    case 1001:
+      talkCatImg.SetActive(false);
+      NextQuestIndex();
+      QuestInitialization();
+      break;
+    case 1002:
+      tutorialBtn.SetActive(false);
+      QuestTutorialInIt();
+      break;
+    case 1003:
+    case 1005:
+    case 1009:
+    case 1014:
+    case 2002:
+      NextQuestIndex();
+      QuestInitialization();
+      break;
+    case 1004:
+    case 1006:
+    case 1016:
+    case 2003:
+      QuestTutorialInIt();
+      break;
+    case 1007:
+      questPoint.SetActive(false);
+      NextQuestIndex();
+      QuestInitialization();
+      bottomBtns[2].SetInteractable(false);
+      break;
+    case 1008:
+      questPoint.SetActive(false);
+      NextQuestIndex();
+      QuestInitialization();
+      break;
+    case 1010:
+      tutorialBtn.SetActive(false);
+      NextQuestIndex();
+      s.bookCafeManager->FirstCatVisitTuto(0);
+      break;
+    case 1011:
+      break;
+    case 1012:
+      tutorialWhite.SetActive(false);
+      PointAt(-60, 100, 0);
+      s.bookCafeManager->guestCatAskBookItem[0].SetInteractable(true);
+      break;
+    case 1013:
+      PointAt(-70, -180, -1);
+      Frame(tutorialWhite, 100, 100, -125, -90);
+      break;
+    case 1015:
+      s.bookCafeManager->guestCatAskCookItem[0].SetActive(true);
+      s.bookCafeManager->guestCatAskCookItem[0].SetInteractable(false);
+      NextQuestIndex();
+      QuestInitialization();
+      break;
+    case 1017:
+      // 1017's own line is read while the position already stands on 1018.
+      QuestInitialization();
+      NextQuestIndex();
+      break;
+    case 1018:
+      SetInteractable(placeMoveBtn, false);
+      break;
+    case 1020:
+      tutorialWhite.SetActive(false);
+      PointAt(-60, 100, 0);
+      s.bookCafeManager->guestCatAskCookItem[0].SetInteractable(true);
+      break;
+    case 1021:
+      tutorialKitchenWhite.SetActive(false);
+      kitchenBottomBtns[0].SetInteractable(false);
+      questBtn.SetActive(false);
+      tutorialBtn.SetActive(false);
+      s.bookCafeManager->GuestCatAskCookItemClick(0);
+      break;
+    case 1022:
+      PointAt(-45, -180, -1);
+      Frame(tutorialWhite, 100, 100, -105, -90);
+      break;
+    case 1023:
+      tutorialWhite.SetActive(false);
+      QuestInitialization();
+      break;
+    case 2001:
+      PointAt(435, 800, 0);
+      Frame(tutorialWhite, 915, 125, -40, 995);
+      NextQuestIndex();
+      QuestInitialization();
+      break;
+    default:  // 1019, and any step that waits on the shop
+      PointAtShopButton();
+      break;
+  }
+}
+
+void QuestManager::QuestTutorialInIt() {
+  questSet.SetActive(true);
+  FillQuestSet(nextQuest);
+  ShowQuestSetButton(2);
+}
+
+void QuestManager::QuestTutorialAceept() {
+  questSet.SetActive(false);
+  switch (nextQuest.questID) {
+    case 1002:
+      TutorialMoneyBoxGet();
+      break;
+    case 1004:
+    case 1006:
+    case 2003:
+      PointAtShopButton();
+      break;
+    case 1016:
+      placeMoveSet.SetActive(true);
+      placeMoveBtn[0].SetInteractable(true);
+      placeMoveBtn[1].SetInteractable(false);
+      placeMoveBtn[2].SetInteractable(false);
+      PointAt(-390, -300, 2);
+      Frame(tutorialWhite, 100, 100, -480, -445);
+      break;
+    default:
+      break;
+  }
+}
+
+void QuestManager::TutorialMoneyBoxGet() { StartCoroutine("TutorialMoneyBoxGetCorutine"); }
+
+platform::Routine QuestManager::TutorialMoneyBoxGetCorutine() {
+  const platform::Vec3 target = ShowCoins(tutorialMoneyBox);
+  co_await platform::Wait(1.0f);
+  FlyCoins(tutorialMoneyBox, kFirstFlightCoins, target);
+  co_await platform::Wait(1.0f);
+  CoinsArrive(tutorialMoneyBox, kFirstFlightMoney);
+  co_await platform::Wait(0.5f);
+  PointAtShopButton();
+}
+
+void QuestManager::QuestMenuPointMove() {
+  tutorialKitchenBlack.SetActive(true);
+  kitchenBottomBtns[0].SetInteractable(true);
+  for (size_t i = 1; i < kitchenBottomBtns.size(); ++i) kitchenBottomBtns[i].SetInteractable(false);
+  PointAt(-317, -880, 2);
+  Frame(tutorialKitchenWhite, 190, 180, -427, -980);
+}
+
+void QuestManager::QuestCompleteUIInit() {
+  tutorialBtn.SetActive(false);
+  questBtn.SetActive(false);
+  questCompleteBtn.SetActive(true);
+  const int id = nextQuest.questID;
+  if (id < 1023 || (id >= 2000 && id <= 2003)) {
+    PointAt(250, -700, 1);
+    shopPopUpPoint.SetActive(false);
+    tutorialWhite.SetActive(false);
+  }
+  questCompleteBool = true;
+}
+
+// ---- Quest window ----
+
+void QuestManager::QuestInIt() {
+  Click();
+  if (nextQuest.questID == 1026 && scene().bookCafeManager->airConditioner[0].activeSelf()) {
+    QuestCompleteUIInit();
+    return;
+  }
+  scene().itemManager->fadeBlack.SetActive(true);
+  questSet.SetActive(true);
+  FillQuestSet(nextQuest);
+  ShowQuestSetButton(0);
+}
+
+void QuestManager::QuestMove() {
+  scene().itemManager->fadeBlack.SetActive(true);
+  OpenQuestTarget(nextQuest.questID);
+}
+
+void QuestManager::OpenQuestTarget(int questID) {
+  const quest_tables::QuestTarget* target = quest_tables::FindQuestTarget(questID);
+  if (!target) return;  // a dialogue step: only the dim layer
+  ItemManager& items = *scene().itemManager;
+  UIManager& ui = *scene().uIManager;
+  // The first room quests choose their tab before the window opens, the rest after.
+  const bool tabFirst = questID == 1024 || questID == 1025 || questID == 1026 || questID == 2004;
+  if (tabFirst) ui.TopTabChange(target->tab);
+  items.CommonUpgradePopUpCall(target->place);
+  if (!tabFirst) ui.TopTabChange(target->tab);
+  switch (target->list) {
+    case quest_tables::TargetList::Kitchen: items.SelectKitchenItemPopUp(target->listIndex); break;
+    case quest_tables::TargetList::BookCafe: items.SelectBookCafeItemPopUp(target->listIndex); break;
+    case quest_tables::TargetList::ComicBook: items.SelectComicBookItemPopUp(target->listIndex); break;
+    case quest_tables::TargetList::Recipe: items.SelectRecipeItemPopUp(target->listIndex); break;
+  }
+}
+
+void QuestManager::QuestComplete() {
+  Click();
+  QuestCompleteOneStep(nextQuest);
+}
+
+void QuestManager::QuestCompleteOneStep(const QuestVO& quest) {
+  scene().itemManager->fadeBlack.SetActive(true);
+  questSet.SetActive(true);
+  FillQuestSet(quest);
+  ShowQuestSetButton(1);
+  questPointXy = {-200, -240, 0};
+  services().tweens->DOLocalMove(questPoint, questPointXy, kPointerSeconds);
+}
+
+void QuestManager::QuestReward() {
+  // Pays only a met goal, once: a second tap while the window closes pays nothing.
+  if (!questCompleteBool) return;
+  SceneContext& s = scene();
+  services().sound->PostEvent("Reward");
+  questPoint.SetActive(false);
+  shopPopUpPoint.SetActive(false);
+  questSet.SetActive(false);
+  s.itemManager->fadeBlack.SetActive(false);
+  s.gameManager->SetMoney(s.gameManager->Money() + nextQuest.questReward);
+
+  bool moved = false;
+  if (QuestIndex() < kLastPosition) {
+    SetQuestIndex(QuestIndex() + 1);
+    SetCurrentQuest();
+    moved = true;
+    const int id = nextQuest.questID;
+    if (id >= 1025) {
+      if (id >= 2000) {
+        QuestInitialization();
+        tutorialBtn.SetActive(true);
+      } else {
+        questBtn.SetActive(true);
+      }
+    } else if (id == 1012) {
+      PointAt(-60, 100, 0);
+      s.bookCafeManager->guestCatAskBookItem[0].SetInteractable(true);
+    } else {
+      QuestInitialization();
+      tutorialBtn.SetActive(true);
+    }
+  }
+  questCompleteBtn.SetActive(false);
+  questCompleteBool = false;
+
+  // The next quest's item may be there already. At the last quest the position stays, so its goal is
+  // never met a second time.
+  if (moved && TargetOwned(nextQuest.questID)) {
+    QuestCompleteUIInit();
+    if (nextQuest.questID == 1057) lastQuestBool = true;
+  }
+}
+
 void QuestManager::QuestUiInit() { questBtn.SetActive(true); }
-void QuestManager::QuestCompleteUIInit() {}
+
+void QuestManager::QuestSetExit() {
+  questSet.SetActive(false);
+  scene().itemManager->fadeBlack.SetActive(false);
+}
+
+bool QuestManager::TargetOwned(int questID) const {
+  using quest_tables::OwnedTest;
+  using quest_tables::TargetList;
+  const quest_tables::QuestTarget* target = quest_tables::FindQuestTarget(questID);
+  if (!target) return false;
+  const BookCafeManager& cafe = *scene().bookCafeManager;
+  const ItemManager& items = *scene().itemManager;
+  switch (target->owned) {
+    case OwnedTest::None: return false;
+    case OwnedTest::TableTwoShown: return cafe.nTwoTable[0].activeSelf();
+    case OwnedTest::TableThreeShown: return cafe.nThreeTable[0].activeSelf();
+    case OwnedTest::FanShown: return cafe.airConditioner[0].activeSelf();
+    case OwnedTest::OwnedFlag: break;
+  }
+  switch (target->list) {
+    case TargetList::Kitchen: return OwnedAt(items.kitchenItemBuyBool, target->listIndex);
+    case TargetList::BookCafe: return OwnedAt(items.bookCafeItemBuyBool, target->listIndex);
+    case TargetList::ComicBook: return OwnedAt(items.bookBuyBool, target->listIndex);
+    case TargetList::Recipe: return OwnedAt(items.recipeBuyBool, target->listIndex);
+  }
+  return false;
+}
+
+// ---- Screen aids ----
+
+const std::string& QuestManager::Language() const { return services().localization->CurrentLanguage(); }
+
+void QuestManager::Click(const char* soundEvent) const { services().sound->PostEvent(soundEvent); }
+
+void QuestManager::PointAt(float x, float y, int variant) {
+  questPoint.SetActive(true);
+  questPointXy = {x, y, 0};
+  if (variant >= 0) questPoint.SetSprite(questPointSprite[static_cast<size_t>(variant)]);
+  services().tweens->DOLocalMove(questPoint, questPointXy, kPointerSeconds);
+  if (platform::Animator* animator = questPoint.GetAnimator()) animator->SetBool("isMove", true);
+}
+
+void QuestManager::Frame(platform::GameObject frame, float w, float h, float x, float y) {
+  frame.SetActive(true);
+  tutorialWhiteSize = {w, h};
+  tutorialWhitePosition = {x, y, 0};
+  services().tweens->DOSizeDelta(frame, tutorialWhiteSize, kPointerSeconds);
+  services().tweens->DOLocalMove(frame, tutorialWhitePosition, kPointerSeconds);
+}
+
+void QuestManager::PointAtShopButton() {
+  bottomBtns[0].SetInteractable(true);
+  PointAt(-317, -880, 2);
+  Frame(tutorialWhite, 190, 180, -427, -980);
+}
+
+void QuestManager::FillQuestSet(const QuestVO& quest) {
+  // A language outside the six leaves the window's texts as they were.
+  if (const std::string* title = QuestTitle(quest, Language())) questPopUpTitleTxt.SetText(*title);
+  if (const std::string* desc = QuestDesc(quest, Language())) questPopUpDescTxt.SetText(*desc);
+  questMoneyRewardTxt.SetText(platform::FormatN0(quest.questReward));
+}
+
+void QuestManager::ShowQuestSetButton(int index) {
+  for (size_t i = 0; i < questMoveReward.size(); ++i) questMoveReward[i].SetActive(static_cast<int>(i) == index);
+  // A tutorial step waits on its accept: closing the window there would leave nothing to tap.
+  questSetExitBtn.SetActive(index != 2);
+}
 
 }  // namespace game

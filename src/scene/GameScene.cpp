@@ -49,6 +49,7 @@
 #include "platform/sound.h"
 #include "frame/FrameScreens.h"
 #include "frame/SaveBlocks.h"
+#include "missions/QuestScreens.h"
 #include "scene/Manager.h"
 
 namespace game {
@@ -132,6 +133,7 @@ void GameScene::Build() {
   // Each subsystem builds its own screens, in drawing order.
   BuildFrameScreens(world, canvas, *this);
   BuildCafeScreens(world, *this);
+  BuildQuestScreens(world, canvas, *this);
 }
 
 void GameScene::Awake(const std::vector<size_t>& order) {

@@ -1,0 +1,233 @@
+#include "missions/QuestScreens.h"
+
+#include <array>
+#include <string>
+
+#include "catalogue/GuestCatManager.h"
+#include "frame/GameManager.h"
+#include "frame/UIManager.h"
+#include "items/ItemManager.h"
+#include "missions/QuestManager.h"
+#include "platform/localization.h"
+#include "platform/render/viewport.h"
+#include "platform/ui_kit.h"
+
+namespace game {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Vec3;
+using platform::World;
+using namespace platform::ui;
+
+namespace {
+
+using Five = std::array<std::string, 5>;
+
+// The tutorial's pointer and frame positions are laid out on a slightly taller board than the canvas;
+// every quest layer shrinks it onto the canvas so the hand lands on the widgets placed here.
+constexpr float kLayerScale = 0.9f;
+
+constexpr Color kDim{0, 0, 0, 0.55f};
+constexpr Color kHighlight{1, 1, 0.85f, 0.35f};
+constexpr Color kWindowCream{0.99f, 0.95f, 0.87f, 1};
+constexpr Color kGreen{0.55f, 0.75f, 0.35f, 1};
+constexpr Color kOrange{0.95f, 0.62f, 0.25f, 1};
+constexpr Color kBrown{0.58f, 0.40f, 0.26f, 1};
+
+// Bottom menu buttons at the frame the tutorial draws round button 0, the rest beside it.
+constexpr std::array<float, 4> kBottomX = {-427, -142, 142, 427};
+constexpr float kBottomY = -980;
+// Place-move buttons: the kitchen's at the tutorial's frame, the others below it.
+constexpr std::array<float, 3> kPlaceMoveY = {-445, -565, -685};
+constexpr float kPlaceMoveX = -480;
+// Where the tutorial, quest and quest-complete buttons sit, under the hand's (250, -700).
+constexpr Vec3 kQuestButtonAt{320, -630, 0};
+
+const Five kSkip = {"건너뛰기", "Skip", "スキップ", "跳过", "跳過"};
+const Five kSkipQuestion = {"튜토리얼을 건너뛸까요?\n기본 가구와 메뉴가 지급돼요.",
+                            "Skip the tutorial?\nYou will get the starter furniture and menu.",
+                            "チュートリアルをスキップしますか？\n基本の家具とメニューがもらえます。",
+                            "要跳过教程吗？\n将获得基础家具和菜单。", "要跳過教學嗎？\n將獲得基礎家具和菜單。"};
+const Five kYes = {"네", "Yes", "はい", "是", "是"};
+const Five kNo = {"아니요", "No", "いいえ", "否", "否"};
+const Five kGo = {"바로가기", "Go", "移動", "前往", "前往"};
+const Five kGet = {"보상 받기", "Reward", "報酬を受け取る", "领取奖励", "領取獎勵"};
+const Five kAccept = {"수락", "Accept", "受ける", "接受", "接受"};
+
+std::string Word(const Five& words, const std::string& language) {
+  const std::string* word = platform::Pick(words, language);
+  return word ? *word : words[1];
+}
+
+GameObject Layer(World& w, const std::string& name, GameObject parent) {
+  GameObject layer = w.Create(name, parent);
+  layer.SetSizeDelta({platform::kCanvasWidth / kLayerScale, platform::kCanvasHeight / kLayerScale});
+  layer.SetLocalScale(kLayerScale);
+  return layer;
+}
+
+GameObject FullDim(World& w, const std::string& name, GameObject layer) {
+  GameObject dim = Panel(w, name, layer, {0, 0, 0}, layer.sizeDelta(), kDim);
+  dim.GetImage()->raycastTarget = false;
+  dim.SetActive(false);
+  return dim;
+}
+
+GameObject HighlightFrame(World& w, const std::string& name, GameObject layer) {
+  GameObject frame = Panel(w, name, layer, {0, 0, 0}, {100, 100}, kHighlight, "Quest/HighlightFrame");
+  frame.GetImage()->raycastTarget = false;
+  frame.SetActive(false);
+  return frame;
+}
+
+GameObject Hand(World& w, const std::string& name, GameObject layer, const std::string& sprite) {
+  GameObject hand = Panel(w, name, layer, {0, 0, 0}, {140, 140}, {1, 1, 1, 1}, sprite);
+  hand.GetImage()->raycastTarget = false;
+  hand.Add<platform::Animator>();
+  hand.SetActive(false);
+  return hand;
+}
+
+GameObject CoinGroup(World& w, const std::string& name, GameObject layer, int coins) {
+  GameObject box = w.Create(name, layer);
+  box.SetLocalPosition({0, -120, 0});
+  for (int i = 0; i < coins; ++i) {
+    const float x = static_cast<float>((i % 5) - 2) * 70.0f;
+    const float y = static_cast<float>(i / 5) * -70.0f;
+    GameObject coin = Panel(w, "Coin" + std::to_string(i), box, {x, y, 0}, {64, 64}, {1, 1, 1, 1}, "UI/Coin");
+    coin.GetImage()->raycastTarget = false;
+  }
+  box.SetActive(false);
+  return box;
+}
+
+// A bottom menu of four buttons and a place-move group on a place's layer.
+void BuildMenus(World& w, GameObject layer, const std::string& prefix, std::vector<GameObject>& bottom,
+                GameObject& moveSet) {
+  const std::array<const char*, 4> icons = {"UI/ShopMenu", "UI/BagMenu", "UI/MissionMenu", "UI/DictionaryMenu"};
+  for (size_t i = 0; i < bottom.size(); ++i) {
+    bottom[i] = ButtonBox(w, prefix + "BottomBtn" + std::to_string(i), layer, {kBottomX[i], kBottomY, 0},
+                          {180, 170}, kWhite, {}, icons[i]);
+  }
+  moveSet = w.Create(prefix + "PlaceMoveSet", layer);
+}
+
+void BuildCafeLayer(World& w, QuestManager& q, UIManager& ui, ItemManager& items, GuestCatManager& cats) {
+  GameObject layer = Layer(w, "QuestCafeLayer", ui.bookCafeSet);
+  q.tutorialBlack = FullDim(w, "TutorialBlack", layer);
+  BuildMenus(w, layer, "", q.bottomBtns, q.placeMoveSet);
+  q.bottomBtns[0].GetButton()->AddListener([&items] { items.CommonUpgradePopUpCall("BookCafe"); });
+  q.bottomBtns[3].GetButton()->AddListener([&cats] { cats.CatDictionaryUICall(); });
+  const std::array<const char*, 3> places = {"Kitchen", "GroupRoom", "ComicBook"};
+  for (size_t i = 0; i < q.placeMoveBtn.size(); ++i) {
+    q.placeMoveBtn[i] = ButtonBox(w, std::string("PlaceMoveBtn") + std::to_string(i), q.placeMoveSet,
+                                  {kPlaceMoveX, kPlaceMoveY[i], 0}, {100, 100}, kWhite, {},
+                                  std::string("UI/Move") + places[i]);
+    const std::string place = places[i];
+    q.placeMoveBtn[i].GetButton()->AddListener([&ui, place] { ui.MovePlace(place); });
+  }
+  q.placeMoveSet.SetActive(false);  // a new game opens the other places step by step
+  q.tutorialWhite = HighlightFrame(w, "TutorialWhite", layer);
+}
+
+void BuildKitchenLayer(World& w, QuestManager& q, UIManager& ui, ItemManager& items) {
+  GameObject layer = Layer(w, "QuestKitchenLayer", ui.kitchenSet);
+  q.tutorialKitchenBlack = FullDim(w, "TutorialKitchenBlack", layer);
+  q.kitchenTutorialBlackWhite[0] = FullDim(w, "KitchenTutorialBlack", layer);
+  BuildMenus(w, layer, "Kitchen", q.kitchenBottomBtns, q.kitchenPlaceMoveSet);
+  q.kitchenBottomBtns[0].GetButton()->AddListener([&items] { items.CommonUpgradePopUpCall("Kitchen"); });
+  q.kitchenPlaceMoveBtn = ButtonBox(w, "KitchenPlaceMoveBtn", q.kitchenPlaceMoveSet,
+                                    {kPlaceMoveX, kPlaceMoveY[0], 0}, {100, 100}, kWhite, {}, "UI/MoveBookCafe");
+  q.kitchenPlaceMoveBtn.GetButton()->AddListener([&ui] { ui.MovePlace("BookCafe"); });
+  q.tutorialKitchenWhite = HighlightFrame(w, "TutorialKitchenWhite", layer);
+  q.kitchenTutorialBlackWhite[1] = HighlightFrame(w, "KitchenTutorialWhite", layer);
+}
+
+void BuildQuestWindow(World& w, GameObject layer, QuestManager& q, const std::string& language) {
+  q.tutorialBtn = ButtonBox(w, "TutorialBtn", layer, kQuestButtonAt, {170, 170}, kWhite, {}, "Quest/TutorialBtn");
+  q.tutorialBtn.GetButton()->AddListener([&q] { q.QuestInitialization(); });
+  q.questBtn = ButtonBox(w, "QuestBtn", layer, kQuestButtonAt, {170, 170}, kWhite, {}, "Quest/QuestBtn");
+  q.questBtn.GetButton()->AddListener([&q] { q.QuestInIt(); });
+  q.questCompleteBtn =
+      ButtonBox(w, "QuestCompleteBtn", layer, kQuestButtonAt, {170, 170}, kWhite, {}, "Quest/QuestCompleteBtn");
+  q.questCompleteBtn.GetButton()->AddListener([&q] { q.QuestComplete(); });
+  q.questCompleteSpeachBtn =
+      Panel(w, "QuestCompleteSpeachBtn", layer, {kQuestButtonAt.x, kQuestButtonAt.y + 140, 0}, {200, 90},
+            {1, 1, 1, 1}, "Quest/QuestCompleteSpeach");
+  for (GameObject o : {q.tutorialBtn, q.questBtn, q.questCompleteBtn, q.questCompleteSpeachBtn}) o.SetActive(false);
+
+  q.questSet = Panel(w, "QuestSet", layer, {0, 80, 0}, {900, 940}, kWindowCream);
+  q.questPopUpTitleTxt = Label(w, "QuestPopUpTitleTxt", q.questSet, {0, 360, 0}, {820, 90}, 46);
+  q.questPopUpDescTxt = Label(w, "QuestPopUpDescTxt", q.questSet, {0, 90, 0}, {800, 380}, 38);
+  Panel(w, "QuestRewardIcon", q.questSet, {-110, -200, 0}, {80, 80}, {1, 1, 1, 1}, "UI/Coin");
+  q.questMoneyRewardTxt = Label(w, "QuestMoneyRewardTxt", q.questSet, {60, -200, 0}, {260, 80}, 44);
+  const std::array<const Five*, 3> captions = {&kGo, &kGet, &kAccept};
+  const std::array<const char*, 3> names = {"QuestMoveBtn", "QuestRewardBtn", "QuestAcceptBtn"};
+  for (size_t i = 0; i < q.questMoveReward.size(); ++i) {
+    q.questMoveReward[i] =
+        ButtonBox(w, names[i], q.questSet, {0, -350, 0}, {400, 120}, kGreen, Word(*captions[i], language));
+  }
+  q.questMoveReward[0].GetButton()->AddListener([&q] { q.QuestMove(); });
+  q.questMoveReward[1].GetButton()->AddListener([&q] { q.QuestReward(); });
+  q.questMoveReward[2].GetButton()->AddListener([&q] { q.QuestTutorialAceept(); });
+  q.questSetExitBtn = ButtonBox(w, "QuestSetExitBtn", q.questSet, {400, 420, 0}, {90, 90}, kBrown, "X");
+  q.questSetExitBtn.GetButton()->AddListener([&q] { q.QuestSetExit(); });
+  q.questSet.SetActive(false);
+}
+
+void BuildSkip(World& w, GameObject layer, QuestManager& q, const std::string& language) {
+  q.tutorialSkipBtn =
+      ButtonBox(w, "TutorialSkipBtn", layer, {450, 820, 0}, {200, 90}, kBrown, Word(kSkip, language));
+  q.tutorialSkipBtn.GetButton()->AddListener([&q] { q.TutorialSkipUICall(); });
+  q.tutorialSkipUISet = Panel(w, "TutorialSkipUISet", layer, {0, 100, 0}, {820, 560}, kWindowCream);
+  Label(w, "TutorialSkipTxt", q.tutorialSkipUISet, {0, 80, 0}, {760, 260}, 40, kInk, Word(kSkipQuestion, language));
+  GameObject yes =
+      ButtonBox(w, "TutorialSkipYesBtn", q.tutorialSkipUISet, {-180, -170, 0}, {300, 110}, kGreen, Word(kYes, language));
+  yes.GetButton()->AddListener([&q] { q.TutorialSkip(); });
+  GameObject no =
+      ButtonBox(w, "TutorialSkipNoBtn", q.tutorialSkipUISet, {180, -170, 0}, {300, 110}, kBrown, Word(kNo, language));
+  no.GetButton()->AddListener([&q] { q.TutorialSkipUICallExit(); });
+  q.tutorialSkipUISet.SetActive(false);
+}
+
+void BuildIntro(World& w, GameObject layer, QuestManager& q) {
+  for (size_t i = 0; i < q.tutorialAniSprite.size(); ++i) q.tutorialAniSprite[i] = "Intro/Page" + std::to_string(i);
+  q.tutorialAnimationSet = Panel(w, "TutorialAnimationSet", layer, {0, 0, 0}, layer.sizeDelta(), {0.12f, 0.10f, 0.14f, 1});
+  q.tutorialAnimationImg =
+      Panel(w, "TutorialAnimationImg", q.tutorialAnimationSet, {0, 250, 0}, {960, 1150}, {1, 1, 1, 1}, q.tutorialAniSprite[0]);
+  q.tutorialAnimationImg.GetImage()->raycastTarget = false;
+  q.tutorialAnimationTxt =
+      Label(w, "TutorialAnimationTxt", q.tutorialAnimationSet, {0, -596, 0}, {1000, 220}, 42, kWhite);
+  q.priusBtn = ButtonBox(w, "PriusBtn", q.tutorialAnimationSet, {-400, -900, 0}, {160, 120}, kBrown, "<");
+  q.priusBtn.GetButton()->AddListener([&q] { q.TutorialAnimationNext("minus"); });
+  q.priusBtn.SetActive(false);
+  q.plusBtn = ButtonBox(w, "PlusBtn", q.tutorialAnimationSet, {400, -900, 0}, {160, 120}, kOrange, ">");
+  q.plusBtn.GetButton()->AddListener([&q] { q.TutorialAnimationNext("plus"); });
+  q.tutorialAnimationSet.SetActive(false);
+}
+
+}  // namespace
+
+void BuildQuestScreens(World& w, GameObject canvas, SceneContext& scene) {
+  QuestManager& q = *scene.questManager;
+  const std::string& language = q.services().localization->CurrentLanguage();
+  BuildCafeLayer(w, q, *scene.uIManager, *scene.itemManager, *scene.guestCatManager);
+  BuildKitchenLayer(w, q, *scene.uIManager, *scene.itemManager);
+
+  GameObject layer = Layer(w, "QuestLayer", canvas);
+  q.tipBtn = scene.gameManager->autoMoneyTipBtn;
+  q.talkCatImg = Panel(w, "TalkCatImg", layer, {-340, -230, 0}, {300, 320}, {1, 1, 1, 1}, "Cat/Ruzu");
+  q.talkCatImg.GetImage()->raycastTarget = false;
+  q.talkCatImg.SetActive(false);
+  BuildQuestWindow(w, layer, q, language);
+  q.tutorialMoneyBox = CoinGroup(w, "TutorialMoneyBox", layer, 7);
+  q.tutorialClearMoneyBox = CoinGroup(w, "TutorialClearMoneyBox", layer, 9);
+  for (size_t i = 0; i < q.questPointSprite.size(); ++i) q.questPointSprite[i] = "Quest/Hand" + std::to_string(i);
+  q.questPoint = Hand(w, "QuestPoint", layer, q.questPointSprite[1]);
+  q.shopPopUpPoint = Hand(w, "ShopPopUpPoint", layer, q.questPointSprite[2]);
+  BuildSkip(w, layer, q, language);
+  BuildIntro(w, layer, q);
+}
+
+}  // namespace game

@@ -1,0 +1,113 @@
+#include "missions/QuestTable.h"
+
+#include <array>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "missions/quest_tables.h"
+#include "platform/assets.h"
+#include "platform/localization.h"
+
+namespace game {
+
+namespace {
+
+using Five = std::array<std::string, 5>;
+
+// Keys of data/missions/quests.json in the game's language order.
+constexpr std::array<const char*, 5> kLangKeys = {"ko", "en", "ja", "zh_hans", "zh_hant"};
+constexpr int kEnglish = 1;
+
+struct QuestTexts {
+  Five title;
+  Five desc;
+};
+
+std::string TextField(const nlohmann::json& lang, const char* field) {
+  auto it = lang.find(field);
+  return (it != lang.end() && it->is_string()) ? it->get<std::string>() : std::string();
+}
+
+// Authored texts by quest id. A missing or broken file leaves them empty: the quest line still runs,
+// its lines just come out blank in those languages.
+std::map<int, QuestTexts> LoadTexts() {
+  std::map<int, QuestTexts> texts;
+  std::optional<std::string> raw = platform::ReadDataFile("missions/quests.json");
+  if (!raw) return texts;
+  nlohmann::json doc = nlohmann::json::parse(*raw, nullptr, /*allow_exceptions=*/false);
+  if (!doc.is_object()) return texts;
+  for (const auto& [key, row] : doc.items()) {
+    if (!row.is_object()) continue;
+    int id = 0;
+    try {
+      id = std::stoi(key);
+    } catch (...) {
+      continue;
+    }
+    QuestTexts& out = texts[id];
+    for (size_t l = 0; l < kLangKeys.size(); ++l) {
+      auto lang = row.find(kLangKeys[l]);
+      if (lang == row.end() || !lang->is_object()) continue;
+      out.title[l] = TextField(*lang, "title");
+      out.desc[l] = TextField(*lang, "desc");
+    }
+  }
+  return texts;
+}
+
+}  // namespace
+
+void BuildQuestList(std::vector<QuestVO>& questList) {
+  const std::map<int, QuestTexts> authored = LoadTexts();
+  questList.clear();
+  questList.reserve(kQuestCount);
+  for (const quest_tables::QuestRow& row : quest_tables::QuestRows()) {
+    QuestTexts t;
+    if (auto it = authored.find(row.questID); it != authored.end()) t = it->second;
+    if (row.questID == quest_tables::kFullyGivenQuestId) {
+      t.title = quest_tables::FullyGivenTitle();
+      t.desc = quest_tables::FullyGivenDesc();
+    }
+    if (row.enTitle) t.title[kEnglish] = row.enTitle;
+    if (row.enDesc) t.desc[kEnglish] = row.enDesc;
+    questList.emplace_back(row.questID, t.title[0], t.desc[0], row.questReward, false, row.tutorialQuest,
+                           t.title[1], t.desc[1], t.title[2], t.desc[2], t.title[3], t.desc[3], t.title[4],
+                           t.desc[4]);
+  }
+}
+
+const std::string* QuestTitle(const QuestVO& quest, std::string_view languageName) {
+  return platform::Pick(languageName, quest.questTitle, quest.questEnTitle, quest.questJapanTitle,
+                        quest.questCh0Title, quest.questCh1Title);
+}
+
+const std::string* QuestDesc(const QuestVO& quest, std::string_view languageName) {
+  return platform::Pick(languageName, quest.questDesc, quest.questEnDesc, quest.questJapanDesc,
+                        quest.questCh0Desc, quest.questCh1Desc);
+}
+
+std::map<int, std::string> IntroTexts(std::string_view languageName) {
+  std::map<int, std::string> pages;
+  for (int page = 0; page < quest_tables::kIntroPageCount; ++page) {
+    const std::string* text = platform::Pick(quest_tables::IntroPage(page), languageName);
+    if (!text) return {};
+    pages[page] = *text;
+  }
+  return pages;
+}
+
+bool PlayerSpeaks(int questID) { return questID == 1002 || questID == 1008 || questID == 1010; }
+
+const std::string& SpokenLine(const QuestVO& quest, std::string_view languageName) {
+  const std::string* line = QuestDesc(quest, languageName);
+  return line ? *line : quest.questEnDesc;
+}
+
+const std::string& SpeakerName(int questID, std::string_view languageName) {
+  const Five& names = PlayerSpeaks(questID) ? quest_tables::PlayerName() : quest_tables::RuzuName();
+  const std::string* name = platform::Pick(names, languageName);
+  return name ? *name : names[kEnglish];
+}
+
+}  // namespace game

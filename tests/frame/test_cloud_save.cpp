@@ -1,0 +1,140 @@
+// The cloud copy on the saved-games stand-in: saving signed in and not, the result pop-up and its date,
+// restoring with and without a cloud copy, failures giving the controls back.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "frame/CloudSaveManager.h"
+#include "frame/DataManager.h"
+#include "frame/GameManager.h"
+#include "frame/UIManager.h"
+#include "harness/GameHarness.h"
+#include "items/ItemManager.h"
+#include "platform/files.h"
+#include "platform/saved_games.h"
+
+namespace game {
+namespace {
+
+class CloudSaveTest : public ::testing::Test {
+ protected:
+  CloudSaveTest() { h.Frames(2); }  // the sign-in completes
+  bool PopUpShown() const { return cloud.cloudCompleteSet.activeSelf(); }
+  bool Waiting() const { return cloud.saveIngTxt.activeSelf() || !h.scene->itemManager->fadeBlack.interactable(); }
+  bool LocalFileExists() const { return h.owned.dataFolder->Exists(DataManager::kFileName); }
+
+  GameHarness h;
+  CloudSaveManager& cloud = *h.scene->cloudSaveManager;
+  DataManager& data = *h.scene->dataManager;
+  GameManager& gm = *h.scene->gameManager;
+  platform::SavedGamesService& service = *h.owned.savedGames;
+};
+
+TEST_F(CloudSaveTest, SignedInSaveWritesLocallyThenShowsTheResultAndTheDate) {
+  ASSERT_TRUE(service.IsAuthenticated());
+  gm.SetMoney(4242);
+  cloud.Save("Y");
+  EXPECT_TRUE(LocalFileExists());
+  EXPECT_TRUE(Waiting());
+  h.Frames(3);
+  ASSERT_TRUE(PopUpShown());
+  EXPECT_TRUE(cloud.cloudCompleteBtn[0].activeSelf());
+  EXPECT_FALSE(cloud.cloudCompleteBtn[1].activeSelf());
+  EXPECT_EQ(cloud.cloudCompleteTitleTxt.text(), "- 클라우드 저장 완료 -");
+  EXPECT_EQ(data.saveData.lastCloudSaveDate, "2026-03-02 10:00:00");
+  // The cloud holds the JSON itself, with the money, and the commit carries a played time.
+  EXPECT_EQ(nlohmann::json::parse(cloud.myData_String)["Money"], 4242);
+  EXPECT_EQ(service.VersionCount(CloudSaveManager::FILE_NAME), 1);
+
+  EXPECT_TRUE(h.Tap(cloud.cloudCompleteBtn[0]));
+  EXPECT_FALSE(PopUpShown());
+  EXPECT_FALSE(Waiting());
+  data.SaveDataToJson();  // the next local save carries the date
+  ASSERT_TRUE(data.LoadFromFile());
+  EXPECT_EQ(h.scene->uIManager->lastCloudSaveDate, "2026-03-02 10:00:00");
+}
+
+TEST_F(CloudSaveTest, NotSignedInSavesLocallyOnly) {
+  service.SignOut();
+  cloud.Save("Y");
+  h.Frames(3);
+  EXPECT_TRUE(LocalFileExists());
+  EXPECT_FALSE(PopUpShown());
+  EXPECT_FALSE(Waiting());
+  EXPECT_EQ(service.VersionCount(CloudSaveManager::FILE_NAME), 0);
+}
+
+TEST_F(CloudSaveTest, AQuietSaveCommitsWithoutPopUpOrDate) {
+  cloud.Save("N");
+  h.Frames(3);
+  EXPECT_EQ(service.VersionCount(CloudSaveManager::FILE_NAME), 1);
+  EXPECT_FALSE(PopUpShown());
+  EXPECT_FALSE(Waiting());
+  EXPECT_EQ(data.saveData.lastCloudSaveDate, "");
+}
+
+TEST_F(CloudSaveTest, FailuresEndWithAResultAndGiveTheControlsBack) {
+  struct Case {
+    const char* what;
+    bool openFails, commitFails;
+  };
+  for (const Case& c : {Case{"open", true, false}, Case{"commit", false, true}}) {
+    service.switches.openFails = c.openFails;
+    service.switches.commitFails = c.commitFails;
+    cloud.Save("Y");
+    h.Frames(3);
+    EXPECT_TRUE(PopUpShown()) << c.what;
+    EXPECT_EQ(cloud.cloudCompleteTitleTxt.text(), "- 클라우드 저장 실패 -") << c.what;
+    EXPECT_TRUE(h.Tap(cloud.cloudCompleteBtn[0]));
+    EXPECT_FALSE(Waiting()) << c.what;
+  }
+}
+
+TEST_F(CloudSaveTest, LoadWithNoCloudCopyChangesNothing) {
+  gm.SetMoney(10);
+  cloud.Load("Y");
+  h.Frames(3);
+  EXPECT_EQ(gm.Money(), 10);
+  EXPECT_FALSE(PopUpShown());
+  EXPECT_FALSE(Waiting());
+}
+
+TEST_F(CloudSaveTest, LoadRestoresTheCloudCopyWritesTheFileAndEndsTheGame) {
+  gm.SetMoney(900);
+  h.scene->itemManager->bookCafeItemBuyBool[7] = true;
+  cloud.Save("N");
+  h.Frames(3);
+  gm.SetMoney(1);
+  h.scene->itemManager->bookCafeItemBuyBool[7] = false;
+  data.SaveDataToJson();
+
+  cloud.Load("Y");
+  h.Frames(3);
+  EXPECT_EQ(gm.Money(), 900);
+  EXPECT_TRUE(h.scene->itemManager->bookCafeItemBuyBool[7]);
+  ASSERT_TRUE(PopUpShown());
+  EXPECT_TRUE(cloud.cloudCompleteBtn[1].activeSelf());
+  EXPECT_FALSE(cloud.cloudCompleteBtn[0].activeSelf());
+  // The file already holds the restored state, so a kill now loses nothing.
+  gm.SetMoney(2);
+  ASSERT_TRUE(data.LoadFromFile());
+  EXPECT_EQ(gm.Money(), 900);
+
+  EXPECT_TRUE(h.Tap(cloud.cloudCompleteBtn[1]));
+  EXPECT_TRUE(h.engine.QuitRequested());
+}
+
+TEST_F(CloudSaveTest, ACloudCopyThatIsNotJsonRestoresNothing) {
+  ASSERT_TRUE(service.AddConflictingVersion(CloudSaveManager::FILE_NAME, {'e', 'y', 'J', '9'}, 1e9, 1));
+  gm.SetMoney(55);
+  cloud.Load("Y");
+  h.Frames(3);
+  EXPECT_EQ(gm.Money(), 55);
+  EXPECT_FALSE(PopUpShown());
+  EXPECT_FALSE(Waiting());
+}
+
+}  // namespace
+}  // namespace game
