@@ -128,6 +128,30 @@ TEST_F(CafeVisitTest, AWholeVisitFromTheDoorToTheMoneyBox) {
   EXPECT_EQ(missions.MoneyRamassageCnt(), 1);
 }
 
+TEST_F(CafeVisitTest, TheKitchenCooksAnOrderForItsSeconds) {
+  StartCafe(0);
+  kitchen.ramenMachine[1].SetActive(true);  // the second ramen tier is in use
+  kitchen.MakeCook("3,5004,2.25,Ramen,");
+  EXPECT_TRUE(kitchen.makeRecipeBool[1]);
+  EXPECT_TRUE(kitchen.makeRecipeTableBool[3]);
+  EXPECT_TRUE(kitchen.ramenMachine[1].GetAnimator()->GetBool("isCook"));
+  EXPECT_EQ(kitchen.makeSet[1].localPosition(), (platform::Vec3{0, 80, 0}));
+  h.RunFor(1.125);
+  EXPECT_NEAR(kitchen.makeRecipeItemImg[1].GetImage()->fillAmount, 0.5f, 0.02f);
+  h.RunFor(1.125 - 2 * kFrame);
+  EXPECT_TRUE(kitchen.makeRecipeBool[1]);
+  h.Frames(2);
+  EXPECT_FALSE(kitchen.makeRecipeBool[1]);
+  EXPECT_FALSE(kitchen.ramenMachine[1].GetAnimator()->GetBool("isCook"));
+  EXPECT_FALSE(kitchen.makeRecipeItemSet[1].activeSelf());
+  EXPECT_FLOAT_EQ(kitchen.makeRecipeItemImg[1].GetImage()->fillAmount, 0.0f);
+  EXPECT_TRUE(kitchen.makeRecipeTableBool[3]);  // the seat's mark waits for the payment
+  // A broken order text cooks nothing.
+  kitchen.MakeCook("3,5004,");
+  kitchen.MakeCook("9,5004,1,Ramen,");
+  EXPECT_FALSE(kitchen.makeRecipeBool[1]);
+}
+
 TEST_F(CafeVisitTest, ABusyMachineMakesTheSecondOrderWait) {
   OwnStarters();
   StartCafe(0);
