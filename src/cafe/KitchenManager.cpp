@@ -1,6 +1,5 @@
 #include "cafe/KitchenManager.h"
 
-<<<<<<< HEAD
 #include <algorithm>
 
 #include "cafe/BookCafeManager.h"
@@ -16,9 +15,6 @@
 #include "platform/sound.h"
 #include "platform/tween.h"
 #include "stories/CatStoryManager.h"
-=======
-#include "missions/QuestManager.h"
->>>>>>> main
 
 namespace game {
 
@@ -71,7 +67,6 @@ KitchenManager::KitchenManager(platform::Scheduler* scheduler) : Manager(schedul
   RegisterRoutine("BuyEffectCorutine", [this](const platform::RoutineArg& a) { return BuyEffectCorutine(a.AsInt()); });
 }
 
-<<<<<<< HEAD
 void KitchenManager::Start() { makeRecipeCorutine = StartCoroutine(MakeRecipeCorutine()); }
 
 // ---- cooking ----
@@ -238,9 +233,6 @@ platform::Routine KitchenManager::SinkMoneyBoxGetCorutine() {
   sinkCollecting = false;
 }
 
-void KitchenManager::CoffeeMachineBuyUpgrade(int /*positionId*/) {}
-void KitchenManager::SinkBuyUpgrade(int /*positionId*/) { SinkDishesRefresh(); }
-=======
 void KitchenManager::CoffeeMachineBuyUpgrade(int positionId) {
   // The tutorial's first machine moves the quest line on.
   if (positionId == 1001 && !scene().questManager->tutorialClearBool) {
@@ -248,8 +240,7 @@ void KitchenManager::CoffeeMachineBuyUpgrade(int positionId) {
     scene().questManager->QuestProgress();
   }
 }
-void KitchenManager::SinkBuyUpgrade(int /*positionId*/) {}
->>>>>>> main
+void KitchenManager::SinkBuyUpgrade(int /*positionId*/) { SinkDishesRefresh(); }
 void KitchenManager::KitchenCounter(int /*positionId*/) {}
 platform::Routine KitchenManager::BuyEffectCorutine(int /*itemNum*/) { co_return; }
 
