@@ -42,7 +42,7 @@ std::unique_ptr<GameHarness> OpenCafe() {
                       &kitchen.riceCookerMachine, &kitchen.drinkingMachine, &kitchen.friedMachine})
     (*tiers)[0].SetActive(true);
   kitchen.sink[0].SetActive(true);
-  h->owned.store->SetInt("QuestIndex", 26);
+  h->owned.store->SetInt("QuestIndex", 33);  // quest 1025, past the tutorial: no tutorial step steers the floor
   h->scene->questManager->tutorialClearBool = true;
   h->Boot();
   return h;

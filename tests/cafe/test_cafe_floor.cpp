@@ -53,7 +53,7 @@ class CafeFloorTest : public ::testing::Test {
   }
   // Arrivals run from the start as after the tutorial.
   void StartCafe() {
-    h.owned.store->SetInt("QuestIndex", 26);
+    h.owned.store->SetInt("QuestIndex", 33);  // quest 1025, past the tutorial: no tutorial step steers the floor
     quests.tutorialClearBool = true;
     h.Boot();
     startTime = h.engine.scheduler.Time();
@@ -102,6 +102,39 @@ TEST_F(CafeFloorTest, AnAttemptEveryThreeSecondsFromTheStart) {
   EXPECT_EQ(walker->target, cafe.guestCatMoveAiTarget[0]);
   EXPECT_TRUE(walker->Arrived());
   EXPECT_EQ(cafe.guestCatClone[0].position(), cafe.guestCatMoveAiTarget[0].position());
+}
+
+TEST_F(CafeFloorTest, AWide1440ScreenWalksFaster) {
+  MeetEveryCat();
+  OpenSeats(6);
+  StartCafe();
+  cafe.width = 1440;
+  struct Case {
+    int rows;  // unlock rows owned, from the first
+    float speed;
+  };
+  for (Case c : {Case{1, 250}, Case{16, 250}, Case{17, 240}}) {
+    for (int kind = 0; kind < c.rows; ++kind) OwnRow(kind);
+    cafe.tableSetBool.assign(6, false);
+    cafe.GuestCatMakeMove();
+    EXPECT_FLOAT_EQ(cafe.guestCatClone[0].Get<platform::PathAgent>()->speed, c.speed) << c.rows;
+  }
+  // From level 17 on, an unmet kind 0 just sits down.
+  cafe.guestCatFirstVisitBool[0] = false;
+  cafe.catNipUseCnt = 1;
+  cafe.catNipUseCat = 0;
+  cafe.tableSetBool.assign(6, false);
+  cafe.GuestCatMakeMove();
+  EXPECT_FALSE(cafe.firstCatVisitBool);
+  EXPECT_EQ(cafe.bookKindCat[0], 0);
+  // Below it kind 0 greets, walking at the greeting's speed.
+  items.bookBuyBool.assign(45, false);
+  items.recipeBuyBool.assign(62, false);
+  OwnRow(0);
+  cafe.tableSetBool.assign(6, false);
+  cafe.GuestCatMakeMove();
+  ASSERT_TRUE(cafe.firstCatVisitBool);
+  EXPECT_FLOAT_EQ(cafe.guestCatClone[0].Get<platform::PathAgent>()->speed, 240.0f);
 }
 
 TEST_F(CafeFloorTest, TheLowestFreeUsableSeatIsTaken) {
@@ -215,6 +248,30 @@ TEST_F(CafeFloorTest, ALureForcesItsArrivalsThenClears) {
     }
   }
   EXPECT_EQ(missions.CatKindVisitCnt[6], 6);
+}
+
+TEST_F(CafeFloorTest, ALuredKindOutsideTheStoryCatsTakesTheFallbackWish) {
+  OwnRow(0);
+  MeetEveryCat();
+  OpenSeats(6);
+  StartCafe();
+  MakeStoryQuests(5);
+  for (size_t q = 0; q < 96; ++q) stories.catQuestAcceptBool[q] = true;
+  cafe.tableSetBool.assign(6, false);
+  cafe.catNipUseCnt = 1;
+  cafe.catNipUseCat = 40;  // from a damaged save
+  const std::vector<int> visitsBefore = missions.CatKindVisitCnt;
+  cafe.GuestCatMakeMove();
+  EXPECT_EQ(cafe.bookKindCat[0], 40);
+  EXPECT_EQ(cafe.guestCatMakeBookID[0], 4001);
+  EXPECT_EQ(cafe.guestCatMakeCookRecipeID[0], 5001);
+  EXPECT_EQ(missions.CatKindVisitCnt, visitsBefore);
+  EXPECT_FALSE(cafe.firstCatVisitBool);
+  EXPECT_TRUE(cafe.guestCatClone[0].activeSelf());
+  // Only the every-arrival quests counted.
+  EXPECT_EQ(stories.catQuestProgressOneCnt[43], 1);
+  EXPECT_EQ(stories.catQuestProgressOneCnt[80], 1);
+  EXPECT_EQ(stories.catQuestProgressOneCnt[2], 0);
 }
 
 TEST_F(CafeFloorTest, AFirstVisitGreetsThenTheArrivalsGoOn) {

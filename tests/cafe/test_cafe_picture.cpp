@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "cafe/BookCafeManager.h"
+#include "cafe/KitchenManager.h"
+#include "frame/UIManager.h"
 #include "harness/GameHarness.h"
 #include "items/ItemManager.h"
 #include "missions/QuestManager.h"
@@ -30,7 +32,7 @@ TEST(CafePicture, SeatedGuestsShowAtTheirTables) {
                       &cafe.nSixTable})
     (*tiers)[0].SetActive(true);
   for (auto& seat : cafe.tableSet) seat.SetActive(true);
-  h.owned.store->SetInt("QuestIndex", 26);
+  h.owned.store->SetInt("QuestIndex", 33);  // quest 1025, past the tutorial: no tutorial step steers the floor
   h.scene->questManager->tutorialClearBool = true;
   h.Boot();
   h.RunFor(30);  // six guests seated, the first with their books
@@ -46,6 +48,33 @@ TEST(CafePicture, SeatedGuestsShowAtTheirTables) {
   const uint32_t guest = screen.PixelAt(static_cast<int>((seat.x + 540) / 2), static_cast<int>((960 - seat.y) / 2));
   EXPECT_NE(guest, floor);
   EXPECT_TRUE(cafe.guestCatClone[4].activeInHierarchy());
+}
+
+TEST(CafePicture, TheKitchenShowsItsMachinesCooking) {
+  GameHarness h;
+  KitchenManager& kitchen = *h.scene->kitchenManager;
+  for (auto* tiers : {&kitchen.coffeeMachine, &kitchen.ramenMachine, &kitchen.ovenMachine, &kitchen.popConMachine,
+                      &kitchen.riceCookerMachine, &kitchen.drinkingMachine, &kitchen.friedMachine})
+    (*tiers)[0].SetActive(true);
+  kitchen.sink[0].SetActive(true);
+  for (int i = 0; i < 5; ++i) kitchen.SinkDishesFull();
+  const char* types[] = {"Coffee", "Ramen", "Oven", "PopCon", "Rice", "Drink", "Fried"};
+  for (int m = 0; m < 7; ++m)
+    kitchen.MakeCook(std::to_string(m % 6) + ",5001,10," + types[m] + ",");
+  h.scene->uIManager->MovePlace("Kitchen");
+  h.scene->uIManager->kitchenSet.SetActive(true);
+  h.scene->uIManager->bookCafeSet.SetActive(false);
+  h.RunFor(4);
+
+  platform::HeadlessScreen screen(540, 960);
+  ASSERT_TRUE(screen.Valid());
+  screen.Draw(h.engine.objects);
+  ASSERT_TRUE(screen.SavePng(::testing::TempDir() + "kitchen_cooking.png"));
+  EXPECT_EQ(kitchen.sinkDishesCnt, 5);
+  for (int m = 0; m < 7; ++m) {
+    EXPECT_TRUE(kitchen.makeRecipeItemSet[static_cast<size_t>(m)].activeInHierarchy()) << m;
+    EXPECT_NEAR(kitchen.makeRecipeItemImg[static_cast<size_t>(m)].GetImage()->fillAmount, 0.4f, 0.02f) << m;
+  }
 }
 
 }  // namespace
