@@ -1,6 +1,7 @@
 #include "items/ItemManager.h"
 
 #include "items/ItemCatalogue.h"
+#include "missions/MissionManager.h"
 
 namespace game {
 
@@ -79,6 +80,7 @@ void ItemManager::InteriorBottomTabChange(const std::string& /*type*/) {}
 
 void ItemManager::FadeBlickExit() {
   CommonUpgradePopUpExit();
+  scene().missionManager->MissionUIPopUpExit();
   fadeBlack.SetActive(false);
 }
 

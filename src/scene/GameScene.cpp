@@ -48,6 +48,7 @@
 #include "cafe/CafeScreens.h"
 #include "platform/sound.h"
 #include "frame/FrameScreens.h"
+#include "missions/MissionScreens.h"
 #include "frame/SaveBlocks.h"
 #include "missions/QuestScreens.h"
 #include "scene/Manager.h"
@@ -134,6 +135,7 @@ void GameScene::Build() {
   BuildFrameScreens(world, canvas, *this);
   BuildCafeScreens(world, *this);
   BuildQuestScreens(world, canvas, *this);
+  BuildMissionScreens(world, canvas, *this);
 }
 
 void GameScene::Awake(const std::vector<size_t>& order) {
