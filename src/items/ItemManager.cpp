@@ -160,8 +160,8 @@ void ItemManager::SpecialItemBuy() {}
 platform::Routine ItemManager::WarningSetPanelPopUp(int positionParam) {
   platform::Tweens& tweens = *services().tweens;
   tweens.DOScale(warningSetPanel, 1.0f, 0.5f);
-  if (const std::string* text = platform::Pick(popup_tables::TableFirstWarning(positionParam),
-                                               services().localization->CurrentLanguage()))
+  const popup_tables::Texts warning = popup_tables::TableFirstWarning(positionParam);
+  if (const std::string* text = platform::Pick(warning, services().localization->CurrentLanguage()))
     warningText.SetText(*text);
   co_await platform::Wait(1.0f);
   tweens.DOScale(warningSetPanel, 0.0f, 0.5f);
