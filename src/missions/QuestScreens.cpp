@@ -213,9 +213,10 @@ void BuildQuestScreens(World& w, GameObject canvas, SceneContext& scene) {
   BuildCafeLayer(w, q, *scene.uIManager, *scene.itemManager, *scene.guestCatManager);
   BuildKitchenLayer(w, q, *scene.uIManager, *scene.itemManager);
 
-  // The quest's buttons and its window lie under the shop window, which the quest line opens over them.
+  // The quest's buttons and its window lie just over the shared dim, under every other window (the
+  // shop, which the quest line opens over them, the notice, the tip jar).
   GameObject layer = Layer(w, "QuestLayer", canvas);
-  layer.SetSiblingIndex(scene.itemManager->commonUpgradePopUp.GetSiblingIndex());
+  layer.SetSiblingIndex(scene.itemManager->fadeBlack.GetSiblingIndex() + 1);
   q.tipBtn = scene.gameManager->autoMoneyTipBtn;
   BuildQuestWindow(w, layer, q, language);
   BuildSkip(w, layer, q, language);

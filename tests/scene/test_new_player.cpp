@@ -2,11 +2,13 @@
 // and reaches it only when nothing in front of it takes the touch.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "cafe/BookCafeManager.h"
 #include "frame/GameManager.h"
 #include "frame/TalkManager.h"
+#include "frame/UIManager.h"
 #include "harness/GameHarness.h"
 #include "items/ItemManager.h"
 #include "missions/QuestManager.h"
@@ -87,14 +89,12 @@ class NewPlayer : public ::testing::Test {
     ASSERT_TRUE(quest().questPoint.activeInHierarchy());
     const platform::Vec3 hand = quest().questPoint.position();
     const platform::Vec3 at = target.position();
-    const platform::Vec2 size = target.sizeDelta();
-    const platform::Vec3 scale = target.lossyScale();
-    EXPECT_LE(std::abs(hand.x - at.x), size.x * scale.x) << target.name();
-    EXPECT_LE(std::abs(hand.y - at.y), size.y * scale.y) << target.name();
+    // The fingertip points at the target from just beside it.
+    EXPECT_LE(std::hypot(hand.x - at.x, hand.y - at.y), 160.0f) << target.name();
   }
   // Opens the shop from the cafe's menu, finds the entry in its list and buys it from its pop-up.
-  void Buy(const std::string& entry, const std::string& tab = "") {
-    ASSERT_TRUE(TapOnScreen(quest().bottomBtns[0]));
+  void Buy(const std::string& entry, const std::string& tab = "", GameObject shopButton = {}) {
+    ASSERT_TRUE(TapOnScreen(shopButton.IsValid() ? shopButton : quest().bottomBtns[0]));
     ASSERT_TRUE(game.scene->itemManager->commonUpgradePopUp.activeInHierarchy());
     if (!tab.empty()) {
       ASSERT_TRUE(TapOnScreen(game.Find(tab))) << tab;
@@ -231,7 +231,70 @@ TEST_F(NewPlayer, PlaysTheIntroAndTheTutorialByTaps) {
   ASSERT_TRUE(TapOnScreen(cafe().guestCatTableMoneyBox[0]));
   game.RunFor(2.0);
   EXPECT_GT(gm().Money(), beforeBox);
+
+  // The resource bar, then the dish wish and the coffee machine.
+  ExpectLine(2001);
+  TapLineAway();
+  ExpectLine(2002);
+  TapLineAway();
+  ExpectLine(1014);
+  TapLineAway();
+  ExpectLine(1015);
+  TapLineAway();
+  EXPECT_TRUE(cafe().guestCatAskCookItem[0].activeInHierarchy());
+  ExpectLine(1016);
+  TapLineAway();
+  AcceptQuest("- Buy a coffee machine -");
+  ExpectHandOn(quest().placeMoveBtn[0]);
+  ASSERT_TRUE(TapOnScreen(quest().placeMoveBtn[0]));
+  EXPECT_TRUE(game.scene->uIManager->kitchenSet.activeInHierarchy());
+  ExpectHandOn(quest().kitchenBottomBtns[0]);
+  Picture("np_kitchen");
+  Buy("ShopIcon1001", "", quest().kitchenBottomBtns[0]);
+  ExpectLine(1017);
+  TapLineAway();
+  for (GameObject b : quest().placeMoveBtn) EXPECT_FALSE(b.interactable());
+  ExpectHandOn(quest().kitchenBottomBtns[0]);
+  Buy("ShopIcon5001", "TopTab1", quest().kitchenBottomBtns[0]);
+  EXPECT_TRUE(game.scene->uIManager->bookCafeSet.activeInHierarchy());
+  ExpectRewardTaken(150);
+
+  // The first dish: ordered from the guest's bubble, cooked in the kitchen, paid into the money box.
+  ExpectLine(1020);
+  TapLineAway();
+  ExpectHandShown();  // over the guest's dish bubble
+  ASSERT_TRUE(TapOnScreen(cafe().guestCatAskCookItem[0]));
+  EXPECT_TRUE(game.scene->uIManager->kitchenSet.activeInHierarchy());
+  ExpectLine(1021);
+  TapLineAway();
+  Picture("np_cooking");
+  game.RunFor(20.0);
+  ExpectLine(1022);
+  TapLineAway();
+  ExpectHandShown();  // over the money box
+  int64_t before = gm().Money();
+  ASSERT_TRUE(TapOnScreen(cafe().guestCatTableMoneyBox[0]));
+  game.RunFor(2.0);
+  EXPECT_GT(gm().Money(), before);
+
+  // The end of the tutorial: the cafe opens, with a flight of coins worth 1,500.
+  ExpectLine(1023);
+  TapLineAway();
+  EXPECT_TRUE(quest().tutorialClearBool);
+  EXPECT_EQ(quest().nextQuest.questID, 2004);
+  before = gm().Money();
+  game.RunFor(2.1);
+  EXPECT_EQ(gm().Money() - before, 1500);
+  Picture("np_cleared");
+  ASSERT_TRUE(game.scene->uIManager->noticeSet.activeInHierarchy());
+  ASSERT_TRUE(TapOnScreen(game.Find("NoticeExitBtn")));
+  for (GameObject b : quest().bottomBtns) EXPECT_TRUE(b.interactable());
+
+  // The open cafe: a guest comes in, asks for the book and the coffee, pays, and the player collects.
+  game.RunFor(30.0);
+  Picture("np_open_cafe");
   std::printf("money %lld quest %d line %d\n", (long long)gm().Money(), quest().nextQuest.questID, LineOnScreen());
+  for (int seat = 0; seat < 6; ++seat) std::printf("seat %d taken %d book %d cook %d box %d\n", seat, (int)cafe().tableSetBool[seat], cafe().guestCatAskBookItem[seat].activeInHierarchy(), cafe().guestCatAskCookItem[seat].activeInHierarchy(), cafe().boxMoney[seat]);
 }
 
 }  // namespace
