@@ -3,9 +3,6 @@
 #include <string>
 
 #include "cafe/BookCafeManager.h"
-#include "comic_room/ComicBookManager.h"
-#include "garret/GarretManager.h"
-#include "group_rooms/GroupRoomManager.h"
 #include "frame/CloudSaveManager.h"
 #include "frame/GameManager.h"
 #include "frame/UIManager.h"
@@ -23,8 +20,6 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr Color kWindowCream{0.99f, 0.95f, 0.87f, 1};
-constexpr Color kGreenButton{0.55f, 0.75f, 0.35f, 1};
 
 // The seven places stay alive under one parent; the one drawn last is on screen (the cafe floor at start).
 void BuildPlaces(World& w, GameObject canvas, UIManager& ui) {
@@ -38,41 +33,6 @@ void BuildPlaces(World& w, GameObject canvas, UIManager& ui) {
   ui.garretSet = Place(w, "Garret", places, {0.90f, 0.80f, 0.68f, 1}, true, "Place/Garret");
   ui.silverVineSet = Place(w, "SilverVine", places, {0.78f, 0.90f, 0.72f, 1}, true, "Place/SilverVine");
   ui.bookCafeSet = Place(w, "BookCafe", places, {0.93f, 0.84f, 0.70f, 1}, true, "Place/BookCafe");
-}
-
-// The place buttons down the right edge, each with the new-mark its place lights.
-void BuildPlaceButtons(World& w, GameObject canvas, SceneContext& scene) {
-  UIManager& ui = *scene.uIManager;
-  struct PlaceButton {
-    const char* place;
-    const char* sprite;
-    platform::GameObject* newMark;
-  };
-  const PlaceButton buttons[] = {
-      {"BookCafe", "UI/Place/BookCafe", nullptr},
-      {"Kitchen", "UI/Place/Kitchen", nullptr},
-      {"GroupRoom", "UI/Place/GroupRoom", &scene.groupRoomManager->groupRoomMoveExImg},
-      {"ComicBook", "UI/Place/ComicBook", &scene.comicBookManager->comicBookMoveExImg},
-      {"Garret", "UI/Place/Garret", &scene.garretManager->garretMoveExImg},
-      {"SilverVine", "UI/Place/SilverVine", nullptr},
-      {"Launderette", "UI/Place/Launderette", nullptr},
-  };
-  GameObject bar = w.Create("PlaceButtons", canvas);
-  bar.SetLocalPosition({470, 330, 0});
-  float y = 0;
-  for (const PlaceButton& b : buttons) {
-    GameObject button = ButtonBox(w, std::string(b.place) + "MoveBtn", bar, {0, y, 0}, {120, 120},
-                                  {0.98f, 0.94f, 0.86f, 0.95f}, {}, b.sprite);
-    const std::string place = b.place;
-    button.GetButton()->AddListener([&ui, place] { ui.MovePlace(place); });
-    if (b.newMark) {
-      *b.newMark = Panel(w, std::string(b.place) + "MoveExImg", button, {42, 42, 0}, {40, 40},
-                         {0.90f, 0.25f, 0.20f, 1}, "UI/NewMark");
-      b.newMark->GetImage()->raycastTarget = false;
-      b.newMark->SetActive(false);
-    }
-    y -= 135;
-  }
 }
 
 // Money, popularity and cash (fish cans).
@@ -128,8 +88,23 @@ void BuildTipJar(World& w, GameObject canvas, GameManager& gm, ItemManager& item
 
 // The notice window with the coupon field.
 void BuildNotice(World& w, GameObject canvas, GameManager& gm, UIManager& ui) {
+  ui.noticeSetFadeBlack = Panel(w, "NoticeSetFadeBlack", canvas, {0, 0, 0}, {kCanvasWidth, kCanvasHeight}, {0, 0, 0, 0.55f});
+  ui.noticeSetFadeBlack.SetActive(false);
   gm.noticeSet = Panel(w, "NoticeSet", canvas, {0, 0, 0}, {860, 1100}, kWindowCream);
   ui.noticeSet = gm.noticeSet;
+  const struct {
+    const char* name;
+    const char* key;
+    float y, height;
+    int fontSize;
+  } texts[] = {{"NoticeTitle", "noticeTitle", 430, 90, 50}, {"NoticeDesc", "noticeDesc", 130, 420, 38}};
+  for (const auto& t : texts) {
+    GameObject label = Label(w, t.name, gm.noticeSet, {0, t.y, 0}, {780, t.height}, t.fontSize, kInk);
+    ui.shellLabels.push_back({label, t.key});
+  }
+  GameObject link = ButtonBox(w, "NoticeLinkBtn", gm.noticeSet, {0, -140, 0}, {320, 90}, {0.90f, 0.55f, 0.30f, 1});
+  ui.shellLabels.push_back({Label(w, "NoticeLinkBtnTxt", link, {0, 0, 0}, {320, 90}, 34, kWhite), "noticeLink"});
+  link.GetButton()->AddListener([&ui] { ui.BlogLinkNotice(); });
   gm.cuponTxt = Panel(w, "CuponTxt", gm.noticeSet, {0, -260, 0}, {520, 90}, kWhite);
   gm.cuponTxt.Add<platform::Text>().fontSize = 40;
   gm.warningTxt = Label(w, "WarningTxt", gm.noticeSet, {0, -340, 0}, {700, 60}, 32, {0.85f, 0.2f, 0.2f, 1});
@@ -165,7 +140,6 @@ void BuildCloudResult(World& w, GameObject canvas, CloudSaveManager& cloud) {
 
 void BuildFrameScreens(World& w, GameObject canvas, SceneContext& scene) {
   BuildPlaces(w, canvas, *scene.uIManager);
-  BuildPlaceButtons(w, canvas, scene);
   BuildTopBar(w, canvas, *scene.gameManager);
   scene.bookCafeManager->moneyResourcePosition = scene.gameManager->moneyTxt;
   BuildTipJar(w, canvas, *scene.gameManager, *scene.itemManager);

@@ -18,8 +18,6 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr Color kWindowCream{0.99f, 0.95f, 0.87f, 1};
-constexpr Color kGreenButton{0.55f, 0.75f, 0.35f, 1};
 constexpr Color kBrown{0.42f, 0.27f, 0.17f, 1};
 
 // A shell text in the player's language (Korean for a language outside the list).
@@ -70,6 +68,11 @@ void BuildLoadingScreens(World& w, GameObject canvas, LoadingManager& loader) {
   GameObject play = ButtonBox(w, "ToPlayButton", canvas, {0, -700, 0}, {360, 120}, kGreenButton, Say(loader, "play"));
   loader.toPlayButtonUI = play;
   play.GetButton()->AddListener([&loader] { loader.ToPlayButton(); });
+
+  // The maker's notice page.
+  GameObject notice = ButtonBox(w, "BlogLinkBtn", canvas, {-400, -880, 0}, {200, 80}, {0.90f, 0.55f, 0.30f, 1});
+  Label(w, "BlogLinkBtnTxt", notice, {0, 0, 0}, {200, 80}, 32, kWhite, Say(loader, "noticeLink"));
+  notice.GetButton()->AddListener([&loader] { loader.OpenBlogURL(); });
 
   GameObject retry, exit;
   loader.internetNoticeSet = Notice(w, "InternetNoticeSet", canvas, Say(loader, "internetNoticeTitle"),

@@ -3,12 +3,25 @@
 #include <array>
 #include <optional>
 
+#include "cafe/BookCafeManager.h"
 #include "comic_room/ComicBookManager.h"
+#include "frame/DataManager.h"
+#include "frame/GameManager.h"
+#include "frame/shell_tables.h"
+#include "frame/url_escape.h"
 #include "garret/GarretManager.h"
 #include "garret/SilverVineManager.h"
 #include "group_rooms/GroupRoomManager.h"
+#include "items/BagManager.h"
 #include "items/ItemManager.h"
+#include "minigames/FlatBirdManager.h"
 #include "missions/QuestManager.h"
+#include "platform/engine.h"
+#include "platform/phone.h"
+#include "platform/reachability.h"
+#include "platform/tween.h"
+#include "stories/CatStoryManager.h"
+#include "workers/ArbeitManager.h"
 #include "platform/sound.h"
 #include "platform/localization.h"
 
@@ -26,7 +39,201 @@ const std::array<std::string, 5> kSaveFailLine = {
 
 }  // namespace
 
-UIManager::UIManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
+UIManager::UIManager(platform::Scheduler* scheduler) : Manager(scheduler) {
+  RegisterRoutine("RetryCorutine", [this](const platform::RoutineArg&) { return RetryCorutine(); });
+}
+
+void UIManager::Awake() {
+  width = services().screenSize ? services().screenSize().first : 1080;
+  WideScreenLayout();
+}
+
+void UIManager::WideScreenLayout() {
+  // The wide screen's cafe: tables lower, cushions higher, the cats' target further right.
+  if (width == 1440) {
+    for (size_t i = 0; i < tableSet.size(); ++i) {
+      platform::Vec3 table = tableSet[i].localPosition();
+      tableSet[i].SetLocalPosition({table.x, -90, table.z});
+      if (i < sittingCusion.size()) {
+        platform::Vec3 cushion = sittingCusion[i].localPosition();
+        sittingCusion[i].SetLocalPosition({cushion.x, 80, cushion.z});
+      }
+    }
+    if (!catTargetMove.empty()) {
+      platform::Vec3 target = catTargetMove[0].localPosition();
+      catTargetMove[0].SetLocalPosition({150, target.y, target.z});
+    }
+  }
+}
+
+void UIManager::Start() {
+  uiCheckInitCorutine = StartCoroutine(UiCheckInitCorutine());
+  if (!noticeBool107 && scene().questManager->tutorialClearBool) NoticeSetUICall();
+  if (!appraisalBool) appraiSalCheckInitCorutine = StartCoroutine(AppraiSalCheckInitCorutine());
+}
+
+platform::Routine UIManager::UiCheckInitCorutine() {
+  while (true) {
+    InternetBool();
+    if (services().engine->input.GetKeyDown(platform::Key::Escape)) SaveNExitUICall();
+    co_await platform::Wait(0);
+  }
+}
+
+void UIManager::InternetBool() {
+  if (services().reachability->Current() == platform::NetworkReachability::NotReachable) {
+    internetBool = false;
+    internetNoticeSet.SetActive(true);
+    internetNoticeSetFadeBlack.SetActive(true);
+  } else {
+    internetBool = true;
+  }
+}
+
+void UIManager::Retry() { StartCoroutine("RetryCorutine"); }
+
+platform::Routine UIManager::RetryCorutine() {
+  internetNoticeSet.SetActive(false);
+  internetNoticeSetFadeBlack.SetActive(false);
+  InternetBool();
+  co_await platform::Wait(1.0f);
+  internetNoticeSet.SetActive(!internetBool);
+  internetNoticeSetFadeBlack.SetActive(!internetBool);
+  StopCoroutine("RetryCorutine");
+}
+
+void UIManager::SaveNExitUICall() {
+  saveExitFadeBlack.SetActive(true);
+  services().tweens->DOScale(saveExitSet, 1.0f, 0.5f);
+}
+
+void UIManager::SaveNExit() {
+  scene().gameManager->UpdateLastPlayDate();
+  scene().dataManager->SaveDataToJson();
+  services().engine->RequestQuit();
+}
+
+void UIManager::OptionUICall() {
+  alramImg[1].SetActive(alramBool);
+  alramImg[0].SetActive(!alramBool);
+  scene().itemManager->fadeBlack.SetActive(true);
+  optionSet.SetActive(true);
+}
+
+void UIManager::SoundManager(const std::string& btnType) {
+  platform::Sound& sound = *services().sound;
+  if (btnType == "sfxBtn") {
+    const bool on = soundImage[0].activeSelf();
+    sound.SetEffectsVolume(on ? 0.0f : 1.0f);
+    soundImage[0].SetActive(!on);
+    soundImage[1].SetActive(on);
+  } else if (btnType == "bgmBtn") {
+    const bool on = soundImage[2].activeSelf();
+    sound.SetMusicVolume(on ? 0.0f : 1.0f);
+    soundImage[2].SetActive(!on);
+    soundImage[3].SetActive(on);
+  }
+}
+
+void UIManager::PushMsgBool() {
+  const bool switchOn = alramImg[0].activeSelf();
+  alramBool = switchOn;
+  alramImg[0].SetActive(!switchOn);
+  alramImg[1].SetActive(switchOn);
+}
+
+void UIManager::CloudUICall(const std::string& status) {
+  scene().itemManager->fadeBlack.SetActive(true);
+  OptionUIExit();
+  cloudUISet.SetActive(true);
+  const bool save = status == "Save";
+  const shell_tables::CloudTexts* texts = shell_tables::CloudDialogTexts(services().localization->CurrentLanguage());
+  if (texts) {
+    cloudTitleTxt.SetText(save ? texts->saveTitle : texts->loadTitle);
+    cloudDescTxt.SetText(save ? texts->saveDesc : texts->loadDesc);
+  }
+  cloudSaveLoadBtn[0].SetActive(save);
+  cloudSaveLoadBtn[1].SetActive(!save);
+}
+
+bool UIManager::AppraisalHeldOff() const {
+  SceneContext& s = scene();
+  return s.arbeitManager->servArbeitCatFirstVisitBool || s.arbeitManager->arbeitCatTutoBool ||
+         s.bookCafeManager->firstCatVisitBool || s.catStoryManager->catQuestBool ||
+         s.catStoryManager->catStoryTutorialFadeBlack.activeSelf() || s.groupRoomManager->reservationTutorialBool ||
+         s.groupRoomManager->sandItemUseBool || s.groupRoomManager->catQuestShotCutFadeBlack.activeSelf() ||
+         s.comicBookManager->comicbookQuestTutoBool || s.comicBookManager->sandItemUseBool ||
+         s.bagManager->catNipTutorialBool || s.garretManager->garretTutorialBool ||
+         s.flatBirdManager->flatBirdBack.activeSelf();
+}
+
+platform::Routine UIManager::AppraiSalCheckInitCorutine() {
+  while (true) {
+    if (!appraisalBool) {
+      if (appraisalTime < kAppraisalSeconds) appraisalTime += services().engine->scheduler.DeltaTime();
+      if (appraisalTime >= kAppraisalSeconds && appraisalTime < kAppraisalSeconds + 1.0f && !AppraisalHeldOff()) {
+        AppraisalUICall();
+      }
+    }
+    co_await platform::Wait(0);
+  }
+}
+
+void UIManager::AppraisalUICall() {
+  appraisalSet.SetActive(true);
+  appraisalSetFadeBlack.SetActive(true);
+  appraisalBool = true;
+}
+
+void UIManager::AppraisalUIExit() {
+  appraisalSet.SetActive(false);
+  appraisalSetFadeBlack.SetActive(false);
+  appraisalBool = true;
+}
+
+void UIManager::AppraisalURl() {
+  services().phone->OpenURL(links.storeURL);
+  appraisalSet.SetActive(false);
+  appraisalSetFadeBlack.SetActive(false);
+  appraisalBool = true;
+}
+
+void UIManager::BlogLinkNotice() { services().phone->OpenURL(links.noticeURL); }
+
+void UIManager::BlogLink() { services().phone->OpenURL(links.blogURL); }
+
+std::string UIManager::EscapeURL(const std::string& url) { return PercentEncode(url); }
+
+void UIManager::MailAddress() {
+  const platform::DeviceInfo device = services().phone->Device();
+  const std::string subject =
+      EscapeURL(std::string(shell_tables::MailSubject(services().localization->CurrentLanguage())));
+  const std::string body = EscapeURL("\n\n\n\n________Device Model : " + device.deviceModel + "\n\nDevice OS : " +
+                                     device.operatingSystem + "\n\nNow VerSion : " + device.appVersion +
+                                     "\n\n________");
+  services().phone->OpenURL("mailto:" + links.supportMail + "?subject=" + subject + "&body=" + body);
+}
+
+void UIManager::LocalizationUiCall() {
+  localizationSet.SetActive(true);
+  localizationSetFadeBlack.SetActive(true);
+}
+
+void UIManager::LocalizationUiExit() {
+  localizationSet.SetActive(false);
+  localizationSetFadeBlack.SetActive(false);
+}
+
+void UIManager::MoreViewMove(int viewIndex) {
+  std::vector<platform::GameObject>* lists[] = {&bookCafeContent, &kitchenContent, &comicBookContent};
+  if (viewIndex < 0 || viewIndex > 5) return;
+  const float x = viewIndex % 2 == 0 ? -230.0f : 230.0f;
+  for (const platform::GameObject& element : *lists[viewIndex / 2]) services().tweens->DOLocalMoveX(element, x, 0.5f);
+}
+
+void UIManager::SaveTest() { saveTest.SetActive(true); }
+
+void UIManager::SaveTestExit() { saveTest.SetActive(false); }
 
 platform::GameObject UIManager::PlaceRoot(place_tables::Place place) const {
   using P = place_tables::Place;
@@ -130,6 +337,7 @@ void UIManager::NoticeSetUICall() {
 void UIManager::NoticeSetUIExit() {
   noticeSetFadeBlack.SetActive(false);
   noticeSet.SetActive(false);
+  noticeBool107 = true;  // closed: the start-up no longer shows it
 }
 
 void UIManager::SaveFailNoticeCall() {
@@ -138,12 +346,32 @@ void UIManager::SaveFailNoticeCall() {
   NoticeSetUICall();
 }
 
-void UIManager::ApplyLanguage(const std::string& /*_Language*/) {}
+void UIManager::WriteShellTexts() {
+  for (const ShellLabel& l : shellLabels) {
+    const auto& texts = shell_tables::ShellText(l.key);
+    const std::string* text = services().localization->Pick(texts);
+    l.label.SetText(text ? *text : texts[0]);
+  }
+}
+
+void UIManager::ApplyLanguage(const std::string& _Language) {
+  services().localization->TrySetKnownLanguage(_Language);
+  WriteShellTexts();
+  scene().itemManager->ItemUIInit();
+  scene().comicBookManager->ItemUiInit();
+  LocalizationUiExit();
+}
 
 void UIManager::OptionUIExit() { optionSet.SetActive(false); }
 
-void UIManager::SaveNExitUIExit() { saveExitFadeBlack.SetActive(false); }
+void UIManager::SaveNExitUIExit() {
+  saveExitFadeBlack.SetActive(false);
+  services().tweens->DOScale(saveExitSet, 0.0f, 0.5f);
+}
 
-void UIManager::CloudUIExit() { cloudUISet.SetActive(false); }
+void UIManager::CloudUIExit() {
+  scene().itemManager->fadeBlack.SetActive(false);
+  cloudUISet.SetActive(false);
+}
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "items/ItemManager.h"
 
+#include "frame/UIManager.h"
 #include "items/ItemCatalogue.h"
 #include "missions/MissionManager.h"
 #include "workers/ArbeitManager.h"
@@ -60,6 +61,8 @@ void ItemManager::ItemBuy() {}
 void ItemManager::ItemUse() {}
 void ItemManager::BuyConFirmImgInit() {}
 
+void ItemManager::ItemUIInit() {}
+
 void ItemManager::ItemBuyPriceTxtVisible() {
   HideOwnedPriceTags(bookCafeItemBuyBool, bookCafePriceImg);
   HideOwnedPriceTags(kitchenItemBuyBool, kitchenPriceImg);
@@ -84,6 +87,9 @@ void ItemManager::FadeBlickExit() {
   scene().missionManager->MissionUIPopUpExit();
   scene().arbeitManager->ArbeitRecruitPopUpExit();
   scene().arbeitManager->ArbeitCatSleepWakePopUpExit();
+  scene().uIManager->OptionUIExit();
+  scene().uIManager->SaveNExitUIExit();
+  scene().uIManager->CloudUIExit();
   fadeBlack.SetActive(false);
 }
 

@@ -36,6 +36,8 @@ class ItemManager : public Manager {
   void BuyConFirmImgInit();
   // Hides the price tag of every owned entry (group room tags are left alone).
   void ItemBuyPriceTxtVisible();
+  // Writes the shop lists' texts in the current language (after a language switch).
+  void ItemUIInit();
   void CommonUpgradePopUpCall(const std::string& Place);
   void CommonUpgradePopUpExit();
   void ItemPopUpExit();

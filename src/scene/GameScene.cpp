@@ -51,6 +51,7 @@
 #include "missions/MissionScreens.h"
 #include "frame/SaveBlocks.h"
 #include "missions/QuestScreens.h"
+#include "frame/ShellScreens.h"
 #include "frame/TalkScreens.h"
 #include "workers/WorkerScreens.h"
 #include "scene/Manager.h"
@@ -139,6 +140,7 @@ void GameScene::Build() {
   BuildQuestScreens(world, canvas, *this);
   BuildMissionScreens(world, canvas, *this);
   BuildWorkerScreens(world, canvas, *this);
+  BuildShellScreens(world, canvas, *this);
   BuildTalkScreens(world, canvas, *this);  // the dialogue box covers every screen: keep it last
 }
 

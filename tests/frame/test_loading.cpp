@@ -11,6 +11,7 @@
 
 #include "frame/LoadingManager.h"
 #include "frame/SceneMoveManager.h"
+#include "harness/GameHarness.h"
 #include "harness/LoopbackHttpServer.h"
 #include "harness/TestSession.h"
 #include "platform/phone.h"
@@ -39,12 +40,11 @@ class LoadingTest : public ::testing::Test {
     // The version answer comes in real time; leave it a moment to arrive.
     std::this_thread::sleep_for(std::chrono::microseconds(300));
   }
-  // Runs frames until the condition holds or the game time is up; true when it held.
-  bool RunUntil(const std::function<bool()>& done, double seconds = 12) {
-    for (double t = 0; t < seconds; t += test->engine.FrameInterval()) {
-      if (done()) return true;
-      Frame();
-    }
+  // Runs frames until the condition holds; true when it held. The bound is wall-clock time, since the
+  // version answer arrives in real time however fast the frames run.
+  bool RunUntil(const std::function<bool()>& done, double realSeconds = 20) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    while (!done() && std::chrono::steady_clock::now() < deadline) Frame();
     return done();
   }
   void RunFor(double seconds) {
@@ -134,7 +134,7 @@ TEST_F(LoadingTest, ARefusedConnectionShowsTheRetryNoticeAndTheRetryLoadsAfterAS
   RunFor(0.15);
   EXPECT_TRUE(loader->sliderUI.activeSelf());
   // The retry loads without comparing versions.
-  EXPECT_TRUE(RunUntil([&] { return Loaded(); }, 3));
+  EXPECT_TRUE(RunUntil([&] { return Loaded(); }));
   EXPECT_TRUE(test->scene->Started());
 }
 
@@ -157,7 +157,7 @@ TEST_F(LoadingTest, OfflineAtStartTheNoticeShowsAndARetryWaitsForTheNetwork) {
 
   Reachability().Set(platform::NetworkReachability::ReachableViaCarrierDataNetwork);
   loader->Retry();
-  EXPECT_TRUE(RunUntil([&] { return Loaded(); }, 4));
+  EXPECT_TRUE(RunUntil([&] { return Loaded(); }));
 }
 
 TEST_F(LoadingTest, TheBarShowsTheDummyTimeThenTheLoad) {
@@ -194,6 +194,37 @@ TEST(LoadBarTest, ProgressAndPercentage) {
   EXPECT_FLOAT_EQ(LoadBarProgress(0.9f, 1.01f, 1.0f), 1.0f);
   EXPECT_EQ(LoadBarPercent(LoadBarProgress(0.9f, 1.0f, 1.0f)), "100%");
   EXPECT_FLOAT_EQ(LoadBarProgress(0.0f, 0.0f, 0.8f), 0.0f);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(SceneMoveTest, TheSecondLoaderShowsItsPanelAndStartsTheGameAfresh) {
+  GameHarness game;
+  SceneMoveManager& mover = *game.scene->sceneMoveManager;
+  platform::World& w = game.engine.objects;
+  mover.miniGameLoadingSet = w.Create("MiniGameLoadingSet");
+  mover.miniGameLoadingSet.SetActive(false);
+  mover.sliderUI = w.Create("MoveSlider");
+  mover.sliderUI.Add<platform::Slider>();
+  mover.loadingSliderTxt = w.Create("MoveSliderTxt");
+  mover.loadingSliderTxt.Add<platform::Text>();
+  mover.loadingTxt = w.Create("MoveTxt");
+  mover.loadingTxt.Add<platform::Text>();
+  mover.dummyTimeRange_Min = mover.dummyTimeRange_Max = 0.5f;
+
+  mover.SceneMove();
+  EXPECT_TRUE(mover.miniGameLoadingSet.activeSelf());
+  game.RunFor(0.25);
+  EXPECT_EQ(mover.loadingSliderTxt.text(), LoadBarPercent(0.25f / 1.4f));
+  EXPECT_EQ(game.phone().relaunches, 0);
+  game.RunFor(0.4);
+  EXPECT_EQ(mover.loadingSliderTxt.text(), "100%");
+  EXPECT_EQ(mover.loadingTxt.text(), "미니 게임장으로 입장합니다..");
+  EXPECT_EQ(game.phone().relaunches, 1);
 }
 
 }  // namespace

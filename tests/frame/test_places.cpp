@@ -84,14 +84,15 @@ TEST_F(PlacesTest, MovingPutsThePlaceOnTopInItsOrder) {
 }
 
 TEST_F(PlacesTest, ThePlaceButtonsMoveAndArrivingClearsThePlacesNewMarks) {
-  ASSERT_TRUE(game.Tap("KitchenMoveBtn"));
+  s.questManager->placeMoveSet.SetActive(true);  // the cafe's move buttons, once the tutorial opens them
+  ASSERT_TRUE(game.Tap("PlaceMoveBtn0"));
   EXPECT_EQ(ui.nowPlace, "Kitchen");
   EXPECT_EQ(OnTop(), "Kitchen");
 
   GameObject comic = s.comicBookManager->comicBookMoveExImg;
   GameObject group = s.groupRoomManager->groupRoomMoveExImg;
   GameObject reservation = s.groupRoomManager->reservationBtnExImg = game.engine.objects.Create("ReservationExImg");
-  GameObject garret = s.garretManager->garretMoveExImg;
+  GameObject garret = s.garretManager->garretMoveExImg = game.engine.objects.Create("GarretMoveExImg");
   auto lightAll = [&] {
     for (GameObject mark : {comic, group, reservation, garret}) mark.SetActive(true);
   };
