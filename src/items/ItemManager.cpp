@@ -1,8 +1,25 @@
 #include "items/ItemManager.h"
 
+#include <iterator>
+
+#include "cafe/BookCafeManager.h"
+#include "catalogue/GuestCatManager.h"
+#include "comic_room/ComicBookManager.h"
+#include "frame/GameManager.h"
 #include "frame/UIManager.h"
+#include "garret/GarretManager.h"
+#include "group_rooms/GroupRoomManager.h"
+#include "items/BagManager.h"
 #include "items/ItemCatalogue.h"
+#include "items/popup_tables.h"
 #include "missions/MissionManager.h"
+#include "missions/QuestManager.h"
+#include "platform/localization.h"
+#include "platform/tween.h"
+#include "shop/AdManager.h"
+#include "shop/CashShopManager.h"
+#include "shop/DayCheckManager.h"
+#include "stories/CatStoryManager.h"
 #include "workers/ArbeitManager.h"
 
 namespace game {
@@ -32,7 +49,11 @@ ItemManager::ItemManager(platform::Scheduler* scheduler)
                   [this](const platform::RoutineArg& a) { return WarningSetPanelPopUp(a.AsInt()); });
 }
 
-void ItemManager::Awake() { MakeItemGenerate(); }
+void ItemManager::Awake() {
+  MakeItemGenerate();
+  KitchenConditionRecipe();
+  ItemUIInit();
+}
 
 void ItemManager::MakeItemGenerate() {
   KitchenItemGenerate(kitchenItemList);
@@ -52,17 +73,6 @@ void ItemManager::MakeItemGenerate() {
   PadOwnership(comicBookRoomItemBuyBool, ItemOwnershipSize::comicBookRoomItemBuyBool);
 }
 
-void ItemManager::SelectKitchenItemPopUp(int /*itemId*/) {}
-void ItemManager::SelectBookCafeItemPopUp(int /*itemId*/) {}
-void ItemManager::SelectComicBookItemPopUp(int /*itemId*/) {}
-void ItemManager::SelectRecipeItemPopUp(int /*itemId*/) {}
-void ItemManager::SelectComicBookRoomItemPopUp(int /*itemId*/) {}
-void ItemManager::ItemBuy() {}
-void ItemManager::ItemUse() {}
-void ItemManager::BuyConFirmImgInit() {}
-
-void ItemManager::ItemUIInit() {}
-
 void ItemManager::ItemBuyPriceTxtVisible() {
   HideOwnedPriceTags(bookCafeItemBuyBool, bookCafePriceImg);
   HideOwnedPriceTags(kitchenItemBuyBool, kitchenPriceImg);
@@ -71,30 +81,92 @@ void ItemManager::ItemBuyPriceTxtVisible() {
   HideOwnedPriceTags(comicBookRoomItemBuyBool, comicBookRoomPriceImg);
 }
 
-void ItemManager::CommonUpgradePopUpCall(const std::string& /*Place*/) { commonUpgradePopUp.SetActive(true); }
-
-void ItemManager::CommonUpgradePopUpExit() { commonUpgradePopUp.SetActive(false); }
-
-void ItemManager::ItemPopUpExit() {
-  buyPopUpSet.SetActive(false);
-  buyPopupFadeBlack.SetActive(false);
+void ItemManager::CommonUpgradePopUpCall(const std::string& Place) {
+  // The shop opens on the place's own list: the kitchen's, the comic room's, the group room's, else the cafe's.
+  fadeBlack.SetActive(true);
+  commonUpgradePopUp.SetActive(true);
+  scene().uIManager->TopTabChange(0);
+  InteriorBottomTabChange(Place == "Kitchen" || Place == "ComicBook" || Place == "GroupRoom" ? Place : "BookCafe");
+  BuyConFirmImgInit();
 }
 
-void ItemManager::InteriorBottomTabChange(const std::string& /*type*/) {}
+void ItemManager::CommonUpgradePopUpExit() {
+  for (platform::GameObject content : scrollViewContent) services().tweens->Kill(content, false);
+  commonUpgradePopUp.SetActive(false);
+}
 
+void ItemManager::ItemPopUpExit() {
+  servingPriceUpBtn.SetActive(false);
+  servingSet.SetActive(false);
+  lifeConditionSet.SetActive(false);
+  buyPopUpBuyTxt.SetActive(true);
+  if (const std::string* label = platform::Pick(popup_tables::PopularityLabel(), services().localization->CurrentLanguage()))
+    poplutyRecipeTimeTxt.SetText(*label);
+  buyPopUpPoplutyImg.SetActive(true);
+  scene().adManager->ToggleAd(false);
+  QuestManager& quest = *scene().questManager;
+  const int questId = quest.nextQuest.questID;
+  if (questId == 1002 || questId == 1006 || questId == 1016 || questId == 1018 || questId == 2003)
+    services().tweens->DOLocalMove(quest.shopPopUpPoint, {-230, 573, 0}, 1.0f);
+  else if (questId == 1004)
+    services().tweens->DOLocalMove(quest.shopPopUpPoint, {-230, 235, 0}, 1.0f);
+  for (platform::GameObject panel : {buyPopUpSet, scene().groupRoomManager->groupRoomBuyPopUp, specialBuyPopUpSet})
+    services().tweens->DOScale(panel, 0.0f, 0.2f);
+  buyPopupFadeBlack.SetActive(false);
+  kitchenConditionSet.SetActive(false);
+}
+
+void ItemManager::InteriorBottomTabChange(const std::string& type) {
+  static const char* const kTabs[] = {"Kitchen", "BookCafe", "GroupRoom", "ComicBook", "Special"};
+  for (size_t i = 0; i < interiorBottomSet.size() && i < std::size(kTabs); ++i)
+    interiorBottomSet[i].SetActive(type == kTabs[i]);
+  ItemBuyPriceTxtVisible();
+}
+
+// The close-all behind the shared dimming panel: every window of every place.
 void ItemManager::FadeBlickExit() {
+  SceneContext& s = scene();
   CommonUpgradePopUpExit();
-  scene().missionManager->MissionUIPopUpExit();
-  scene().arbeitManager->ArbeitRecruitPopUpExit();
-  scene().arbeitManager->ArbeitCatSleepWakePopUpExit();
-  scene().uIManager->OptionUIExit();
-  scene().uIManager->SaveNExitUIExit();
-  scene().uIManager->CloudUIExit();
+  s.guestCatManager->CatDictionaryUIExit();
+  s.uIManager->OptionUIExit();
+  s.uIManager->SaveNExitUIExit();
+  s.uIManager->CloudUIExit();
+  s.arbeitManager->ArbeitRecruitPopUpExit();
+  s.arbeitManager->ArbeitCatSleepWakePopUpExit();
+  s.missionManager->MissionUIPopUpExit();
+  s.groupRoomManager->ReservationPopUpExit();
+  s.comicBookManager->BookDictionaryUiExit();
+  s.comicBookManager->ComicBookRentalReturnUiExit();
+  s.comicBookManager->ComicBookShowExit();
+  s.comicBookManager->ceoQuestSet.SetActive(false);
+  s.comicBookManager->ComicBookRoomUIExit();
+  s.comicBookManager->ComicBookAutoMoneyUIExit();
+  s.catStoryManager->CatQuestUiCallExit();
+  s.dayCheckManager->DayCheckUIExit();
+  s.gameManager->AutoMoneyUIExit();
+  s.bagManager->BagSetUIExit();
+  s.cashShopManager->CashShopUIExit();
+  s.groupRoomManager->GroupRoomOpenUIExit();
+  s.garretManager->GarretWarningUIExit();
+  s.garretManager->garretOpenSet.SetActive(false);
+  s.garretManager->GarretCatDictionaryUIExit();
+  // Before quest 1017 the tutorial keeps its quest panel on screen.
+  if (s.questManager->nextQuest.questID >= 1017) s.questManager->questSet.SetActive(false);
   fadeBlack.SetActive(false);
 }
 
 void ItemManager::SpecialItemBackUse(int /*index*/) {}
 void ItemManager::SpecialItemBuy() {}
-platform::Routine ItemManager::WarningSetPanelPopUp(int /*positionParam*/) { co_return; }
+platform::Routine ItemManager::WarningSetPanelPopUp(int positionParam) {
+  platform::Tweens& tweens = *services().tweens;
+  tweens.DOScale(warningSetPanel, 1.0f, 0.5f);
+  const popup_tables::Texts warning = popup_tables::TableFirstWarning(positionParam);
+  if (const std::string* text = platform::Pick(warning, services().localization->CurrentLanguage()))
+    warningText.SetText(*text);
+  co_await platform::Wait(1.0f);
+  tweens.DOScale(warningSetPanel, 0.0f, 0.5f);
+  co_await platform::Wait(0.5f);
+  StopCoroutine("WarningSetPanelPopUp");
+}
 
 }  // namespace game

@@ -24,20 +24,44 @@ class ItemManager : public Manager {
   // and brings every ownership list to its table's size.
   void MakeItemGenerate();
 
-  // Info and buy pop-up of the row at that list index.
+  // ---- the shop lists and the item pop-ups (ItemManagerPopUps.cpp) ----
+  // Icons, prices and the books' and recipes' names of every list entry; again on a language change.
+  void ItemUIInit();
+  // The comic room owned pop-up's use button by the room's in-use lists.
+  void UseItemSelect();
+  // Buy pop-ups of the row at that list index.
   void SelectKitchenItemPopUp(int itemId);
   void SelectBookCafeItemPopUp(int itemId);
   void SelectComicBookItemPopUp(int itemId);
   void SelectRecipeItemPopUp(int itemId);
   void SelectComicBookRoomItemPopUp(int itemId);
-  // Buys the selected row; ItemUse puts an owned tier back on show.
+  void SelectGroupRoomItemPopUp(int itemId);
+  // Owned pop-ups of the row at that list index.
+  void SelectKitchenItemConFirmPopUp(int itemId);
+  void SelectBookCafeItemConfirmPopUp(int itemId);
+  void SelectComicBookRoomItemConFirmPopUp(int itemId);
+  void SelectComicBookItemConFirmPopUp(int itemId);
+  void SelectRecipeItemConFirmPopUp(int itemId);
+  // ---- buying and owning (ItemManagerBuy.cpp) ----
+  // Buys the selected row: pays, owns it, shows its tier, applies its lasting effects, counts it, moves
+  // the quest markers on and closes the pop-ups. A row already owned or dearer than the money in hand
+  // is left alone, so a second tap while the pop-up closes buys nothing.
   void ItemBuy();
+  // Puts the selected owned tier back on show; no value changes.
   void ItemUse();
+  // Redraws the shop lists' owned marks, use marks and tap targets from the ownership lists.
   void BuyConFirmImgInit();
+  // Whether the row of that id is owned; false for an id of no row.
+  bool ItemOwned(int itemId) const;
+  // The kitchen pop-ups' effect line and use button for the selected kitchen row.
+  void KitchenRecipeTimeDecrease();
+  // The recipe buy pop-up's machine requirement, its colour and the buy button; then the money test.
+  void RecipeItemkitchenItem();
+  void KitchenConditionRecipe();
+  // The rental-time cut is not saved: it is summed again from the comic room rows owned.
+  void ComicBookTimeDecreaseRecount();
   // Hides the price tag of every owned entry (group room tags are left alone).
   void ItemBuyPriceTxtVisible();
-  // Writes the shop lists' texts in the current language (after a language switch).
-  void ItemUIInit();
   void CommonUpgradePopUpCall(const std::string& Place);
   void CommonUpgradePopUpExit();
   void ItemPopUpExit();
@@ -98,6 +122,54 @@ class ItemManager : public Manager {
   int selectItemLiftCondition = 0;
 
   // Shop lists by list index: price tags and item buttons.
+  std::vector<platform::GameObject> groupRoomPriceImg;
+  std::vector<platform::GameObject> groupRoomItemImg;
+  // Owned marks (through which an owned entry's pop-up opens) and the books' and recipes' use marks.
+  std::vector<platform::GameObject> kitchenBuyConFirmImg;
+  std::vector<platform::GameObject> bookCafeBuyConFirmImg;
+  std::vector<platform::GameObject> groupRoomBuyConFirmImg;
+  std::vector<platform::GameObject> comicBookBuyConFirmImg;
+  std::vector<platform::GameObject> recipeBuyConFirmImg;
+  std::vector<platform::GameObject> comicBookRoomBuyConFirmImg;
+  std::vector<platform::GameObject> comicBookBuyUseImg;
+  std::vector<platform::GameObject> recipeBuyUseImg;
+  // Shop list entries by list index: price labels and the books' and recipes' names.
+  std::vector<platform::GameObject> kitchenItemPriceTxt;
+  std::vector<platform::GameObject> bookCafeItemPriceTxt;
+  std::vector<platform::GameObject> groupRoomItemPriceTxt;
+  std::vector<platform::GameObject> comicBookItemPriceTxt;
+  std::vector<platform::GameObject> recipeItemPriceTxt;
+  std::vector<platform::GameObject> comicBookRoomItemPriceTxt;
+  std::vector<platform::GameObject> comicBookNameTxt;
+  std::vector<platform::GameObject> recipeNameTxt;
+  // The shared item pop-up.
+  platform::GameObject buyPopUpItemImg;
+  platform::GameObject buyPopUpItemName;
+  platform::GameObject buyPopUpItemDesc;
+  platform::GameObject poplutyRecipeTimeTxt;
+  platform::GameObject buyPopUpItemAbility_0;
+  platform::GameObject buyPopUpPoplutyImg;
+  platform::GameObject itemMaxDescTxt;
+  platform::GameObject lifeConditionSet;
+  platform::GameObject buyPopUpItemPrice;
+  platform::GameObject buyPopUpBuyTxt;
+  platform::GameObject servingSet;
+  platform::GameObject servingPriceUpBtnTxt;
+  // Where the tutorial pointer and its highlight went last.
+  platform::Vec3 shopPopupDescPointXy;
+  platform::Vec2 shopPopupWhiteSize;
+  platform::Vec3 shopPopupWhitePosition;
+  // The item pop-up's parts that the buying rules write.
+  platform::GameObject buyConFirmBtn;
+  platform::GameObject useConFirmBtn;
+  platform::GameObject useConFirmTxt;
+  platform::GameObject buyPopUpItemLiftCondition;
+  platform::GameObject moneyWarningTxt;
+  platform::GameObject popularityWarningTxt;
+  platform::GameObject itemBuyPopUpAblityTxt;
+  platform::GameObject kitchenConditionSet;
+  platform::GameObject kitchenConditionTxt;
+  std::vector<std::string> kitchenConditionRecipe;  // rebuilt at every start
   std::vector<platform::GameObject> kitchenPriceImg;
   std::vector<platform::GameObject> bookCafePriceImg;
   std::vector<platform::GameObject> comicBookPriceImg;
@@ -109,8 +181,11 @@ class ItemManager : public Manager {
   std::vector<platform::GameObject> recipeItemImg;
   std::vector<platform::GameObject> comicBookRoomItemImg;
   std::vector<platform::GameObject> scrollViewContent = std::vector<platform::GameObject>(6);
+  // The interior tab's lower pages: kitchen, book cafe, group room, comic room, special backgrounds.
+  std::vector<platform::GameObject> interiorBottomSet = std::vector<platform::GameObject>(5);
   std::vector<platform::GameObject> groupComicBookLeftTabSet = std::vector<platform::GameObject>(2);
   platform::GameObject buyAfterExit;  // toggle: close the window after using an owned item
+  platform::GameObject buyAfterExitTxt;
 
   platform::GameObject fadeBlack;  // the shared dimming panel; its button runs FadeBlickExit
   platform::GameObject buyPopupFadeBlack;
@@ -127,6 +202,16 @@ class ItemManager : public Manager {
   std::vector<std::string> specialSprite = std::vector<std::string>(4);
   std::vector<std::string> basicSprite = std::vector<std::string>(4);
   platform::GameObject specialBuyPopUpSet;
+
+ private:
+  enum class Member { Kitchen, BookCafe, ComicBookRoom, GroupRoom, ComicBook, Recipe };
+  void OpenBuyPopUp(Member member, const std::vector<ItemVO>& list, int listIndex);
+  void OpenOwnedPopUp(Member member, const std::vector<ItemVO>& list, int listIndex);
+  void SelectRow(const ItemVO& row);
+  void ShowRowTexts(const ItemVO& row);
+  void PlacePointer(platform::Vec3 at);
+  void FillServingPanel(bool book, const ItemVO& row, int listIndex);
+  void OpenPopUp();
 };
 
 }  // namespace game
