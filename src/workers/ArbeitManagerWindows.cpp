@@ -14,7 +14,6 @@
 #include "missions/QuestManager.h"
 #include "platform/format.h"
 #include "platform/localization.h"
-#include "platform/path_agent.h"
 #include "platform/random.h"
 #include "platform/sound.h"
 #include "platform/tween.h"

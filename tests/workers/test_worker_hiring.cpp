@@ -9,6 +9,8 @@
 #include "missions/QuestManager.h"
 #include "platform/localization.h"
 #include "shop/AdRewardManager.h"
+#include <filesystem>
+
 #include "platform/adverts.h"
 #include "platform/kv_store.h"
 #include "workers/arbeit_tables.h"
@@ -371,6 +373,50 @@ TEST_F(Waking, VitaminLeftAtQuitResumesWithItsSeconds) {
   RunTo(122);
   EXPECT_FALSE(a.vitaNangUseBool[2]);
   EXPECT_LT(a.kitchenArbeitCatToriWorkTime, 150);
+}
+
+// Hired, woken with a vitamin, quit with 120 s of it left: the next run reads the save and goes on.
+TEST(WorkersAcrossRuns, AVitaminLeftAtQuitResumesWithItsSecondsAfterTheSave) {
+  const std::string dir = (std::filesystem::temp_directory_path() / "catcafe_workers_across_runs").string();
+  std::filesystem::remove_all(dir);
+  GameHarness::Options options;
+  options.start = false;
+  options.dataDir = dir;
+  {
+    GameHarness first(options);
+    first.scene->questManager->tutorialClearBool = true;
+    first.owned.store->SetInt("QuestIndex", 33);
+    first.Boot();
+    ArbeitManager& a = *first.scene->arbeitManager;
+    GameManager& gm = *first.scene->gameManager;
+    gm.SetPopularity(300);
+    gm.SetMoney(13000);
+    a.ArbeitShopDescPopUp(2);
+    a.ArbeitCatEmploymentLevelUp();
+    first.RunFor(3);
+    a.kitchenArbeitCatToriWorkTime = 0;
+    first.RunFor(10);  // spent: asleep
+    first.scene->bagManager->vitaNang = 1;
+    a.ArbeitCatSleepWakePopUp(2);
+    a.ArbeitCatSleepWakeUpVitaNang();
+    first.RunFor(180);
+    EXPECT_NEAR(a.vitaNangTime[2], 120, 0.1);
+    first.Quit();
+  }
+  GameHarness second(options);
+  second.Boot();
+  ArbeitManager& a = *second.scene->arbeitManager;
+  EXPECT_TRUE(a.bookCafeArbeitCat[2].activeSelf());  // hired, from the save
+  EXPECT_TRUE(a.vitaNangUseBool[2]);
+  EXPECT_TRUE(a.vitaNangUseImg[2].activeSelf());
+  EXPECT_FLOAT_EQ(a.kitchenArbeitCatToriWorkTime, 150);
+  second.RunFor(118);
+  EXPECT_TRUE(a.vitaNangUseBool[2]);
+  EXPECT_FLOAT_EQ(a.kitchenArbeitCatToriWorkTime, 150);
+  second.RunFor(4);
+  EXPECT_FALSE(a.vitaNangUseBool[2]);
+  EXPECT_LT(a.kitchenArbeitCatToriWorkTime, 150);
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(Waking, ActsOnTheWorkerOpenedLast) {

@@ -8,6 +8,8 @@
 #include "workers/ArbeitCat.h"
 #include "platform/localization.h"
 #include "missions/QuestManager.h"
+#include "frame/TalkManager.h"
+#include "frame/UIManager.h"
 
 namespace game {
 namespace {
@@ -19,6 +21,10 @@ TEST_F(WorkerTest, ServingCatIsDrawnOnTheCafeFloorAtWork) {
   Boot();
   RunTo(11.2);
   ASSERT_TRUE(Flag(0, "isWork"));
+  // The player has closed the start's notice and greeting: the floor is in view.
+  h.scene->uIManager->NoticeSetUIExit();
+  h.scene->talkManager->talkSet.SetActive(false);
+  h.Frames(1);
 
   platform::HeadlessScreen screen(540, 960);
   if (!screen.Valid()) GTEST_SKIP() << "no renderer on this machine";
