@@ -11,7 +11,9 @@
 #include "frame/UIManager.h"
 #include "harness/GameHarness.h"
 #include "items/ItemManager.h"
+#include "missions/MissionManager.h"
 #include "missions/QuestManager.h"
+#include "platform/format.h"
 #include "platform/input.h"
 #include "platform/render/render.h"
 
@@ -138,6 +140,15 @@ class NewPlayer : public ::testing::Test {
   void ExpectHandShown() {
     game.RunFor(1.0);
     EXPECT_TRUE(quest().questPoint.activeInHierarchy());
+  }
+  // Plays on until `met` holds, at most `seconds`.
+  template <class Met>
+  bool WaitFor(Met met, double seconds) {
+    for (double t = 0; t < seconds; t += 0.1) {
+      if (met()) return true;
+      game.RunFor(0.1);
+    }
+    return met();
   }
   void Picture(const std::string& name) {
     platform::HeadlessScreen screen(540, 960);
@@ -290,11 +301,25 @@ TEST_F(NewPlayer, PlaysTheIntroAndTheTutorialByTaps) {
   ASSERT_TRUE(TapOnScreen(game.Find("NoticeExitBtn")));
   for (GameObject b : quest().bottomBtns) EXPECT_TRUE(b.interactable());
 
-  // The open cafe: a guest comes in, asks for the book and the coffee, pays, and the player collects.
-  game.RunFor(30.0);
+  // The open cafe: the next guest takes the seat and asks for the book, then the coffee; the player
+  // serves both and collects what they paid.
+  const int visits = game.scene->missionManager->TotalCatVisitCnt();
+  ASSERT_TRUE(WaitFor([&] { return cafe().guestCatAskBookItem[0].activeInHierarchy(); }, 40.0));
+  EXPECT_GT(game.scene->missionManager->TotalCatVisitCnt(), visits);
+  ASSERT_TRUE(TapOnScreen(cafe().guestCatAskBookItem[0]));
+  ASSERT_TRUE(WaitFor([&] { return cafe().boxMoney[0] > 0; }, 20.0));
+  const int bookPaid = cafe().boxMoney[0];
+  ASSERT_TRUE(WaitFor([&] { return cafe().guestCatAskCookItem[0].activeInHierarchy(); }, 20.0));
+  ASSERT_TRUE(TapOnScreen(cafe().guestCatAskCookItem[0]));
+  ASSERT_TRUE(WaitFor([&] { return cafe().boxMoney[0] > bookPaid; }, 30.0));
   Picture("np_open_cafe");
-  std::printf("money %lld quest %d line %d\n", (long long)gm().Money(), quest().nextQuest.questID, LineOnScreen());
-  for (int seat = 0; seat < 6; ++seat) std::printf("seat %d taken %d book %d cook %d box %d\n", seat, (int)cafe().tableSetBool[seat], cafe().guestCatAskBookItem[seat].activeInHierarchy(), cafe().guestCatAskCookItem[seat].activeInHierarchy(), cafe().boxMoney[seat]);
+  const int64_t box = cafe().boxMoney[0];
+  before = gm().Money();
+  ASSERT_TRUE(TapOnScreen(cafe().guestCatTableMoneyBox[0]));
+  game.RunFor(2.0);
+  EXPECT_EQ(gm().Money() - before, box);
+  EXPECT_EQ(cafe().boxMoney[0], 0);
+  EXPECT_EQ(gm().moneyTxt.text(), platform::FormatN0(gm().Money()));
 }
 
 }  // namespace
