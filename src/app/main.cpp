@@ -92,7 +92,10 @@ bool MakeDesktopServices(const game::AppOptions& o, platform::MainQueue& queue, 
   s.zone = std::make_unique<platform::DeviceTimeZone>();
   s.deviceClock = std::make_unique<platform::SystemDeviceClock>();
   s.http = std::make_unique<platform::CurlHttpClient>(queue);
-  s.reachability = std::make_unique<platform::SystemReachability>(o.offline);
+  // Played offline on purpose: no loading check runs and the watch for a lost connection has nothing to
+  // report, so the game is not covered by the no-internet notice.
+  if (o.offline) s.reachability = std::make_unique<platform::FixedReachability>();
+  else s.reachability = std::make_unique<platform::SystemReachability>();
   s.savedGames = std::make_unique<platform::SavedGamesService>(
       queue, platform::SavedGamesSettings{platform::DefaultCloudFolder(dataDir), false});
   s.adverts = std::make_unique<platform::AdvertService>(queue);
