@@ -79,6 +79,15 @@ class NewPlayer : public ::testing::Test {
   }
   void PlayIntro() {
     ASSERT_TRUE(quest().tutorialAnimationSet.activeInHierarchy());
+    // The story covers the whole cafe: where the options button sits, the story's backdrop shows.
+    platform::HeadlessScreen screen(540, 960);
+    ASSERT_TRUE(screen.Valid());
+    screen.Draw(game.engine.objects);
+    const platform::Vec3 options = game.Find("OptionBtn").position();
+    const auto pixel = [&](float x, float y) {
+      return screen.PixelAt(static_cast<int>((x + 540) / 2), static_cast<int>((960 - y) / 2));
+    };
+    EXPECT_EQ(pixel(options.x, options.y), pixel(options.x, options.y - 200));
     game.RunFor(2.0);  // the first page fades in
     for (int page = 1; page <= 8; ++page) ASSERT_TRUE(TapOnScreen(quest().plusBtn)) << page;
     EXPECT_FALSE(quest().plusBtn.activeInHierarchy());
@@ -161,7 +170,6 @@ class NewPlayer : public ::testing::Test {
 };
 
 TEST_F(NewPlayer, PlaysTheIntroAndTheTutorialByTaps) {
-  Picture("np_intro");
   PlayIntro();
 
   // Ruzu's greeting; the hand then points at the tutorial button.
@@ -183,6 +191,10 @@ TEST_F(NewPlayer, PlaysTheIntroAndTheTutorialByTaps) {
   EXPECT_EQ(gm().moneyTxt.text(), "1,000");
   game.RunFor(0.5);
   ExpectHandOn(quest().bottomBtns[0]);
+  // A look into the shop first: it closes by its own button, which the tutorial's skip leaves clear.
+  ASSERT_TRUE(TapOnScreen(quest().bottomBtns[0]));
+  ASSERT_TRUE(TapOnScreen(game.Find("CommonUpgradePopUpExitBtn")));
+  EXPECT_FALSE(game.scene->itemManager->commonUpgradePopUp.activeInHierarchy());
   Buy("ShopIcon2001");
   ExpectRewardTaken(350);
 
