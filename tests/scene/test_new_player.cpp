@@ -334,5 +334,41 @@ TEST_F(NewPlayer, PlaysTheIntroAndTheTutorialByTaps) {
   EXPECT_EQ(gm().moneyTxt.text(), platform::FormatN0(gm().Money()));
 }
 
+// The player who skips the tutorial after Ruzu's greeting gets the starter cafe and plays it at once.
+TEST_F(NewPlayer, SkipsTheTutorialAndServesTheFirstGuests) {
+  PlayIntro();
+  ExpectLine(1000);
+  TapLineAway();
+  ASSERT_TRUE(TapOnScreen(quest().tutorialSkipBtn));
+  ASSERT_TRUE(TapOnScreen(game.Find("TutorialSkipYesBtn")));
+  EXPECT_TRUE(quest().tutorialClearBool);
+  EXPECT_EQ(quest().nextQuest.questID, 2004);
+  EXPECT_EQ(gm().Popularity(), 20);
+  ASSERT_TRUE(TapOnScreen(game.Find("NoticeExitBtn")));
+  // The starter table, its cushion and the counter stand on the floor.
+  EXPECT_TRUE(cafe().nOneTable[0].activeInHierarchy());
+  EXPECT_TRUE(cafe().tableSet[0].activeInHierarchy());
+  EXPECT_TRUE(cafe().counter[0].activeInHierarchy());
+
+  // A guest greets on its first visit, sits, and is served its book and coffee.
+  ASSERT_TRUE(WaitFor([&] { return LineOnScreen(); }, 10.0));
+  EXPECT_EQ(talk().talkType, "FirstTalk");
+  EXPECT_TRUE(talk().catImg.activeInHierarchy());
+  TapLineAway();
+  ASSERT_TRUE(WaitFor([&] { return cafe().guestCatAskBookItem[0].activeInHierarchy(); }, 20.0));
+  ASSERT_TRUE(TapOnScreen(cafe().guestCatAskBookItem[0]));
+  ASSERT_TRUE(WaitFor([&] { return cafe().boxMoney[0] > 0; }, 20.0));
+  const int bookPaid = cafe().boxMoney[0];
+  ASSERT_TRUE(WaitFor([&] { return cafe().guestCatAskCookItem[0].activeInHierarchy(); }, 20.0));
+  ASSERT_TRUE(TapOnScreen(cafe().guestCatAskCookItem[0]));
+  ASSERT_TRUE(WaitFor([&] { return cafe().boxMoney[0] > bookPaid; }, 30.0));
+  const int64_t box = cafe().boxMoney[0];
+  const int64_t before = gm().Money();
+  ASSERT_TRUE(TapOnScreen(cafe().guestCatTableMoneyBox[0]));
+  game.RunFor(2.0);
+  EXPECT_EQ(gm().Money() - before, box);
+  EXPECT_EQ(game.scene->missionManager->MoneyRamassageCnt(), 1);
+}
+
 }  // namespace
 }  // namespace game
