@@ -28,10 +28,8 @@ using Five = std::array<std::string, 5>;
 // every quest layer shrinks it onto the canvas so the hand lands on the widgets placed here.
 constexpr float kLayerScale = 0.9f;
 
-constexpr Color kDim{0, 0, 0, 0.55f};
 constexpr Color kHighlight{1, 1, 0.85f, 0.35f};
-constexpr Color kWindowCream{0.99f, 0.95f, 0.87f, 1};
-constexpr Color kGreen{0.55f, 0.75f, 0.35f, 1};
+constexpr Color kGreen = kGreenButton;
 constexpr Color kOrange{0.95f, 0.62f, 0.25f, 1};
 constexpr Color kBrown{0.58f, 0.40f, 0.26f, 1};
 

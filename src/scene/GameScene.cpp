@@ -52,6 +52,9 @@
 #include "missions/MissionScreens.h"
 #include "frame/SaveBlocks.h"
 #include "missions/QuestScreens.h"
+#include "frame/ShellScreens.h"
+#include "frame/TalkScreens.h"
+#include "workers/WorkerScreens.h"
 #include "scene/Manager.h"
 
 namespace game {
@@ -138,6 +141,9 @@ void GameScene::Build() {
   BuildShopScreens(world, canvas, *this);
   BuildQuestScreens(world, canvas, *this);
   BuildMissionScreens(world, canvas, *this);
+  BuildWorkerScreens(world, canvas, *this);
+  BuildShellScreens(world, canvas, *this);
+  BuildTalkScreens(world, canvas, *this);  // the dialogue box covers every screen: keep it last
 }
 
 void GameScene::Awake(const std::vector<size_t>& order) {
