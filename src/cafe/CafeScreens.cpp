@@ -39,7 +39,6 @@ void NoTaps(GameObject o) {
 // under 6 s, snack bar to door under 3 s.
 constexpr Vec3 kDoor{-470, -560, 0};
 constexpr Vec3 kGreetingSpot{0, 330, 0};
-constexpr Vec3 kCounter{0, 560, 0};
 constexpr float kTableX[3] = {-320, -10, 300};
 constexpr float kTableY[2] = {60, -320};
 constexpr Vec3 kSnackBar{330, -720, 0};
@@ -78,8 +77,6 @@ GameObject WishBubble(World& w, const std::string& name, GameObject parent, Vec3
 }
 
 void BuildCafeFloor(World& w, GameObject place, BookCafeManager& cafe, KitchenManager& kitchen) {
-  GameObject counter = Panel(w, "CafeCounter", place, kCounter, {760, 150}, kWhite, "Furniture/CafeCounter");
-  NoTaps(counter);
   cafe.ceoCatAnimator = Panel(w, "CeoCat", place, {-260, 650, 0}, {130, 130}, kWhite, "CatIcon/Ceo");
   NoTaps(cafe.ceoCatAnimator);
   cafe.ceoCatAnimator.Add<platform::Animator>();

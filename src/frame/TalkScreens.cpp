@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frame/TalkManager.h"
+#include "missions/QuestManager.h"
 #include "platform/render/viewport.h"
 #include "platform/ui_kit.h"
 
@@ -41,6 +42,7 @@ void BuildTalkScreens(World& w, GameObject canvas, SceneContext& scene) {
   talk.catImg.GetImage()->preserveAspect = true;
   talk.ruzuCatAnimator = talk.catImg;
   talk.ruzuCatAnimator.Add<platform::Animator>().controller = "RuzuCat";
+  scene.questManager->talkCatImg = talk.catImg;  // the quest line hides it while the player speaks
 
   GameObject box = Panel(w, "TalkBox", talk.talkSet, {0, -640, 0}, {1000, 440}, {0.99f, 0.95f, 0.87f, 0.97f});
   box.GetImage()->raycastTarget = false;

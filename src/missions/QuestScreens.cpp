@@ -213,19 +213,20 @@ void BuildQuestScreens(World& w, GameObject canvas, SceneContext& scene) {
   BuildCafeLayer(w, q, *scene.uIManager, *scene.itemManager, *scene.guestCatManager);
   BuildKitchenLayer(w, q, *scene.uIManager, *scene.itemManager);
 
+  // The quest's buttons and its window lie under the shop window, which the quest line opens over them.
   GameObject layer = Layer(w, "QuestLayer", canvas);
+  layer.SetSiblingIndex(scene.itemManager->commonUpgradePopUp.GetSiblingIndex());
   q.tipBtn = scene.gameManager->autoMoneyTipBtn;
-  q.talkCatImg = Panel(w, "TalkCatImg", layer, {-340, -230, 0}, {300, 320}, {1, 1, 1, 1}, "Cat/Ruzu");
-  q.talkCatImg.GetImage()->raycastTarget = false;
-  q.talkCatImg.SetActive(false);
   BuildQuestWindow(w, layer, q, language);
-  q.tutorialMoneyBox = CoinGroup(w, "TutorialMoneyBox", layer, 7);
-  q.tutorialClearMoneyBox = CoinGroup(w, "TutorialClearMoneyBox", layer, 9);
-  for (size_t i = 0; i < q.questPointSprite.size(); ++i) q.questPointSprite[i] = "Quest/Hand" + std::to_string(i);
-  q.questPoint = Hand(w, "QuestPoint", layer, q.questPointSprite[1]);
-  q.shopPopUpPoint = Hand(w, "ShopPopUpPoint", layer, q.questPointSprite[2]);
   BuildSkip(w, layer, q, language);
   BuildIntro(w, layer, q);
+  // The hands and the coin flights show over every window.
+  GameObject pointers = Layer(w, "QuestPointLayer", canvas);
+  q.tutorialMoneyBox = CoinGroup(w, "TutorialMoneyBox", pointers, 7);
+  q.tutorialClearMoneyBox = CoinGroup(w, "TutorialClearMoneyBox", pointers, 9);
+  for (size_t i = 0; i < q.questPointSprite.size(); ++i) q.questPointSprite[i] = "Quest/Hand" + std::to_string(i);
+  q.questPoint = Hand(w, "QuestPoint", pointers, q.questPointSprite[1]);
+  q.shopPopUpPoint = Hand(w, "ShopPopUpPoint", pointers, q.questPointSprite[2]);
 }
 
 }  // namespace game
