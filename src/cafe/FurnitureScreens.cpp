@@ -5,9 +5,12 @@
 
 #include "cafe/BookCafeManager.h"
 #include "cafe/CafeScreens.h"
+#include "cafe/GuestCat.h"
 #include "cafe/KitchenManager.h"
 #include "cafe/furniture_tables.h"
 #include "frame/UIManager.h"
+#include "platform/physics.h"
+#include "platform/render/viewport.h"
 #include "platform/ui_kit.h"
 
 namespace game {
@@ -59,7 +62,8 @@ Vec3 TableAt(int seat) { return {kTableX[seat % 3], kTableY[seat / 3], 0}; }
 void BuildCafeFurniture(World& w, GameObject place, GameObject groupRoom, BookCafeManager& cafe) {
   GameObject root = w.Create("CafeFurniture", place);
   root.SetAsFirstSibling();  // under the guests and the tables
-  Tiers(w, root, cafe.counter, "Counter", 2001, kCounter, {760, 150});
+  GameObject counterGroup = w.Create("CounterGroup", root);
+  Tiers(w, counterGroup, cafe.counter, "Counter", 2001, kCounter, {760, 150});
   Tiers(w, root, cafe.airConditioner, "CafeFan", 2029, kFan, {130, 130});
   Tiers(w, root, cafe.footHold, "FloorMat", 2033, kFloorMat, {240, 100});
   Tiers(w, root, cafe.stairs, "CatTower", 2041, kStairs, {130, 300});
@@ -94,6 +98,37 @@ void BuildCafeFurniture(World& w, GameObject place, GameObject groupRoom, BookCa
   at[28] = at[29] = kWindow;
   for (size_t e = 0; e < cafe.buyEffect.size(); ++e)
     cafe.buyEffect[e] = Effect(w, effects, "CafeBuyEffect" + std::to_string(e), at[e]);
+}
+
+// The triggers a walking guest touches, and the drawing groups it moves between: the counter's (at the
+// back), the snack bar's and the tables'.
+GameObject Trigger(World& w, const std::string& name, GameObject parent, Vec3 at, Vec2 size, const char* layer) {
+  GameObject t = w.Create(name, parent);
+  t.SetLocalPosition(at);
+  t.SetSizeDelta(size);
+  t.SetLayer(layer);
+  t.Add<platform::Collider2D>() = platform::Collider2D::Box(size, true);
+  return t;
+}
+
+void BuildGuestDrawOrder(World& w, GameObject place, BookCafeManager& cafe) {
+  GameObject triggers = w.Create("GuestTriggers", place);
+  Trigger(w, "CounterTrigger", triggers, kCounter + Vec3{0, -100, 0}, {760, 40}, "Counter");
+  Trigger(w, "SnackBarTrigger", triggers, kSnackBar + Vec3{-130, 40, 0}, {200, 80}, "SnackBar");
+  for (int seat = 0; seat < 6; ++seat)
+    Trigger(w, "TableTrigger" + std::to_string(seat), triggers, TableAt(seat) + Vec3{0, 40, 0}, {220, 40}, "Table");
+  const GameObject counterGroup = place.Find("CounterGroup");
+  const GameObject snackGroup = place.Find("SnackBarPlace");
+  const GameObject tableGroup = place.Find("CafeTables");
+  for (GameObject figure : cafe.guestCat) {
+    GuestCat& order = figure.Add<GuestCat>();
+    order.cafe = &cafe;
+    order.counterParent = counterGroup;
+    order.snackbarParent = snackGroup;
+    order.tableParent = tableGroup;
+    figure.Add<platform::Collider2D>() = platform::Collider2D::Box({60, 60});
+    figure.Add<platform::Rigidbody2D>().bodyType = platform::BodyType::Kinematic;
+  }
 }
 
 // The kitchen's slots beside the machines and the sink that the kitchen builds.
@@ -132,11 +167,59 @@ void BuildKitchenFurniture(World& w, GameObject place, KitchenManager& kitchen) 
     }
 }
 
+// The window cat: the runner at the cafe window with its marker and tap hint, the caught cat, the alarm
+// banner that slides in from the left, the reward figure's template and the reward pop-up.
+void BuildWindowCat(World& w, GameObject place, GameObject canvas, BookCafeManager& cafe) {
+  BookCafeManager* m = &cafe;
+  cafe.catchCatAnimator = Panel(w, "CatchCatAnimator", place, kWindow + Vec3{0, -10, 0}, {120, 110}, kWhite, "CatBody/1039");
+  cafe.catchCatAnimator.Add<platform::Animator>();
+  platform::Button& run = cafe.catchCatAnimator.Add<platform::Button>();
+  run.interactable = false;
+  run.AddListener([m] { m->CatchCatClick(); });
+  cafe.catchCatPoint = Still(w, "CatchCatPoint", place, kWindow + Vec3{0, 100, 0}, {60, 60}, "UI/NewMark");
+  cafe.catchCatTxt = Still(w, "CatchCatTxt", place, kWindow + Vec3{90, -70, 0}, {90, 90}, "UI/PointHand");
+  cafe.catchCatImg = Still(w, "CatchCatImg", place, kWindow + Vec3{0, -10, 0}, {150, 140}, "CatIcon/1039");
+
+  cafe.catchCatAlarmSet = Still(w, "CatchCatAlarmSet", canvas, {-1180, 640, 0}, {700, 120}, "");
+  cafe.catchCatAlarmSet.SetColor({0.85f, 0.25f, 0.22f, 0.9f});
+  cafe.sairenAnimator = Panel(w, "SairenAnimator", cafe.catchCatAlarmSet, {-260, 0, 0}, {100, 100}, kWhite, "UI/Siren");
+  cafe.sairenAnimator.Add<platform::Animator>();
+  Panel(w, "CatchCatAlarmCat", cafe.catchCatAlarmSet, {40, 0, 0}, {100, 100}, kWhite, "CatIcon/1039");
+
+  // The reward figure starts high over the window (local y 1,310 from a parent below it).
+  cafe.catchCatRewardParent = w.Create("CatchCatRewardParent", place);
+  cafe.catchCatRewardParent.SetLocalPosition(kWindow - Vec3{-67, 1310, 0});
+  cafe.catchCatReward = Still(w, "CatchCatReward", cafe.catchCatRewardParent, {0, 0, 0}, {90, 90}, "Goods/Money");
+  const char* rewards[7] = {"Goods/Money", "Goods/Cash", "Goods/SandWatch10Min", "Goods/VitaNang",
+                            "Goods/GroupRoomTicket", "Goods/CookBooster", "Goods/CatNip"};
+  for (size_t k = 0; k < 7; ++k) cafe.catchCatRewardSprite[k] = rewards[k];
+
+  cafe.catchCatRewardUISetFadeBlack =
+      Panel(w, "CatchCatRewardUISetFadeBlack", canvas, {0, 0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight}, {0, 0, 0, 0.55f});
+  cafe.catchCatRewardUISetFadeBlack.Add<platform::Button>();
+  cafe.catchCatRewardUISetFadeBlack.SetActive(false);
+  cafe.catchCatRewardUISet = Panel(w, "CatchCatRewardUISet", canvas, {0, 60, 0}, {640, 640}, {0.99f, 0.95f, 0.87f, 1});
+  Panel(w, "CatchCatRewardCat", cafe.catchCatRewardUISet, {0, 180, 0}, {200, 200}, kWhite, "CatIcon/1039");
+  cafe.catchCatDescRewardImg = Panel(w, "CatchCatDescRewardImg", cafe.catchCatRewardUISet, {-60, -20, 0}, {140, 140}, kWhite);
+  cafe.catchCatDescRewardTxt =
+      platform::ui::Label(w, "CatchCatDescRewardTxt", cafe.catchCatRewardUISet, {100, -20, 0}, {220, 80}, 48);
+  platform::ui::ButtonBox(w, "CatchCatRewardGetBtn", cafe.catchCatRewardUISet, {0, -220, 0}, {300, 120},
+                          {0.55f, 0.75f, 0.35f, 1}, "", "UI/Owned")
+      .GetButton()
+      ->AddListener([m] { m->CatChCatRewardGet(); });
+  cafe.catchCatRewardUISet.SetActive(false);
+}
+
 }  // namespace
 
 void BuildFurnitureScreens(World& world, SceneContext& scene) {
   BuildCafeFurniture(world, scene.uIManager->bookCafeSet, scene.uIManager->groupRoomSet, *scene.bookCafeManager);
   BuildKitchenFurniture(world, scene.uIManager->kitchenSet, *scene.kitchenManager);
+  // The alarm and the reward pop-up draw over every place: they hang from the canvas itself.
+  GameObject canvas = scene.uIManager->bookCafeSet;
+  while (canvas.parent().IsValid()) canvas = canvas.parent();
+  BuildWindowCat(world, scene.uIManager->bookCafeSet, canvas, *scene.bookCafeManager);
+  BuildGuestDrawOrder(world, scene.uIManager->bookCafeSet, *scene.bookCafeManager);
 }
 
 }  // namespace game
