@@ -46,6 +46,7 @@
 #include "platform/files.h"
 #include "platform/render/viewport.h"
 #include "cafe/CafeScreens.h"
+#include "items/BagScreens.h"
 #include "platform/sound.h"
 #include "frame/FrameScreens.h"
 #include "frame/SaveBlocks.h"
@@ -134,6 +135,7 @@ void GameScene::Build() {
   BuildFrameScreens(world, canvas, *this);
   BuildCafeScreens(world, *this);
   BuildQuestScreens(world, canvas, *this);
+  BuildBagScreens(world, canvas, *this);
 }
 
 void GameScene::Awake(const std::vector<size_t>& order) {
