@@ -277,7 +277,7 @@ void BagManager::CatNipUseCatUIInit() {
   const int listed = std::min(static_cast<int>(cats.size()), kGuestCatCount);
   for (int i = 0; i < listed; ++i) {
     const size_t c = static_cast<size_t>(i);
-    catNipUseCatImg[c].SetSprite(cats[c].catIcon);
+    catNipUseCatImg[c].SetSprite(cats[c].catIcon.empty() ? "CatIcon/" + std::to_string(1001 + i) : cats[c].catIcon);
     catNipUseCatImg[c].SetColor(kBlack);
     catNipUseCatNameTxt[c].SetText(bag_tables::kUnknownCatName);
     catNipUseCatImg[c].SetInteractable(false);

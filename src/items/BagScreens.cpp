@@ -39,7 +39,7 @@ constexpr float kSlotStep = 137.5f;
 constexpr int kSlotColumns = 5;
 constexpr float kSlotSize = 110;
 constexpr Vec3 kDescPopupAt{0, -360, 0};
-constexpr Vec3 kUseButtonAt{270, 120, 0};  // in the description pop-up
+constexpr Vec3 kUseButtonAt{240, 110, 0};  // in the description pop-up
 constexpr float kCatX0 = -280;
 constexpr float kCatY0 = 290;
 constexpr float kCatStepX = 140;
@@ -115,7 +115,7 @@ void BuildBagWindow(World& w, GameObject canvas, BagManager& bag) {
   bag.itemUseBtn = ButtonBox(w, "ItemUseBtn", bag.bagDescPopup, kUseButtonAt, {200, 90}, kGreen, "Use");
   bag.itemUseBtnTxt = bag.itemUseBtn.Find("ItemUseBtnTxt");
   bag.itemUseBtn.GetButton()->AddListener([&bag] { bag.BagItemUse(); });
-  GameObject descClose = CloseButton(w, "BagDescPopupExitBtn", bag.bagDescPopup, {380, 120, 0});
+  GameObject descClose = CloseButton(w, "BagDescPopupExitBtn", bag.bagDescPopup, {395, 130, 0});
   descClose.SetLocalScale(0.7f);
   descClose.GetButton()->AddListener([&bag] { bag.BagSetUIDescExit(); });
   bag.tutorialDescPoint = Hand(w, "TutorialDescPoint", bag.bagDescPopup);

@@ -24,6 +24,7 @@
 #include "garret/SilverVineManager.h"
 #include "harness/GameHarness.h"
 #include "items/bag_tables.h"
+#include "platform/sound.h"
 #include "harness/RigTest.h"
 
 namespace game {
@@ -212,6 +213,202 @@ TEST_F(BagTest, SlotsLightForTheKindsOwnedAndDescribeThem) {
   EXPECT_EQ(bag.itemDescTxt.text(), "- Hourglass (5 minutes) -\n(Sandglass that can be used in group rooms and study)");
   EXPECT_TRUE(bag.itemUseBtn.activeSelf());
   EXPECT_TRUE(bag.itemUseBtn.interactable());
+}
+
+TEST_F(BagTest, CatnipLuresAMetCatForTheNextSixArrivals) {
+  Language("English");
+  cafe.guestCatFirstVisitBool.assign(39, false);
+  cafe.guestCatFirstVisitBool[0] = true;
+  cafe.guestCatFirstVisitBool[5] = true;
+  cafe.guestCatFirstVisitBool[16] = true;  // a garret cat
+  bag.catNip = 2;
+  OpenSlot(0);
+  EXPECT_EQ(bag.itemDescTxt.text(), "- Catnip -\n(The same cat visits six times.)");
+  EXPECT_EQ(bag.itemCntTxt.text(), "The Number : 2");
+  h.Frames(1);
+  EXPECT_EQ(bag.itemUseBtnTxt.text(), "Use");
+  ASSERT_TRUE(h.Tap(bag.itemUseBtn));
+  ASSERT_TRUE(bag.catNipUsePopup.activeSelf());
+
+  // Met cats by name; an unmet one is a black silhouette that cannot be chosen; garret cats are never offered.
+  const GuestCatManager& cats = *h.scene->guestCatManager;
+  EXPECT_EQ(bag.catNipUseCatNameTxt[5].text(), cats.guestCatList[5].catEnName);
+  EXPECT_EQ(bag.catNipUseCatImg[5].GetImage()->color, (platform::Color{1, 1, 1, 1}));
+  EXPECT_EQ(bag.catNipUseCatNameTxt[6].text(), "- ????? -");
+  EXPECT_EQ(bag.catNipUseCatImg[6].GetImage()->color, (platform::Color{0, 0, 0, 1}));
+  EXPECT_FALSE(h.Tap(bag.catNipUseCatImg[6]));
+  EXPECT_FALSE(h.Tap(bag.catNipUseCatImg[16]));
+  EXPECT_EQ(bag.catNipUseCatNameTxt[16].text(), "- ????? -");
+
+  ASSERT_TRUE(h.Tap(bag.catNipUseCatImg[5]));
+  EXPECT_EQ(bag.catNip, 1);
+  EXPECT_EQ(cafe.catNipUseCat, 5);
+  EXPECT_EQ(cafe.catNipUseCnt, 6);
+  EXPECT_TRUE(cafe.catNipUseBool);
+  EXPECT_TRUE(bag.catNipUseImg.activeSelf());
+  EXPECT_EQ(bag.catNipUseCntTxt.text(), "6");
+  EXPECT_FALSE(bag.catNipUsePopup.activeSelf());
+  EXPECT_FALSE(bag.bagDescPopup.activeSelf());
+  EXPECT_FALSE(bag.bagSet.activeSelf());
+  EXPECT_TRUE(bag.ItemUseEffect[0].activeSelf());
+
+  // While the lure runs a second one cannot start.
+  OpenSlot(0);
+  h.Frames(1);
+  EXPECT_EQ(bag.itemUseBtnTxt.text(), "Using catnip");
+  EXPECT_FALSE(bag.itemUseBtn.interactable());
+  bag.BagSetUIDescExit();
+  bag.BagSetUIExit();
+
+  // The next six guests to sit down are Hatu; the seventh is drawn as usual and ends the lure.
+  h.scene->itemManager->bookBuyBool[0] = true;
+  h.scene->itemManager->recipeBuyBool[0] = true;
+  cafe.tableSet[0].SetActive(true);
+  for (int arrival = 1; arrival <= 7; ++arrival) {
+    SCOPED_TRACE(arrival);
+    cafe.tableSetBool.assign(6, true);
+    cafe.tableSetBool[0] = false;
+    cafe.GuestCatMakeMove();
+    if (arrival <= 6) {
+      EXPECT_EQ(cafe.bookKindCat[0], 5);
+      EXPECT_TRUE(cafe.catNipUseBool);
+    } else {
+      EXPECT_NE(cafe.bookKindCat[0], 5);
+      EXPECT_FALSE(cafe.catNipUseBool);
+    }
+  }
+  EXPECT_FALSE(bag.catNipUseImg.activeSelf());
+  // The use button is free again.
+  OpenSlot(0);
+  h.Frames(1);
+  EXPECT_EQ(bag.itemUseBtnTxt.text(), "Use");
+  EXPECT_TRUE(bag.itemUseBtn.interactable());
+}
+
+TEST_F(BagTest, MetCatsKeepTheUnknownNameInALanguageOutsideTheFive) {
+  Language("Klingon");
+  cafe.guestCatFirstVisitBool.assign(39, true);
+  bag.CatNipUseCatUIInit();
+  EXPECT_EQ(bag.catNipUseCatNameTxt[3].text(), "- ????? -");
+  EXPECT_TRUE(bag.catNipUseCatImg[3].interactable());
+  EXPECT_FALSE(bag.catNipUseCatImg[20].interactable());
+}
+
+// The catnip lesson, tapped through as a player would. The dialogue box hands each line back to the
+// bag while the lesson's step is below its 14 lines.
+class CatNipLessonTest : public BagTest {
+ protected:
+  void HandBack() {
+    ASSERT_EQ(talk.talkType, "catNipTutorial");
+    if (bag.CatNipTutoTalkIndex() < static_cast<int>(bag.catNipTutorial.size())) bag.QuestProgress();
+  }
+  int Step() const { return bag.CatNipTutoTalkIndex(); }
+
+  TalkManager& talk = *h.scene->talkManager;
+};
+
+TEST_F(CatNipLessonTest, AWholeLessonGivesThreeLuresAndSpendsOneOnHatu) {
+  cafe.guestCatFirstVisitBool.assign(39, false);
+  cafe.guestCatFirstVisitBool[5] = true;
+  bag.catNip = 1;
+  h.RunFor(1.1);
+  ASSERT_TRUE(bag.catNipTutoStartBtn.activeSelf());
+  ASSERT_TRUE(h.Tap(bag.catNipTutoStartBtn));
+  EXPECT_TRUE(bag.catNipTutorialBool);
+  EXPECT_EQ(bag.catNipTutorial.size(), 14u);
+  EXPECT_FALSE(bag.catNipTutoStartBtn.activeSelf());
+  EXPECT_FALSE(bag.bagPosition.interactable());
+
+  // Lines 0-3, then the reward pop-up.
+  for (int line = 0; line < 4; ++line) {
+    EXPECT_EQ(Step(), line + 1);
+    HandBack();
+  }
+  ASSERT_TRUE(bag.catNipRewardPopup.activeSelf());
+  EXPECT_EQ(Step(), 4);
+  ASSERT_TRUE(h.Tap(bag.catNipRewardBtn));
+  ASSERT_TRUE(h.Tap(bag.catNipRewardBtn));  // a second tap during the flight pays nothing
+  EXPECT_EQ(bag.catNip, 4);
+  h.RunFor(1.1);
+  EXPECT_FALSE(bag.catNipRewardPopup.activeSelf());
+  EXPECT_EQ(Step(), 6);  // line 5 is up
+  EXPECT_EQ(h.owned.sound->Log().back().name, "MoneyGet");
+
+  // Lines 5-7; the bag opened before its step runs no step.
+  bag.BagSetUICall();
+  bag.BagSetUIExit();
+  EXPECT_EQ(Step(), 6);
+  HandBack();
+  HandBack();
+  HandBack();
+  EXPECT_EQ(Step(), 9);
+  EXPECT_TRUE(bag.tutorialQuestPoint.activeSelf());
+  EXPECT_TRUE(bag.tutorialBlack.activeSelf());
+  EXPECT_FALSE(h.Tap(h.scene->itemManager->fadeBlack));
+  h.RunFor(1.1);
+  EXPECT_EQ(bag.tutorialWhite.localPosition(), (platform::Vec3{350, 768, 0}));
+  EXPECT_EQ(bag.tutorialWhite.sizeDelta(), (platform::Vec2{110, 110}));
+  EXPECT_EQ(bag.tutorialQuestPoint.localPosition(), (platform::Vec3{285, 680, 0}));
+
+  // The bag, the catnip, use: only the catnip slot answers.
+  bag.silverVineWaterPlus = 1;
+  ASSERT_TRUE(h.Tap(bag.bagPosition));
+  EXPECT_EQ(Step(), 10);
+  EXPECT_FALSE(h.Tap(bag.items[17]));
+  ASSERT_TRUE(h.Tap(bag.items[0]));
+  EXPECT_EQ(Step(), 11);
+  h.RunFor(1.1);
+  EXPECT_EQ(bag.bagSetQuestPoint.localPosition(), (platform::Vec3{335, -265, 0}));
+  ASSERT_TRUE(h.Tap(bag.itemUseBtn));
+  EXPECT_EQ(Step(), 12);  // line 11 is up
+  EXPECT_TRUE(bag.catNipUsePopup.activeSelf());
+  EXPECT_FALSE(bag.bagSet.activeSelf());
+  EXPECT_FALSE(h.Tap(bag.catNipUseCatImg[5]));
+  EXPECT_FALSE(h.Tap(bag.catNipUseFadeBlack));
+
+  // After line 11 only Hatu can be chosen.
+  HandBack();
+  EXPECT_EQ(Step(), 12);
+  EXPECT_TRUE(bag.catNipUseQuestPoint.activeSelf());
+  EXPECT_FALSE(bag.tutorialBlack.activeSelf());
+  EXPECT_FALSE(h.Tap(bag.catNipUseCatImg[0]));
+  ASSERT_TRUE(h.Tap(bag.catNipUseCatImg[5]));
+
+  // Line 13 ends the lesson; tapping it away runs nothing more.
+  EXPECT_EQ(Step(), 14);
+  EXPECT_EQ(talk.talkType, "catNipTutorial");
+  EXPECT_FALSE(bag.catNipTutorialBool);
+  EXPECT_TRUE(bag.catNipTutorialClearBool);
+  EXPECT_EQ(bag.catNip, 3);  // the one before, plus three, less the one on Hatu
+  EXPECT_EQ(cafe.catNipUseCat, 5);
+  EXPECT_EQ(cafe.catNipUseCnt, 6);
+  EXPECT_TRUE(cafe.catNipUseBool);
+  EXPECT_FALSE(bag.catNipUsePopup.activeSelf());
+  EXPECT_FALSE(bag.catNipUseQuestPoint.activeSelf());
+  EXPECT_TRUE(bag.items[17].interactable());
+  EXPECT_TRUE(bag.bagPosition.interactable());
+  EXPECT_TRUE(h.scene->itemManager->fadeBlack.interactable());
+  EXPECT_TRUE(bag.catNipUseFadeBlack.interactable());
+  HandBack();
+  EXPECT_EQ(Step(), 14);
+  h.RunFor(1.1);
+  EXPECT_FALSE(bag.catNipTutoStartBtn.activeSelf());
+}
+
+TEST_F(CatNipLessonTest, AFinishedLessonCannotStartAgain) {
+  h.owned.store->SetInt("CatNipTutoTalkIndex", 14);
+  cafe.guestCatFirstVisitBool.assign(39, true);
+  h.RunFor(1.1);
+  EXPECT_FALSE(bag.catNipTutoStartBtn.activeSelf());
+  bag.CatNipTuToStart();
+  EXPECT_FALSE(bag.catNipTutorialBool);
+  EXPECT_EQ(Step(), 14);
+  // A lesson stopped half-way offers itself again and resumes at its step.
+  h.owned.store->SetInt("CatNipTutoTalkIndex", 6);
+  h.RunFor(1.1);
+  ASSERT_TRUE(h.Tap(bag.catNipTutoStartBtn));
+  EXPECT_TRUE(bag.catNipTutorialBool);
+  EXPECT_EQ(Step(), 7);
 }
 
 TEST(BagTexts, EveryKindIsDescribedInFiveLanguages) {
