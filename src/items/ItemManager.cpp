@@ -1,5 +1,6 @@
 #include "items/ItemManager.h"
 
+#include "items/BagManager.h"
 #include "items/ItemCatalogue.h"
 
 namespace game {
@@ -79,6 +80,7 @@ void ItemManager::InteriorBottomTabChange(const std::string& /*type*/) {}
 
 void ItemManager::FadeBlickExit() {
   CommonUpgradePopUpExit();
+  scene().bagManager->BagSetUIExit();
   fadeBlack.SetActive(false);
 }
 

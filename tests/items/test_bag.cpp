@@ -213,6 +213,11 @@ TEST_F(BagTest, SlotsLightForTheKindsOwnedAndDescribeThem) {
   EXPECT_EQ(bag.itemDescTxt.text(), "- Hourglass (5 minutes) -\n(Sandglass that can be used in group rooms and study)");
   EXPECT_TRUE(bag.itemUseBtn.activeSelf());
   EXPECT_TRUE(bag.itemUseBtn.interactable());
+
+  // A tap on the dimming panel closes the bag.
+  ASSERT_TRUE(h.Tap(h.scene->itemManager->fadeBlack));
+  EXPECT_FALSE(bag.bagSet.activeSelf());
+  EXPECT_FALSE(h.scene->itemManager->fadeBlack.activeSelf());
 }
 
 TEST_F(BagTest, CatnipLuresAMetCatForTheNextSixArrivals) {
