@@ -52,7 +52,7 @@ void ShowAt(const std::vector<platform::GameObject>& objects, int index, bool on
 }
 
 // A list from an older or damaged save may be short: missing entries read as 0.
-void PadWhenEmpty(std::vector<int>& list, size_t size) {
+void PadWhenShort(std::vector<int>& list, size_t size) {
   if (list.size() < size) list.resize(size, 0);
 }
 
@@ -63,10 +63,7 @@ int ListIndexOf(const std::vector<ItemVO>& list, int itemId) {
   return -1;
 }
 
-// The item's picture; an item shipped without one still shows its resource path's stand-in.
-std::string IconOf(const ItemVO& item) {
-  return item.itemIcon.empty() ? "ItemIcon/" + std::to_string(item.itemID) : item.itemIcon;
-}
+using cafe_rules::IconOf;
 
 }  // namespace
 
@@ -426,7 +423,7 @@ void BookCafeManager::GuestCatAskBookItemClick(int position) {
   bookCatReadObj[seat].SetActive(true);
   BookShowCnt(guestCatMakeBookID[seat]);
 
-  PadWhenEmpty(comicBookServingCnt, kServingListSize);
+  PadWhenShort(comicBookServingCnt, kServingListSize);
   const int j = ListIndexOf(scene().itemManager->comicBookItemList, guestCatMakeBookID[seat]);
   if (j >= 0) {
     if (static_cast<size_t>(j) < comicBookServingCnt.size()) ++comicBookServingCnt[static_cast<size_t>(j)];
@@ -441,7 +438,7 @@ void BookCafeManager::GuestCatAskBookItemClick(int position) {
 }
 
 void BookCafeManager::BookShowCnt(int bookId) {
-  PadWhenEmpty(comicBookCount, kServingListSize);
+  PadWhenShort(comicBookCount, kServingListSize);
   if (bookId <= 4000) return;
   // The last digit of ids 4001-4009, the last two of later ids: id - 4001 for every catalogue book.
   const int index = (bookId < 4010 ? bookId % 10 : bookId % 100) - 1;
@@ -477,7 +474,7 @@ void BookCafeManager::GuestCatAskCookItemClick(int position) {
     scene().questManager->NextQuestIndex();
     scene().questManager->QuestInitialization();
   } else {
-    PadWhenEmpty(recipeServingCnt, kServingListSize);
+    PadWhenShort(recipeServingCnt, kServingListSize);
     const int j = ListIndexOf(scene().itemManager->recipeItemList, guestCatMakeCookRecipeID[seat]);
     if (j >= 0) {
       const std::string icon = IconOf(scene().itemManager->recipeItemList[static_cast<size_t>(j)]);
@@ -526,7 +523,7 @@ platform::Routine BookCafeManager::MakeCookCorutine(int position) {
   const int machine = cafe_rules::MachineOfDishType(order.dishType);
 
   guestCatAskCookItem[seat].SetActive(false);
-  PadWhenEmpty(recipeServingCnt, kServingListSize);
+  PadWhenShort(recipeServingCnt, kServingListSize);
   if (recipe) ShowSeatCookingIcon(position, IconOf(*recipe));
   recipeObj[seat].SetActive(true);
 

@@ -101,7 +101,7 @@ platform::Routine KitchenManager::MakeCookCorutine(std::string makeCookSet) {
   makeTableRecipeTime[seat] = order->seconds;
   makeRecipeItemSet[m].SetActive(true);
   if (const ItemVO* recipe = FindItemById(scene().itemManager->recipeItemList, order->recipeId)) {
-    const std::string icon = recipe->itemIcon.empty() ? "ItemIcon/" + std::to_string(recipe->itemID) : recipe->itemIcon;
+    const std::string icon = cafe_rules::IconOf(*recipe);
     for (platform::GameObject o : {makeRecipeItemImg[m], makeRecipeItemBackImg[m], bookCafeMakeRecipeItemImg[seat],
                                    bookCafeMakeRecipeItemBackImg[seat]})
       o.SetSprite(icon);

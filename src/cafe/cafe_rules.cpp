@@ -106,6 +106,10 @@ int Income(const IncomeInputs& in) {
   return static_cast<int>(platform::RoundHalfEven(static_cast<float>(income)));
 }
 
+std::string IconOf(const ItemVO& item) {
+  return item.itemIcon.empty() ? "ItemIcon/" + std::to_string(item.itemID) : item.itemIcon;
+}
+
 int SnackBarPay(const std::array<bool, 4>& owned) {
   constexpr std::array<int, 4> kPay = {100, 200, 500, 1000};
   int pay = 0;

@@ -52,6 +52,9 @@ int Income(const IncomeInputs& in);
 // Serving bonus of a level: entry L - 1 for levels 2-4, entry 5 for level 5, none below.
 int ServingBonus(int level, const std::array<int, 6>& price);
 
+// An item's picture; an item shipped without one still shows its resource path's stand-in.
+std::string IconOf(const ItemVO& item);
+
 // Snack bar visit by the four snack bar items owned (2037-2040).
 int SnackBarPay(const std::array<bool, 4>& owned);
 // One wash by the four sinks owned (1005-1008): the best sink owned sets the amount.

@@ -104,6 +104,39 @@ TEST_F(CafeFloorTest, AnAttemptEveryThreeSecondsFromTheStart) {
   EXPECT_EQ(cafe.guestCatClone[0].position(), cafe.guestCatMoveAiTarget[0].position());
 }
 
+TEST_F(CafeFloorTest, AWide1440ScreenWalksFaster) {
+  MeetEveryCat();
+  OpenSeats(6);
+  StartCafe();
+  cafe.width = 1440;
+  struct Case {
+    int rows;  // unlock rows owned, from the first
+    float speed;
+  };
+  for (Case c : {Case{1, 250}, Case{16, 250}, Case{17, 240}}) {
+    for (int kind = 0; kind < c.rows; ++kind) OwnRow(kind);
+    cafe.tableSetBool.assign(6, false);
+    cafe.GuestCatMakeMove();
+    EXPECT_FLOAT_EQ(cafe.guestCatClone[0].Get<platform::PathAgent>()->speed, c.speed) << c.rows;
+  }
+  // From level 17 on, an unmet kind 0 just sits down.
+  cafe.guestCatFirstVisitBool[0] = false;
+  cafe.catNipUseCnt = 1;
+  cafe.catNipUseCat = 0;
+  cafe.tableSetBool.assign(6, false);
+  cafe.GuestCatMakeMove();
+  EXPECT_FALSE(cafe.firstCatVisitBool);
+  EXPECT_EQ(cafe.bookKindCat[0], 0);
+  // Below it kind 0 greets, walking at the greeting's speed.
+  items.bookBuyBool.assign(45, false);
+  items.recipeBuyBool.assign(62, false);
+  OwnRow(0);
+  cafe.tableSetBool.assign(6, false);
+  cafe.GuestCatMakeMove();
+  ASSERT_TRUE(cafe.firstCatVisitBool);
+  EXPECT_FLOAT_EQ(cafe.guestCatClone[0].Get<platform::PathAgent>()->speed, 240.0f);
+}
+
 TEST_F(CafeFloorTest, TheLowestFreeUsableSeatIsTaken) {
   OwnRow(0);
   MeetEveryCat();
