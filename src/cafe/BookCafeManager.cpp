@@ -103,6 +103,7 @@ void BookCafeManager::Awake() {
 
 void BookCafeManager::Start() {
   ObjectInit();
+  SittingCushionImgSprite();
   guestCatMakeMoveCorutine = CreateRoutine(GuestCatMakeMoveCorutine());
   if (scene().questManager->tutorialClearBool) GuestCatMoveInvoke();
   if (cookKindCat.empty()) cookKindCat.assign(6, 0);
@@ -820,10 +821,5 @@ platform::Routine BookCafeManager::GuestCatDestroy() {
   GuestCatMoveInvoke();
 }
 
-void BookCafeManager::CounterBuyUpgrade(int /*counterId*/) {}
-void BookCafeManager::NOneTableBuyUpgrade(int /*counterId*/) {}
-void BookCafeManager::NSixTableBuyUpgrade(int /*counterId*/) {}
-void BookCafeManager::SittingCushionBuyUpgrade(int /*counterId*/) {}
-platform::Routine BookCafeManager::BuyEffectCorutine(int /*itemNum*/) { co_return; }
 
 }  // namespace game

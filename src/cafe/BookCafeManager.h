@@ -69,11 +69,29 @@ class BookCafeManager : public Manager {
   void GuestCatExitTuto();
   platform::Routine GuestCatDestroy();
 
-  // Show-tier operations, each taking the item id of the tier.
+  // ---- furniture tiers (BookCafeFurniture.cpp) ----
+  // Show-tier operations, each taking the item id of the tier: the tier shown, the slot's other tiers
+  // hidden, its in-use entry and mark moved, its buy effect played. They neither pay nor check ownership.
   void CounterBuyUpgrade(int counterId);
   void NOneTableBuyUpgrade(int counterId);
+  void NTwoTableBuyUpgrade(int counterId);
+  void NThreeTableBuyUpgrade(int counterId);
+  void NFourTableBuyUpgrade(int counterId);
+  void NFiveTableBuyUpgrade(int counterId);
   void NSixTableBuyUpgrade(int counterId);
+  void AirConditionerBuyUpgrade(int counterId);
+  void FootHoldBuyUpgrade(int counterId);
+  void SnackBarBuyUpgrade(int counterId);
+  void StairsBuyUpgrade(int counterId);
   void SittingCushionBuyUpgrade(int counterId);
+  void WallBuyUpgrade(int counterId);
+  void WindowBuyUpgrade(int counterId);
+  // The show-tier operation of whichever slot holds the id; an id of no slot does nothing.
+  void ShowTier(int itemId);
+  // Whether the tier of that id is the one its slot has in use.
+  bool TierInUse(int itemId) const;
+  // The cushion look of the saved tier, once the save is in.
+  void SittingCushionImgSprite();
   // "BuyEffectCorutine", started by name with the effect index.
   platform::Routine BuyEffectCorutine(int itemNum);
 
@@ -195,6 +213,11 @@ class BookCafeManager : public Manager {
   std::vector<bool> wallBool;
   std::vector<bool> bookcafeWindowBool;
   std::vector<bool> sittingCushionLevelBool = std::vector<bool>(4);
+  std::vector<platform::GameObject> sittingCushionUseImg = std::vector<platform::GameObject>(4);
+  // Cushion pictures: tier 1 sprites 0 and 1 (even and odd cushions), tier 2 2 and 3, tier 3 4 and 5, tier 4 6.
+  std::vector<std::string> sittingCushionSprite = std::vector<std::string>(7);
+  // Buy effects at the furniture (29 is the window cat's), each with the animation flag "isEffect".
+  std::vector<platform::GameObject> buyEffect = std::vector<platform::GameObject>(30);
   bool FirstAtticBuyBpool = false;
   bool SecondAtticBuyBpool = false;
 
@@ -206,6 +229,10 @@ class BookCafeManager : public Manager {
   bool roomCatCookPriceAbility = false;
 
  private:
+  // Furniture tiers: a table's seat cushion shown with its table; the cushion pictures of a tier 1-4.
+  void TableSeatShow(int seat);
+  void CushionSprites(int tier);
+
   bool BookOwned(int id) const;
   bool RecipeOwned(int id) const;
   bool UnlockRowSatisfied(int kind, bool testSecondBook) const;

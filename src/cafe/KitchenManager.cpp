@@ -233,15 +233,4 @@ platform::Routine KitchenManager::SinkMoneyBoxGetCorutine() {
   sinkCollecting = false;
 }
 
-void KitchenManager::CoffeeMachineBuyUpgrade(int positionId) {
-  // The tutorial's first machine moves the quest line on.
-  if (positionId == 1001 && !scene().questManager->tutorialClearBool) {
-    scene().questManager->NextQuestIndex();
-    scene().questManager->QuestProgress();
-  }
-}
-void KitchenManager::SinkBuyUpgrade(int /*positionId*/) { SinkDishesRefresh(); }
-void KitchenManager::KitchenCounter(int /*positionId*/) {}
-platform::Routine KitchenManager::BuyEffectCorutine(int /*itemNum*/) { co_return; }
-
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "cafe/furniture_tables.h"
 #include "scene/Manager.h"
 #include "platform/object.h"
 #include "platform/scheduler.h"
@@ -13,12 +14,32 @@ class KitchenManager : public Manager {
  public:
   explicit KitchenManager(platform::Scheduler* scheduler = nullptr);
 
-  // Show-tier operations, each taking the item id of the tier.
+  // ---- furniture and machine tiers (KitchenFurniture.cpp) ----
+  // Show-tier operations, each taking the item id of the tier: the tier shown, the slot's other tiers
+  // hidden, its in-use entry and mark moved, its buy effect played. They neither pay nor check ownership.
   void CoffeeMachineBuyUpgrade(int positionId);
   void SinkBuyUpgrade(int positionId);
+  void AirConditionerBuyUpgrade(int positionId);
+  void SaucePailBuyUpgrade(int positionId);
+  void WasteBasketBuyUpgrade(int positionId);
+  void RiceCookerMachineBuyUpgrade(int positionId);
+  void RefrigeratorBuyUpgrade(int positionId);
+  void PopConBuyUpgrade(int positionId);
+  void DrinkingMachineBuyUpgrade(int positionId);
+  void OvenBuyUpgrade(int positionId);
   void KitchenCounter(int positionId);  // the cooking table
+  void RamenMachineBuyUpgrade(int positionId);
+  void FriedMachineBuyUpgrade(int positionId);
+  void WindowBuyUpgrade(int positionId);
+  void MaterialBuyUpgrade(int positionId);
+  // The show-tier operation of whichever slot holds the id; an id of no slot does nothing.
+  void ShowTier(int itemId);
+  // Whether the tier of that id is the one its slot has in use.
+  bool TierInUse(int itemId) const;
   // "BuyEffectCorutine", started by name with the effect index.
   platform::Routine BuyEffectCorutine(int itemNum);
+  // Buy effects at the kitchen furniture, each with the animation flag "isEffect".
+  std::vector<platform::GameObject> kitchenBuyEffect = std::vector<platform::GameObject>(39);
 
   // Starts the progress bars' routine.
   void Start() override;
@@ -127,6 +148,8 @@ class KitchenManager : public Manager {
   std::vector<bool> kitchCounterBool = std::vector<bool>(4);
 
  private:
+  int SwitchTier(furniture_tables::KitchenSlot slot, int itemId, std::vector<platform::GameObject>& tiers,
+                 std::vector<bool>& inUse, std::vector<platform::GameObject>& marks);
   const std::vector<std::string>& SinkSprites(int tier) const;
   int ShownSinkTier() const;
   platform::RoutineHandle makeRecipeCorutine;

@@ -30,7 +30,10 @@ ItemManager::ItemManager(platform::Scheduler* scheduler)
                   [this](const platform::RoutineArg& a) { return WarningSetPanelPopUp(a.AsInt()); });
 }
 
-void ItemManager::Awake() { MakeItemGenerate(); }
+void ItemManager::Awake() {
+  MakeItemGenerate();
+  KitchenConditionRecipe();
+}
 
 void ItemManager::MakeItemGenerate() {
   KitchenItemGenerate(kitchenItemList);
@@ -55,9 +58,6 @@ void ItemManager::SelectBookCafeItemPopUp(int /*itemId*/) {}
 void ItemManager::SelectComicBookItemPopUp(int /*itemId*/) {}
 void ItemManager::SelectRecipeItemPopUp(int /*itemId*/) {}
 void ItemManager::SelectComicBookRoomItemPopUp(int /*itemId*/) {}
-void ItemManager::ItemBuy() {}
-void ItemManager::ItemUse() {}
-void ItemManager::BuyConFirmImgInit() {}
 
 void ItemManager::ItemBuyPriceTxtVisible() {
   HideOwnedPriceTags(bookCafeItemBuyBool, bookCafePriceImg);

@@ -30,10 +30,24 @@ class ItemManager : public Manager {
   void SelectComicBookItemPopUp(int itemId);
   void SelectRecipeItemPopUp(int itemId);
   void SelectComicBookRoomItemPopUp(int itemId);
-  // Buys the selected row; ItemUse puts an owned tier back on show.
+  // ---- buying and owning (ItemManagerBuy.cpp) ----
+  // Buys the selected row: pays, owns it, shows its tier, applies its lasting effects, counts it, moves
+  // the quest markers on and closes the pop-ups. A row already owned or dearer than the money in hand
+  // is left alone, so a second tap while the pop-up closes buys nothing.
   void ItemBuy();
+  // Puts the selected owned tier back on show; no value changes.
   void ItemUse();
+  // Redraws the shop lists' owned marks, use marks and tap targets from the ownership lists.
   void BuyConFirmImgInit();
+  // Whether the row of that id is owned; false for an id of no row.
+  bool ItemOwned(int itemId) const;
+  // The kitchen pop-ups' effect line and use button for the selected kitchen row.
+  void KitchenRecipeTimeDecrease();
+  // The recipe buy pop-up's machine requirement, its colour and the buy button; then the money test.
+  void RecipeItemkitchenItem();
+  void KitchenConditionRecipe();
+  // The rental-time cut is not saved: it is summed again from the comic room rows owned.
+  void ComicBookTimeDecreaseRecount();
   // Hides the price tag of every owned entry (group room tags are left alone).
   void ItemBuyPriceTxtVisible();
   void CommonUpgradePopUpCall(const std::string& Place);
@@ -96,6 +110,28 @@ class ItemManager : public Manager {
   int selectItemLiftCondition = 0;
 
   // Shop lists by list index: price tags and item buttons.
+  std::vector<platform::GameObject> groupRoomPriceImg;
+  std::vector<platform::GameObject> groupRoomItemImg;
+  // Owned marks (through which an owned entry's pop-up opens) and the books' and recipes' use marks.
+  std::vector<platform::GameObject> kitchenBuyConFirmImg;
+  std::vector<platform::GameObject> bookCafeBuyConFirmImg;
+  std::vector<platform::GameObject> groupRoomBuyConFirmImg;
+  std::vector<platform::GameObject> comicBookBuyConFirmImg;
+  std::vector<platform::GameObject> recipeBuyConFirmImg;
+  std::vector<platform::GameObject> comicBookRoomBuyConFirmImg;
+  std::vector<platform::GameObject> comicBookBuyUseImg;
+  std::vector<platform::GameObject> recipeBuyUseImg;
+  // The item pop-up's parts that the buying rules write.
+  platform::GameObject buyConFirmBtn;
+  platform::GameObject useConFirmBtn;
+  platform::GameObject useConFirmTxt;
+  platform::GameObject buyPopUpItemLiftCondition;
+  platform::GameObject moneyWarningTxt;
+  platform::GameObject popularityWarningTxt;
+  platform::GameObject itemBuyPopUpAblityTxt;
+  platform::GameObject kitchenConditionSet;
+  platform::GameObject kitchenConditionTxt;
+  std::vector<std::string> kitchenConditionRecipe;  // rebuilt at every start
   std::vector<platform::GameObject> kitchenPriceImg;
   std::vector<platform::GameObject> bookCafePriceImg;
   std::vector<platform::GameObject> comicBookPriceImg;

@@ -45,6 +45,7 @@ const char* PriceUpPrefix(const std::string& language) {
 }  // namespace
 
 void ItemManager::Start() {
+  ComicBookTimeDecreaseRecount();
   recipeComicBookServingCorutine = CreateRoutine(RecipeComicBookServingCorutine());
   StartCoroutine(recipeComicBookServingCorutine);
 }

@@ -1,0 +1,324 @@
+// Buying and owning: the purchase of the selected row, putting an owned tier back on show, the shop
+// lists' owned marks, and the kitchen and recipe pop-ups' machine rules.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "cafe/BookCafeManager.h"
+#include "cafe/KitchenManager.h"
+#include "comic_room/ComicBookManager.h"
+#include "frame/GameManager.h"
+#include "frame/UIManager.h"
+#include "items/ItemCatalogue.h"
+#include "items/ItemManager.h"
+#include "items/shop_tables.h"
+#include "missions/MissionManager.h"
+#include "missions/QuestManager.h"
+#include "platform/localization.h"
+#include "platform/sound.h"
+
+namespace game {
+
+namespace {
+
+using shop_tables::QuestStep;
+
+constexpr platform::Color kConditionMet{108 / 255.0f, 108 / 255.0f, 108 / 255.0f, 1};
+constexpr platform::Color kConditionShort{250 / 255.0f, 70 / 255.0f, 70 / 255.0f, 1};
+
+bool InRange(int id, int first, int last) { return id >= first && id <= last; }
+
+void SetOwned(std::vector<bool>& flags, size_t index) {
+  if (flags.size() <= index) flags.resize(index + 1, false);
+  flags[index] = true;
+}
+
+void HideTag(std::vector<platform::GameObject>& tags, size_t index) {
+  if (index < tags.size()) tags[index].SetActive(false);
+}
+
+void SetLevelOne(std::vector<int>& levels, size_t index) {
+  if (levels.size() <= index) levels.resize(std::max<size_t>(index + 1, 500), 0);
+  levels[index] = 1;
+}
+
+// The text of a label set in the current language; empty under a language the game does not know.
+std::string InLanguage(const shop_tables::Texts& texts, const std::string& language) {
+  const std::string* text = platform::Pick(texts, language);
+  return text ? *text : std::string();
+}
+
+int ComicRoomIndexOf(const std::vector<ItemVO>& list, int itemId) {
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i].itemID == itemId) return static_cast<int>(i);
+  return -1;
+}
+
+// Owned marks: shown for an owned row, whose icon then ignores taps (the mark opens its pop-up).
+void RedrawMarks(const std::vector<bool>& owned, std::vector<platform::GameObject>& marks,
+                 std::vector<platform::GameObject>& icons, std::vector<platform::GameObject>* useMarks, size_t rows) {
+  for (size_t i = 0; i < rows; ++i) {
+    const bool bought = IsOwned(owned, i);
+    if (i < marks.size()) marks[i].SetActive(bought);
+    if (i < icons.size())
+      if (platform::Image* image = icons[i].GetImage()) image->raycastTarget = !bought;
+    if (useMarks && i < useMarks->size()) (*useMarks)[i].SetActive(bought);
+  }
+}
+
+}  // namespace
+
+bool ItemManager::ItemOwned(int itemId) const {
+  if (InRange(itemId, 1001, 1060)) return IsOwned(kitchenItemBuyBool, static_cast<size_t>(itemId - 1001));
+  if (InRange(itemId, 2001, 2056)) return IsOwned(bookCafeItemBuyBool, static_cast<size_t>(itemId - 2001));
+  if (InRange(itemId, 3001, 3024)) return IsOwned(groupRoomItemBuyBool, static_cast<size_t>(itemId - 3001));
+  if (InRange(itemId, 4001, 4045)) return IsOwned(comicBookItemBuyBool, static_cast<size_t>(itemId - 4001));
+  if (InRange(itemId, 5001, 5062)) return IsOwned(recipeItemBuyBool, static_cast<size_t>(itemId - 5001));
+  if (InRange(itemId, 6001, 6999)) {
+    const int index = ComicRoomIndexOf(comicBookRoomItemList, itemId);
+    return index >= 0 && IsOwned(comicBookRoomItemBuyBool, static_cast<size_t>(index));
+  }
+  return false;
+}
+
+// A quest step of the bought row. FirstRecipe's complete button comes after the serving level, in ItemBuy.
+static void RunQuestStep(SceneContext& scene, shop_tables::QuestStepRow row) {
+  QuestManager& quest = *scene.questManager;
+  switch (row.step) {
+    case QuestStep::None:
+      break;
+    case QuestStep::MainCheck:
+    case QuestStep::LastBook:
+      if (quest.nextQuest.questID == row.questId) quest.QuestCompleteUIInit();
+      else quest.QuestUiInit();
+      if (row.step == QuestStep::LastBook) quest.lastQuestBool = true;
+      break;
+    case QuestStep::ComicRoomCheck: {
+      ComicBookManager& comic = *scene.comicBookManager;
+      const int at = comic.ComicBookQuestIndex();
+      const bool current = at >= 0 && static_cast<size_t>(at) < comic.comicBookQuestList.size() &&
+                           comic.comicBookQuestList[static_cast<size_t>(at)].questID == row.questId;
+      if (current) comic.QuestCompleteUIInit();
+      else comic.QuestUiInit();
+      break;
+    }
+    case QuestStep::TutorialCompletion:
+      quest.QuestCompleteUIInit();
+      quest.bottomBtns[0].SetInteractable(false);
+      break;
+    case QuestStep::SinkTutorial:
+      if (quest.nextQuest.questID == row.questId) {
+        for (platform::GameObject button : quest.kitchenBottomBtns) button.SetInteractable(false);
+        quest.kitchenPlaceMoveBtn.SetInteractable(false);
+        quest.QuestInitialization();
+        quest.NextQuestIndex();
+        quest.tutorialKitchenBlack.SetActive(true);
+      } else {
+        quest.QuestUiInit();
+      }
+      break;
+    case QuestStep::FirstBook:
+      quest.NextQuestIndex();
+      quest.QuestInitialization();
+      quest.bottomBtns[0].SetInteractable(false);
+      break;
+    case QuestStep::FirstRecipe:
+      scene.uIManager->MovePlace("BookCafe");
+      quest.NextQuestIndex();
+      quest.bottomBtns[0].SetInteractable(false);
+      break;
+  }
+}
+
+// Raises a cap to the tier's value; a cap is never lowered.
+static int32_t RaisedCap(int32_t cap, shop_tables::TipCap rule) {
+  if (rule.value == 0) return cap;
+  if (rule.onlyFromZero) return cap == 0 ? rule.value : cap;
+  return cap < rule.value ? rule.value : cap;
+}
+
+static float CutOf(const shop_tables::FurnitureSlot* slot, int itemId) {
+  return slot ? slot->cutByTier[static_cast<size_t>(itemId - slot->firstId)] : 0.0f;
+}
+
+void ItemManager::ItemBuy() {
+  const int id = selectItemId;
+  GameManager& game = *scene().gameManager;
+  if (ItemOwned(id) || game.Money() < selectItemPrice) return;
+
+  services().sound->PostEvent("Click");
+  UIManager& ui = *scene().uIManager;
+  BookCafeManager& cafe = *scene().bookCafeManager;
+  const shop_tables::FurnitureSlot* slot = shop_tables::FurnitureSlotOf(id);
+  const shop_tables::QuestStepRow step = shop_tables::QuestStepOf(id);
+  auto pay = [&] { game.SetMoney(game.Money() - static_cast<int64_t>(selectItemPrice)); };
+  auto showTier = [&] {
+    if (slot) slot->showTier(scene(), id);
+  };
+  if (InRange(id, 2001, 2999)) ui.MovePlace("BookCafe");
+
+  if (InRange(id, 1001, 1060)) {
+    const size_t index = static_cast<size_t>(id - 1001);
+    ui.MovePlace("Kitchen");
+    RunQuestStep(scene(), step);
+    recipeTimeDecrease += CutOf(slot, id);
+    showTier();
+    pay();
+    SetOwned(kitchenItemBuyBool, index);
+    HideTag(kitchenPriceImg, index);
+  } else if (InRange(id, 2001, 2056)) {
+    const size_t index = static_cast<size_t>(id - 2001);
+    RunQuestStep(scene(), step);
+    game.SetMoneyPerSecMax(RaisedCap(game.MoneyPerSecMax(), shop_tables::CounterTipCap(id)));
+    showTier();
+    pay();
+    SetOwned(bookCafeItemBuyBool, index);
+    HideTag(bookCafePriceImg, index);
+  } else if (InRange(id, 3001, 3024)) {
+    const size_t index = static_cast<size_t>(id - 3001);
+    showTier();
+    pay();
+    SetOwned(groupRoomItemBuyBool, index);
+    HideTag(groupRoomPriceImg, index);
+  } else if (InRange(id, 4001, 4045)) {
+    const size_t index = static_cast<size_t>(id - 4001);
+    RunQuestStep(scene(), step);
+    SetOwned(bookBuyBool, index);
+    pay();
+    SetOwned(comicBookItemBuyBool, index);
+    HideTag(comicBookPriceImg, index);
+    SetLevelOne(cafe.comicBookServingLevel, index);
+  } else if (InRange(id, 5001, 5062)) {
+    const size_t index = static_cast<size_t>(id - 5001);
+    RunQuestStep(scene(), step);
+    SetOwned(recipeBuyBool, index);
+    pay();
+    SetOwned(recipeItemBuyBool, index);
+    HideTag(recipePriceImg, index);
+    SetLevelOne(cafe.recipeServingLevel, index);
+    if (step.step == QuestStep::FirstRecipe) scene().questManager->QuestCompleteUIInit();
+  } else if (const int index = ComicRoomIndexOf(comicBookRoomItemList, id); index >= 0) {
+    ComicBookManager& comic = *scene().comicBookManager;
+    RunQuestStep(scene(), step);
+    comicBookTimeDecrease += CutOf(slot, id);
+    ui.MovePlace("ComicBook");
+    showTier();
+    pay();
+    SetOwned(comicBookRoomItemBuyBool, static_cast<size_t>(index));
+    HideTag(comicBookRoomPriceImg, static_cast<size_t>(index));
+    comic.comicBookMoneyPerSecMax = RaisedCap(comic.comicBookMoneyPerSecMax, shop_tables::LibrarianTipCap(id));
+  }
+
+  // Lasting effects of the id's range.
+  const int32_t popularity = static_cast<int32_t>(std::trunc(selectItemItemAbility_0));
+  MissionManager& missions = *scene().missionManager;
+  if (InRange(id, 1000, 2999)) {
+    game.SetPopularity(game.Popularity() + popularity);
+    game.SetMoneyPerSec(game.MoneyPerSec() + selectItemItemAbility_1);
+  } else if (InRange(id, 4001, 4999)) {
+    game.SetPopularity(game.Popularity() + popularity);
+    missions.SetNewBookBuyCnt(missions.NewBookBuyCnt() + 1);
+  } else if (InRange(id, 5001, 5999)) {
+    missions.SetNewRecipeBuyCnt(missions.NewRecipeBuyCnt() + 1);
+  } else if (InRange(id, 6000, 6999)) {
+    game.SetPopularity(game.Popularity() + popularity);
+    scene().comicBookManager->comicBookMoneyPerSec += selectItemItemAbility_1;
+  }
+
+  BuyConFirmImgInit();
+  ItemPopUpExit();
+  // Furniture closes every window; books, recipes and group room rows keep the shop open, except
+  // in the tutorial, where every purchase closes everything.
+  if (InRange(id, 1000, 2999) || InRange(id, 6000, 6999)) {
+    CommonUpgradePopUpExit();
+    FadeBlickExit();
+  }
+  if (!scene().questManager->tutorialClearBool) {
+    CommonUpgradePopUpExit();
+    FadeBlickExit();
+  }
+}
+
+void ItemManager::ItemUse() {
+  const int id = selectItemId;
+  services().sound->PostEvent("Click");
+  UIManager& ui = *scene().uIManager;
+  if (InRange(id, 1001, 1060)) ui.MovePlace("Kitchen");
+  else if (InRange(id, 2001, 2999)) ui.MovePlace("BookCafe");
+  else if (InRange(id, 6001, 6999)) ui.MovePlace("ComicBook");
+  const shop_tables::FurnitureSlot* slot = shop_tables::FurnitureSlotOf(id);
+  if (slot && slot->place != shop_tables::Place::GroupRoom) slot->showTier(scene(), id);
+  BuyConFirmImgInit();
+  ItemPopUpExit();
+  const platform::Toggle* closeAll = buyAfterExit.GetToggle();
+  if (closeAll && closeAll->isOn()) {
+    CommonUpgradePopUpExit();
+    FadeBlickExit();
+  }
+}
+
+void ItemManager::BuyConFirmImgInit() {
+  RedrawMarks(bookCafeItemBuyBool, bookCafeBuyConFirmImg, bookCafeItemImg, nullptr, bookCafeItemList.size());
+  RedrawMarks(kitchenItemBuyBool, kitchenBuyConFirmImg, kitchenItemImg, nullptr, kitchenItemList.size());
+  RedrawMarks(comicBookItemBuyBool, comicBookBuyConFirmImg, comicBookItemImg, &comicBookBuyUseImg,
+              comicBookItemList.size());
+  RedrawMarks(recipeItemBuyBool, recipeBuyConFirmImg, recipeItemImg, &recipeBuyUseImg, recipeItemList.size());
+  // Group room icons keep their taps.
+  for (size_t i = 0; i < groupRoomItemList.size() && i < groupRoomBuyConFirmImg.size(); ++i)
+    groupRoomBuyConFirmImg[i].SetActive(IsOwned(groupRoomItemBuyBool, i));
+  // A loaded comic room list may be shorter than the catalogue: only the entries it holds are redrawn.
+  const size_t comicRoomRows = std::min(comicBookRoomItemList.size(), comicBookRoomItemBuyBool.size());
+  RedrawMarks(comicBookRoomItemBuyBool, comicBookRoomBuyConFirmImg, comicBookRoomItemImg, nullptr, comicRoomRows);
+}
+
+void ItemManager::KitchenConditionRecipe() { kitchenConditionRecipe = {shop_tables::kKitchenConditionRecipe}; }
+
+void ItemManager::KitchenRecipeTimeDecrease() {
+  const std::string& language = services().localization->CurrentLanguage();
+  // The use labels fall back to Korean under a language the game does not know.
+  const bool known = platform::LanguageIndex(language) >= 0;
+  const std::string inUse = known ? InLanguage(shop_tables::InUseLabel(), language) : shop_tables::InUseLabel()[0];
+  const std::string replace = known ? InLanguage(shop_tables::ReplaceLabel(), language) : shop_tables::ReplaceLabel()[0];
+  const int id = selectItemId;
+  if (!InRange(id, 1001, 1060)) return;
+  if (const shop_tables::Texts* line = shop_tables::KitchenEffectLine(id)) {
+    itemBuyPopUpAblityTxt.SetActive(true);
+    itemBuyPopUpAblityTxt.SetText(InLanguage(*line, language));
+  }
+  const bool used = scene().kitchenManager->TierInUse(id);
+  useConFirmBtn.SetInteractable(!used);
+  useConFirmTxt.SetText(used ? inUse : replace);
+}
+
+void ItemManager::RecipeItemkitchenItem() {
+  const std::string& language = services().localization->CurrentLanguage();
+  const int id = selectItemId;
+  if (InRange(id, 5001, 5062)) {
+    const int needed = shop_tables::NeededKitchenItem(id);
+    const bool owned = ItemOwned(needed);
+    buyConFirmBtn.SetInteractable(owned);
+    buyPopUpItemLiftCondition.SetColor(owned ? kConditionMet : kConditionShort);
+    if (const shop_tables::Texts* text = shop_tables::RequirementText(needed))
+      buyPopUpItemLiftCondition.SetText(InLanguage(*text, language));
+  }
+  const int64_t money = scene().gameManager->Money();
+  if (money < selectItemPrice) {
+    buyConFirmBtn.SetInteractable(false);
+    moneyWarningTxt.SetText(std::to_string(static_cast<int64_t>(selectItemPrice) - money) + " " +
+                            InLanguage(shop_tables::ShortLabel(), language));
+    popularityWarningTxt.SetText(InLanguage(shop_tables::MetLabel(), language));
+  }
+}
+
+void ItemManager::ComicBookTimeDecreaseRecount() {
+  float cut = 0;
+  for (size_t i = 0; i < comicBookRoomItemList.size(); ++i) {
+    if (!IsOwned(comicBookRoomItemBuyBool, i)) continue;
+    const int id = comicBookRoomItemList[i].itemID;
+    const shop_tables::FurnitureSlot* slot = shop_tables::FurnitureSlotOf(id);
+    if (slot && slot->cut == shop_tables::Cut::RentalTime) cut += CutOf(slot, id);
+  }
+  comicBookTimeDecrease = cut;
+}
+
+}  // namespace game
