@@ -28,6 +28,7 @@ ItemManager::ItemManager(platform::Scheduler* scheduler)
       comicBookRoomItemBuyBool(ItemOwnershipSize::comicBookRoomItemBuyBool) {
   RegisterRoutine("WarningSetPanelPopUp",
                   [this](const platform::RoutineArg& a) { return WarningSetPanelPopUp(a.AsInt()); });
+  RegisterUpgradeRoutines();
 }
 
 void ItemManager::Awake() {
@@ -67,8 +68,6 @@ void ItemManager::ItemBuyPriceTxtVisible() {
   HideOwnedPriceTags(comicBookRoomItemBuyBool, comicBookRoomPriceImg);
 }
 
-void ItemManager::CommonUpgradePopUpCall(const std::string& /*Place*/) { commonUpgradePopUp.SetActive(true); }
-
 void ItemManager::CommonUpgradePopUpExit() { commonUpgradePopUp.SetActive(false); }
 
 void ItemManager::ItemPopUpExit() {
@@ -76,16 +75,11 @@ void ItemManager::ItemPopUpExit() {
   buyPopupFadeBlack.SetActive(false);
 }
 
-void ItemManager::InteriorBottomTabChange(const std::string& /*type*/) {}
-
 void ItemManager::FadeBlickExit() {
   CommonUpgradePopUpExit();
   scene().bagManager->BagSetUIExit();
   fadeBlack.SetActive(false);
 }
 
-void ItemManager::SpecialItemBackUse(int /*index*/) {}
-void ItemManager::SpecialItemBuy() {}
-platform::Routine ItemManager::WarningSetPanelPopUp(int /*positionParam*/) { co_return; }
 
 }  // namespace game
