@@ -1,5 +1,7 @@
-// One drawn frame of a busy screen: panels, placeholder icons and labels in all five scripts, with a
-// counter label that changes every frame (as the money label does).
+// One drawn frame of a busy screen: a place's backdrop, panels, icons and labels in all five scripts, with a
+// counter label that changes every frame (as the money label does). The icons are plain boxes, pictures of
+// the sprite table (colour glyphs over shapes) or labelled boxes for missing sprites; the backdrop is the
+// place's floor colour or its room picture.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -8,7 +10,17 @@
 
 namespace {
 
-void BuildScreen(platform::World& w, int rows) {
+enum Icons { kPlainBoxes = 0, kTablePictures = 1, kLabelledBoxes = 2 };
+
+void BuildScreen(platform::World& w, int rows, int icons, bool room) {
+  platform::GameObject place = w.Create("Place");
+  place.SetSizeDelta({1080, 1920});
+  auto& backdrop = place.Add<platform::Image>();
+  backdrop.color = {0.93f, 0.84f, 0.70f, 1};
+  if (room) {
+    backdrop.sprite = "Place/BookCafe";
+    backdrop.color = {1, 1, 1, 1};
+  }
   const char* labels[] = {"인기도증가", "Increasing popularity", "人気度アップ", "人气上升", "人氣上升"};
   for (int i = 0; i < rows; ++i) {
     platform::GameObject row = w.Create("Row" + std::to_string(i));
@@ -18,7 +30,10 @@ void BuildScreen(platform::World& w, int rows) {
     platform::GameObject icon = w.Create("Icon", row);
     icon.SetLocalPosition({-450, 0, 0});
     icon.SetSizeDelta({50, 50});
-    icon.Add<platform::Image>().sprite = "ItemIcon/" + std::to_string(1001 + i);
+    auto& image = icon.Add<platform::Image>();
+    if (icons == kPlainBoxes) image.color = {0.95f, 0.6f, 0.3f, 1};
+    if (icons == kTablePictures) image.sprite = "ItemIcon/" + std::to_string(5001 + i);
+    if (icons == kLabelledBoxes) image.sprite = "Missing/" + std::to_string(5001 + i);
     platform::GameObject label = w.Create("Label", row);
     label.SetSizeDelta({800, 56});
     auto& t = label.Add<platform::Text>();
@@ -29,7 +44,7 @@ void BuildScreen(platform::World& w, int rows) {
 
 void BM_DrawBusyScreen(benchmark::State& state) {
   platform::World w;
-  BuildScreen(w, 30);
+  BuildScreen(w, 30, static_cast<int>(state.range(1)), state.range(2) != 0);
   platform::GameObject money = w.Create("Money");
   money.SetSizeDelta({400, 80});
   auto& moneyText = money.Add<platform::Text>();
@@ -40,7 +55,10 @@ void BM_DrawBusyScreen(benchmark::State& state) {
     screen.Draw(w);
   }
 }
-BENCHMARK(BM_DrawBusyScreen)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawBusyScreen)
+    ->ArgNames({"width", "icons", "room"})
+    ->ArgsProduct({{540, 1080}, {kPlainBoxes, kTablePictures, kLabelledBoxes}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 # Installs the Debian packages the game needs to build, run and test.
 # As root it installs what is missing; otherwise it prints the command and fails.
 PACKAGES="g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev \
-libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev fonts-wqy-microhei \
+libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev fonts-wqy-microhei fonts-noto-color-emoji \
 libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth"
 
 missing=""

@@ -302,6 +302,7 @@ void BindKitchenButtons(KitchenManager& kitchen) {
 void BuildCafeScreens(World& world, SceneContext& scene) {
   BuildCafeFloor(world, scene.uIManager->bookCafeSet, *scene.bookCafeManager, *scene.kitchenManager);
   BuildKitchen(world, scene.uIManager->kitchenSet, *scene.kitchenManager);
+  BuildFurnitureScreens(world, scene);
   BindCafeButtons(*scene.bookCafeManager);
   BindKitchenButtons(*scene.kitchenManager);
 }

@@ -7,5 +7,7 @@
 namespace game {
 
 void BuildCafeScreens(platform::World& world, SceneContext& scene);
+// Every furniture slot's tiers and the buy effects (FurnitureScreens.cpp), built by BuildCafeScreens.
+void BuildFurnitureScreens(platform::World& world, SceneContext& scene);
 
 }  // namespace game

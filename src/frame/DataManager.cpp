@@ -91,6 +91,8 @@ void DataManager::LoadPlayerDataToJson() { LoadFromFile(); }
 
 bool DataManager::LoadFromFile() {
   const platform::DataFolder& folder = *services().dataFolder;
+  const std::string backup = platform::DataFolder::BackupName(kFileName);
+  if (!folder.Exists(kFileName) && !folder.Exists(backup)) return false;  // a new game: nothing to restore
   auto readRecord = [&](const std::string& name) -> std::optional<SaveData> {
     auto text = folder.ReadAllText(name);
     if (!text) return std::nullopt;
@@ -101,7 +103,7 @@ bool DataManager::LoadFromFile() {
   std::optional<SaveData> record = readRecord(kFileName);
   if (!record) {
     fileBad_ = folder.Exists(kFileName);
-    record = readRecord(platform::DataFolder::BackupName(kFileName));
+    record = readRecord(backup);
   }
   if (!record) {
     saveFileUnreadable = true;

@@ -24,14 +24,14 @@ constexpr Color kWindowCream{0.99f, 0.95f, 0.87f, 1};
 constexpr Color kGreenButton{0.55f, 0.75f, 0.35f, 1};
 
 void BuildPlaces(World& w, GameObject canvas, UIManager& ui) {
-  // No picture of the floors ships yet: each place shows its floor colour.
-  ui.bookCafeSet = Place(w, "BookCafe", canvas, {0.93f, 0.84f, 0.70f, 1}, true);
-  ui.kitchenSet = Place(w, "Kitchen", canvas, {0.86f, 0.88f, 0.84f, 1}, false);
-  ui.groupRoomSet = Place(w, "GroupRoom", canvas, {0.88f, 0.82f, 0.90f, 1}, false);
-  ui.comicBookSet = Place(w, "ComicBook", canvas, {0.82f, 0.88f, 0.94f, 1}, false);
-  ui.launderetteSet = Place(w, "Launderette", canvas, {0.80f, 0.92f, 0.95f, 1}, false);
-  ui.garretSet = Place(w, "Garret", canvas, {0.90f, 0.80f, 0.68f, 1}, false);
-  ui.silverVineSet = Place(w, "SilverVine", canvas, {0.78f, 0.90f, 0.72f, 1}, false);
+  // Each place shows its room picture ("Place/<name>"), or its floor colour where there is none.
+  ui.bookCafeSet = Place(w, "BookCafe", canvas, {0.93f, 0.84f, 0.70f, 1}, true, "Place/BookCafe");
+  ui.kitchenSet = Place(w, "Kitchen", canvas, {0.86f, 0.88f, 0.84f, 1}, false, "Place/Kitchen");
+  ui.groupRoomSet = Place(w, "GroupRoom", canvas, {0.88f, 0.82f, 0.90f, 1}, false, "Place/GroupRoom");
+  ui.comicBookSet = Place(w, "ComicBook", canvas, {0.82f, 0.88f, 0.94f, 1}, false, "Place/ComicBook");
+  ui.launderetteSet = Place(w, "Launderette", canvas, {0.80f, 0.92f, 0.95f, 1}, false, "Place/Launderette");
+  ui.garretSet = Place(w, "Garret", canvas, {0.90f, 0.80f, 0.68f, 1}, false, "Place/Garret");
+  ui.silverVineSet = Place(w, "SilverVine", canvas, {0.78f, 0.90f, 0.72f, 1}, false, "Place/SilverVine");
 }
 
 // Money, popularity and cash (fish cans).
@@ -52,8 +52,7 @@ void BuildTopBar(World& w, GameObject canvas, GameManager& gm) {
 
 void BuildTipJar(World& w, GameObject canvas, GameManager& gm, ItemManager& items) {
   // The tip jar's button with its label, below the top bar on the left; shown once a counter is in use.
-  gm.autoMoneyTipBtn = ButtonBox(w, "AutoMoneyTipBtn", canvas, {-420, 740, 0}, {150, 150}, {0.98f, 0.78f, 0.35f, 1},
-                                 {}, "UI/TipJar");
+  gm.autoMoneyTipBtn = ButtonBox(w, "AutoMoneyTipBtn", canvas, {-420, 740, 0}, {150, 150}, kWhite, {}, "UI/TipJar");
   gm.autoMoneyTxt = Label(w, "AutoMoneyTxt", gm.autoMoneyTipBtn, {0, -100, 0}, {260, 50}, 32);
   gm.autoMoneyTipBtn.SetActive(false);
 
@@ -67,8 +66,7 @@ void BuildTipJar(World& w, GameObject canvas, GameManager& gm, ItemManager& item
   Panel(w, "AutoMoneyJarImg", gm.autoMoneySet, {0, 110, 0}, {220, 220}, kWhite, "UI/TipJar");
   GameObject getBtn = ButtonBox(w, "AutoMoneyGetBtn", gm.autoMoneySet, {-170, -180, 0}, {300, 110}, kGreenButton);
   gm.autoMoneyUITxt = Label(w, "AutoMoneyUITxt", getBtn, {0, 0, 0}, {300, 100}, 36, kWhite);
-  ButtonBox(w, "AutoMoneyAdBtn", gm.autoMoneySet, {170, -180, 0}, {300, 110}, {0.90f, 0.55f, 0.30f, 1}, "x2",
-            "UI/AdButton");
+  ButtonBox(w, "AutoMoneyAdBtn", gm.autoMoneySet, {170, -180, 0}, {300, 110}, kWhite, "x2", "UI/AdButton");
   GameObject exitBtn =
       ButtonBox(w, "AutoMoneyExitBtn", gm.autoMoneySet, {340, 270, 0}, {80, 80}, {0.70f, 0.35f, 0.30f, 1}, "X");
   gm.autoMoneySet.SetActive(false);

@@ -2,6 +2,7 @@
 
 #include "items/BagManager.h"
 #include "items/ItemCatalogue.h"
+#include "missions/MissionManager.h"
 
 namespace game {
 
@@ -78,6 +79,7 @@ void ItemManager::ItemPopUpExit() {
 void ItemManager::FadeBlickExit() {
   CommonUpgradePopUpExit();
   scene().bagManager->BagSetUIExit();
+  scene().missionManager->MissionUIPopUpExit();
   fadeBlack.SetActive(false);
 }
 

@@ -1,10 +1,61 @@
 #include "missions/MissionManager.h"
 
+#include <algorithm>
+#include <cstddef>
+
+#include "cafe/BookCafeManager.h"
+#include "comic_room/ComicBookManager.h"
+#include "frame/GameManager.h"
+#include "frame/TimeServer.h"
+#include "garret/SilverVineManager.h"
+#include "group_rooms/GroupRoomManager.h"
+#include "items/BagManager.h"
+#include "items/ItemManager.h"
+#include "minigames/DdongVoidManager.h"
+#include "minigames/FishGameManager.h"
+#include "minigames/FlatBirdManager.h"
+#include "minigames/MiniGameManager.h"
+#include "missions/QuestManager.h"
+#include "missions/QuizManager.h"
+#include "missions/mission_day.h"
+#include "missions/mission_formulas.h"
+#include "missions/mission_tables.h"
+#include "missions/mission_texts.h"
+#include "platform/format.h"
 #include "platform/kv_store.h"
+#include "platform/localization.h"
+#include "platform/sound.h"
+#include "shop/CashShopManager.h"
+#include "shop/DayCheckManager.h"
+#include "stories/CatStoryManager.h"
+#include "workers/ArbeitManager.h"
 
 namespace game {
 
-MissionManager::MissionManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
+namespace {
+
+constexpr float kListWait = 0.1f;
+constexpr float kNewCatWait = 0.3f;
+constexpr float kDay24Wait = 30.0f;
+constexpr std::size_t kNewCatRewardFlags = 500;
+constexpr std::size_t kGardenPlants = 7;
+
+}  // namespace
+
+MissionManager::MissionManager(platform::Scheduler* scheduler) : Manager(scheduler) {
+  RegisterRoutine("MissionUIInit", [this](const platform::RoutineArg&) { return MissionUIInit(); });
+  RegisterRoutine("DayMissionUIInit", [this](const platform::RoutineArg&) { return DayMissionUIInit(); });
+  RegisterRoutine("DayMission24CheckCorutine",
+                  [this](const platform::RoutineArg&) { return DayMission24CheckCorutine(); });
+  RegisterRoutine("NewCatMissionUIInit", [this](const platform::RoutineArg&) { return NewCatMissionUIInit(); });
+  RegisterRoutine("CashRewardMove", [this](const platform::RoutineArg&) { return CashRewardMove(); });
+  RegisterRoutine("CashRewardMove2", [this](const platform::RoutineArg&) { return CashRewardMove2(); });
+  RegisterRoutine("CashMoneyRewardMove", [this](const platform::RoutineArg&) { return CashMoneyRewardMove(); });
+  RegisterRoutine("CashMoneyRewardMove2", [this](const platform::RoutineArg&) { return CashMoneyRewardMove2(); });
+  RegisterRoutine("DayMissionLockOpenCorutine",
+                  [this](const platform::RoutineArg& a) { return DayMissionLockOpenCorutine(a.AsInt()); });
+  RegisterRoutine("SandItemRewardMove", [this](const platform::RoutineArg&) { return SandItemRewardMove(); });
+}
 
 int MissionManager::ReadCount(const char* key) const { return services().store->GetInt(key, 0); }
 
@@ -105,13 +156,264 @@ void MissionManager::SetComicBookCleanLevel(float value) { WriteLevel("ComicBook
 float MissionManager::QuizRightAnswerLevel() const { return ReadLevel("QuizRightAnswerLevel"); }
 void MissionManager::SetQuizRightAnswerLevel(float value) { WriteLevel("QuizRightAnswerLevel", value); }
 
-void MissionManager::DayMission24Check() {}
-platform::Routine MissionManager::DayMission24CheckCorutine() { co_return; }
-void MissionManager::MissionCorutineStop() {}
-void MissionManager::MissionCorutineStart() {}
-void MissionManager::MissionUIPopUpExit() { missionPopUpSet.SetActive(false); }
-void MissionManager::DayMissionLockOpen(int /*index*/) {}
-void MissionManager::SandItemRewardMove() {}
-void MissionManager::MissionRewardCharge(int /*missionKind*/) {}
+// ---- Rows ----
+
+int MissionManager::MissionCount(int row) const {
+  if (const int s = mission_tables::CatKindOfRow(row); s >= 0) {
+    return static_cast<std::size_t>(s) < CatKindVisitCnt.size() ? CatKindVisitCnt[s] : 0;
+  }
+  switch (row) {
+    case 0: return MoneyRamassageCnt();
+    case 1: return NewCatVisitCnt();
+    case 2: return DishWashingCnt();
+    case 3: return TotalCatVisitCnt();
+    case 4: return ComicBookShowCnt();
+    case 5: return CookOrderCnt();
+    case 22: return NewBookBuyCnt();
+    case 23: return NewRecipeBuyCnt();
+    case 24: return WakeUpArbeitCatCnt();
+    case 25: return AdViewCnt();
+    case 42: return silverVineWaterCnt;
+    default: return 0;
+  }
+}
+
+float MissionManager::MissionLevel(int row) const {
+  if (const int s = mission_tables::CatKindOfRow(row); s >= 0) {
+    return static_cast<std::size_t>(s) < CatKindVisitLevel.size() ? CatKindVisitLevel[s] : 1.0f;
+  }
+  switch (row) {
+    case 0: return MoneyRamassageLevel();
+    case 1: return NewCatVisitLevel();
+    case 2: return DishWashingLevel();
+    case 3: return TotalCatVisitLevel();
+    case 4: return ComicBookShowLevel();
+    case 5: return CookOrderLevel();
+    case 22: return NewBookBuyLevel();
+    case 23: return NewRecipeBuyLevel();
+    case 24: return WakeUpArbeitCatLevel();
+    case 25: return AdViewCntLevel();
+    case 42: return SilverVineWaterCntLevel();
+    default: return 1.0f;
+  }
+}
+
+void MissionManager::SetMissionLevel(int row, float level) {
+  if (const int s = mission_tables::CatKindOfRow(row); s >= 0) {
+    if (static_cast<std::size_t>(s) < CatKindVisitLevel.size()) CatKindVisitLevel[s] = level;
+    return;
+  }
+  switch (row) {
+    case 0: SetMoneyRamassageLevel(level); break;
+    case 1: SetNewCatVisitLevel(level); break;
+    case 2: SetDishWashingLevel(level); break;
+    case 3: SetTotalCatVisitLevel(level); break;
+    case 4: SetComicBookShowLevel(level); break;
+    case 5: SetCookOrderLevel(level); break;
+    case 22: SetNewBookBuyLevel(level); break;
+    case 23: SetNewRecipeBuyLevel(level); break;
+    case 24: SetWakeUpArbeitCatLevel(level); break;
+    case 25: SetAdViewCntLevel(level); break;
+    case 42: SetSilverVineWaterCntLevel(level); break;
+    default: break;
+  }
+}
+
+double MissionManager::MissionTarget(int row) const {
+  if (row < 0 || static_cast<std::size_t>(row) >= missionList.size()) return 0;
+  return mission_formulas::MissionTarget(row, MissionLevel(row), missionList[row]._funcCnt);
+}
+
+int MissionManager::MissionReward(int row) const {
+  if (row < 0 || static_cast<std::size_t>(row) >= missionList.size()) return 0;
+  return mission_formulas::MissionReward(row, MissionLevel(row), missionList[row]._reward);
+}
+
+// ---- Start ----
+
+void MissionManager::Start() {
+  if (newCatMissionRewardBool.size() < kNewCatRewardFlags) newCatMissionRewardBool.resize(kNewCatRewardFlags, false);
+  // A save from another build may bring shorter per-kind lists; every story cat needs its entry.
+  if (CatKindVisitCnt.size() < mission_tables::kStoryCatCount) CatKindVisitCnt.resize(mission_tables::kStoryCatCount, 0);
+  if (CatKindVisitLevel.size() < mission_tables::kStoryCatCount) {
+    CatKindVisitLevel.resize(mission_tables::kStoryCatCount, 1.0f);
+  }
+  newCatMissionTabExImg.SetActive(true);
+  Generated();
+  MissionCorutineStart();
+  GetScheduler()->RegisterUpdate(this);
+}
+
+void MissionManager::Generated() {
+  mission_tables::CumulativeMissionGenerate(missionList);
+  mission_tables::DayMissionGenerate(dayMissionList);
+  mission_tables::NewCatMissionGenerate(catVisitMissionList, scene().itemManager->comicBookItemList);
+  InItMission();
+}
+
+void MissionManager::InItMission() {
+  for (std::size_t k = 0; k < missionList.size() && k < missionImg.size(); ++k) {
+    // Without a picture file the row keeps the sprite path the screen gave it.
+    if (!missionList[k]._icon.empty()) missionImg[k].SetSprite(missionList[k]._icon);
+  }
+  const bool known = services().localization->CurrentIndex() >= 0;
+  for (std::size_t i = 0; i < catVisitMissionList.size(); ++i) {
+    if (i < newCatMissionImg.size() && i < newCatMissionImgSprite.size()) {
+      newCatMissionImg[i].SetSprite(newCatMissionImgSprite[i]);
+    }
+    if (i < newCatMissionRewardImg.size()) newCatMissionRewardImg[i].SetSprite(newCatMissionRewardSprite[0]);
+    if (known && i < newCatMissionConditionTxt.size()) {
+      newCatMissionConditionTxt[i].SetText(NewCatConditionText(catVisitMissionList[i], false));
+    }
+  }
+}
+
+// ---- Repeating routines ----
+
+void MissionManager::MissionCorutineStart() {
+  // One instance of each: a second start without a stop in between must not double the checks.
+  MissionCorutineStop();
+  StartCoroutine("MissionUIInit");
+  StartCoroutine("DayMissionUIInit");
+  StartCoroutine("DayMission24CheckCorutine");
+  StartCoroutine("NewCatMissionUIInit");
+}
+
+void MissionManager::MissionCorutineStop() {
+  StopCoroutine("MissionUIInit");
+  StopCoroutine("DayMissionUIInit");
+  StopCoroutine("DayMission24CheckCorutine");
+  StopCoroutine("NewCatMissionUIInit");
+}
+
+platform::Routine MissionManager::MissionUIInit() {
+  while (true) {
+    MissionListPass();
+    co_await platform::Wait(kListWait);
+  }
+}
+
+platform::Routine MissionManager::DayMissionUIInit() {
+  while (true) {
+    DayMissionListPass();
+    AllCompleteRewardPass();
+    co_await platform::Wait(kListWait);
+  }
+}
+
+platform::Routine MissionManager::NewCatMissionUIInit() {
+  while (true) {
+    NewCatMissionPass();
+    co_await platform::Wait(kNewCatWait);
+  }
+}
+
+// ---- New day ----
+
+platform::Routine MissionManager::DayMission24CheckCorutine() {
+  while (true) {
+    const std::int32_t today = scene().timeServer->serverDateInt();
+    if (mission_day::DayTest(DayMissionExitDate, today)) NewDayReset(today);
+    if (dayCheckPopUpWaitBool) CheckInPopUpOpen();
+    co_await platform::Wait(kDay24Wait);
+  }
+}
+
+void MissionManager::DayMission24Check() {
+  const std::int32_t today = scene().timeServer->serverDateInt();
+  if (mission_day::DayTest(DayMissionExitDate, today)) NewDayReset(today);
+}
+
+// Whichever check sees the new day first resets every daily allowance; only the check-in pop-up waits
+// for a free screen (CheckInPopUpOpen).
+void MissionManager::NewDayReset(std::int32_t today) {
+  SceneContext& s = scene();
+  DayMission24Init();
+  s.quizManager->QuizInit();
+  s.miniGameManager->HeartPlus24UiInit();
+  DayMissionExitDate = platform::ToText(today);
+  s.dayCheckManager->DayCheck24Init();
+  s.dayCheckManager->DayCheckUIInit();
+  dayCheckPopUpWaitBool = true;
+  s.fishGameManager->fishGameHeart = 2;
+  s.ddongVoidManager->ddongGameHeart = 2;
+  s.cashShopManager->moneyAdViewCnt = 0;
+  s.cashShopManager->cashAdViewCnt = 0;
+  s.cashShopManager->itemAllAdViewCnt = 0;
+  s.flatBirdManager->plusAdViewCnt = 0;
+  s.flatBirdManager->MonDayInIt();
+  std::vector<std::int32_t>& freeWater = s.silverVineManager->freeWaterItem;
+  if (freeWater.empty()) freeWater.assign(kGardenPlants, 1);
+  std::fill(freeWater.begin(), freeWater.end(), 1);
+}
+
+bool MissionManager::CheckInPopUpMayOpen() const {
+  const SceneContext& s = scene();
+  return !s.bookCafeManager->firstCatVisitBool && s.questManager->tutorialClearBool &&
+         !s.bagManager->catNipTutorialBool && !s.arbeitManager->arbeitCatTutoBool &&
+         !s.arbeitManager->servArbeitCatFirstVisitBool && !s.comicBookManager->comicbookQuestTutoBool &&
+         !s.groupRoomManager->reservationTutorialBool && !s.catStoryManager->catQuestBool;
+}
+
+void MissionManager::CheckInPopUpOpen() {
+  DayCheckManager& dayCheck = *scene().dayCheckManager;
+  if (dayCheck.toDayCheckBool) {  // checked in by hand meanwhile
+    dayCheckPopUpWaitBool = false;
+    return;
+  }
+  if (!CheckInPopUpMayOpen()) return;
+  dayCheckPopUpWaitBool = false;
+  dayCheck.dayCheckExImg.SetActive(true);
+  dayCheck.DayCheckUICall();
+}
+
+void MissionManager::DayMission24Init() {
+  DayMoneyRamassageCnt = DayDishWashingCnt = DayComicBookShowCnt = DayCookOrderCnt = 0;
+  DayTotalCatVisitCnt = DayAdViewCnt = DayGroupRoomUseCnt = DayComicBookRentalCnt = 0;
+  DayMoneyRamassageBool = DayDishWashingBool = DayComicBookShowBool = DayCookOrderBool = false;
+  DayTotalCatVisitBool = DayAdViewBool = DayGroupRoomUseBool = DayComicBookRentalBool = false;
+  DayMissionCompleteBool = false;
+
+  dayMissionCompleteRewardBtn.SetInteractable(false);
+  dayMissionCompleteRewardMoneyPlusBtn.SetInteractable(false);
+  const platform::Localization& language = *services().localization;
+  if (const std::string* label = language.Pick(mission_texts::kAllCompleteCashOne)) {
+    dayMissionCompleteTxt.SetText(*label);
+  }
+  if (const std::string* label = language.Pick(mission_texts::kAllCompleteMoneyPlusOne)) {
+    dayMissionRewardPlusCompleteTxt[0].SetText(*label);
+  }
+  dayMissionRewardPlusCompleteTxt[1].SetText(mission_texts::kAllCompleteMoneyLine);
+  dayMissionRewardPlusCompleteTxt[0].SetActive(true);
+  dayMissionRewardPlusCompleteTxt[1].SetActive(true);
+  dayMissionRewardPlusCompleteTxt[2].SetActive(false);
+  dayMissionCashImg.SetActive(true);
+  for (const platform::GameObject& img : dayMissionPlusRewadImg) img.SetActive(true);
+  for (const platform::GameObject& btn : dayMissionRewardBtn) btn.SetActive(true);
+  for (const platform::GameObject& mark : dayMissionCompleteImg) mark.SetActive(false);
+}
+
+// ---- Cumulative claims ----
+
+void MissionManager::MissionRewardCharge(int missionKind) {
+  if (missionKind < 0 || static_cast<std::size_t>(missionKind) >= missionList.size()) return;
+  // A garden level stored as 0 is mended first, so the row pays its level-1 reward.
+  if (missionKind == 42 && SilverVineWaterCntLevel() == 0.0f) SetSilverVineWaterCntLevel(1.0f);
+  // The claim tests the target itself: a stale button or a second pass of the advert's claim-all
+  // pays nothing the counter has not earned.
+  if (static_cast<double>(MissionCount(missionKind)) < MissionTarget(missionKind)) return;
+
+  if (static_cast<std::size_t>(missionKind) < missionRewardBtn.size()) {
+    missionRewardBtn[missionKind].SetInteractable(false);
+  }
+  missionExclamationMark.SetActive(false);
+  missionAllAdCompleteBtn.SetInteractable(false);
+  missionCheckMark[0].SetActive(false);
+  services().sound->PostEvent("Reward");
+  GameManager& gm = *scene().gameManager;
+  gm.SetMoney(platform::SaturatingAdd(gm.Money(), MissionReward(missionKind)));
+  SetMissionLevel(missionKind, MissionLevel(missionKind) + 1.0f);
+}
+
 
 }  // namespace game

@@ -2,10 +2,12 @@
 // Missions: the counters every subsystem raises, their levels, the daily twins and the new-day reset.
 // Counters and levels live in the key-value store under their own names (counters 0 and levels 1.0
 // when missing); the per-kind visits, the daily twins and the garden waterings are plain fields.
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "scene/Manager.h"
+#include "missions/GuestCatMissionVO.h"
 #include "missions/MissionVO.h"
 #include "platform/object.h"
 #include "platform/scheduler.h"
@@ -82,18 +84,60 @@ class MissionManager : public Manager {
   float QuizRightAnswerLevel() const;
   void SetQuizRightAnswerLevel(float value);
 
+  void Start() override;
+  // A drag over the window's scroll view scrolls the list on show.
+  void Update() override;
+
+  // The counter, level, target and reward of cumulative row `row` (0-42), whatever its group.
+  int MissionCount(int row) const;
+  float MissionLevel(int row) const;
+  void SetMissionLevel(int row, float level);
+  double MissionTarget(int row) const;
+  int MissionReward(int row) const;
+
+  // Builds the three mission tables and puts their pictures on the window's rows.
+  void Generated();
+  void InItMission();
+
+  // The four repeating routines: the cumulative and daily lists (0.1 s), the new-day check (30 s) and the
+  // new-cat list (0.3 s). Each runs at once when started.
+  void MissionCorutineStart();
+  void MissionCorutineStop();
+  platform::Routine MissionUIInit();
+  platform::Routine DayMissionUIInit();
+  platform::Routine DayMission24CheckCorutine();
+  platform::Routine NewCatMissionUIInit();
+
   // The new-day test of the pause hook; the 30 s check is DayMission24CheckCorutine.
   void DayMission24Check();
-  platform::Routine DayMission24CheckCorutine();
-  // Stop and start the four polling routines (mission lists and the new-day check).
-  void MissionCorutineStop();
-  void MissionCorutineStart();
-  void MissionUIPopUpExit();
-  void DayMissionLockOpen(int index);
-  void SandItemRewardMove();
+  // The daily missions' own part of a new day.
+  void DayMission24Init();
+
+  // Pays cumulative row `missionKind` at its level and raises the level; a row short of its target
+  // pays nothing.
   void MissionRewardCharge(int missionKind);
 
+  // The mission window: opening on the cumulative tab, the three tabs, closing.
+  void MissionUIPopUpCall();
+  void TopTabChange(int Position);
+  void MissionUIPopUpExit();
 
+  // Daily missions: a row's claim, the all-complete reward and its four flights, the locks of rows 6
+  // and 7, the additional-reward pop-up and the shared unlock-reward pop-up.
+  void DayMissionRewardCharge(int missionKind);
+  void DayMissionCompleteRewardCash();
+  platform::Routine CashRewardMove();
+  platform::Routine CashRewardMove2();
+  platform::Routine CashMoneyRewardMove();
+  platform::Routine CashMoneyRewardMove2();
+  void DayMissionLockOpen(int index);
+  platform::Routine DayMissionLockOpenCorutine(int index);
+  void AddReward();
+  void DayMissionOpenPopUpExit();
+  platform::Routine SandItemRewardMove();
+
+  // A new-cat mission's claim: one fish can.
+  void NewCatMissionReward(int index);
 
   // Visits by guest kind (story-cat index 0-31) and the level of each kind's row.
   std::vector<int> CatKindVisitCnt = std::vector<int>(32);
@@ -123,8 +167,57 @@ class MissionManager : public Manager {
   bool dayMissionComicBookRoomOpenBool = false;
   std::vector<bool> newCatMissionRewardBool;
 
-  std::vector<MissionVO> missionList;  // cumulative rows; row index = missionKind
+  std::vector<MissionVO> missionList;     // cumulative rows; row index = missionKind
+  std::vector<MissionVO> dayMissionList;  // daily rows
+  std::vector<GuestCatMissionVO> catVisitMissionList;  // by story-cat index
+  // A new day came while a greeting, a tutorial or a story was on screen (or the app was leaving):
+  // the check-in pop-up opens at the next check that finds the screen free.
+  bool dayCheckPopUpWaitBool = false;
+
+  // The window: three list panels (0 cumulative, 1 daily, 2 new-cat), the tabs (entry 0 the selected
+  // look, entry 1 the unselected one) and the one scroll view whose content the tabs switch.
+  std::vector<platform::GameObject> missionContents = std::vector<platform::GameObject>(3);
+  std::vector<platform::GameObject> missionTab = std::vector<platform::GameObject>(2);
+  std::vector<platform::GameObject> dayMissionTab = std::vector<platform::GameObject>(2);
+  std::vector<platform::GameObject> newCatMissionTab = std::vector<platform::GameObject>(2);
+  platform::GameObject missionScrollView;
+  platform::GameObject missionContent;
+  platform::GameObject dayMissionContent;
+  platform::GameObject newCatMissionContent;
+  std::vector<platform::GameObject> missionScrollViewContent = std::vector<platform::GameObject>(3);
+  platform::GameObject dayMissionCompleteSet;
+  // The claim button labels of the current language, kept from the last refresh that matched one.
+  std::string missionReward;
+  std::string missionRewarding;
+
+  // Cumulative rows, one entry per row.
+  std::vector<platform::GameObject> missionSet;
+  std::vector<platform::GameObject> missionTitleTxt;
+  std::vector<platform::GameObject> missionSlider;
+  std::vector<platform::GameObject> missionSliderTxt;
+  std::vector<platform::GameObject> missionRewardTxt;
+  std::vector<platform::GameObject> missionRewardBtnTxt;
+  std::vector<platform::GameObject> missionImg;
   std::vector<platform::GameObject> missionRewardBtn;
+  std::vector<platform::GameObject> catkindVisitBWImg;  // by story-cat index; black until the cat came
+  platform::GameObject missionAllAdCompleteBtn;  // claims every claimable row
+  platform::GameObject newCatMissionTabExImg;    // badge of the new-cat tab
+
+  // Daily rows, one entry per row, and the all-complete reward.
+  std::vector<platform::GameObject> dayMissionTitleTxt;
+  std::vector<platform::GameObject> dayMissionSlider;
+  std::vector<platform::GameObject> dayMissionSliderTxt;
+  std::vector<platform::GameObject> dayMissionRewardTxt;
+  std::vector<platform::GameObject> dayMissionRewardBtn;
+  std::vector<platform::GameObject> dayMissionRewardBtnTxt;
+  std::vector<platform::GameObject> dayMissionCompleteImg;
+  platform::GameObject dayMissionCompleteRewardBtn;           // pays cash only
+  platform::GameObject dayMissionCompleteTxt;
+  platform::GameObject dayMissionCompleteRewardMoneyPlusBtn;  // pays cash and money
+  // 0 the cash line, 1 the money line, 2 the label shown once the reward is taken.
+  std::vector<platform::GameObject> dayMissionRewardPlusCompleteTxt = std::vector<platform::GameObject>(3);
+  platform::GameObject dayMissionCashImg;
+  std::vector<platform::GameObject> dayMissionPlusRewadImg = std::vector<platform::GameObject>(2);
 
   platform::GameObject cashResourcePosition;  // the cash counter of the top bar
   platform::GameObject missionPopUpSet;
@@ -134,6 +227,21 @@ class MissionManager : public Manager {
   std::vector<platform::GameObject> dayMissionLockBack = std::vector<platform::GameObject>(2);
   std::vector<platform::GameObject> dayMissionOpenPopUpLockHand = std::vector<platform::GameObject>(2);
   std::vector<platform::GameObject> dayMissionOpenPopUpEx = std::vector<platform::GameObject>(2);
+  std::vector<platform::GameObject> dayMissionGroupRoomOpenTxt;   // hints on row 6's cover
+  std::vector<platform::GameObject> dayMissionComicBookOpenTxt;  // hints on row 7's cover
+  // The all-complete reward's flights.
+  platform::GameObject dayMissionRewardCashMove;
+  std::vector<platform::GameObject> dayMissionRewardCashMove2 = std::vector<platform::GameObject>(2);
+  std::vector<platform::GameObject> dayMissionRewardMoneyMove;
+  std::vector<platform::GameObject> plusTxt = std::vector<platform::GameObject>(3);
+  // The additional-reward pop-up: 0 pays 10,000 money (row 6), 1 one fish can (row 7).
+  platform::GameObject addRewardSet;
+  platform::GameObject addRewardFadeBlack;
+  std::vector<platform::GameObject> addRewardDescTxt = std::vector<platform::GameObject>(2);
+  platform::GameObject addRewardBtnTxt;
+  platform::GameObject addRewardImg;
+  std::vector<std::string> addRewardSprite = std::vector<std::string>(2);
+  int addRewardIndex = 0;
   // The pop-up that announces an unlockable daily row; reward kind 1 is one of each hourglass.
   platform::GameObject dayMissionOpenPopup;
   platform::GameObject dayMissionOpenPopUpTitleTxt;
@@ -142,9 +250,41 @@ class MissionManager : public Manager {
   std::vector<std::string> dayMissionOpenPopUpSprite = std::vector<std::string>(2);
   std::vector<platform::GameObject> dayMissionOpenRewardImg = std::vector<platform::GameObject>(3);
   std::vector<std::string> dayMissionOpenRewardSprite = std::vector<std::string>(4);
+  platform::GameObject dayMissionOpenConfirmBtn;
   int dayMissionOpenRewardKind = 0;
 
+  // New-cat missions, one entry per story cat.
+  std::vector<platform::GameObject> newCatMissionSet;
+  std::vector<platform::GameObject> newCatMissionImg;
+  std::vector<std::string> newCatMissionImgSprite;
+  std::vector<platform::GameObject> newCatMissionBwImg;
+  std::vector<platform::GameObject> newCatMissionNameTxt;
+  std::vector<platform::GameObject> newCatMissionConditionTxt;
+  std::vector<platform::GameObject> newCatMissionRewardBtn;
+  std::vector<platform::GameObject> newCatMissionRewardBtnTxt;
+  std::vector<platform::GameObject> newCatMissionRewardImg;
+  std::vector<std::string> newCatMissionRewardSprite = std::vector<std::string>(1);
+  std::vector<platform::GameObject> newCatMissionExImg;
+
  private:
+  // Daily row `row`'s counter and claimed flag.
+  int& DayCount(int row);
+  bool& DayClaimed(int row);
+  bool AllCompleteAvailable();
+  bool NewCatOwned(const GuestCatMissionVO& mission) const;
+  void MissionListPass();
+  void DayMissionListPass();
+  void AllCompleteRewardPass();
+  void NewCatMissionPass();
+  std::string NewCatConditionText(const GuestCatMissionVO& mission, bool marked) const;
+  // The "+1" or "+2" label of the all-complete buttons, by how many cash the reward pays.
+  void AllCompleteCashLabel(int cash);
+  void AllCompleteMoneyPlusLabel(int cash);
+  platform::Routine RewardFlight(std::vector<platform::GameObject> cashIcons,
+                                 std::vector<platform::GameObject> moneyIcons, int cash, int money);
+  void NewDayReset(std::int32_t today);
+  bool CheckInPopUpMayOpen() const;
+  void CheckInPopUpOpen();
   int ReadCount(const char* key) const;
   void WriteCount(const char* key, int value);
   float ReadLevel(const char* key) const;

@@ -1,6 +1,7 @@
 #include "platform/assets.h"
 
 #include "platform/files.h"
+#include "platform/sprite_table.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,7 +14,12 @@ std::string ContentRoot() {
 }
 
 std::string FindSprite(const std::string& resourcePath) {
-  if (resourcePath.empty() || resourcePath.find("..") != std::string::npos) return {};
+  if (!SpriteFile(resourcePath).empty() || SpriteTable::Shipped().Find(resourcePath)) return resourcePath;
+  return {};
+}
+
+std::string SpriteFile(const std::string& resourcePath) {
+  if (resourcePath.empty() || resourcePath[0] == '/' || resourcePath.find("..") != std::string::npos) return {};
   std::filesystem::path file = std::filesystem::path(ContentRoot()) / "assets" / (resourcePath + ".png");
   std::error_code ec;
   return std::filesystem::is_regular_file(file, ec) ? file.string() : std::string();

@@ -16,6 +16,14 @@ bool Contains(GameObject o, Vec2 p) {
   return p.x >= c.x - hw && p.x <= c.x + hw && p.y >= c.y - hh && p.y <= c.y + hh;
 }
 
+// A scroll view shows its content only inside its own rectangle; what it clips away takes no taps.
+bool ClippedAway(GameObject o, Vec2 p) {
+  for (GameObject a = o.parent(); a.IsValid(); a = a.parent()) {
+    if (ScrollRect* scroll = a.GetScrollRect(); scroll && scroll->enabled && !Contains(a, p)) return true;
+  }
+  return false;
+}
+
 bool CatchesTaps(GameObject o) {
   if (Image* i = o.GetImage(); i && i->enabled && i->raycastTarget) return true;
   if (Button* b = o.GetButton(); b && b->enabled) return true;
@@ -36,7 +44,8 @@ Touch Input::GetTouch(int index) const {
 GameObject Input::HitTest(const World& world, Vec2 point) {
   GameObject top;
   world.ForEachInDrawOrder([&](GameObject o, bool active) {
-    if (active && CatchesTaps(o) && Contains(o, point)) top = o;  // later in draw order is in front
+    // Later in draw order is in front.
+    if (active && CatchesTaps(o) && Contains(o, point) && !ClippedAway(o, point)) top = o;
   });
   return top;
 }

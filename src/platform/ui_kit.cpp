@@ -1,5 +1,7 @@
 #include "platform/ui_kit.h"
 
+#include "platform/assets.h"
+
 namespace platform::ui {
 
 GameObject Panel(World& w, const std::string& name, GameObject parent, Vec3 position, Vec2 size, Color color,
@@ -33,8 +35,14 @@ GameObject ButtonBox(World& w, const std::string& name, GameObject parent, Vec3 
   return o;
 }
 
-GameObject Place(World& w, const std::string& name, GameObject canvas, Color floor, bool shown) {
+GameObject Place(World& w, const std::string& name, GameObject canvas, Color floor, bool shown,
+                 const std::string& sprite) {
   GameObject place = Panel(w, name, canvas, {0, 0, 0}, {kCanvasWidth, kCanvasHeight}, floor);
+  // The room's picture is drawn untinted; a place with no picture shows its floor colour.
+  if (!FindSprite(sprite).empty()) {
+    place.GetImage()->sprite = sprite;
+    place.GetImage()->color = kWhite;
+  }
   place.SetActive(shown);
   return place;
 }

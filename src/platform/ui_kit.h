@@ -18,7 +18,9 @@ GameObject Label(World& w, const std::string& name, GameObject parent, Vec3 posi
 // A panel with a Button; a caption becomes a white label child named `<name>Txt`.
 GameObject ButtonBox(World& w, const std::string& name, GameObject parent, Vec3 position, Vec2 size, Color color,
                      const std::string& caption = {}, const std::string& sprite = {});
-// A place fills the canvas with its floor; only one place is shown at a time.
-GameObject Place(World& w, const std::string& name, GameObject canvas, Color floor, bool shown);
+// A place fills the canvas with its room picture, or with its floor colour where it has none; only one place
+// is shown at a time.
+GameObject Place(World& w, const std::string& name, GameObject canvas, Color floor, bool shown,
+                 const std::string& sprite = {});
 
 }  // namespace platform::ui

@@ -49,6 +49,7 @@
 #include "items/BagScreens.h"
 #include "platform/sound.h"
 #include "frame/FrameScreens.h"
+#include "missions/MissionScreens.h"
 #include "frame/SaveBlocks.h"
 #include "missions/QuestScreens.h"
 #include "scene/Manager.h"
@@ -135,6 +136,7 @@ void GameScene::Build() {
   BuildFrameScreens(world, canvas, *this);
   BuildCafeScreens(world, *this);
   BuildQuestScreens(world, canvas, *this);
+  BuildMissionScreens(world, canvas, *this);
   BuildBagScreens(world, canvas, *this);
 }
 

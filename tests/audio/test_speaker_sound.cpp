@@ -56,6 +56,9 @@ TEST_F(SpeakerSoundTest, PlaysTheNamedEffectThenTheMusicOnTheDevice) {
   sound->SetMusicVolume(0);
   sound->PostEvent("Click");
   ASSERT_TRUE(WaitForSamples(static_cast<size_t>(0.3 * kSampleRate)));
+  // The tunes render after start-up; slow builds (sanitizers) take a while.
+  for (int i = 0; i < 24'000 && !sound->MusicReady(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_TRUE(sound->MusicReady());
   // The starting music has been playing all along, unheard; the game has not switched it.
   size_t beforeMusic = SamplesWritten();
   sound->SetMusicVolume(1);

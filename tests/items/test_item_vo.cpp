@@ -67,7 +67,7 @@ TEST(ItemVO, IconComesFromItemIconFolderAndIsEmptyWhenMissing) {
   ScratchRoot root;
   root.AddIcon(5004);
   const ItemVO withIcon = CupNoodles();
-  EXPECT_NE(withIcon.itemIcon.find("ItemIcon/5004.png"), std::string::npos) << withIcon.itemIcon;
+  EXPECT_EQ(withIcon.itemIcon, "ItemIcon/5004");  // the sprite's resource path, ready for an image
 
   const ItemVO noIcon(5005, "d", "n", 5700, 13, 600, 90, Type::Ramen, Place::NoInterior, "d", "n", "d", "n", "d",
                       "n", "d", "n");

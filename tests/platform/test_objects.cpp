@@ -111,6 +111,33 @@ TEST(Input, TapReachesTopMostButtonAndPanelsBlock) {
   EXPECT_FALSE(platform::Input::Tap(b));
 }
 
+TEST(Input, ContentScrolledOutOfItsViewTakesNoTaps) {
+  platform::Engine e;
+  int behind = 0, row = 0;
+  GameObject tab = e.objects.Create("Tab");
+  tab.SetLocalPosition({0, 300, 0});
+  tab.SetSizeDelta({200, 100});
+  tab.Add<platform::Button>().AddListener([&] { ++behind; });
+  GameObject view = e.objects.Create("View");
+  view.SetSizeDelta({200, 400});
+  view.Add<platform::ScrollRect>();
+  GameObject item = e.objects.Create("Row", view);
+  item.SetSizeDelta({200, 100});
+  item.Add<platform::Image>();
+  item.Add<platform::Button>().AddListener([&] { ++row; });
+  auto tap = [&](platform::Vec2 p) {
+    e.input.InjectTouch(platform::TouchPhase::Began, p);
+    e.input.InjectTouch(platform::TouchPhase::Ended, p);
+    e.Step(1.0 / 60);
+  };
+  tap({0, 0});
+  EXPECT_EQ(row, 1);
+  item.SetLocalPosition({0, 300, 0});  // scrolled up, over the tab but outside the view
+  tap({0, 300});
+  EXPECT_EQ(row, 1);
+  EXPECT_EQ(behind, 1);
+}
+
 TEST(Tweens, EndValuesExactAndKilledOrDestroyedTargetsStop) {
   platform::Engine e;
   GameObject coin = e.objects.Create("Coin");

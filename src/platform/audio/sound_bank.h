@@ -27,6 +27,13 @@ class SoundBank {
   // Index of the named sound, or -1 when there is none of that name.
   int EffectIndex(std::string_view name) const { return Find(effectNames_, name); }
   int PlaylistIndex(std::string_view name) const { return Find(playlistNames_, name); }
+  // Every tune has been rendered.
+  bool AllPlaylistsReady() const {
+    for (size_t i = 0; i < playlistNames_.size(); ++i) {
+      if (!PlaylistReady(static_cast<int>(i))) return false;
+    }
+    return true;
+  }
 
   const std::vector<float>& EffectSamples(int index) const { return effects_[index]; }
   bool PlaylistReady(int index) const { return tuneReady_[index].load(std::memory_order_acquire); }

@@ -23,6 +23,8 @@ class SpeakerSound : public Sound {
 
   // True when an audio device is open and the sounds are loaded.
   bool Audible() const { return device_ != 0; }
+  // Every tune is rendered and can play (they are rendered after start-up, off the game's thread).
+  bool MusicReady() const { return bank_ && bank_->AllPlaylistsReady(); }
   // Why it is silent; empty while audible.
   const std::string& SilentReason() const { return silentReason_; }
 

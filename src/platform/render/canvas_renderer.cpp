@@ -26,6 +26,18 @@ constexpr int kMaxFontPixels = 400;
 // Text textures unused for this many frames are released once the cache grows.
 constexpr uint64_t kTextKeepFrames = 120;
 constexpr size_t kTextCacheSoftLimit = 512;
+constexpr size_t kPaintedCacheSoftLimit = 256;
+
+// A sprite whose size changes from frame to frame (scaling in) is painted at a few steps of size (an
+// eighth of an octave apart) and scaled, so it makes a handful of pictures, not one per frame; once it
+// keeps its size it gets a picture of exactly that size, copied pixel for pixel.
+int SizeStep(float pixels) {
+  int v = std::max(1, static_cast<int>(std::ceil(pixels - 1e-3f)));
+  if (v <= 32) return (v + 3) / 4 * 4;
+  int step = 1;
+  while (step * 16 <= v) step *= 2;
+  return (v + step - 1) / step * step;
+}
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -87,6 +99,7 @@ CanvasRenderer::~CanvasRenderer() {
   for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
   for (auto& [name, s] : sprites_)
     if (s.texture) SDL_DestroyTexture(s.texture);
+  for (auto& [key, p] : painted_) SDL_DestroyTexture(p.texture);
   for (auto& [size, font] : fonts_) TTF_CloseFont(font);
 }
 
@@ -112,6 +125,7 @@ PixelRect CanvasRenderer::Draw(const World& world, int width, int height, const 
   }
   DrawOverlays(extras, width, height);
   EvictUnusedText();
+  EvictUnusedSprites();
   return vp;
 }
 
@@ -186,7 +200,8 @@ void CanvasRenderer::DrawImage(const Image& image, const Placed& p) {
     return;
   }
   int tw = 0, th = 0;
-  SDL_Texture* texture = SpriteTexture(image.sprite, &tw, &th);
+  bool opaque = false;
+  SDL_Texture* texture = SpriteTexture(image.sprite, p.rect.w, p.rect.h, &tw, &th, &opaque);
   if (!texture) {
     DrawPlaceholder(image, p, dst);
     return;
@@ -204,6 +219,8 @@ void CanvasRenderer::DrawImage(const Image& image, const Placed& p) {
   }
   SDL_SetTextureColorMod(texture, Byte(image.color.r), Byte(image.color.g), Byte(image.color.b));
   SDL_SetTextureAlphaMod(texture, Byte(image.color.a));
+  // A whole room with no see-through pixel is copied, not blended (much faster on the software renderer).
+  SDL_SetTextureBlendMode(texture, opaque && Byte(image.color.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   int flip = (p.flipX ? SDL_FLIP_HORIZONTAL : 0) | (p.flipY ? SDL_FLIP_VERTICAL : 0);
   SDL_FPoint centre{p.rect.x + p.rect.w / 2 - box.x, p.rect.y + p.rect.h / 2 - box.y};
   SDL_RenderCopyExF(renderer_, texture, &src, &box, p.angle, &centre, static_cast<SDL_RendererFlip>(flip));
@@ -314,11 +331,12 @@ void CanvasRenderer::OutlineRect(const SDL_FRect& r, Color c) {
   SDL_RenderDrawRectF(renderer_, &r);
 }
 
-SDL_Texture* CanvasRenderer::SpriteTexture(const std::string& sprite, int* w, int* h) {
+SDL_Texture* CanvasRenderer::SpriteTexture(const std::string& sprite, float width, float height, int* w, int* h,
+                                           bool* opaque) {
   auto it = sprites_.find(sprite);
   if (it == sprites_.end()) {
     Sprite entry;
-    std::string file = FindSprite(sprite);
+    std::string file = SpriteFile(sprite);
     if (!file.empty()) {
       if (SDL_Surface* surface = IMG_Load(file.c_str())) {
         entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -328,11 +346,65 @@ SDL_Texture* CanvasRenderer::SpriteTexture(const std::string& sprite, int* w, in
         if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
       }
     }
+    if (!entry.texture) entry.drawing = SpriteTable::Shipped().Find(sprite);
     it = sprites_.emplace(sprite, entry).first;
   }
+  if (!it->second.texture && it->second.drawing)
+    return PaintedTexture(sprite, *it->second.drawing, width, height, w, h, opaque);
+  *opaque = false;
   *w = it->second.w;
   *h = it->second.h;
   return it->second.texture;
+}
+
+SDL_Texture* CanvasRenderer::PaintedTexture(const std::string& sprite, const SpriteDrawing& drawing, float width,
+                                            float height, int* w, int* h, bool* opaque) {
+  if (width < 0.5f || height < 0.5f) return nullptr;
+  // Huge rectangles (a room zoomed in) are painted at most at about a screen's size and stretched.
+  int exactW = std::min(static_cast<int>(std::lround(width)), 2048), exactH = std::min(static_cast<int>(std::lround(height)), 2048);
+  PaintedKey exact{sprite, std::max(1, exactW), std::max(1, exactH)};
+  uint64_t& asked = asked_[exact];
+  bool steady = asked + 1 >= frame_;  // asked at this size in this frame or the one before
+  asked = frame_;
+  PaintedKey key = exact;
+  if (!painted_.count(exact) && !steady) key = {sprite, std::min(SizeStep(width), 2048), std::min(SizeStep(height), 2048)};
+  auto it = painted_.find(key);
+  if (it == painted_.end()) {
+    Painted entry;
+    if (SDL_Surface* surface = painter_.Paint(drawing, std::get<1>(key), std::get<2>(key))) {
+      entry.opaque = true;
+      for (int y = 0; y < surface->h && entry.opaque; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+          if ((row[x] >> 24) != 0xFF) {
+            entry.opaque = false;
+            break;
+          }
+      }
+      entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+      SDL_FreeSurface(surface);
+      if (entry.texture) SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+    }
+    it = painted_.emplace(key, entry).first;
+  }
+  it->second.lastFrame = frame_;
+  *w = std::get<1>(key);
+  *h = std::get<2>(key);
+  *opaque = it->second.opaque;
+  return it->second.texture;
+}
+
+void CanvasRenderer::EvictUnusedSprites() {
+  for (auto it = asked_.begin(); it != asked_.end();) it = it->second + 1 < frame_ ? asked_.erase(it) : std::next(it);
+  if (painted_.size() <= kPaintedCacheSoftLimit) return;
+  for (auto it = painted_.begin(); it != painted_.end();) {
+    if (it->second.lastFrame + kTextKeepFrames < frame_) {
+      SDL_DestroyTexture(it->second.texture);
+      it = painted_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 TTF_Font* CanvasRenderer::Font(int pixelSize) {

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/render/render.h"
+#include "platform/render/sprite_painter.h"
+#include "platform/sprite_table.h"
 
 namespace platform {
 
@@ -50,7 +52,13 @@ class CanvasRenderer {
   void DrawOverlays(const FrameExtras& extras, int width, int height);
   void FillRect(const SDL_FRect& r, Color c);
   void OutlineRect(const SDL_FRect& r, Color c);
-  SDL_Texture* SpriteTexture(const std::string& sprite, int* w, int* h);
+  // The picture of a sprite drawn into a rectangle of that pixel size: its file under assets/, else its
+  // drawing from the sprite table; null when it has neither.
+  // `opaque` tells a picture with no transparent pixel (drawn without blending when untinted in alpha).
+  SDL_Texture* SpriteTexture(const std::string& sprite, float width, float height, int* w, int* h, bool* opaque);
+  SDL_Texture* PaintedTexture(const std::string& sprite, const SpriteDrawing& drawing, float width, float height, int* w,
+                              int* h, bool* opaque);
+  void EvictUnusedSprites();
   TTF_Font* Font(int pixelSize);
   const TextTexture* TextFor(const std::string& text, Color color, int pixelSize, int wrapWidth, TextAnchor alignment,
                              bool richText);
@@ -61,10 +69,20 @@ class CanvasRenderer {
   bool warnedNoFont_ = false;
   std::map<int, TTF_Font*> fonts_;
   struct Sprite {
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* texture = nullptr;  // the file's picture
     int w = 0, h = 0;
+    const SpriteDrawing* drawing = nullptr;  // else the table's drawing
   };
-  std::map<std::string, Sprite> sprites_;  // a missing file is remembered as a null texture
+  std::map<std::string, Sprite> sprites_;  // a sprite with neither is remembered with both empty
+  struct Painted {
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;
+    uint64_t lastFrame = 0;
+  };
+  using PaintedKey = std::tuple<std::string, int, int>;  // sprite, width and height in pixels
+  std::map<PaintedKey, Painted> painted_;
+  std::map<PaintedKey, uint64_t> asked_;  // the last frame each sprite was asked for at each exact size
+  SpritePainter painter_;
   std::map<TextKey, TextTexture> texts_;
   uint64_t frame_ = 0;
   float sx_ = 1, sy_ = 1;              // canvas units to viewport pixels

@@ -1,0 +1,696 @@
+// The mission window of MissionManager: its tabs, the three list refreshes, the daily claims with the
+// all-complete reward, the locks of daily rows 6 and 7, and the new-cat missions.
+#include <algorithm>
+#include <cmath>
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "cafe/BookCafeManager.h"
+#include "comic_room/ComicBookManager.h"
+#include "frame/GameManager.h"
+#include "group_rooms/GroupRoomManager.h"
+#include "items/BagManager.h"
+#include "items/ItemCatalogue.h"
+#include "items/ItemManager.h"
+#include "missions/MissionManager.h"
+#include "missions/mission_formulas.h"
+#include "missions/mission_tables.h"
+#include "missions/mission_texts.h"
+#include "platform/engine.h"
+#include "platform/format.h"
+#include "platform/input.h"
+#include "platform/localization.h"
+#include "platform/sound.h"
+#include "platform/tween.h"
+#include "shop/AdManager.h"
+#include "shop/CashShopManager.h"
+#include "shop/DayCheckManager.h"
+
+namespace game {
+
+using platform::GameObject;
+namespace texts = mission_texts;
+
+namespace {
+
+constexpr int kAllCompleteMoney = 10000;
+constexpr int kAddRewardMoney = 10000;
+constexpr int kDayRows = mission_tables::kDayMissionRowCount;
+// Rows of the cumulative and new-cat lists, top to bottom in sibling order.
+constexpr float kMissionRowHeight = 176;
+constexpr float kNewCatRowHeight = 236;
+
+template <class T>
+const T* At(const std::vector<T>& list, std::size_t i) {
+  return i < list.size() ? &list[i] : nullptr;
+}
+
+GameObject Obj(const std::vector<GameObject>& list, std::size_t i) { return i < list.size() ? list[i] : GameObject(); }
+
+// Whole numbers as the window writes them: a float target of a linear row reads like an int one.
+std::string Whole(double value) { return platform::ToText(static_cast<std::int64_t>(value)); }
+
+const std::string& Desc(const MissionVO& row, int language) {
+  switch (language) {
+    case 1: return row._missionEnDesc;
+    case 2: return row._missionJapanDesc;
+    case 3: return row._missionCh0Desc;
+    case 4: return row._missionCh1Desc;
+    default: return row._missionDesc;
+  }
+}
+
+void SetSlider(const GameObject& slider, double maximum, double value) {
+  if (platform::Slider* s = slider.GetSlider()) {
+    s->SetMaxValue(static_cast<float>(maximum));
+    s->SetValue(static_cast<float>(value));
+  }
+}
+
+// Places a list's rows downwards from its top (y 0) in their sibling order; the order is what the
+// refresh decides.
+void StackRows(const GameObject& content, float rowHeight) {
+  for (int i = 0; i < content.childCount(); ++i) {
+    content.GetChild(i).SetLocalPosition({0, -rowHeight * (static_cast<float>(i) + 0.5f), 0});
+  }
+}
+
+void MoveToTop(const GameObject& list) {
+  platform::Vec3 p = list.localPosition();
+  list.SetLocalPosition({p.x, 0, p.z});
+}
+
+}  // namespace
+
+// ---- Opening, tabs, closing ----
+
+void MissionManager::MissionUIPopUpCall() {
+  SceneContext& s = scene();
+  if (dayMissionGroupRoomOpenBool) dayMissionLockBack[0].SetActive(false);
+  if (dayMissionComicBookRoomOpenBool) dayMissionLockBack[1].SetActive(false);
+  const bool ready[2] = {s.groupRoomManager->groupRoomBuyLevel >= 1, s.comicBookManager->comicBookQuestClear};
+  const bool open[2] = {dayMissionGroupRoomOpenBool, dayMissionComicBookRoomOpenBool};
+  for (int i = 0; i < 2; ++i) {
+    if (!ready[i] || open[i] || !dayMissionLockBack[i].activeSelf()) continue;
+    dayMissionLockBack[i].SetInteractable(true);
+    missionExclamationMark.SetActive(true);
+    dayMissionOpenPopUpLockHand[i].SetActive(true);
+    dayMissionOpenPopUpEx[i].SetActive(true);
+    missionCheckMark[1].SetActive(true);
+  }
+  TopTabChange(0);
+  s.adManager->ToggleAd(true);
+  services().sound->PostEvent("Click");
+  missionPopUpSet.SetActive(true);
+  s.itemManager->fadeBlack.SetActive(true);
+}
+
+void MissionManager::TopTabChange(int Position) {
+  for (const GameObject& list : missionScrollViewContent) MoveToTop(list);
+  services().sound->PostEvent("Click");
+  if (Position < 0 || Position > 2) return;
+  for (int i = 0; i < 3; ++i) missionContents[i].SetActive(i == Position);
+  const std::vector<GameObject>* tabs[3] = {&missionTab, &dayMissionTab, &newCatMissionTab};
+  for (int i = 0; i < 3; ++i) {
+    (*tabs[i])[0].SetActive(i == Position);
+    (*tabs[i])[1].SetActive(i != Position);
+  }
+  dayMissionCompleteSet.SetActive(Position == 1);
+  if (platform::ScrollRect* scroll = missionScrollView.GetScrollRect()) {
+    const GameObject shown = Position == 0 ? missionContent : Position == 1 ? dayMissionContent : newCatMissionContent;
+    scroll->contentSize = {shown.sizeDelta().x, shown.sizeDelta().y};
+    scroll->contentPosition = {0, 0};
+  }
+  if (Position == 2) newCatMissionTabExImg.SetActive(false);
+  if (Position != 1 || DayMissionCompleteBool) return;
+
+  const std::string* word = services().localization->Pick(texts::kAllCompleteWord);
+  const std::string w = word ? *word : std::string();
+  const char sign = dayMissionComicBookRoomOpenBool ? '2' : '1';
+  if (dayMissionGroupRoomOpenBool) {
+    dayMissionCompleteRewardBtn.SetActive(false);
+    dayMissionCompleteRewardMoneyPlusBtn.SetActive(true);
+    dayMissionRewardPlusCompleteTxt[0].SetText("  " + w + "             +" + sign);
+  } else {
+    dayMissionCompleteRewardBtn.SetActive(true);
+    dayMissionCompleteRewardMoneyPlusBtn.SetActive(false);
+    dayMissionCompleteTxt.SetText(w + "            +" + sign);
+  }
+}
+
+void MissionManager::MissionUIPopUpExit() {
+  scene().adManager->ToggleAd(false);
+  MoveToTop(Obj(missionScrollViewContent, 0));
+  MoveToTop(Obj(missionScrollViewContent, 1));
+  missionPopUpSet.SetActive(false);
+}
+
+// How far a list reaches below its top: the lowest edge of its rows.
+float ListExtent(const GameObject& content) {
+  float extent = 0;
+  for (int i = 0; i < content.childCount(); ++i) {
+    const GameObject row = content.GetChild(i);
+    extent = std::max(extent, -row.localPosition().y + row.sizeDelta().y / 2);
+  }
+  return extent;
+}
+
+void MissionManager::Update() {
+  if (!missionPopUpSet.activeInHierarchy()) return;
+  const platform::Input& input = services().engine->input;
+  const platform::Vec3 centre = missionScrollView.position();
+  const platform::Vec2 size = missionScrollView.sizeDelta();
+  for (int t = 0; t < input.touchCount(); ++t) {
+    const platform::Touch touch = input.GetTouch(t);
+    if (touch.phase != platform::TouchPhase::Moved) continue;
+    if (std::abs(touch.position.x - centre.x) > size.x / 2 || std::abs(touch.position.y - centre.y) > size.y / 2) {
+      continue;
+    }
+    for (const GameObject& list : missionScrollViewContent) {
+      if (!list.activeSelf()) continue;
+      const float limit = std::max(0.0f, ListExtent(list) - size.y);
+      platform::Vec3 p = list.localPosition();
+      p.y = std::clamp(p.y + touch.deltaPosition.y, 0.0f, limit);
+      list.SetLocalPosition(p);
+    }
+  }
+}
+
+// ---- Cumulative list ----
+
+void MissionManager::MissionListPass() {
+  const int language = services().localization->CurrentIndex();
+  const SceneContext& s = scene();
+  if (language >= 0) {
+    missionReward = texts::kMissionReward[language];
+    missionRewarding = texts::kMissionRewarding[language];
+  }
+  bool anyClaimable = false;
+  for (std::size_t k = 0; k < missionList.size(); ++k) {
+    const int row = static_cast<int>(k);
+    const MissionVO& vo = missionList[k];
+    const double target = MissionTarget(row);
+    const int count = MissionCount(row);
+    const bool linear = mission_formulas::IsLinearRow(row);
+    const int cat = mission_tables::CatKindOfRow(row);
+    const bool visited =
+        cat < 0 || IsOwned(s.bookCafeManager->guestCatFirstVisitBool,
+                                         static_cast<std::size_t>(mission_tables::GuestIndexOfCatKind(cat)));
+    if (language >= 0) {
+      const std::string& unit = linear ? texts::kUnitWithoutSpace[language] : texts::kUnitWithSpace[language];
+      const std::string title = visited ? Desc(vo, language) + " " + Whole(target) + unit
+                                        : texts::kHiddenCatTitleStart[language] + Whole(target) + unit;
+      Obj(missionTitleTxt, k).SetText(title);
+    }
+    Obj(missionSliderTxt, k).SetText(platform::ToText(static_cast<std::int32_t>(count)) + " / " + Whole(target));
+    SetSlider(Obj(missionSlider, k), target, count);
+    Obj(missionRewardTxt, k).SetText(platform::FormatN0(MissionReward(row)));
+    if (cat >= 0) {
+      Obj(catkindVisitBWImg, static_cast<std::size_t>(cat))
+          .SetColor(visited ? platform::Color{1, 1, 1, 1} : platform::Color{0, 0, 0, 1});
+    }
+
+    const bool claimable = static_cast<double>(count) >= target;
+    GameObject button = Obj(missionRewardBtn, k);
+    button.SetInteractable(claimable);
+    Obj(missionRewardBtnTxt, k).SetText(claimable ? missionReward : missionRewarding);
+    GameObject set = Obj(missionSet, k);
+    if (claimable) {
+      anyClaimable = true;
+      set.SetAsFirstSibling();
+    } else {
+      set.SetSiblingIndex(row);
+    }
+  }
+  if (anyClaimable) {
+    missionExclamationMark.SetActive(true);
+    missionCheckMark[0].SetActive(true);
+  }
+  missionAllAdCompleteBtn.SetInteractable(anyClaimable);
+  StackRows(missionContent, kMissionRowHeight);
+}
+
+// ---- Daily list ----
+
+int& MissionManager::DayCount(int row) {
+  int* counts[kDayRows] = {&DayMoneyRamassageCnt, &DayDishWashingCnt,  &DayComicBookShowCnt, &DayCookOrderCnt,
+                           &DayTotalCatVisitCnt,  &DayAdViewCnt,       &DayGroupRoomUseCnt,  &DayComicBookRentalCnt};
+  return *counts[std::clamp(row, 0, kDayRows - 1)];
+}
+
+bool& MissionManager::DayClaimed(int row) {
+  bool* flags[kDayRows] = {&DayMoneyRamassageBool, &DayDishWashingBool, &DayComicBookShowBool,
+                           &DayCookOrderBool,      &DayTotalCatVisitBool, &DayAdViewBool,
+                           &DayGroupRoomUseBool,   &DayComicBookRentalBool};
+  return *flags[std::clamp(row, 0, kDayRows - 1)];
+}
+
+void MissionManager::DayMissionListPass() {
+  const int language = services().localization->CurrentIndex();
+  for (std::size_t i = 0; i < dayMissionList.size() && i < static_cast<std::size_t>(kDayRows); ++i) {
+    const int row = static_cast<int>(i);
+    const MissionVO& vo = dayMissionList[i];
+    GameObject button = Obj(dayMissionRewardBtn, i);
+    if (DayClaimed(row)) {
+      if (language >= 0) {
+        Obj(dayMissionTitleTxt, i).SetText(Desc(vo, language) + texts::kDayMissionClaimedTitleEnd[language]);
+        Obj(dayMissionRewardBtnTxt, i).SetText(texts::kDayMissionClaimedButton[language]);
+      }
+      Obj(dayMissionSliderTxt, i).SetText("0 / 0");
+      SetSlider(Obj(dayMissionSlider, i), 0, 0);
+      Obj(dayMissionRewardTxt, i).SetText(platform::FormatN0(vo._reward));
+      button.SetActive(false);
+      Obj(dayMissionCompleteImg, i).SetActive(true);
+    } else {
+      const std::string target = platform::ToText(static_cast<std::int32_t>(vo._funcCnt));
+      if (language >= 0) {
+        const std::string& unit = row == 0 ? texts::kUnitWithSpace[language] : texts::kUnitWithoutSpace[language];
+        Obj(dayMissionTitleTxt, i).SetText(Desc(vo, language) + " " + target + unit);
+      }
+      Obj(dayMissionSliderTxt, i).SetText(platform::ToText(static_cast<std::int32_t>(DayCount(row))) + " / " + target);
+      SetSlider(Obj(dayMissionSlider, i), vo._funcCnt, DayCount(row));
+      Obj(dayMissionRewardTxt, i).SetText(platform::FormatN0(vo._reward));
+      Obj(dayMissionRewardBtnTxt, i).SetText(missionRewarding);
+      button.SetActive(true);
+      Obj(dayMissionCompleteImg, i).SetActive(false);
+    }
+    const int count = DayClaimed(row) ? 0 : DayCount(row);
+    const int target = DayClaimed(row) ? 0 : vo._funcCnt;
+    if (count >= target && count != 0 && target != 0) {
+      button.SetInteractable(true);
+      Obj(dayMissionRewardBtnTxt, i).SetText(missionReward);
+      missionExclamationMark.SetActive(true);
+      missionCheckMark[1].SetActive(true);
+    } else {
+      button.SetInteractable(false);
+    }
+  }
+}
+
+bool MissionManager::AllCompleteAvailable() {
+  for (int row = 0; row < 6; ++row) {
+    if (!DayClaimed(row)) return false;
+  }
+  if (dayMissionGroupRoomOpenBool && !DayGroupRoomUseBool) return false;
+  if (dayMissionComicBookRoomOpenBool && !DayComicBookRentalBool) return false;
+  return !DayMissionCompleteBool;
+}
+
+void MissionManager::AllCompleteCashLabel(int cash) {
+  if (const std::string* label = services().localization->Pick(texts::kAllCompleteCashOne)) {
+    dayMissionCompleteTxt.SetText(cash == 2 ? texts::PlusTwo(*label) : *label);
+  }
+}
+
+void MissionManager::AllCompleteMoneyPlusLabel(int cash) {
+  if (const std::string* label = services().localization->Pick(texts::kAllCompleteMoneyPlusOne)) {
+    dayMissionRewardPlusCompleteTxt[0].SetText(cash == 2 ? texts::PlusTwo(*label) : *label);
+  }
+}
+
+void MissionManager::AllCompleteRewardPass() {
+  const bool withMoney = dayMissionGroupRoomOpenBool;
+  const int cash = dayMissionComicBookRoomOpenBool ? 2 : 1;
+  GameObject button = withMoney ? dayMissionCompleteRewardMoneyPlusBtn : dayMissionCompleteRewardBtn;
+  if (!DayMissionCompleteBool) {
+    if (!AllCompleteAvailable()) {
+      button.SetInteractable(false);
+      return;
+    }
+    button.SetInteractable(true);
+    dayMissionCashImg.SetActive(true);
+    for (const GameObject& img : dayMissionPlusRewadImg) img.SetActive(true);
+    if (withMoney) {
+      AllCompleteMoneyPlusLabel(cash);
+      dayMissionRewardPlusCompleteTxt[1].SetText(texts::kAllCompleteMoneyLine);
+      dayMissionRewardPlusCompleteTxt[0].SetActive(true);
+      dayMissionRewardPlusCompleteTxt[1].SetActive(true);
+      dayMissionRewardPlusCompleteTxt[2].SetActive(false);
+    }
+    return;
+  }
+  dayMissionCompleteRewardBtn.SetInteractable(false);
+  dayMissionCompleteRewardMoneyPlusBtn.SetInteractable(false);
+  const std::string* taken = services().localization->Pick(texts::kAllCompleteTaken);
+  if (withMoney) {
+    dayMissionCompleteRewardBtn.SetActive(false);
+    dayMissionCompleteRewardMoneyPlusBtn.SetActive(true);
+    dayMissionRewardPlusCompleteTxt[0].SetActive(false);
+    dayMissionRewardPlusCompleteTxt[1].SetActive(false);
+    if (taken) dayMissionRewardPlusCompleteTxt[2].SetText(*taken);
+    dayMissionRewardPlusCompleteTxt[2].SetActive(true);
+  } else {
+    dayMissionCompleteRewardBtn.SetActive(true);
+    if (taken) dayMissionCompleteTxt.SetText(*taken);
+    dayMissionCompleteRewardMoneyPlusBtn.SetActive(false);
+  }
+  dayMissionCashImg.SetActive(false);
+  for (const GameObject& img : dayMissionPlusRewadImg) img.SetActive(false);
+}
+
+// ---- Daily claims ----
+
+void MissionManager::DayMissionRewardCharge(int missionKind) {
+  if (missionKind < 0 || missionKind >= kDayRows || static_cast<std::size_t>(missionKind) >= dayMissionList.size()) {
+    return;
+  }
+  const std::size_t k = static_cast<std::size_t>(missionKind);
+  // Paid once a day, and only for a count that reached the day's target.
+  if (DayClaimed(missionKind) || DayCount(missionKind) < dayMissionList[k]._funcCnt) return;
+
+  GameObject button = Obj(dayMissionRewardBtn, k);
+  button.SetInteractable(false);
+  missionExclamationMark.SetActive(false);
+  missionCheckMark[1].SetActive(false);
+  services().sound->PostEvent("Reward");
+  button.SetActive(false);
+  Obj(dayMissionCompleteImg, k).SetActive(true);
+  GameManager& gm = *scene().gameManager;
+  gm.SetMoney(platform::SaturatingAdd(gm.Money(), dayMissionList[k]._reward));
+  DayCount(missionKind) = 0;
+  DayClaimed(missionKind) = true;
+  SetSlider(Obj(dayMissionSlider, k), 0, 0);
+  Obj(dayMissionSliderTxt, k).SetText("0 / 0");
+
+  if ((missionKind != 6 && missionKind != 7) || !DayMissionCompleteBool) return;
+  // The all-complete reward was taken before this row counted towards it: its share is paid here.
+  const bool groupRow = missionKind == 6;
+  addRewardIndex = groupRow ? 0 : 1;
+  addRewardSet.SetActive(true);
+  addRewardFadeBlack.SetActive(true);
+  const platform::Localization& language = *services().localization;
+  const texts::Texts5& nowPaid = groupRow ? texts::kAddRewardGroupRoomNowPaid : texts::kAddRewardComicRoomNowPaid;
+  const texts::Texts5& fromTomorrow =
+      groupRow ? (dayMissionComicBookRoomOpenBool ? texts::kAddRewardGroupRoomFromTomorrowTwo
+                                                  : texts::kAddRewardGroupRoomFromTomorrowOne)
+               : (dayMissionGroupRoomOpenBool ? texts::kAddRewardComicRoomFromTomorrowTwoMoney
+                                              : texts::kAddRewardComicRoomFromTomorrowTwo);
+  const std::string* first = language.Pick(nowPaid);
+  const std::string* second = language.Pick(fromTomorrow);
+  addRewardDescTxt[0].SetText(first ? *first : std::string());
+  addRewardDescTxt[1].SetText(second ? *second : std::string());
+  addRewardBtnTxt.SetText(groupRow ? "+10,000" : "+1");
+  addRewardImg.SetSprite(addRewardSprite[addRewardIndex]);
+}
+
+void MissionManager::AddReward() {
+  if (!addRewardSet.activeSelf()) return;  // paid already
+  addRewardSet.SetActive(false);
+  addRewardFadeBlack.SetActive(false);
+  services().sound->PostEvent("Reward");
+  GameManager& gm = *scene().gameManager;
+  if (addRewardIndex == 1) gm.SetCashMoney(platform::SaturateToInt32(static_cast<std::int64_t>(gm.CashMoney()) + 1));
+  if (addRewardIndex == 0) gm.SetMoney(platform::SaturatingAdd(gm.Money(), kAddRewardMoney));
+}
+
+// ---- The all-complete reward ----
+
+void MissionManager::DayMissionCompleteRewardCash() {
+  if (!AllCompleteAvailable()) return;  // not earned yet, or taken today
+  const bool withMoney = dayMissionGroupRoomOpenBool;
+  const bool twoCash = dayMissionComicBookRoomOpenBool;
+  StartCoroutine(withMoney ? (twoCash ? "CashMoneyRewardMove2" : "CashMoneyRewardMove")
+                           : (twoCash ? "CashRewardMove2" : "CashRewardMove"));
+  dayMissionCompleteRewardBtn.SetInteractable(false);
+  if (const std::string* taken = services().localization->Pick(texts::kAllCompleteTaken)) {
+    dayMissionCompleteTxt.SetText(*taken);
+  }
+  dayMissionCompleteRewardBtn.SetActive(true);
+  dayMissionCompleteRewardMoneyPlusBtn.SetActive(false);
+  DayMissionCompleteBool = true;
+  dayMissionCashImg.SetActive(false);
+  for (const GameObject& img : dayMissionPlusRewadImg) img.SetActive(false);
+}
+
+platform::Routine MissionManager::CashRewardMove() { return RewardFlight({dayMissionRewardCashMove}, {}, 1, 0); }
+
+platform::Routine MissionManager::CashRewardMove2() { return RewardFlight(dayMissionRewardCashMove2, {}, 2, 0); }
+
+platform::Routine MissionManager::CashMoneyRewardMove() {
+  return RewardFlight({Obj(dayMissionRewardCashMove2, 0)}, dayMissionRewardMoneyMove, 1, kAllCompleteMoney);
+}
+
+platform::Routine MissionManager::CashMoneyRewardMove2() {
+  return RewardFlight(dayMissionRewardCashMove2, dayMissionRewardMoneyMove, 2, kAllCompleteMoney);
+}
+
+// Icons fly to their counters for a second with the amounts over them; then the reward lands, the
+// counters' labels show it for a second, and the icons go back to their places for the next day.
+platform::Routine MissionManager::RewardFlight(std::vector<GameObject> cashIcons, std::vector<GameObject> moneyIcons,
+                                               int cash, int money) {
+  SceneContext& s = scene();
+  const platform::Vec3 cashTarget = cashResourcePosition.position();
+  const platform::Vec3 moneyTarget = s.bookCafeManager->moneyResourcePosition.position();
+  std::vector<std::pair<GameObject, platform::Vec3>> homes;
+  auto fly = [&](const std::vector<GameObject>& icons, platform::Vec3 target) {
+    for (const GameObject& icon : icons) {
+      homes.emplace_back(icon, icon.localPosition());
+      icon.SetActive(true);
+      services().tweens->DOMove(icon, target, 1.0f);
+    }
+  };
+  fly(cashIcons, cashTarget);
+  fly(moneyIcons, moneyTarget);
+  const std::string cashText = "+" + platform::ToText(static_cast<std::int32_t>(cash));
+  const std::string moneyText = "+" + platform::FormatN0(money);
+  std::vector<std::pair<GameObject, std::string>> amounts;
+  if (money == 0) {
+    amounts.emplace_back(plusTxt[0], cashText);
+  } else {
+    amounts.emplace_back(plusTxt[1], cashText);
+    amounts.emplace_back(plusTxt[2], moneyText);
+  }
+  for (const auto& [label, text] : amounts) {
+    label.SetText(text);
+    label.SetActive(true);
+    const platform::Vec3 own = label.localScale();
+    label.SetLocalScale(3.0f);
+    services().tweens->DOScale(label, own, 1.0f);
+  }
+  co_await platform::Wait(1.0f);
+
+  for (const auto& [icon, home] : homes) icon.SetActive(false);
+  for (const auto& [label, text] : amounts) label.SetActive(false);
+  services().sound->PostEvent("MoneyGet");
+  GameManager& gm = *s.gameManager;
+  gm.SetCashMoney(platform::SaturateToInt32(static_cast<std::int64_t>(gm.CashMoney()) + cash));
+  if (money > 0) gm.SetMoney(platform::SaturatingAdd(gm.Money(), money));
+  auto& counters = s.dayCheckManager->dayCheckPlusTxt;
+  counters[1].SetText(cashText);
+  counters[1].SetActive(true);
+  if (money > 0) {
+    counters[0].SetText(moneyText);
+    counters[0].SetActive(true);
+  }
+  for (const auto& [icon, home] : homes) {
+    services().tweens->Kill(icon);
+    icon.SetLocalPosition(home);
+  }
+  co_await platform::Wait(1.0f);
+  counters[0].SetActive(false);
+  counters[1].SetActive(false);
+}
+
+// ---- Locks of rows 6 and 7 ----
+
+void MissionManager::DayMissionLockOpen(int index) {
+  if (index < 0 || index > 1) return;
+  if (index == 0 ? dayMissionGroupRoomOpenBool : dayMissionComicBookRoomOpenBool) return;
+  dayMissionLockBack[index].SetInteractable(false);
+  StartCoroutine("DayMissionLockOpenCorutine", index);
+}
+
+platform::Routine MissionManager::DayMissionLockOpenCorutine(int index) {
+  const GameObject cover = dayMissionLockBack[index];
+  missionExclamationMark.SetActive(false);
+  missionCheckMark[1].SetActive(false);
+  dayMissionOpenPopUpEx[index].SetActive(false);
+  dayMissionOpenPopUpLockHand[index].SetActive(false);
+  if (platform::Animator* animator = cover.GetAnimator()) animator->SetBool("Open Bool", true);
+  if (index == 1) {
+    dayMissionComicBookRoomOpenBool = true;
+    for (const GameObject& hint : dayMissionComicBookOpenTxt) hint.SetActive(false);
+  } else {
+    dayMissionGroupRoomOpenBool = true;
+    for (const GameObject& hint : dayMissionGroupRoomOpenTxt) hint.SetActive(false);
+  }
+  co_await platform::Wait(0.8f);
+  services().tweens->DOFade(cover, 0.0f, 0.5f);
+  co_await platform::Wait(0.5f);
+  if (platform::Animator* animator = cover.GetAnimator()) animator->SetBool("Open Bool", false);
+  services().tweens->Kill(cover);
+  cover.SetActive(false);
+  const int cash = dayMissionComicBookRoomOpenBool ? 2 : 1;
+  if (dayMissionGroupRoomOpenBool) {
+    dayMissionCompleteRewardBtn.SetActive(false);
+    dayMissionCompleteRewardMoneyPlusBtn.SetActive(true);
+    AllCompleteMoneyPlusLabel(cash);
+  } else if (dayMissionComicBookRoomOpenBool) {
+    dayMissionCompleteRewardBtn.SetActive(true);
+    dayMissionCompleteRewardMoneyPlusBtn.SetActive(false);
+    AllCompleteCashLabel(2);
+  }
+}
+
+// ---- The unlock-reward pop-up ----
+
+void MissionManager::DayMissionOpenPopUpExit() {
+  if (!dayMissionOpenConfirmBtn.interactable()) return;  // paying already
+  StartCoroutine("SandItemRewardMove");
+}
+
+platform::Routine MissionManager::SandItemRewardMove() {
+  SceneContext& s = scene();
+  dayMissionOpenConfirmBtn.SetInteractable(false);
+  const platform::Vec3 bag = s.bagManager->bagPosition.position();
+  std::vector<std::pair<GameObject, platform::Vec3>> homes;
+  for (const GameObject& icon : dayMissionOpenRewardImg) {
+    homes.emplace_back(icon, icon.localPosition());
+    icon.SetActive(true);
+    services().tweens->DOMove(icon, bag, 1.0f);
+  }
+  co_await platform::Wait(1.0f);
+  for (const auto& [icon, home] : homes) {
+    icon.SetActive(false);
+    services().tweens->Kill(icon);
+    icon.SetLocalPosition(home);
+  }
+  services().sound->PostEvent("MoneyGet");
+  BagManager& bagManager = *s.bagManager;
+  if (dayMissionOpenRewardKind == 1) {
+    bagManager.sandWatch5Min += 1;
+    bagManager.sandWatch10Min += 1;
+    bagManager.sandWatch30Min += 1;
+    bagManager.sandWatch1Hour += 1;
+  } else {
+    bagManager.vitaNang += 3;
+  }
+  s.itemManager->fadeBlack.SetActive(false);
+  dayMissionOpenPopup.SetActive(false);
+  s.itemManager->fadeBlack.SetInteractable(true);
+  dayMissionOpenConfirmBtn.SetInteractable(true);
+  s.cashShopManager->bagPlusExImg.SetActive(true);
+}
+
+// ---- New-cat missions ----
+
+bool MissionManager::NewCatOwned(const GuestCatMissionVO& mission) const {
+  const ItemManager& items = *scene().itemManager;
+  for (int book : mission.catLikeBook) {
+    if (book < 0 || !IsOwned(items.bookBuyBool, static_cast<std::size_t>(book))) return false;
+  }
+  for (int cook : mission.catLikeCook) {
+    if (cook < 0 || !IsOwned(items.recipeBuyBool, static_cast<std::size_t>(cook))) return false;
+  }
+  return true;
+}
+
+std::string MissionManager::NewCatConditionText(const GuestCatMissionVO& m, bool marked) const {
+  const int language = services().localization->CurrentIndex();
+  if (language < 0) return {};
+  const std::vector<std::string>* books[5] = {&m.catLikeBookDesc, &m.catEnLikeBookDesc, &m.catJaLikeBookDesc,
+                                              &m.catCh0LikeBookDesc, &m.catCh1LikeBookDesc};
+  const std::vector<std::string>* cooks[5] = {&m.catLikeCookDesc, &m.catEnLikeCookDesc, &m.catJaLikeCookDesc,
+                                              &m.catCh0LikeCookDesc, &m.catCh1LikeCookDesc};
+  const ItemManager& items = *scene().itemManager;
+  auto mark = [&](const std::string& text, bool owned) {
+    return marked && !owned ? texts::kMissingColourOpen + text + texts::kMissingColourClose : text;
+  };
+  auto bookOwned = [&](std::size_t b) {
+    return b < m.catLikeBook.size() && m.catLikeBook[b] >= 0 &&
+           IsOwned(items.bookBuyBool, static_cast<std::size_t>(m.catLikeBook[b]));
+  };
+  const bool cookOwned = !m.catLikeCook.empty() && m.catLikeCook[0] >= 0 &&
+                         IsOwned(items.recipeBuyBool, static_cast<std::size_t>(m.catLikeCook[0]));
+  const std::vector<std::string>& titles = *books[language];
+  const std::string cook = cooks[language]->empty() ? std::string() : cooks[language]->front();
+  std::string text;
+  if (m.catLikeBook.size() >= 2) {
+    text = texts::kNewCatBookLabelTwo[language] + mark(titles.size() > 0 ? titles[0] : std::string(), bookOwned(0)) +
+           texts::kNewCatSecondBookSeparator + mark(titles.size() > 1 ? titles[1] : std::string(), bookOwned(1));
+  } else {
+    text = texts::kNewCatBookLabelOne[language] + mark(titles.empty() ? std::string() : titles[0], bookOwned(0));
+  }
+  text += texts::kNewCatRecipeLabel[language];
+  // A one-book cat missing both its book and its dish shows a second blank after the colon.
+  if (marked && m.catLikeBook.size() == 1 && !bookOwned(0) && !cookOwned) text += " ";
+  return text + mark(cook, cookOwned);
+}
+
+void MissionManager::NewCatMissionPass() {
+  const SceneContext& s = scene();
+  const int language = services().localization->CurrentIndex();
+  for (std::size_t i = 0; i < catVisitMissionList.size(); ++i) {
+    const GuestCatMissionVO& m = catVisitMissionList[i];
+    const bool owned = NewCatOwned(m);
+    const bool claimed = i < newCatMissionRewardBool.size() && newCatMissionRewardBool[i];
+    const bool visited =
+        m.firstVisitIndex >= 0 &&
+        IsOwned(s.bookCafeManager->guestCatFirstVisitBool, static_cast<std::size_t>(m.firstVisitIndex));
+    const bool twoBooks = m.catLikeBook.size() >= 2;
+    const std::string* name = platform::Pick(services().localization->CurrentLanguage(), m.catName, m.catEnName, m.catJaName, m.catCh0Name, m.catCh1Name);
+    GameObject label = Obj(newCatMissionRewardBtnTxt, i);
+    GameObject condition = Obj(newCatMissionConditionTxt, i);
+    GameObject nameTxt = Obj(newCatMissionNameTxt, i);
+    GameObject button = Obj(newCatMissionRewardBtn, i);
+    GameObject badge = Obj(newCatMissionExImg, i);
+    GameObject set = Obj(newCatMissionSet, i);
+    if (owned && !claimed && visited) {
+      if (language >= 0) {
+        label.SetText((twoBooks ? texts::kNewCatClaimTwoBooks : texts::kNewCatClaimOneBook)[language]);
+        condition.SetText(NewCatConditionText(m, false));
+        nameTxt.SetText(*name);
+      }
+      button.SetInteractable(true);
+      Obj(newCatMissionBwImg, i).SetActive(false);
+      badge.SetActive(true);
+      newCatMissionTabExImg.SetActive(true);
+      missionExclamationMark.SetActive(true);
+      set.SetAsFirstSibling();
+    } else if (owned && claimed && visited) {
+      if (language >= 0) {
+        label.SetText(texts::kNewCatFinished[language]);
+        condition.SetText(NewCatConditionText(m, false));
+        nameTxt.SetText(*name);
+      }
+      button.SetInteractable(false);
+      Obj(newCatMissionBwImg, i).SetActive(false);
+      badge.SetActive(false);
+      set.SetAsLastSibling();
+    } else if (!claimed && !visited) {
+      if (language >= 0) {
+        label.SetText((owned ? texts::kNewCatWaitingForVisit : texts::kNewCatMissingItems)[language]);
+        condition.SetText(NewCatConditionText(m, !owned));
+      }
+      nameTxt.SetText("???");
+      button.SetInteractable(false);
+      badge.SetActive(false);
+    }
+  }
+  StackRows(newCatMissionContent, kNewCatRowHeight);
+}
+
+void MissionManager::NewCatMissionReward(int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= catVisitMissionList.size()) return;
+  const std::size_t i = static_cast<std::size_t>(index);
+  const GuestCatMissionVO& m = catVisitMissionList[i];
+  const bool claimed = i < newCatMissionRewardBool.size() && newCatMissionRewardBool[i];
+  const bool visited =
+      m.firstVisitIndex >= 0 && IsOwned(scene().bookCafeManager->guestCatFirstVisitBool,
+                                                      static_cast<std::size_t>(m.firstVisitIndex));
+  if (claimed || !visited || !NewCatOwned(m)) return;  // one fish can per cat, once it has come
+  Obj(newCatMissionRewardBtn, i).SetInteractable(false);
+  Obj(newCatMissionSet, i).SetSiblingIndex(index);
+  services().sound->PostEvent("Reward");
+  GameManager& gm = *scene().gameManager;
+  gm.SetCashMoney(platform::SaturateToInt32(static_cast<std::int64_t>(gm.CashMoney()) + 1));
+  if (newCatMissionRewardBool.size() <= i) newCatMissionRewardBool.resize(i + 1, false);
+  newCatMissionRewardBool[i] = true;
+  Obj(newCatMissionExImg, i).SetActive(false);
+  missionExclamationMark.SetActive(false);
+  newCatMissionTabExImg.SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,302 @@
+#include "platform/sprite_table.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+
+#include "platform/assets.h"
+
+namespace platform {
+
+using Json = nlohmann::json;
+
+std::optional<Color> ParseHexColour(const std::string& text) {
+  if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
+  float channels[4] = {1, 1, 1, 1};
+  for (size_t i = 0; i + 1 < text.size(); i += 2) {
+    unsigned value = 0;
+    auto [end, ec] = std::from_chars(text.data() + 1 + i, text.data() + 3 + i, value, 16);
+    if (ec != std::errc() || end != text.data() + 3 + i) return std::nullopt;
+    channels[i / 2] = static_cast<float>(value) / 255.0f;
+  }
+  return Color{channels[0], channels[1], channels[2], channels[3]};
+}
+
+// Builds drawings from the JSON entries: shorthands become layers, "like" copies another entry first.
+class SpriteTableReader {
+ public:
+  explicit SpriteTableReader(SpriteTable& table) : table_(table) {}
+
+  void Read(const Json& root) {
+    if (!root.is_object()) Fail("the table is not a JSON object");
+    if (root.contains("cats")) ReadCats(root.value("catLooks", Json::object()), root["cats"]);
+    if (root.contains("sprites")) {
+      const Json& sprites = root["sprites"];
+      if (!sprites.is_object()) Fail("\"sprites\" is not an object");
+      for (auto it = sprites.begin(); it != sprites.end(); ++it)
+        if (it.key().rfind("//", 0) != 0) AddEntry(it.key(), it.value());  // "// ..." keys are the table's notes
+    }
+    for (const auto& [path, entry] : pending_) Build(path, 0);
+  }
+
+  [[noreturn]] static void Fail(const std::string& why) { throw std::runtime_error(why); }
+
+ private:
+  // "Family/12-34" (or "Kitchen/Sink1005_0-3") is a range entry: one drawing per number, the number
+  // written after the same prefix; "like" is numbered from "first" when given.
+  void AddEntry(const std::string& key, const Json& entry) {
+    if (!entry.is_object()) Fail(key + ": an entry is an object");
+    size_t dash = key.rfind('-');
+    size_t digits = dash;
+    while (digits != std::string::npos && digits > 0 && std::isdigit(static_cast<unsigned char>(key[digits - 1]))) --digits;
+    long low = 0, high = 0;
+    bool range = dash != std::string::npos && digits < dash && key.rfind('/', digits) != std::string::npos &&
+                 Number(key.substr(digits, dash - digits), &low) && Number(key.substr(dash + 1), &high);
+    if (!range) {
+      Put(key, entry);
+      return;
+    }
+    if (high < low || high - low > 10000) Fail(key + ": a range runs upwards and covers at most 10000 numbers");
+    std::string prefix = key.substr(0, digits);
+    for (long n = low; n <= high; ++n) {
+      Json one = entry;
+      if (entry.contains("first")) {
+        if (!entry["first"].is_number_integer() || !entry.contains("like")) Fail(key + ": \"first\" needs a \"like\" family");
+        one["like"] = entry["like"].get<std::string>() + std::to_string(entry["first"].get<long>() + (n - low));
+        one.erase("first");
+      }
+      Put(prefix + std::to_string(n), std::move(one));
+    }
+  }
+
+  void Claim(const std::string& path) const {
+    if (pending_.count(path) || table_.drawings_.count(path)) Fail(path + ": two entries draw this path");
+  }
+
+  void Put(const std::string& path, Json entry) {
+    Claim(path);
+    pending_.emplace(path, std::move(entry));
+  }
+
+  static bool Number(const std::string& text, long* out) {
+    if (text.empty()) return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), *out);
+    return ec == std::errc() && end == text.data() + text.size();
+  }
+
+  const SpriteDrawing& Build(const std::string& path, int depth) {
+    if (auto done = table_.drawings_.find(path); done != table_.drawings_.end()) return done->second;
+    auto it = pending_.find(path);
+    if (it == pending_.end()) Fail("\"like\" names " + path + ", which the table does not draw");
+    if (depth > 8) Fail(path + ": \"like\" runs in a circle");
+    const Json& e = it->second;
+    SpriteDrawing d;
+    if (e.contains("like")) d = Build(e["like"].get<std::string>(), depth + 1);
+    bool backed = false;
+    if (e.contains("back") && e["back"] != "none") {
+      SpriteLayer back;
+      back.shape = ShapeOf(path, e["back"]);
+      back.w = back.h = 0.94f;
+      back.fill = ColourOf(path, e, "fill", {0.96f, 0.92f, 0.84f, 1});
+      back.line = ColourOf(path, e, "line", Darker(back.fill));
+      d.layers.push_back(back);
+      backed = true;
+    }
+    AppendLayers(path, e, "layers", d);
+    if (e.contains("glyph")) {
+      SpriteLayer g = GlyphLayer(path, e, e.value("size", backed ? 0.72f : 0.92f));
+      if (e.contains("at")) {
+        const Json& at = e["at"];
+        if (!at.is_array() || at.size() != 2) Fail(path + ": \"at\" is [x, y]");
+        g.x = at[0].get<float>();
+        g.y = at[1].get<float>();
+      }
+      d.layers.push_back(g);
+    }
+    if (e.contains("mark")) d.layers.push_back(SmallGlyph(path, e["mark"], 0.75f, 0.75f, 0.44f));
+    if (e.contains("badge")) d.layers.push_back(SmallGlyph(path, e["badge"], 0.8f, 0.2f, 0.36f));
+    if (e.contains("tier")) {
+      int tier = e["tier"].get<int>();
+      if (tier < 1 || tier > 5) Fail(path + ": \"tier\" is 1 to 5");
+      for (int i = 0; i < tier; ++i) d.layers.push_back(SmallGlyph(path, "\u2B50", 0.13f + 0.15f * i, 0.13f, 0.22f));
+    }
+    AppendLayers(path, e, "over", d);
+    return table_.drawings_.emplace(path, std::move(d)).first->second;
+  }
+
+  static SpriteShape ShapeOf(const std::string& path, const Json& name) {
+    if (name == "box") return SpriteShape::Box;
+    if (name == "circle") return SpriteShape::Circle;
+    if (name == "plate") return SpriteShape::Plate;
+    Fail(path + ": a shape is \"box\", \"circle\" or \"plate\"");
+  }
+
+  static Color ColourOf(const std::string& path, const Json& e, const char* key, Color fallback) {
+    if (!e.contains(key)) return fallback;
+    std::optional<Color> c = e[key].is_string() ? ParseHexColour(e[key].get<std::string>()) : std::nullopt;
+    if (!c) Fail(path + ": \"" + key + "\" is a colour such as \"#a0522d\"");
+    return *c;
+  }
+
+  static Color Darker(Color c) { return {c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, 1}; }
+
+  static SpriteLayer SmallGlyph(const std::string& path, const Json& glyph, float x, float y, float size) {
+    if (!glyph.is_string() || glyph.get<std::string>().empty()) Fail(path + ": a glyph is a text");
+    SpriteLayer g;
+    g.glyph = glyph.get<std::string>();
+    g.x = x;
+    g.y = y;
+    g.w = g.h = size;
+    return g;
+  }
+
+  static SpriteLayer GlyphLayer(const std::string& path, const Json& e, float size) {
+    SpriteLayer g = SmallGlyph(path, e["glyph"], e.value("x", 0.5f), e.value("y", 0.5f), size);
+    g.tint = ColourOf(path, e, "tint", g.tint);
+    if (e.contains("coat")) g.coat = ColourOf(path, e, "coat", {});
+    g.flip = e.value("flip", false);
+    return g;
+  }
+
+  void AppendLayers(const std::string& path, const Json& e, const char* key, SpriteDrawing& d) {
+    if (!e.contains(key)) return;
+    if (!e[key].is_array()) Fail(path + ": \"" + key + "\" is a list of layers");
+    for (const Json& l : e[key]) d.layers.push_back(LayerOf(path, l));
+  }
+
+  static SpriteLayer LayerOf(const std::string& path, const Json& l) {
+    if (!l.is_object()) Fail(path + ": a layer is an object");
+    SpriteLayer layer;
+    if (l.contains("glyph")) {
+      layer = GlyphLayer(path, l, l.value("size", 1.0f));
+    } else if (l.contains("shape")) {
+      layer.shape = ShapeOf(path, l["shape"]);
+      layer.fill = ColourOf(path, l, "fill", layer.fill);
+      layer.line = ColourOf(path, l, "line", layer.line);
+      layer.lineWidth = l.value("lineWidth", layer.lineWidth);
+      layer.round = l.value("round", layer.round);
+    } else {
+      Fail(path + ": a layer has a \"glyph\" or a \"shape\"");
+    }
+    layer.x = l.value("x", layer.x);
+    layer.y = l.value("y", layer.y);
+    float size = l.value("size", 1.0f);
+    layer.w = l.value("w", size);
+    layer.h = l.value("h", size);
+    return layer;
+  }
+
+  // Every cat: a face (catalogue card, portrait, quest icon) and, where it has one, a figure for its seat.
+  // Where the accessory and the coat marks sit on each glyph is written once in "catLooks".
+  void ReadCats(const Json& looks, const Json& cats) {
+    if (!cats.is_object()) Fail("\"cats\" is not an object");
+    for (auto it = cats.begin(); it != cats.end(); ++it) {
+      const std::string& path = it.key();
+      if (path.rfind("//", 0) == 0) continue;
+      const Json& cat = it.value();
+      if (!cat.is_object()) Fail(path + ": a cat is an object");
+      Color card = ColourOf(path, cat, "card", {0.98f, 0.9f, 0.8f, 1});
+      Claim(path);
+      table_.drawings_.emplace(path, CatDrawing(path, looks, "face", cat, &card));
+      if (cat.contains("figure")) {
+        std::string body = cat["figure"].get<std::string>();
+        Claim(body);
+        table_.drawings_.emplace(body, CatDrawing(path, looks, "body", cat, nullptr));
+      }
+    }
+  }
+
+  static SpriteDrawing CatDrawing(const std::string& path, const Json& looks, const char* view, const Json& cat,
+                                  const Color* card) {
+    if (!looks.contains(view)) Fail(std::string("\"catLooks\" has no \"") + view + "\"");
+    const Json& look = looks[view];
+    SpriteDrawing d;
+    if (card) {
+      SpriteLayer back;
+      back.shape = SpriteShape::Circle;
+      back.w = back.h = 0.96f;
+      back.fill = *card;
+      back.line = Darker(*card);
+      d.layers.push_back(back);
+    }
+    Json glyph = look;
+    if (card && cat.contains("glyph")) glyph["glyph"] = cat["glyph"];  // a face of its own ("😸")
+    SpriteLayer g = GlyphLayer(path, glyph, look.value("size", 0.9f));
+    g.coat = ColourOf(path, cat, "coat", {1, 0.8f, 0.3f, 1});
+    if (cat.contains("mark")) {
+      std::string mark = cat["mark"].get<std::string>();
+      if (!look.contains("marks") || !look["marks"].contains(mark)) Fail(path + ": no coat mark \"" + mark + "\"");
+      Color colour = ColourOf(path, cat, "markColour", {0.3f, 0.25f, 0.2f, 1});
+      for (const Json& m : look["marks"][mark]) {
+        CoatMark cm;
+        cm.shape = ShapeOf(path, m.value("shape", std::string("circle")));
+        cm.x = m.value("x", cm.x);
+        cm.y = m.value("y", cm.y);
+        cm.w = m.value("w", cm.w);
+        cm.h = m.value("h", cm.h);
+        cm.colour = colour;
+        g.marks.push_back(cm);
+      }
+    }
+    d.layers.push_back(g);
+    if (cat.contains("wear")) {
+      std::string at = cat.value("at", std::string("head"));
+      if (!look.contains("wear") || !look["wear"].contains(at)) Fail(path + ": no place \"" + at + "\" to wear things");
+      const Json& slot = look["wear"][at];
+      SpriteLayer w = SmallGlyph(path, cat["wear"], slot.value("x", 0.5f), slot.value("y", 0.2f), slot.value("size", 0.4f));
+      w.flip = slot.value("flip", false);
+      d.layers.push_back(w);
+    }
+    return d;
+  }
+
+  SpriteTable& table_;
+  std::map<std::string, Json> pending_;
+};
+
+SpriteTable SpriteTable::Parse(const std::string& json, std::string* error) {
+  SpriteTable table;
+  try {
+    Json root = Json::parse(json);
+    SpriteTableReader(table).Read(root);
+  } catch (const std::exception& e) {
+    if (error) *error = e.what();
+    return {};
+  }
+  if (error) error->clear();
+  return table;
+}
+
+const SpriteTable& SpriteTable::Shipped() {
+  static std::mutex lock;
+  static std::map<std::string, std::unique_ptr<SpriteTable>> byRoot;  // tests may point the root elsewhere
+  std::lock_guard<std::mutex> hold(lock);
+  std::unique_ptr<SpriteTable>& table = byRoot[ContentRoot()];
+  if (!table) {
+    table = std::make_unique<SpriteTable>();
+    if (std::optional<std::string> text = ReadDataFile("sprites.json")) {
+      std::string error;
+      *table = Parse(*text, &error);
+      if (!error.empty()) std::fprintf(stderr, "sprites: data/sprites.json: %s\n", error.c_str());
+    }
+  }
+  return *table;
+}
+
+const SpriteDrawing* SpriteTable::Find(const std::string& resourcePath) const {
+  auto it = drawings_.find(resourcePath);
+  return it == drawings_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> SpriteTable::Paths() const {
+  std::vector<std::string> paths;
+  for (const auto& [path, drawing] : drawings_) paths.push_back(path);
+  return paths;
+}
+
+}  // namespace platform

@@ -1,0 +1,165 @@
+// Reading the sprite table: shorthands become layers, ranges and "like" copy drawings, cats get a face
+// and a figure, and a faulty table is refused whole with the reason.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/sprite_table.h"
+
+using platform::ParseHexColour;
+using platform::SpriteShape;
+using platform::SpriteTable;
+
+namespace {
+
+TEST(SpriteTable, ShorthandsBecomeLayersBackToFront) {
+  std::string error;
+  SpriteTable t = SpriteTable::Parse(R"({"sprites": {
+    "// notes are skipped": "",
+    "ItemIcon/5007": {"back": "plate", "fill": "#102030", "glyph": "🍕", "mark": "🧀", "badge": "1️⃣", "tier": 2,
+                      "layers": [{"shape": "box", "x": 0.2, "w": 0.1, "h": 0.5, "fill": "#ff0000"}],
+                      "over": [{"glyph": "✨", "x": 0.9, "size": 0.2}]}
+  }})", &error);
+  ASSERT_EQ(error, "");
+  ASSERT_EQ(t.Size(), 1u);
+  const platform::SpriteDrawing* d = t.Find("ItemIcon/5007");
+  ASSERT_NE(d, nullptr);
+  ASSERT_EQ(d->layers.size(), 8u);  // back, layer, glyph, mark, badge, two stars, over
+  EXPECT_EQ(d->layers[0].shape, SpriteShape::Plate);
+  EXPECT_FLOAT_EQ(d->layers[0].fill.g, 0x20 / 255.0f);
+  EXPECT_FLOAT_EQ(d->layers[0].line.g, 0x20 / 255.0f * 0.6f);  // the rim defaults to a darker fill
+  EXPECT_EQ(d->layers[1].shape, SpriteShape::Box);
+  EXPECT_FLOAT_EQ(d->layers[1].x, 0.2f);
+  EXPECT_FLOAT_EQ(d->layers[1].h, 0.5f);
+  EXPECT_EQ(d->layers[2].glyph, "🍕");
+  EXPECT_FLOAT_EQ(d->layers[2].w, 0.72f);  // a glyph on a backing leaves a margin
+  EXPECT_EQ(d->layers[3].glyph, "🧀");
+  EXPECT_GT(d->layers[3].x, 0.5f);  // bottom right
+  EXPECT_GT(d->layers[3].y, 0.5f);
+  EXPECT_EQ(d->layers[4].glyph, "1️⃣");
+  EXPECT_LT(d->layers[4].y, 0.5f);  // top right
+  EXPECT_EQ(d->layers[5].glyph, "⭐");
+  EXPECT_EQ(d->layers[6].glyph, "⭐");
+  EXPECT_LT(d->layers[5].x, d->layers[6].x);
+  EXPECT_EQ(d->layers[7].glyph, "✨");
+  EXPECT_FLOAT_EQ(d->layers[7].w, 0.2f);
+  EXPECT_EQ(t.Find("ItemIcon/5008"), nullptr);
+  EXPECT_EQ(t.Find("// notes are skipped"), nullptr);
+}
+
+TEST(SpriteTable, RangesCoverEachNumberAndLikeCopiesTheNumberedDrawing) {
+  std::string error;
+  SpriteTable t = SpriteTable::Parse(R"({"sprites": {
+    "CatIcon/10-12": {"glyph": "🐱"},
+    "StoryCatIcon/0-2": {"like": "CatIcon/", "first": 10, "badge": "2️⃣"},
+    "MissionIcon/7": {"like": "StoryCatIcon/1", "mark": "👣"},
+    "Kitchen/Sink1005_0-1": {"glyph": "🚰"},
+    "UI/Up-Down": {"glyph": "↕️"}
+  }})", &error);
+  ASSERT_EQ(error, "");
+  EXPECT_EQ(t.Size(), 10u);
+  for (const char* path : {"Kitchen/Sink1005_0", "Kitchen/Sink1005_1", "UI/Up-Down"}) EXPECT_NE(t.Find(path), nullptr) << path;
+  for (const char* path : {"CatIcon/10", "CatIcon/11", "CatIcon/12", "StoryCatIcon/0", "StoryCatIcon/2"})
+    EXPECT_NE(t.Find(path), nullptr) << path;
+  EXPECT_EQ(t.Find("CatIcon/13"), nullptr);
+  EXPECT_EQ(t.Find("StoryCatIcon/3"), nullptr);
+  const auto* mission = t.Find("MissionIcon/7");
+  ASSERT_NE(mission, nullptr);
+  ASSERT_EQ(mission->layers.size(), 3u);  // the cat, the story badge, the mark
+  EXPECT_EQ(mission->layers[0].glyph, "🐱");
+  EXPECT_EQ(mission->layers[1].glyph, "2️⃣");
+  EXPECT_EQ(mission->layers[2].glyph, "👣");
+}
+
+TEST(SpriteTable, EachCatGetsACardFaceAndASeatFigure) {
+  std::string error;
+  SpriteTable t = SpriteTable::Parse(R"({
+    "catLooks": {
+      "face": {"glyph": "🐱", "size": 0.8, "marks": {"patch": [{"shape": "circle", "x": 0.3, "y": 0.5, "w": 0.3, "h": 0.3}]},
+               "wear": {"head": {"x": 0.5, "y": 0.1, "size": 0.4}}},
+      "body": {"glyph": "🐈", "marks": {"patch": [{"shape": "box", "x": 0.2, "y": 0.2}]}, "wear": {"head": {"x": 0.3, "y": 0.05}}}
+    },
+    "cats": {
+      "CatIcon/1005": {"figure": "CatBody/1005", "coat": "#2e2b2e", "mark": "patch", "markColour": "#ffffff",
+                       "wear": "🎀", "card": "#d9d5e0"},
+      "CatIcon/1003": {"glyph": "😸", "coat": "#f7d154"}
+    },
+    "sprites": {"StoryCatIcon/4": {"like": "CatIcon/1005"}}
+  })", &error);
+  ASSERT_EQ(error, "");
+  const auto* face = t.Find("CatIcon/1005");
+  const auto* body = t.Find("CatBody/1005");
+  ASSERT_TRUE(face && body);
+  ASSERT_EQ(face->layers.size(), 3u);  // card, coat, accessory
+  EXPECT_EQ(face->layers[0].shape, SpriteShape::Circle);
+  EXPECT_FLOAT_EQ(face->layers[0].fill.r, 0xd9 / 255.0f);
+  EXPECT_EQ(face->layers[1].glyph, "🐱");
+  ASSERT_TRUE(face->layers[1].coat.has_value());
+  EXPECT_FLOAT_EQ(face->layers[1].coat->r, 0x2e / 255.0f);
+  ASSERT_EQ(face->layers[1].marks.size(), 1u);
+  EXPECT_FLOAT_EQ(face->layers[1].marks[0].x, 0.3f);
+  EXPECT_FLOAT_EQ(face->layers[1].marks[0].colour.b, 1.0f);
+  EXPECT_EQ(face->layers[2].glyph, "🎀");
+  EXPECT_FLOAT_EQ(face->layers[2].y, 0.1f);
+  ASSERT_EQ(body->layers.size(), 2u);  // a figure has no card
+  EXPECT_EQ(body->layers[0].glyph, "🐈");
+  EXPECT_EQ(body->layers[0].marks[0].shape, SpriteShape::Box);
+  EXPECT_FLOAT_EQ(body->layers[1].x, 0.3f);
+  EXPECT_EQ(t.Find("CatIcon/1003")->layers[1].glyph, "😸");  // a face of its own
+  EXPECT_EQ(t.Find("CatBody/1003"), nullptr);
+  EXPECT_EQ(t.Find("StoryCatIcon/4")->layers.size(), 3u);
+}
+
+TEST(SpriteTable, AFaultyTableIsRefusedWholeWithItsReason) {
+  struct Case {
+    const char* json;
+    const char* reason;  // part of the message
+  };
+  const Case cases[] = {
+      {R"({"sprites": {"A/1": {"glyph": "x", "tint": "red"}}})", "A/1"},
+      {R"({"sprites": {"A/1": {"like": "B/1"}}})", "B/1"},
+      {R"({"sprites": {"A/1": {"like": "A/2"}, "A/2": {"like": "A/1"}}})", "circle"},
+      {R"({"sprites": {"A/1-3": {"glyph": "x"}, "A/2": {"glyph": "y"}}})", "A/2"},
+      {R"({"sprites": {"A/5-3": {"glyph": "x"}}})", "range"},
+      {R"({"sprites": {"A/1": {"back": "star"}}})", "shape"},
+      {R"({"sprites": {"A/1": {"tier": 9}}})", "tier"},
+      {R"({"sprites": {"A/1": {"layers": [{"x": 1}]}}})", "layer"},
+      {R"({"sprites": {"A/1": "🍕"}})", "A/1"},
+      {R"({"cats": {"CatIcon/1": {"mark": "stripes"}}, "catLooks": {"face": {"glyph": "🐱"}}})", "stripes"},
+      {R"({"sprites": {"A/1": {"glyph": "x"}})", ""},  // not JSON
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    SpriteTable t = SpriteTable::Parse(c.json, &error);
+    EXPECT_EQ(t.Size(), 0u) << c.json;
+    EXPECT_FALSE(error.empty()) << c.json;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.json << " -> " << error;
+  }
+}
+
+TEST(SpriteTable, HexColours) {
+  struct Case {
+    const char* text;
+    bool valid;
+    float r, a;
+  };
+  const Case cases[] = {{"#ff0000", true, 1, 1}, {"#00000080", true, 0, 128 / 255.0f}, {"#FFfFFF", true, 1, 1},
+                        {"ff0000", false, 0, 0},  {"#ff00", false, 0, 0},            {"#gg0000", false, 0, 0},
+                        {"", false, 0, 0},        {"#ff0000ff0", false, 0, 0}};
+  for (const Case& c : cases) {
+    auto colour = ParseHexColour(c.text);
+    EXPECT_EQ(colour.has_value(), c.valid) << c.text;
+    if (colour && c.valid) {
+      EXPECT_FLOAT_EQ(colour->r, c.r) << c.text;
+      EXPECT_FLOAT_EQ(colour->a, c.a) << c.text;
+    }
+  }
+}
+
+TEST(SpriteTable, TheShippedTableReadsWithoutFault) {
+  // data/sprites.json is read as the game reads it; a fault there would leave every sprite a labelled box.
+  EXPECT_GT(SpriteTable::Shipped().Size(), 500u);
+  EXPECT_NE(SpriteTable::Shipped().Find("UI/Coin"), nullptr);
+}
+
+}  // namespace
