@@ -3,6 +3,7 @@
 #include "items/BagManager.h"
 #include "items/ItemCatalogue.h"
 #include "missions/MissionManager.h"
+#include "platform/tween.h"
 
 namespace game {
 
@@ -74,6 +75,7 @@ void ItemManager::CommonUpgradePopUpExit() { commonUpgradePopUp.SetActive(false)
 void ItemManager::ItemPopUpExit() {
   buyPopUpSet.SetActive(false);
   buyPopupFadeBlack.SetActive(false);
+  services().tweens->DOScale(specialBuyPopUpSet, 0.0f, 0.2f);
 }
 
 void ItemManager::FadeBlickExit() {

@@ -38,6 +38,31 @@ const Five kBoughtLabel = {"구매 완료", "Purchase completed", "購入完了"
 const char* const kPriceText = "35";
 const char* const kStairsFirstWarning = "2층 다락방을 먼저 구매해 주라냥!!";
 
+const std::array<Five, 4> kTopTabLabels = {{
+    {"인테리어", "Interior", "インテリア", "装修", "裝修"},
+    {"레시피", "Recipes", "レシピ", "食谱", "食譜"},
+    {"만화책", "Comics", "漫画", "漫画书", "漫畫書"},
+    {"배경", "Backgrounds", "背景", "背景图", "背景圖"},
+}};
+const std::array<Five, 5> kLowerTabLabels = {{
+    {"주방", "Kitchen", "キッチン", "厨房", "廚房"},
+    {"만화카페", "Cafe", "漫画カフェ", "漫画咖啡厅", "漫畫咖啡廳"},
+    {"단체방", "Group room", "団体部屋", "团体房间", "團體房間"},
+    {"만화서재", "Study", "漫画書斎", "漫画书房", "漫畫書房"},
+    {"스페셜", "Special", "スペシャル", "特别", "特別"},
+}};
+const Five kBuyLabel = {"구매하기", "Buy", "購入", "购买", "購買"};
+const Five kPreviewLabel = {"미리보기", "Preview", "プレビュー", "预览", "預覽"};
+const Five kBasicLabel = {"기본 배경", "Basic", "基本の背景", "基本背景", "基本背景圖"};
+const Five kHanokLabel = {"한옥 배경", "Hanok", "韓屋の背景", "韩屋背景", "韓屋背景圖"};
+const Five kHelpText = {
+    "가구와 기계를 사면 인기도와 수입이 올라간다냥!\n레시피는 주방 기계가 있어야 만들 수 있고, 만화책과 레시피는 새 손님을 불러온다냥~",
+    "Furniture and machines raise your popularity and income.Meow~\nRecipes need their kitchen machine, and new comics and recipes bring new guests.Meow~",
+    "家具と機械を買うと人気と収入が上がるにゃん!\nレシピはキッチンの機械が必要で、漫画とレシピは新しいお客さんを呼ぶにゃん~",
+    "购买家具和机器能提升人气和收入喵~\n食谱需要对应的厨房机器，漫画书和食谱会吸引新客人喵~",
+    "購買家具和機器能提升人氣和收入喵~\n食譜需要對應的廚房機器，漫畫書和食譜會吸引新客人喵~",
+};
+
 std::string TableFirstWarning(int languageIndex, int table) {
   const std::string n = std::to_string(table);
   switch (languageIndex) {

@@ -27,4 +27,14 @@ extern const char* const kPriceText;
 std::string TableFirstWarning(int languageIndex, int table);
 extern const char* const kStairsFirstWarning;  // the same in every language
 
+// Labels of the window: top tabs (interior, recipes, comic books, backgrounds), lower tabs (kitchen,
+// book cafe, group room, comic book room, special), the pop-up's buttons and the help panel.
+extern const std::array<Five, 4> kTopTabLabels;
+extern const std::array<Five, 5> kLowerTabLabels;
+extern const Five kBuyLabel;
+extern const Five kPreviewLabel;
+extern const Five kBasicLabel;
+extern const Five kHanokLabel;
+extern const Five kHelpText;
+
 }  // namespace game::upgrade_tables

@@ -47,6 +47,7 @@
 #include "platform/render/viewport.h"
 #include "cafe/CafeScreens.h"
 #include "items/BagScreens.h"
+#include "items/UpgradeScreens.h"
 #include "platform/sound.h"
 #include "frame/FrameScreens.h"
 #include "missions/MissionScreens.h"
@@ -137,6 +138,7 @@ void GameScene::Build() {
   BuildCafeScreens(world, *this);
   BuildQuestScreens(world, canvas, *this);
   BuildMissionScreens(world, canvas, *this);
+  BuildUpgradeScreens(world, canvas, *this);
   BuildBagScreens(world, canvas, *this);
 }
 
