@@ -29,6 +29,7 @@ constexpr Color kGreen{0.55f, 0.75f, 0.35f, 1};
 constexpr Color kOrange{0.95f, 0.62f, 0.25f, 1};
 constexpr Color kCloseRed{0.70f, 0.35f, 0.30f, 1};
 constexpr Color kDim{0, 0, 0, 0.55f};
+constexpr Color kEntry{0.95f, 0.88f, 0.76f, 1};
 
 // The rooms' pictures, plain and in the hanok style, by background index.
 constexpr std::array<const char*, 4> kRoomNames = {"BookCafe", "Kitchen", "GroupRoom", "ComicBook"};
@@ -71,7 +72,7 @@ void BuildTopTabs(World& w, GameObject window, UIManager& ui, const std::string&
   std::array<GameObject*, 4> pages = {&ui.KitchenInteriorSet, &ui.RecipeSet, &ui.BookSet, &ui.backGroundSet};
   const std::array<const char*, 4> names = {"Interior", "Recipe", "ComicBook", "BackGround"};
   for (size_t i = 0; i < tabs.size(); ++i) {
-    const Vec3 at{-345 + 230 * static_cast<float>(i), 690, 0};
+    const Vec3 at{-345 + 230 * static_cast<float>(i), 640, 0};
     // Element 0 is the unselected look the player taps, element 1 the selected one.
     TabPair(w, std::string(names[i]) + "Tab", window, at, {220, 90}, Word(upgrade_tables::kTopTabLabels[i], language),
             *tabs[i], 1);
@@ -79,7 +80,7 @@ void BuildTopTabs(World& w, GameObject window, UIManager& ui, const std::string&
     for (GameObject tab : *tabs[i]) tab.GetButton()->AddListener([&ui, position] { ui.TopTabChange(position); });
     (*tabs[i])[0].SetActive(i != 0);
     (*tabs[i])[1].SetActive(i == 0);
-    *pages[i] = Page(w, std::string(names[i]) + "TabSet", window, {0, -60, 0}, {960, 1340});
+    *pages[i] = Page(w, std::string(names[i]) + "TabSet", window, {0, -80, 0}, {960, 1300});
   }
   ui.KitchenInteriorSet.SetActive(true);
 }
@@ -87,8 +88,8 @@ void BuildTopTabs(World& w, GameObject window, UIManager& ui, const std::string&
 void BuildSpecialEntries(World& w, GameObject page, ItemManager& items, const std::string& language, bool marks) {
   for (int i = 0; i < upgrade_tables::kBackgrounds; ++i) {
     const size_t b = static_cast<size_t>(i);
-    const Vec3 at{0, 360 - 250 * static_cast<float>(i), 0};
-    GameObject entry = ButtonBox(w, page.name() + "Entry" + std::to_string(i), page, at, {880, 220}, kWindowCream);
+    const Vec3 at{0, 380 - 250 * static_cast<float>(i), 0};
+    GameObject entry = ButtonBox(w, page.name() + "Entry" + std::to_string(i), page, at, {880, 220}, kEntry);
     Panel(w, "Picture", entry, {-300, 0, 0}, {160, 200}, kWhite, items.specialSprite[b]).GetImage()->raycastTarget = false;
     const upgrade_tables::BackgroundRow& row = upgrade_tables::Background(i);
     Label(w, "Title", entry, {80, 40, 0}, {560, 60}, 34, kInk, Word(row.title, language));
@@ -110,26 +111,26 @@ void BuildInteriorPages(World& w, ItemManager& items, UIManager& ui, const std::
                                                   &items.groupRoomBottomBtn, &items.comicBookBottomBtn};
   const std::array<const char*, 5> types = {"Kitchen", "BookCafe", "GroupRoom", "ComicBook", "Special"};
   for (size_t i = 0; i < tabs.size(); ++i) {
-    const Vec3 at{-384 + 192 * static_cast<float>(i), 590, 0};
+    const Vec3 at{-384 + 192 * static_cast<float>(i), 560, 0};
     // Element 0 is the selected look, element 1 the one tapped.
     TabPair(w, std::string(types[i]) + "BottomBtn", interior, at, {180, 80},
             Word(upgrade_tables::kLowerTabLabels[i], language), *tabs[i], 0);
     const std::string type = types[i];
     for (GameObject tab : *tabs[i]) tab.GetButton()->AddListener([&items, type] { items.InteriorBottomTabChange(type); });
   }
-  GameObject special = ButtonBox(w, "SpecialBottomBtn", interior, {384, 590, 0}, {180, 80}, kOrange,
+  GameObject special = ButtonBox(w, "SpecialBottomBtn", interior, {384, 560, 0}, {180, 80}, kOrange,
                                  Word(upgrade_tables::kLowerTabLabels[4], language));
   special.GetButton()->AddListener([&items] { items.InteriorBottomTabChange("Special"); });
 
-  const Vec2 pageSize{940, 1140};
-  const Vec3 pageAt{0, -60, 0};
+  const Vec2 pageSize{940, 1100};
+  const Vec3 pageAt{0, -70, 0};
   items.kitchenInteriorSet = Page(w, "KitchenInteriorSet", interior, pageAt, pageSize);
   items.bookCafeInteriorSet = Page(w, "BookCafeInteriorSet", interior, pageAt, pageSize);
   items.groupRoomInteriorSet = Page(w, "GroupRoomInteriorSet", interior, pageAt, pageSize);
   items.comicBookInteriorSet = Page(w, "ComicBookInteriorSet", interior, pageAt, pageSize);
   items.specialInteriorSet = Page(w, "SpecialInteriorSet", interior, pageAt, pageSize);
-  // List contents: 0 kitchen, 1 book cafe, 2 group room, 3 comic book room, 4 recipes, 5 comic books,
-  // 6 the backgrounds.
+  // List contents: 0 kitchen, 1 book cafe, 2 group room, 3 comic book room, 4 recipes, 5 comic books;
+  // the seventh, which the lower tabs also move, waits on the backgrounds page for a longer list.
   items.scrollViewContent[0] = ScrollList(w, "KitchenList", items.kitchenInteriorSet, pageSize);
   items.scrollViewContent[1] = ScrollList(w, "BookCafeList", items.bookCafeInteriorSet, pageSize);
   items.scrollViewContent[2] = ScrollList(w, "GroupRoomList", items.groupRoomInteriorSet, pageSize);
@@ -141,7 +142,7 @@ void BuildInteriorPages(World& w, ItemManager& items, UIManager& ui, const std::
                                  "Place/GroupRoomHanok");
   items.groupRoomWorkImg.GetImage()->raycastTarget = false;
   items.groupRoomWorkImg.SetActive(false);
-  BuildSpecialEntries(w, items.scrollViewContent[6], items, language, true);
+  BuildSpecialEntries(w, items.specialInteriorSet, items, language, true);
   // The backgrounds top tab lists the same four.
   BuildSpecialEntries(w, ui.backGroundSet, items, language, false);
   items.bookCafeInteriorSet.SetActive(true);
