@@ -2,7 +2,10 @@
 
 #include <array>
 
+#include "comic_room/ComicBookManager.h"
+#include "items/ItemManager.h"
 #include "missions/QuestManager.h"
+#include "platform/sound.h"
 #include "platform/localization.h"
 
 namespace game {
@@ -36,7 +39,25 @@ void UIManager::MovePlace(const std::string& Place) {
   if (Place == "Kitchen" && scene().questManager->nextQuest.questID == 1016) scene().questManager->QuestMenuPointMove();
 }
 
-void UIManager::TopTabChange(int /*Position*/) {}
+// The item panel's four top tabs; the shop's lists go back to their tops (not during the comic
+// room's tutorial, which points into them).
+void UIManager::TopTabChange(int Position) {
+  services().sound->PostEvent("Click");
+  if (Position >= 0 && Position <= 3) {
+    const platform::GameObject panels[] = {KitchenInteriorSet, RecipeSet, BookSet, backGroundSet};
+    const std::vector<platform::GameObject>* tabs[] = {&interiorTab, &recipeTab, &comicBookTab, &backGroundTab};
+    for (int i = 0; i < 4; ++i) {
+      panels[i].SetActive(i == Position);
+      (*tabs[i])[0].SetActive(i != Position);
+      (*tabs[i])[1].SetActive(i == Position);
+    }
+    leftTabSet.SetActive(Position == 0);
+  }
+  ItemManager& items = *scene().itemManager;
+  items.ItemBuyPriceTxtVisible();
+  if (!scene().comicBookManager->comicbookQuestTutoBool)
+    for (platform::GameObject content : items.scrollViewContent) content.SetLocalPosition({content.localPosition().x, 0, 0});
+}
 
 void UIManager::NoticeSetUICall() {
   noticeSetFadeBlack.SetActive(true);
@@ -54,7 +75,7 @@ void UIManager::SaveFailNoticeCall() {
   NoticeSetUICall();
 }
 
-void UIManager::ApplyLanguage(const std::string& /*_Language*/) {}
+void UIManager::ApplyLanguage(const std::string& /*_Language*/) { scene().itemManager->ItemUIInit(); }
 
 void UIManager::OptionUIExit() { optionSet.SetActive(false); }
 

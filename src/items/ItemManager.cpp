@@ -1,9 +1,26 @@
 #include "items/ItemManager.h"
 
+#include <iterator>
+
+#include "cafe/BookCafeManager.h"
+#include "catalogue/GuestCatManager.h"
+#include "comic_room/ComicBookManager.h"
+#include "frame/GameManager.h"
+#include "frame/UIManager.h"
+#include "garret/GarretManager.h"
+#include "group_rooms/GroupRoomManager.h"
 #include "items/BagManager.h"
 #include "items/ItemCatalogue.h"
+#include "items/popup_tables.h"
 #include "missions/MissionManager.h"
+#include "missions/QuestManager.h"
+#include "platform/localization.h"
 #include "platform/tween.h"
+#include "shop/AdManager.h"
+#include "shop/CashShopManager.h"
+#include "shop/DayCheckManager.h"
+#include "stories/CatStoryManager.h"
+#include "workers/ArbeitManager.h"
 
 namespace game {
 
@@ -36,6 +53,7 @@ ItemManager::ItemManager(platform::Scheduler* scheduler)
 void ItemManager::Awake() {
   MakeItemGenerate();
   KitchenConditionRecipe();
+  ItemUIInit();
 }
 
 void ItemManager::MakeItemGenerate() {
@@ -56,12 +74,6 @@ void ItemManager::MakeItemGenerate() {
   PadOwnership(comicBookRoomItemBuyBool, ItemOwnershipSize::comicBookRoomItemBuyBool);
 }
 
-void ItemManager::SelectKitchenItemPopUp(int /*itemId*/) {}
-void ItemManager::SelectBookCafeItemPopUp(int /*itemId*/) {}
-void ItemManager::SelectComicBookItemPopUp(int /*itemId*/) {}
-void ItemManager::SelectRecipeItemPopUp(int /*itemId*/) {}
-void ItemManager::SelectComicBookRoomItemPopUp(int /*itemId*/) {}
-
 void ItemManager::ItemBuyPriceTxtVisible() {
   HideOwnedPriceTags(bookCafeItemBuyBool, bookCafePriceImg);
   HideOwnedPriceTags(kitchenItemBuyBool, kitchenPriceImg);
@@ -70,18 +82,61 @@ void ItemManager::ItemBuyPriceTxtVisible() {
   HideOwnedPriceTags(comicBookRoomItemBuyBool, comicBookRoomPriceImg);
 }
 
-void ItemManager::CommonUpgradePopUpExit() { commonUpgradePopUp.SetActive(false); }
-
-void ItemManager::ItemPopUpExit() {
-  buyPopUpSet.SetActive(false);
-  buyPopupFadeBlack.SetActive(false);
-  services().tweens->DOScale(specialBuyPopUpSet, 0.0f, 0.2f);
+void ItemManager::CommonUpgradePopUpExit() {
+  for (platform::GameObject content : scrollViewContent) services().tweens->Kill(content, false);
+  commonUpgradePopUp.SetActive(false);
 }
 
+void ItemManager::ItemPopUpExit() {
+  servingPriceUpBtn.SetActive(false);
+  servingSet.SetActive(false);
+  lifeConditionSet.SetActive(false);
+  buyPopUpBuyTxt.SetActive(true);
+  if (const std::string* label = platform::Pick(popup_tables::PopularityLabel(), services().localization->CurrentLanguage()))
+    poplutyRecipeTimeTxt.SetText(*label);
+  buyPopUpPoplutyImg.SetActive(true);
+  scene().adManager->ToggleAd(false);
+  QuestManager& quest = *scene().questManager;
+  const int questId = quest.nextQuest.questID;
+  if (questId == 1002 || questId == 1006 || questId == 1016 || questId == 1018 || questId == 2003)
+    services().tweens->DOLocalMove(quest.shopPopUpPoint, {-230, 573, 0}, 1.0f);
+  else if (questId == 1004)
+    services().tweens->DOLocalMove(quest.shopPopUpPoint, {-230, 235, 0}, 1.0f);
+  for (platform::GameObject panel : {buyPopUpSet, scene().groupRoomManager->groupRoomBuyPopUp, specialBuyPopUpSet})
+    services().tweens->DOScale(panel, 0.0f, 0.2f);
+  buyPopupFadeBlack.SetActive(false);
+  kitchenConditionSet.SetActive(false);
+}
+
+// The close-all behind the shared dimming panel: every window of every place.
 void ItemManager::FadeBlickExit() {
+  SceneContext& s = scene();
   CommonUpgradePopUpExit();
-  scene().bagManager->BagSetUIExit();
-  scene().missionManager->MissionUIPopUpExit();
+  s.guestCatManager->CatDictionaryUIExit();
+  s.uIManager->OptionUIExit();
+  s.uIManager->SaveNExitUIExit();
+  s.uIManager->CloudUIExit();
+  s.arbeitManager->ArbeitRecruitPopUpExit();
+  s.arbeitManager->ArbeitCatSleepWakePopUpExit();
+  s.missionManager->MissionUIPopUpExit();
+  s.groupRoomManager->ReservationPopUpExit();
+  s.comicBookManager->BookDictionaryUiExit();
+  s.comicBookManager->ComicBookRentalReturnUiExit();
+  s.comicBookManager->ComicBookShowExit();
+  s.comicBookManager->ceoQuestSet.SetActive(false);
+  s.comicBookManager->ComicBookRoomUIExit();
+  s.comicBookManager->ComicBookAutoMoneyUIExit();
+  s.catStoryManager->CatQuestUiCallExit();
+  s.dayCheckManager->DayCheckUIExit();
+  s.gameManager->AutoMoneyUIExit();
+  s.bagManager->BagSetUIExit();
+  s.cashShopManager->CashShopUIExit();
+  s.groupRoomManager->GroupRoomOpenUIExit();
+  s.garretManager->GarretWarningUIExit();
+  s.garretManager->garretOpenSet.SetActive(false);
+  s.garretManager->GarretCatDictionaryUIExit();
+  // Before quest 1017 the tutorial keeps its quest panel on screen.
+  if (s.questManager->nextQuest.questID >= 1017) s.questManager->questSet.SetActive(false);
   fadeBlack.SetActive(false);
 }
 

@@ -24,12 +24,24 @@ class ItemManager : public Manager {
   // and brings every ownership list to its table's size.
   void MakeItemGenerate();
 
-  // Info and buy pop-up of the row at that list index.
+  // ---- the shop lists and the item pop-ups (ItemManagerPopUps.cpp) ----
+  // Icons, prices and the books' and recipes' names of every list entry; again on a language change.
+  void ItemUIInit();
+  // The comic room owned pop-up's use button by the room's in-use lists.
+  void UseItemSelect();
+  // Buy pop-ups of the row at that list index.
   void SelectKitchenItemPopUp(int itemId);
   void SelectBookCafeItemPopUp(int itemId);
   void SelectComicBookItemPopUp(int itemId);
   void SelectRecipeItemPopUp(int itemId);
   void SelectComicBookRoomItemPopUp(int itemId);
+  void SelectGroupRoomItemPopUp(int itemId);
+  // Owned pop-ups of the row at that list index.
+  void SelectKitchenItemConFirmPopUp(int itemId);
+  void SelectBookCafeItemConfirmPopUp(int itemId);
+  void SelectComicBookRoomItemConFirmPopUp(int itemId);
+  void SelectComicBookItemConFirmPopUp(int itemId);
+  void SelectRecipeItemConFirmPopUp(int itemId);
   // ---- buying and owning (ItemManagerBuy.cpp) ----
   // Buys the selected row: pays, owns it, shows its tier, applies its lasting effects, counts it, moves
   // the quest markers on and closes the pop-ups. A row already owned or dearer than the money in hand
@@ -121,6 +133,32 @@ class ItemManager : public Manager {
   std::vector<platform::GameObject> comicBookRoomBuyConFirmImg;
   std::vector<platform::GameObject> comicBookBuyUseImg;
   std::vector<platform::GameObject> recipeBuyUseImg;
+  // Shop list entries by list index: price labels and the books' and recipes' names.
+  std::vector<platform::GameObject> kitchenItemPriceTxt;
+  std::vector<platform::GameObject> bookCafeItemPriceTxt;
+  std::vector<platform::GameObject> groupRoomItemPriceTxt;
+  std::vector<platform::GameObject> comicBookItemPriceTxt;
+  std::vector<platform::GameObject> recipeItemPriceTxt;
+  std::vector<platform::GameObject> comicBookRoomItemPriceTxt;
+  std::vector<platform::GameObject> comicBookNameTxt;
+  std::vector<platform::GameObject> recipeNameTxt;
+  // The shared item pop-up.
+  platform::GameObject buyPopUpItemImg;
+  platform::GameObject buyPopUpItemName;
+  platform::GameObject buyPopUpItemDesc;
+  platform::GameObject poplutyRecipeTimeTxt;
+  platform::GameObject buyPopUpItemAbility_0;
+  platform::GameObject buyPopUpPoplutyImg;
+  platform::GameObject itemMaxDescTxt;
+  platform::GameObject lifeConditionSet;
+  platform::GameObject buyPopUpItemPrice;
+  platform::GameObject buyPopUpBuyTxt;
+  platform::GameObject servingSet;
+  platform::GameObject servingPriceUpBtnTxt;
+  // Where the tutorial pointer and its highlight went last.
+  platform::Vec3 shopPopupDescPointXy;
+  platform::Vec2 shopPopupWhiteSize;
+  platform::Vec3 shopPopupWhitePosition;
   // The item pop-up's parts that the buying rules write.
   platform::GameObject buyConFirmBtn;
   platform::GameObject useConFirmBtn;
@@ -145,6 +183,7 @@ class ItemManager : public Manager {
   std::vector<platform::GameObject> scrollViewContent = std::vector<platform::GameObject>(7);
   std::vector<platform::GameObject> groupComicBookLeftTabSet = std::vector<platform::GameObject>(2);
   platform::GameObject buyAfterExit;  // toggle: close the window after using an owned item
+  platform::GameObject buyAfterExitTxt;
 
   platform::GameObject fadeBlack;  // the shared dimming panel; its button runs FadeBlickExit
   platform::GameObject buyPopupFadeBlack;
@@ -215,6 +254,14 @@ class ItemManager : public Manager {
   void ShowBackground(int index, bool special);
   void RegisterUpgradeRoutines();
   int specailItemIndex = 0;
+  enum class Member { Kitchen, BookCafe, ComicBookRoom, GroupRoom, ComicBook, Recipe };
+  void OpenBuyPopUp(Member member, const std::vector<ItemVO>& list, int listIndex);
+  void OpenOwnedPopUp(Member member, const std::vector<ItemVO>& list, int listIndex);
+  void SelectRow(const ItemVO& row);
+  void ShowRowTexts(const ItemVO& row);
+  void PlacePointer(platform::Vec3 at);
+  void FillServingPanel(bool book, const ItemVO& row, int listIndex);
+  void OpenPopUp();
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "platform/input.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace platform {
@@ -68,6 +70,46 @@ bool Input::Tap(GameObject object) {
   return true;
 }
 
+namespace {
+
+// Canvas units one wheel notch scrolls.
+constexpr float kWheelStep = 120.0f;
+
+// The nearest scroll view at or above the object that moves a content of its own.
+GameObject ScrollViewOf(GameObject o) {
+  for (; o.IsValid(); o = o.parent())
+    if (ScrollRect* scroll = o.GetScrollRect(); scroll && scroll->enabled && scroll->content.IsValid()) return o;
+  return {};
+}
+
+// Moves the view's content by the delta, held between its top and its last row.
+void ScrollBy(GameObject view, Vec2 delta) {
+  ScrollRect* scroll = view.GetScrollRect();
+  if (!scroll) return;
+  GameObject content = scroll->content;
+  Vec3 p = content.localPosition();
+  if (scroll->vertical) {
+    const float limit = std::max(0.0f, content.sizeDelta().y - view.sizeDelta().y);
+    p.y = std::clamp(p.y + delta.y, 0.0f, limit);
+  }
+  if (scroll->horizontal) {
+    const float limit = std::max(0.0f, content.sizeDelta().x - view.sizeDelta().x);
+    p.x = std::clamp(p.x + delta.x, -limit, 0.0f);
+  }
+  content.SetLocalPosition(p);
+  scroll->contentPosition = {p.x, p.y};
+}
+
+}  // namespace
+
+void Input::InjectWheel(Vec2 position, float notches) {
+  Event e{};
+  e.isWheel = true;
+  e.notches = notches;
+  e.position = position;
+  pending_.push_back(e);
+}
+
 void Input::BeginFrame(World& world) {
   downThisFrame_ = upThisFrame_ = false;
   keysDown_.clear();
@@ -91,6 +133,10 @@ void Input::BeginFrame(World& world) {
       }
       continue;
     }
+    if (e.isWheel) {
+      ScrollBy(ScrollViewOf(HitTest(world, e.position)), {0, -e.notches * kWheelStep});
+      continue;
+    }
     Vec2 last = pointer_;
     pointer_ = e.position;
     if (touches_.empty()) touches_.push_back({});
@@ -103,6 +149,7 @@ void Input::BeginFrame(World& world) {
       pressStart_ = e.position;
       GameObject hit = HitTest(world, e.position);
       pressedButton_ = ButtonOf(hit);
+      pressedScroll_ = ScrollViewOf(hit);
       pressedHandler_ = {};
       for (GameObject o = hit; o.IsValid(); o = o.parent()) {
         if (PointerHandler* h = o.Get<PointerHandler>()) {
@@ -112,8 +159,12 @@ void Input::BeginFrame(World& world) {
           break;
         }
       }
+    } else if (e.phase == TouchPhase::Moved) {
+      // A drag moves the list under the finger; the row under it moves along, so a small drag still taps it.
+      if (held_ && pressedScroll_.IsValid()) ScrollBy(pressedScroll_, t.deltaPosition);
     } else if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled) {
       held_ = false;
+      pressedScroll_ = {};
       upThisFrame_ = true;
       if (PointerHandler* h = pressedHandler_.Get<PointerHandler>()) {
         h->pressed = false;

@@ -33,6 +33,8 @@ class Input {
   // Injection (window or tests); takes effect at the next frame.
   void InjectTouch(TouchPhase phase, Vec2 position);
   void InjectKey(Key key, bool down);
+  // The mouse wheel over a point: `notches` > 0 turns it away from the player (a list moves back up).
+  void InjectWheel(Vec2 position, float notches);
 
   // Per-frame state read by the game.
   int touchCount() const { return static_cast<int>(touches_.size()); }
@@ -64,6 +66,8 @@ class Input {
     bool down;
     TouchPhase phase;
     Vec2 position;
+    bool isWheel = false;
+    float notches = 0;
   };
   std::vector<Event> pending_;
   std::vector<Touch> touches_;
@@ -73,6 +77,7 @@ class Input {
   bool held_ = false, downThisFrame_ = false, upThisFrame_ = false;
   GameObject pressedButton_;
   GameObject pressedHandler_;
+  GameObject pressedScroll_;  // the scroll view a held press drags
 };
 
 }  // namespace platform

@@ -127,12 +127,7 @@ class Toggle : public ComponentOf<Toggle> {
   bool isOn_ = false;
 };
 
-class ScrollRect : public ComponentOf<ScrollRect> {
- public:
-  Vec2 contentPosition;
-  Vec2 contentSize;
-  bool horizontal = false, vertical = true;
-};
+class ScrollRect;
 
 // Parameters and state of an animation state machine; clips themselves are not ours.
 class Animator : public ComponentOf<Animator> {
@@ -222,7 +217,7 @@ class GameObject {
   Slider* GetSlider() const { return Get<Slider>(); }
   Toggle* GetToggle() const { return Get<Toggle>(); }
   Animator* GetAnimator() const { return Get<Animator>(); }
-  ScrollRect* GetScrollRect() const { return Get<ScrollRect>(); }
+  ScrollRect* GetScrollRect() const;
 
   // Shortcuts for the common widget calls; no-ops without the widget.
   void SetText(const std::string& text) const;
@@ -325,5 +320,17 @@ T& GameObject::Add() const {
   }
   return static_cast<T&>(*c);
 }
+
+class ScrollRect : public ComponentOf<ScrollRect> {
+ public:
+  Vec2 contentPosition;
+  Vec2 contentSize;
+  bool horizontal = false, vertical = true;
+  // The object a drag or the wheel moves: it hangs from the viewport's top edge (local y 0 shows its
+  // top) and moves up to its own height less the viewport's. Unset: the view scrolls nothing itself.
+  GameObject content;
+};
+
+inline ScrollRect* GameObject::GetScrollRect() const { return Get<ScrollRect>(); }
 
 }  // namespace platform

@@ -50,6 +50,7 @@
 #include "items/UpgradeScreens.h"
 #include "platform/sound.h"
 #include "frame/FrameScreens.h"
+#include "items/ShopScreens.h"
 #include "missions/MissionScreens.h"
 #include "frame/SaveBlocks.h"
 #include "missions/QuestScreens.h"
@@ -136,6 +137,7 @@ void GameScene::Build() {
   // Each subsystem builds its own screens, in drawing order.
   BuildFrameScreens(world, canvas, *this);
   BuildCafeScreens(world, *this);
+  BuildShopScreens(world, canvas, *this);
   BuildQuestScreens(world, canvas, *this);
   BuildMissionScreens(world, canvas, *this);
   BuildUpgradeScreens(world, canvas, *this);

@@ -51,7 +51,7 @@ TEST_F(SpecialBackgroundTest, TheKitchenBackgroundCostsThirtyFiveCashOnce) {
   game.SetCashMoney(34);
   items.CommonUpgradePopUpCall("Kitchen");
   items.InteriorBottomTabChange("Special");
-  ASSERT_TRUE(h.Tap(h.Find("SpecialInteriorSetEntry1")));
+  ASSERT_TRUE(h.Tap(h.Find("InteriorPageSpecialEntry1")));
   h.RunFor(0.3);
   EXPECT_EQ(items.specialBuyPopUpSet.localScale().x, 1.0f);
   EXPECT_EQ(items.specialDescPopupTitleTxt.text(), "- Hanok kitchen -");

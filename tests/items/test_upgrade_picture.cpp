@@ -33,7 +33,7 @@ TEST(UpgradePicture, TheBackgroundsPageAndAPopUp) {
   ASSERT_TRUE(screen.Valid());
   screen.Draw(h.engine.objects);
   ASSERT_TRUE(screen.SavePng(::testing::TempDir() + "upgrade_special.png"));
-  const platform::Vec3 entry = h.Find("SpecialInteriorSetEntry0").position();
+  const platform::Vec3 entry = h.Find("InteriorPageSpecialEntry0").position();
   const platform::Vec3 window = items.commonUpgradePopUp.position();
   EXPECT_NE(screen.PixelAt(static_cast<int>((entry.x - 300 + 540) / 2), static_cast<int>((960 - entry.y) / 2)),
             screen.PixelAt(static_cast<int>((window.x + 540) / 2), static_cast<int>((960 - window.y - 740) / 2)));

@@ -131,6 +131,12 @@ bool Window::PumpEvents(Input& input) {
           input.InjectTouch(TouchPhase::Ended, canvasAt(e.button.x, e.button.y));
         }
         break;
+      case SDL_MOUSEWHEEL: {
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        input.InjectWheel(canvasAt(x, y), static_cast<float>(e.wheel.y));
+        break;
+      }
       case SDL_KEYDOWN:
       case SDL_KEYUP:
         if (e.key.repeat == 0)

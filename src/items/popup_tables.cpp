@@ -1,0 +1,86 @@
+#include "items/popup_tables.h"
+
+#include <string>
+
+namespace game::popup_tables {
+
+namespace {
+
+const Texts kNeeded{" 필요", " Necessity", " 必要", " 需要", " 需要"};
+const Texts kPerMinute{" / 분당", " / minute", " / 分", " / 每分钟", " / 每分鐘"};
+const Texts kSeconds{" 초", " second", " 秒", " 秒钟", " 秒鐘"};
+const Texts kBought{"구매완료", "Purchase completed", "購入完了", "购买完毕", "購買完畢"};
+const Texts kBoughtCafe{"구매완료", "Purchase completed", "購入完了", "购买完毕", "购买完毕"};
+const Texts kTipKitchen{"팁 물고기 수입 증가", "Tip. Fish income increases.", "チップ魚の輸入増加", "小费增加鱼的收入", "小費增加魚的收入"};
+const Texts kTipOther{"팁 물고기 수입 증가", "Tip. Fish income increases.", "チップ魚の輸入増加", "小费，增加鱼的收入.", "小費，增加魚的收入."};
+const Texts kTipCafeOwned{"팁 물고기 수입 증가", "Tip. Fish income increases.", "チップ魚の輸入増加", "小费，增加鱼的收入.", "小費增加魚的收入"};
+const Texts kReading{"1독 시 물고기 수입", "Reading Income of fish", "1読書 魚の輸入", "一读 魚の輸入 鱼类收入", "一讀 魚の輸入 魚類收入"};
+const Texts kServing{"1인분 물고기 수입", "Income of fish", "いちにんまえ 生魚 輸入", "一人份 鱼 收获", "一人份 鱼 收获"};
+const Texts kCookingTime{"조리시간", "Cooking time", "調理時間", "烹饪时间", "烹飪時間"};
+const Texts kPopularity{"인기도증가", "Increasing popularity", "人気度アップ", "人气上升", "人氣上升"};
+const Texts kBasicPrice{"기본 판매가", "Basic price", "基本販売価格", "基本销售价", "基本銷售價"};
+const Texts kBasicPriceRecipe{"기본 판매가", "basicPrice", "基本販売価格", "基本销售价", "基本銷售價"};
+const Texts kPriceUp{"가격 상승", "Price Up", "値上がり", "价格上涨", "價格上漲"};
+
+struct IdText {
+  int id;
+  Texts texts;
+};
+const IdText kEffectLines[] = {
+    {2001, {"카운터 계산대 팁 한도 10,000", "Counter Tips Limit 10,000", "カウンターチップ限度 10,000", "最多收银台小费 10,000", "最多收銀臺小費 10,000"}},
+    {2002, {"카운터 계산대 팁 한도 25,000", "Counter Tips Limit 25,000", "カウンターチップ限度 25,000", "最多收银台小费 25,000", "最多收銀臺小費 25,000"}},
+    {2003, {"카운터 계산대 팁 한도 50,000", "Counter Tips Limit 50,000", "カウンターチップ限度 50,000", "最多收银台小费 50,000", "最多收銀臺小費 50,000"}},
+    {2004, {"카운터 계산대 팁 한도 80,000", "Counter Tips Limit 80,000", "カウンターチップ限度 80,000", "最多收银台小费 80,000", "最多收銀臺小費 80,000"}},
+    {2037, {"디저트 바 이용시 100+ 물고기 던짐 (누적)", "If you use a dessert bar 100+ Throwing fish (Accumulated)", "デザートバーを利用する場合 100+ 魚投げ (累積)", "使用甜点酒吧时 100+ 扔鱼(累积)", "使用甜點酒吧時 100+ 扔魚(累積)"}},
+    {2038, {"디저트 바 이용시 200+ 물고기 던짐 (누적)", "If you use a dessert bar 200+ Throwing fish (Accumulated)", "デザートバーを利用する場合 200+ 魚投げ (累積)", "使用甜点酒吧时 200+ 扔鱼(累积)", "使用甜點酒吧時 200+ 扔魚(累積)"}},
+    {2039, {"디저트 바 이용시 500+ 물고기 던짐 (누적)", "If you use a dessert bar 500+ Throwing fish (Accumulated)", "デザートバーを利用する場合 500+ 魚投げ (累積)", "使用甜点酒吧时 500+ 扔鱼(累积)", "使用甜點酒吧時 500+ 扔魚(累積)"}},
+    {2040, {"디저트 바 이용시 1000+ 물고기 던짐 (누적)", "If you use a dessert bar 1000+ Throwing fish (Accumulated)", "デザートバーを利用する場合 1000+ 魚投げ (累積)", "使用甜点酒吧时 1000+ 扔鱼(累积)", "使用甜點酒吧時 1000+ 扔魚(累積)"}},
+    {6601, {"사서 팁 한도 5,000", "librarian Tip Max 5,000", "司書 チップ 最大 5,000", "图书管理员 小费 最大值 5,000", "圖書管理員 小費 最大值 5,000"}},
+    {6602, {"사서 팁 한도 15,000", "librarian Tip Max 15,000", "司書 チップ 最大 15,000", "图书管理员 小费 最大值 15,000", "圖書管理員 小費 最大值 15,000"}},
+    {6603, {"사서 팁 한도 35,000", "librarian Tip Max 35,000", "司書 チップ 最大 35,000", "图书管理员 小费 最大值 35,000", "圖書管理員 小費 最大值 35,000"}},
+    {6604, {"사서 팁 한도 60,000", "librarian Tip Max 60,000", "司書 チップ 最大 60,000", "图书管理员 小费 最大值 60,000", "圖書管理員 小費 最大值 60,000"}},
+};
+const Texts kShelfTier2{"대여시간 2% 감소", "Rental time 2% Reduction", "レンタル時間 2% 減少", "租赁时间 2% 减少", "租賃時間 2% 減少"};
+const Texts kShelfTier3{"대여시간 3% 감소", "Rental time 3% Reduction", "レンタル時間 3% 減少", "租赁时间 3% 减少", "租賃時間 3% 減少"};
+const Texts kShelfTier4{"대여시간 4% 감소", "Rental time 4% Reduction", "レンタル時間 4% 減少", "租赁时间 4% 减少", "租賃時間 4% 減少"};
+
+}  // namespace
+
+const Texts& NeededLabel() { return kNeeded; }
+const Texts& PerMinuteLabel() { return kPerMinute; }
+const Texts& SecondsLabel() { return kSeconds; }
+const Texts& BoughtLabel() { return kBought; }
+const Texts& BoughtLabelCafe() { return kBoughtCafe; }
+const Texts& TipIncomeKitchen() { return kTipKitchen; }
+const Texts& TipIncomeOther() { return kTipOther; }
+const Texts& TipIncomeCafeOwned() { return kTipCafeOwned; }
+const Texts& ReadingIncome() { return kReading; }
+const Texts& ServingIncome() { return kServing; }
+const Texts& CookingTimeLabel() { return kCookingTime; }
+const Texts& PopularityLabel() { return kPopularity; }
+const Texts& BasicPriceLabel() { return kBasicPrice; }
+const Texts& BasicPriceLabelRecipe() { return kBasicPriceRecipe; }
+const Texts& PriceUpLabel() { return kPriceUp; }
+
+const Texts* FurnitureEffectLine(int itemId) {
+  for (const IdText& row : kEffectLines)
+    if (row.id == itemId) return &row.texts;
+  // The six shelves 6001, 6101 .. 6501: tiers 2-4 cut rental time.
+  if (itemId >= 6001 && itemId <= 6504 && itemId % 100 >= 1 && itemId % 100 <= 4) {
+    switch (itemId % 100) {
+      case 2: return &kShelfTier2;
+      case 3: return &kShelfTier3;
+      case 4: return &kShelfTier4;
+      default: return nullptr;
+    }
+  }
+  return nullptr;
+}
+
+Texts TableFirstWarning(int table) {
+  const std::string n = std::to_string(table);
+  return {n + "번 테이블을 먼저 구매해야 해요!", "Buy table " + n + " first!", "先にテーブル" + n + "を購入してください！",
+          "请先购买" + n + "号桌子！", "請先購買" + n + "號桌子！"};
+}
+
+}  // namespace game::popup_tables
