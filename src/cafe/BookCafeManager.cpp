@@ -84,6 +84,7 @@ BookCafeManager::BookCafeManager(platform::Scheduler* scheduler) : Manager(sched
   RegisterRoutine("comicBookGuestCatExit",
                   [this](const platform::RoutineArg& a) { return comicBookGuestCatExit(a.AsInt()); });
   RegisterRoutine("BuyEffectCorutine", [this](const platform::RoutineArg& a) { return BuyEffectCorutine(a.AsInt()); });
+  RegisterWindowCatRoutines();
 }
 
 // ---- start-up ----
@@ -104,6 +105,7 @@ void BookCafeManager::Awake() {
 void BookCafeManager::Start() {
   ObjectInit();
   SittingCushionImgSprite();
+  StartCoroutine(HanOkWindowCatCheckCorutine());
   guestCatMakeMoveCorutine = CreateRoutine(GuestCatMakeMoveCorutine());
   if (scene().questManager->tutorialClearBool) GuestCatMoveInvoke();
   if (cookKindCat.empty()) cookKindCat.assign(6, 0);

@@ -95,6 +95,37 @@ class BookCafeManager : public Manager {
   // "BuyEffectCorutine", started by name with the effect index.
   platform::Routine BuyEffectCorutine(int itemNum);
 
+  // ---- the window cat (WindowCat.cpp) ----
+  // Counts play time while the fourth window tier shows; past 1,200 s the alarm, then the run.
+  platform::Routine HanOkWindowCatCheckCorutine();
+  platform::Routine AlarmAlertCorutine();
+  platform::Routine HanOkWindowCatMoveCorutine();
+  platform::Routine CatchCatCorutine();
+  platform::Routine CatChCatRewardGetCorutine();
+  void CatchCatClick();        // the running cat's button
+  void CatChCatRewardInit();   // draws and shows the reward
+  void CatChCatRewardGet();    // the reward pop-up's button
+  static constexpr float catchCatInterval = 1200.0f;
+  bool catchCatAnimationBool = false;  // the window cat is running
+  bool catchCatAlarmBool = false;      // an alarm is running
+  int catchCatRewardKind = 0;          // 0-6
+  platform::Vec3 catchCatPosition{5, 5, 5};
+  platform::Vec3 catchCatRewardPosition;
+  platform::GameObject catchCatAnimator;  // flag "isRun", a button and an image
+  platform::GameObject catchCatPoint;
+  platform::GameObject catchCatTxt;
+  platform::GameObject catchCatImg;
+  platform::GameObject catchCatAlarmSet;
+  platform::GameObject sairenAnimator;  // flag "isSiren"
+  platform::GameObject catchCatReward;
+  platform::GameObject catchCatRewardParent;
+  platform::GameObject catchCatRewardUISet;
+  platform::GameObject catchCatRewardUISetFadeBlack;
+  std::vector<std::string> catchCatRewardSprite = std::vector<std::string>(7);
+  platform::GameObject catchCatDescRewardImg;
+  platform::GameObject catchCatDescRewardTxt;
+  platform::GameObject catchCatRewardFigure;  // the drawn reward on its way to its counter
+
   static constexpr float guestCatMakeMoveWait = 3.0f;
 
   // Seats and their guests, by seat.
@@ -232,6 +263,7 @@ class BookCafeManager : public Manager {
   // Furniture tiers: a table's seat cushion shown with its table; the cushion pictures of a tier 1-4.
   void TableSeatShow(int seat);
   void CushionSprites(int tier);
+  void RegisterWindowCatRoutines();
 
   bool BookOwned(int id) const;
   bool RecipeOwned(int id) const;

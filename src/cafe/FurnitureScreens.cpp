@@ -8,6 +8,7 @@
 #include "cafe/KitchenManager.h"
 #include "cafe/furniture_tables.h"
 #include "frame/UIManager.h"
+#include "platform/render/viewport.h"
 #include "platform/ui_kit.h"
 
 namespace game {
@@ -132,11 +133,55 @@ void BuildKitchenFurniture(World& w, GameObject place, KitchenManager& kitchen) 
     }
 }
 
+// The window cat: the runner at the cafe window with its marker and tap hint, the caught cat, the alarm
+// banner that slides in from the left, the reward figure's template and the reward pop-up.
+void BuildWindowCat(World& w, GameObject place, GameObject canvas, BookCafeManager& cafe) {
+  BookCafeManager* m = &cafe;
+  cafe.catchCatAnimator = Panel(w, "CatchCatAnimator", place, kWindow + Vec3{0, -10, 0}, {120, 110}, kWhite, "CatBody/1039");
+  cafe.catchCatAnimator.Add<platform::Animator>();
+  platform::Button& run = cafe.catchCatAnimator.Add<platform::Button>();
+  run.interactable = false;
+  run.AddListener([m] { m->CatchCatClick(); });
+  cafe.catchCatPoint = Still(w, "CatchCatPoint", place, kWindow + Vec3{0, 100, 0}, {60, 60}, "UI/NewMark");
+  cafe.catchCatTxt = Still(w, "CatchCatTxt", place, kWindow + Vec3{90, -70, 0}, {90, 90}, "UI/PointHand");
+  cafe.catchCatImg = Still(w, "CatchCatImg", place, kWindow + Vec3{0, -10, 0}, {150, 140}, "CatIcon/1039");
+
+  cafe.catchCatAlarmSet = Still(w, "CatchCatAlarmSet", canvas, {-1180, 640, 0}, {700, 120}, "");
+  cafe.catchCatAlarmSet.SetColor({0.85f, 0.25f, 0.22f, 0.9f});
+  cafe.sairenAnimator = Panel(w, "SairenAnimator", cafe.catchCatAlarmSet, {-260, 0, 0}, {100, 100}, kWhite, "UI/Siren");
+  cafe.sairenAnimator.Add<platform::Animator>();
+  Panel(w, "CatchCatAlarmCat", cafe.catchCatAlarmSet, {40, 0, 0}, {100, 100}, kWhite, "CatIcon/1039");
+
+  // The reward figure starts high over the window (local y 1,310 from a parent below it).
+  cafe.catchCatRewardParent = w.Create("CatchCatRewardParent", place);
+  cafe.catchCatRewardParent.SetLocalPosition(kWindow - Vec3{-67, 1310, 0});
+  cafe.catchCatReward = Still(w, "CatchCatReward", cafe.catchCatRewardParent, {0, 0, 0}, {90, 90}, "Goods/Money");
+  const char* rewards[7] = {"Goods/Money", "Goods/Cash", "Goods/SandWatch10Min", "Goods/VitaNang",
+                            "Goods/GroupRoomTicket", "Goods/CookBooster", "Goods/CatNip"};
+  for (size_t k = 0; k < 7; ++k) cafe.catchCatRewardSprite[k] = rewards[k];
+
+  cafe.catchCatRewardUISetFadeBlack =
+      Panel(w, "CatchCatRewardUISetFadeBlack", canvas, {0, 0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight}, {0, 0, 0, 0.55f});
+  cafe.catchCatRewardUISetFadeBlack.Add<platform::Button>();
+  cafe.catchCatRewardUISetFadeBlack.SetActive(false);
+  cafe.catchCatRewardUISet = Panel(w, "CatchCatRewardUISet", canvas, {0, 60, 0}, {640, 640}, {0.99f, 0.95f, 0.87f, 1});
+  Panel(w, "CatchCatRewardCat", cafe.catchCatRewardUISet, {0, 180, 0}, {200, 200}, kWhite, "CatIcon/1039");
+  cafe.catchCatDescRewardImg = Panel(w, "CatchCatDescRewardImg", cafe.catchCatRewardUISet, {-60, -20, 0}, {140, 140}, kWhite);
+  cafe.catchCatDescRewardTxt =
+      platform::ui::Label(w, "CatchCatDescRewardTxt", cafe.catchCatRewardUISet, {100, -20, 0}, {220, 80}, 48);
+  platform::ui::ButtonBox(w, "CatchCatRewardGetBtn", cafe.catchCatRewardUISet, {0, -220, 0}, {300, 120},
+                          {0.55f, 0.75f, 0.35f, 1}, "", "UI/Owned")
+      .GetButton()
+      ->AddListener([m] { m->CatChCatRewardGet(); });
+  cafe.catchCatRewardUISet.SetActive(false);
+}
+
 }  // namespace
 
 void BuildFurnitureScreens(World& world, SceneContext& scene) {
   BuildCafeFurniture(world, scene.uIManager->bookCafeSet, scene.uIManager->groupRoomSet, *scene.bookCafeManager);
   BuildKitchenFurniture(world, scene.uIManager->kitchenSet, *scene.kitchenManager);
+  BuildWindowCat(world, scene.uIManager->bookCafeSet, scene.uIManager->bookCafeSet.parent(), *scene.bookCafeManager);
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "cafe/KitchenManager.h"
 #include "comic_room/ComicBookManager.h"
 #include "frame/UIManager.h"
+#include "items/ItemCatalogue.h"
 #include "items/ItemManager.h"
 #include "items/UpgradeScreens.h"
 #include "platform/localization.h"
@@ -183,6 +184,9 @@ GameObject Tab(World& w, const std::string& name, GameObject parent, Vec3 at, Ve
 }
 
 void BuildUpgradePopUp(World& w, GameObject canvas, ItemManager& items, UIManager& ui, SceneContext& scene) {
+  // The lists are laid out from the catalogue's tables; the manager fills them when the scene is created.
+  ItemCatalogue catalogue;
+  BuildItemCatalogue(catalogue);
   GameObject window = Panel(w, "CommonUpgradePopUp", canvas, {0, -40, 0}, {1020, 1620}, kWindowCream);
   items.commonUpgradePopUp = window;
   ItemManager* m = &items;
@@ -210,31 +214,31 @@ void BuildUpgradePopUp(World& w, GameObject canvas, ItemManager& items, UIManage
 
   // scrollViewContent: kitchen, book cafe, group room, comic room, recipes, comic books.
   const ListParts lists[6] = {
-      {"Kitchen", &items.kitchenItemList, &items.kitchenItemImg, &items.kitchenPriceImg, &items.kitchenItemPriceTxt,
+      {"Kitchen", &catalogue.kitchenItemList, &items.kitchenItemImg, &items.kitchenPriceImg, &items.kitchenItemPriceTxt,
        &items.kitchenBuyConFirmImg, nullptr, nullptr, &ItemManager::SelectKitchenItemPopUp,
        &ItemManager::SelectKitchenItemConFirmPopUp},
-      {"BookCafe", &items.bookCafeItemList, &items.bookCafeItemImg, &items.bookCafePriceImg, &items.bookCafeItemPriceTxt,
+      {"BookCafe", &catalogue.bookCafeItemList, &items.bookCafeItemImg, &items.bookCafePriceImg, &items.bookCafeItemPriceTxt,
        &items.bookCafeBuyConFirmImg, nullptr, nullptr, &ItemManager::SelectBookCafeItemPopUp,
        &ItemManager::SelectBookCafeItemConfirmPopUp},
-      {"GroupRoom", &items.groupRoomItemList, &items.groupRoomItemImg, &items.groupRoomPriceImg,
+      {"GroupRoom", &catalogue.groupRoomItemList, &items.groupRoomItemImg, &items.groupRoomPriceImg,
        &items.groupRoomItemPriceTxt, &items.groupRoomBuyConFirmImg, nullptr, nullptr,
        &ItemManager::SelectGroupRoomItemPopUp, nullptr},
-      {"ComicBookRoom", &items.comicBookRoomItemList, &items.comicBookRoomItemImg, &items.comicBookRoomPriceImg,
+      {"ComicBookRoom", &catalogue.comicBookRoomItemList, &items.comicBookRoomItemImg, &items.comicBookRoomPriceImg,
        &items.comicBookRoomItemPriceTxt, &items.comicBookRoomBuyConFirmImg, nullptr, nullptr,
        &ItemManager::SelectComicBookRoomItemPopUp, &ItemManager::SelectComicBookRoomItemConFirmPopUp},
-      {"Recipe", &items.recipeItemList, &items.recipeItemImg, &items.recipePriceImg, &items.recipeItemPriceTxt,
+      {"Recipe", &catalogue.recipeItemList, &items.recipeItemImg, &items.recipePriceImg, &items.recipeItemPriceTxt,
        &items.recipeBuyConFirmImg, &items.recipeNameTxt, &items.recipeBuyUseImg, &ItemManager::SelectRecipeItemPopUp,
        &ItemManager::SelectRecipeItemConFirmPopUp},
-      {"ComicBook", &items.comicBookItemList, &items.comicBookItemImg, &items.comicBookPriceImg,
+      {"ComicBook", &catalogue.comicBookItemList, &items.comicBookItemImg, &items.comicBookPriceImg,
        &items.comicBookItemPriceTxt, &items.comicBookBuyConFirmImg, &items.comicBookNameTxt, &items.comicBookBuyUseImg,
        &ItemManager::SelectComicBookItemPopUp, &ItemManager::SelectComicBookItemConFirmPopUp},
   };
   const GameObject parents[6] = {items.kitchenInteriorSet, items.bookCafeInteriorSet, items.groupRoomInteriorSet,
                                  items.comicBookInteriorSet, ui.RecipeSet, ui.BookSet};
   for (size_t l = 0; l < 6; ++l) BuildList(w, parents[l], items, lists[l], &items.scrollViewContent[l]);
-  InUseMarks(w, items.kitchenItemList, items.scrollViewContent[0], KitchenMarks, scene.kitchenManager);
-  InUseMarks(w, items.bookCafeItemList, items.scrollViewContent[1], CafeMarks, scene.bookCafeManager);
-  InUseMarks(w, items.comicBookRoomItemList, items.scrollViewContent[3], ComicRoomMarks, scene.comicBookManager);
+  InUseMarks(w, catalogue.kitchenItemList, items.scrollViewContent[0], KitchenMarks, scene.kitchenManager);
+  InUseMarks(w, catalogue.bookCafeItemList, items.scrollViewContent[1], CafeMarks, scene.bookCafeManager);
+  InUseMarks(w, catalogue.comicBookRoomItemList, items.scrollViewContent[3], ComicRoomMarks, scene.comicBookManager);
 
   // The toggle: close every window after putting an owned tier in use.
   items.buyAfterExit = Panel(w, "BuyAfterExit", window, {-430, -755, 0}, {70, 70}, kWhite);

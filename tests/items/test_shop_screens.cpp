@@ -1,0 +1,250 @@
+// The shop in the whole scene: the open list and an item pop-up drawn headless, the pop-ups' buttons
+// and lines, the tutorial pointer, the close-all, and the lists' scrolling by drag and wheel.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "cafe/BookCafeManager.h"
+#include "frame/GameManager.h"
+#include "frame/UIManager.h"
+#include "harness/GameHarness.h"
+#include "items/ItemCatalogue.h"
+#include "items/ItemManager.h"
+#include "missions/QuestManager.h"
+#include "platform/engine.h"
+#include "platform/kv_store.h"
+#include "platform/localization.h"
+#include "platform/render/render.h"
+
+namespace game {
+namespace {
+
+using platform::GameObject;
+
+class ShopScreensTest : public ::testing::Test {
+ protected:
+  static GameHarness::Options Options() {
+    GameHarness::Options o;
+    o.start = false;
+    return o;
+  }
+  void SetUp() override {
+    h.owned.store->SetInt("QuestIndex", 40);
+    h.scene->questManager->tutorialClearBool = true;
+    h.Boot();
+    h.Frames(2);
+  }
+  void OpenShop(const std::string& place) {
+    items.CommonUpgradePopUpCall(place);
+    h.Frames(2);
+  }
+  // The screen point of an object's centre (canvas units).
+  static platform::Vec2 At(GameObject o) { return {o.position().x, o.position().y}; }
+  void Language(const std::string& name) { h.owned.localization->SetCurrentLanguage(name); }
+  void Save(platform::HeadlessScreen& screen, const std::string& name) {
+    screen.Draw(h.engine.objects);
+    ASSERT_TRUE(screen.SavePng(::testing::TempDir() + name));
+  }
+
+  GameHarness h{Options()};
+  ItemManager& items = *h.scene->itemManager;
+  GameManager& game = *h.scene->gameManager;
+  QuestManager& quest = *h.scene->questManager;
+};
+
+TEST_F(ShopScreensTest, TheOpenShopListAndAnItemPopUpAsPictures) {
+  items.bookCafeItemBuyBool[0] = items.bookCafeItemBuyBool[4] = true;
+  h.scene->bookCafeManager->CounterBuyUpgrade(2001);
+  OpenShop("BookCafe");
+  ASSERT_TRUE(items.commonUpgradePopUp.activeInHierarchy());
+  EXPECT_EQ(items.bookCafeItemPriceTxt[8].text(), "2,500");
+  EXPECT_EQ(items.bookCafeItemPriceTxt[4].text(), "0");
+  EXPECT_TRUE(items.bookCafeBuyConFirmImg[0].activeInHierarchy());
+  EXPECT_FALSE(items.bookCafePriceImg[0].activeSelf());  // an owned entry's price tag is hidden
+  EXPECT_TRUE(h.scene->bookCafeManager->counterUseImg[0].activeInHierarchy());
+  platform::HeadlessScreen screen(540, 960);
+  ASSERT_TRUE(screen.Valid());
+  Save(screen, "shop_list.png");
+
+  game.SetMoney(23000);
+  ASSERT_TRUE(h.Tap(items.bookCafeItemImg[9]));  // table 2, tier 2
+  h.Frames(20);
+  EXPECT_FLOAT_EQ(items.buyPopUpSet.localScale().x, 1.0f);
+  EXPECT_TRUE(items.buyPopupFadeBlack.activeSelf());
+  Save(screen, "shop_item_popup.png");
+  ASSERT_TRUE(h.Tap("BuyPopUpExitBtn"));
+  h.Frames(20);
+  EXPECT_FLOAT_EQ(items.buyPopUpSet.localScale().x, 0.0f);
+}
+
+TEST_F(ShopScreensTest, BuyPopUpsSayWhatIsShortAndOpenTheButtonOnlyWhenNothingIs) {
+  struct Case {
+    const char* language;
+    int64_t money;
+    int popularity;
+    void (ItemManager::*open)(int);
+    int listIndex;
+    bool buyable;
+    std::string moneyLine, popularityLine;
+  };
+  const Case cases[] = {
+      // Kitchen 1002 costs 23,000 and asks popularity 175, which the money rule never tests.
+      {"Korean", 20000, 0, &ItemManager::SelectKitchenItemPopUp, 1, false, "3000 부족", "만족"},
+      {"Korean", 23000, 0, &ItemManager::SelectKitchenItemPopUp, 1, true, "만족", "만족"},
+      // Book 4006: 3,200, popularity 130.
+      {"English", 100000, 110, &ItemManager::SelectComicBookItemPopUp, 5, false, "Satisfaction", "20 shortage"},
+      {"English", 1000, 100, &ItemManager::SelectComicBookItemPopUp, 5, false, "2200 shortage", "30 shortage"},
+      {"English", 3200, 130, &ItemManager::SelectComicBookItemPopUp, 5, true, "Satisfaction", "Satisfaction"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.money));
+    Language(c.language);
+    game.SetMoney(c.money);
+    game.SetPopularity(c.popularity);
+    (items.*c.open)(c.listIndex);
+    EXPECT_EQ(items.buyConFirmBtn.interactable(), c.buyable);
+    EXPECT_EQ(items.moneyWarningTxt.text(), c.moneyLine);
+    EXPECT_EQ(items.popularityWarningTxt.text(), c.popularityLine);
+    items.ItemPopUpExit();
+  }
+  // The comic book's condition text turns red while popularity is short.
+  game.SetPopularity(100);
+  items.SelectComicBookItemPopUp(5);
+  EXPECT_FLOAT_EQ(items.buyPopUpItemLiftCondition.GetText()->color.r, 250 / 255.0f);
+  EXPECT_EQ(items.buyPopUpItemLiftCondition.text(), "130 Necessity");
+}
+
+TEST_F(ShopScreensTest, TheTableChainWarnsInsteadOfOpening) {
+  items.ItemPopUpExit();
+  h.Frames(20);
+  for (GameObject tier : h.scene->bookCafeManager->nTwoTable) tier.SetActive(false);
+  items.SelectBookCafeItemPopUp(12);  // table 3, tier 1
+  h.Frames(20);
+  EXPECT_FLOAT_EQ(items.buyPopUpSet.localScale().x, 0.0f);
+  EXPECT_EQ(items.selectItemId, 2013);
+  EXPECT_GT(items.warningSetPanel.localScale().x, 0.5f);
+  EXPECT_EQ(items.warningText.text(), "2번 탁자을 먼저 구매해 주라냥!!");
+  h.RunFor(2.2);
+  EXPECT_FLOAT_EQ(items.warningSetPanel.localScale().x, 0.0f);
+  // Its second tier has no chain.
+  items.SelectBookCafeItemPopUp(13);
+  h.Frames(20);
+  EXPECT_FLOAT_EQ(items.buyPopUpSet.localScale().x, 1.0f);
+}
+
+TEST_F(ShopScreensTest, PricesOfZeroAndTheOwnedPopUpsLabels) {
+  Language("English");
+  items.SelectRecipeItemPopUp(0);  // 5001 costs nothing
+  EXPECT_EQ(items.buyPopUpItemPrice.text(), "0");
+  EXPECT_EQ(items.recipeItemPriceTxt[0].text(), "0");
+  EXPECT_EQ(items.poplutyRecipeTimeTxt.text(), "Cooking time");
+  EXPECT_FALSE(items.buyPopUpPoplutyImg.activeSelf());
+  items.ItemPopUpExit();
+  EXPECT_EQ(items.poplutyRecipeTimeTxt.text(), "Increasing popularity");
+  EXPECT_TRUE(items.buyPopUpPoplutyImg.activeSelf());
+
+  // An owned cafe tier in use: the use button is shut and says so.
+  items.bookCafeItemBuyBool[0] = true;
+  h.scene->bookCafeManager->CounterBuyUpgrade(2001);
+  items.SelectBookCafeItemConfirmPopUp(0);
+  EXPECT_TRUE(items.useConFirmBtn.activeSelf());
+  EXPECT_FALSE(items.buyConFirmBtn.activeSelf());
+  EXPECT_FALSE(items.useConFirmBtn.interactable());
+  EXPECT_EQ(items.useConFirmTxt.text(), "Be in Use");
+  EXPECT_EQ(items.itemBuyPopUpAblityTxt.text(), "Counter Tips Limit 10,000");
+  EXPECT_EQ(items.buyPopUpItemPrice.text(), "Purchase completed");
+  // A buy pop-up right after hides the use button and the effect line again.
+  items.SelectKitchenItemPopUp(20);
+  EXPECT_TRUE(items.buyConFirmBtn.activeSelf());
+  EXPECT_FALSE(items.useConFirmBtn.activeSelf());
+  EXPECT_FALSE(items.itemBuyPopUpAblityTxt.activeSelf());
+}
+
+TEST_F(ShopScreensTest, ALanguageChangeRenamesOnlyBooksAndRecipes) {
+  const std::string icon = items.recipeItemImg[3].GetImage()->sprite;
+  const std::string price = items.recipeItemPriceTxt[3].text();
+  const std::string korean = items.recipeNameTxt[3].text();
+  Language("English");
+  h.scene->uIManager->ApplyLanguage("English");
+  EXPECT_NE(items.recipeNameTxt[3].text(), korean);
+  EXPECT_EQ(items.recipeNameTxt[3].text(), items.recipeItemList[3].itemEnName);
+  EXPECT_EQ(items.recipeItemImg[3].GetImage()->sprite, icon);
+  EXPECT_EQ(items.recipeItemPriceTxt[3].text(), price);
+  Language("Klingon");
+  items.ItemUIInit();
+  EXPECT_EQ(items.recipeNameTxt[3].text(), items.recipeItemList[3].itemEnName);
+}
+
+TEST_F(ShopScreensTest, ThePointerFollowsTheTutorialsQuestWhenThePopUpCloses) {
+  struct Case {
+    int questId;
+    platform::Vec3 to;
+  };
+  const platform::Vec3 start{11, 22, 0};
+  for (const Case& c : {Case{1004, {-230, 235, 0}}, Case{1016, {-230, 573, 0}}, Case{1005, start}}) {
+    SCOPED_TRACE(c.questId);
+    quest.shopPopUpPoint.SetLocalPosition(start);
+    quest.nextQuest.questID = c.questId;
+    items.ItemPopUpExit();
+    h.RunFor(1.1);
+    EXPECT_NEAR(quest.shopPopUpPoint.localPosition().x, c.to.x, 0.5f);
+    EXPECT_NEAR(quest.shopPopUpPoint.localPosition().y, c.to.y, 0.5f);
+  }
+}
+
+TEST_F(ShopScreensTest, TheCloseAllShutsTheShopAndTheQuestPanelFromQuest1017) {
+  OpenShop("Kitchen");
+  quest.questSet.SetActive(true);
+  quest.nextQuest.questID = 1016;
+  items.FadeBlickExit();
+  EXPECT_FALSE(items.commonUpgradePopUp.activeSelf());
+  EXPECT_FALSE(items.fadeBlack.activeSelf());
+  EXPECT_TRUE(quest.questSet.activeSelf());
+  quest.nextQuest.questID = 1017;
+  OpenShop("Kitchen");
+  ASSERT_TRUE(h.Tap(items.fadeBlack));  // a tap on the dim panel is the close-all
+  EXPECT_FALSE(items.commonUpgradePopUp.activeSelf());
+  EXPECT_FALSE(quest.questSet.activeSelf());
+}
+
+TEST_F(ShopScreensTest, AListScrollsToItsLastRowAndNoFurtherAndASmallDragStillTaps) {
+  OpenShop("Kitchen");
+  GameObject content = items.scrollViewContent[0];
+  GameObject view = content.parent().parent();
+  const float limit = content.sizeDelta().y - view.sizeDelta().y;
+  ASSERT_GT(limit, 0.0f);
+  const platform::Vec2 centre = At(view);
+  // Long drags upwards reach the last row and stop there.
+  for (int i = 0; i < 12; ++i) h.Swipe({centre.x, centre.y - 400}, {centre.x, centre.y + 400});
+  EXPECT_FLOAT_EQ(content.localPosition().y, limit);
+  GameObject last = items.kitchenItemImg[59];
+  EXPECT_LT(std::abs(last.position().y - view.position().y), view.sizeDelta().y / 2);
+  // The wheel brings it back up, no further than the top.
+  for (int i = 0; i < 200; ++i) h.engine.input.InjectWheel(centre, 1);
+  h.Frames(1);
+  EXPECT_FLOAT_EQ(content.localPosition().y, 0.0f);
+
+  // A drag of a few pixels on a row is still a tap on it.
+  game.SetMoney(0);
+  const platform::Vec2 row = At(items.kitchenItemImg[4]);
+  h.Swipe(row, {row.x, row.y + 12}, 3);
+  h.Frames(20);
+  EXPECT_EQ(items.selectItemId, 1005);
+  EXPECT_FLOAT_EQ(items.buyPopUpSet.localScale().x, 1.0f);
+  EXPECT_FLOAT_EQ(content.localPosition().y, 12.0f);
+  items.ItemPopUpExit();
+  h.Frames(20);
+  // A long drag from a row scrolls and opens nothing.
+  items.selectItemId = 0;
+  h.Swipe(row, {row.x, row.y + 300});
+  h.Frames(20);
+  EXPECT_EQ(items.selectItemId, 0);
+  // Rows scrolled out of the viewport take no taps.
+  ASSERT_GT(items.kitchenItemImg[0].position().y, view.position().y + view.sizeDelta().y / 2);
+  h.Swipe(At(items.kitchenItemImg[0]), At(items.kitchenItemImg[0]), 1);
+  h.Frames(20);
+  EXPECT_EQ(items.selectItemId, 0);
+}
+
+}  // namespace
+}  // namespace game
