@@ -86,9 +86,12 @@ class UpgradeWindowTest : public ::testing::Test {
 TEST_F(UpgradeWindowTest, AtTheFirstTableStepTheShopButtonOnlyClicks) {
   items.bookCafeItemBuyBool[0] = true;
   items.bookCafePriceImg = Buttons(2);
+  ASSERT_FALSE(items.bookCafeBuyConFirmImg.empty());
+  items.bookCafeBuyConFirmImg[0].SetActive(false);
   const int before = Clicks();
   OpenAt(1005, "BookCafe");
   EXPECT_EQ(Clicks(), before + 1);
+  EXPECT_TRUE(items.bookCafeBuyConFirmImg[0].activeSelf()) << "the owned marks are refreshed";
   EXPECT_FALSE(items.commonUpgradePopUp.activeSelf());
   EXPECT_FALSE(items.fadeBlack.activeSelf());
   EXPECT_FALSE(quest.shopPopUpPoint.activeSelf());
