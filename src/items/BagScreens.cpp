@@ -7,7 +7,7 @@
 #include "frame/UIManager.h"
 #include "items/BagManager.h"
 #include "items/bag_tables.h"
-#include "missions/QuestManager.h"
+#include "frame/GameManager.h"
 #include "platform/localization.h"
 #include "platform/render/viewport.h"
 #include "platform/ui_kit.h"
@@ -213,18 +213,29 @@ void BuildCafeBadges(World& w, GameObject place, BagManager& bag, BookCafeManage
   bag.catNipTutoStartBtn.SetActive(false);
 }
 
+// The bag button hangs under the top bar beside the cash counter, so every place shows it.
+constexpr Vec3 kBagButtonAt{260, -160, 0};  // in the top bar
+constexpr float kBagButtonSize = 130;
+
+GameObject BuildBagButton(World& w, GameObject topBar, BagManager& bag) {
+  GameObject button = ButtonBox(w, "BagBtn", topBar, kBagButtonAt, {kBagButtonSize, kBagButtonSize}, kWhite, {},
+                                "UI/BagMenu");
+  button.GetButton()->AddListener([&bag] { bag.BagSetUICall(); });
+  return button;
+}
+
 // The main screen's tutorial aids, on a layer laid so that (350, 768) is the bag button's centre and a
-// 110-wide frame fits it.
+// 110-wide frame fits it; its dim layer covers the whole canvas.
 void BuildTutorialLayer(World& w, BagManager& bag, GameObject bagButton) {
   GameObject owner = bagButton.parent();
+  // The dim covers the whole canvas but lies under the bag button, which stays in sight and in reach.
+  bag.tutorialBlack = Dim(w, "BagTutorialBlack", owner, owner.position() * -1.0f,
+                          {platform::kCanvasWidth, platform::kCanvasHeight}, false);
+  bag.tutorialBlack.SetSiblingIndex(bagButton.GetSiblingIndex());
   const float scale = bagButton.sizeDelta().x / kBagButtonTargetSize;
   GameObject layer = w.Create("BagTutorialLayer", owner);
-  const Vec3 at = bagButton.localPosition() - kBagButtonTarget * scale;
-  layer.SetLocalPosition(at);
+  layer.SetLocalPosition(bagButton.localPosition() - kBagButtonTarget * scale);
   layer.SetLocalScale(scale);
-  const Vec2 ownerSize = owner.sizeDelta();
-  bag.tutorialBlack =
-      Dim(w, "BagTutorialBlack", layer, at * (-1.0f / scale), {ownerSize.x / scale, ownerSize.y / scale}, false);
   bag.tutorialWhite = Frame(w, "BagTutorialWhite", layer);
   bag.tutorialWhite.SetLocalPosition(kBagButtonTarget);
   bag.tutorialQuestPoint = Hand(w, "BagTutorialQuestPoint", layer);
@@ -255,12 +266,9 @@ void BuildUseEffects(World& w, GameObject canvas, BagManager& bag) {
 
 void BuildBagScreens(World& world, GameObject canvas, SceneContext& scene) {
   BagManager& bag = *scene.bagManager;
-  QuestManager& quest = *scene.questManager;
-  // The bottom menus' bag buttons open the bag; the cafe's is the one rewards fly to.
-  bag.bagPosition = quest.bottomBtns[1];
-  for (GameObject button : {quest.bottomBtns[1], quest.kitchenBottomBtns[1]}) {
-    if (platform::Button* b = button.GetButton()) b->AddListener([&bag] { bag.BagSetUICall(); });
-  }
+  // The top bar holds the money counter.
+  GameObject topBar = scene.gameManager->moneyTxt.parent().parent();
+  bag.bagPosition = BuildBagButton(world, topBar, bag);
   BuildCafeBadges(world, scene.uIManager->bookCafeSet, bag, *scene.bookCafeManager);
   BuildTutorialLayer(world, bag, bag.bagPosition);
   BuildBagWindow(world, canvas, bag);

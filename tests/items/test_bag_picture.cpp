@@ -52,5 +52,36 @@ TEST(BagPicture, TheBagShowsItsSlotsAndTheCatnipListItsCats) {
   EXPECT_NE(PixelOver(screen, bag.catNipUseCatImg[5]), PixelOver(screen, bag.catNipUseCatImg[6]));
 }
 
+TEST(BagPicture, TheLessonPointsAtTheBagButton) {
+  GameHarness::Options options;
+  options.start = false;
+  GameHarness h(options);
+  BagManager& bag = *h.scene->bagManager;
+  h.owned.store->SetInt("QuestIndex", 33);
+  h.scene->questManager->tutorialClearBool = true;
+  h.Boot();
+  h.owned.store->SetInt("CatNipTutoTalkIndex", 8);
+  bag.catNipTutorialBool = true;
+  bag.CatNipTutorialGenerate();  // step 8: the hand and the frame go to the bag button
+  h.RunFor(1.1);
+  const platform::Vec3 frame = bag.tutorialWhite.position();
+  const platform::Vec3 button = bag.bagPosition.position();
+  EXPECT_NEAR(frame.x, button.x, 1);
+  EXPECT_NEAR(frame.y, button.y, 1);
+  EXPECT_NEAR(bag.tutorialWhite.lossyScale().x * 110, bag.bagPosition.sizeDelta().x, 1);
+  EXPECT_TRUE(bag.tutorialBlack.activeInHierarchy());
+  EXPECT_EQ(bag.tutorialBlack.position(), (platform::Vec3{0, 0, 0}));
+  EXPECT_EQ(bag.tutorialBlack.parent().name(), "TopBar");
+  platform::HeadlessScreen screen(540, 960);
+  ASSERT_TRUE(screen.Valid());
+  screen.Draw(h.engine.objects);
+  ASSERT_TRUE(screen.SavePng(::testing::TempDir() + "bag_lesson.png"));
+  // The floor is dimmed while the bag button is not.
+  const uint32_t dimmed = screen.PixelAt(270, 700);
+  bag.tutorialBlack.SetActive(false);
+  screen.Draw(h.engine.objects);
+  EXPECT_NE(screen.PixelAt(270, 700), dimmed);
+}
+
 }  // namespace
 }  // namespace game
