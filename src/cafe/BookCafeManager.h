@@ -4,6 +4,8 @@
 // Seats 0-5 (seat i belongs to table i); boxes 0-5 the seats', 6 the snack bar's; a guest kind is a
 // story-cat index 0-31.
 #include <array>
+#include <cstdint>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -94,6 +96,11 @@ class BookCafeManager : public Manager {
   void SittingCushionImgSprite();
   // "BuyEffectCorutine", started by name with the effect index.
   platform::Routine BuyEffectCorutine(int itemNum);
+
+  // ---- guest draw order (GuestCat.cpp) ----
+  // A guest figure's contact with the counter, snack bar or table trigger (GuestCat::Trigger).
+  platform::Routine GuestCatTriggerCorutine(platform::GameObject figure, int trigger, platform::GameObject group);
+  std::map<uint64_t, uint64_t> guestCatTriggerEpoch;  // by figure and trigger: bumped when a wait ends
 
   // ---- the window cat (WindowCat.cpp) ----
   // Counts play time while the fourth window tier shows; past 1,200 s the alarm, then the run.

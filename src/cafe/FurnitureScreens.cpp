@@ -5,9 +5,11 @@
 
 #include "cafe/BookCafeManager.h"
 #include "cafe/CafeScreens.h"
+#include "cafe/GuestCat.h"
 #include "cafe/KitchenManager.h"
 #include "cafe/furniture_tables.h"
 #include "frame/UIManager.h"
+#include "platform/physics.h"
 #include "platform/render/viewport.h"
 #include "platform/ui_kit.h"
 
@@ -60,7 +62,8 @@ Vec3 TableAt(int seat) { return {kTableX[seat % 3], kTableY[seat / 3], 0}; }
 void BuildCafeFurniture(World& w, GameObject place, GameObject groupRoom, BookCafeManager& cafe) {
   GameObject root = w.Create("CafeFurniture", place);
   root.SetAsFirstSibling();  // under the guests and the tables
-  Tiers(w, root, cafe.counter, "Counter", 2001, kCounter, {760, 150});
+  GameObject counterGroup = w.Create("CounterGroup", root);
+  Tiers(w, counterGroup, cafe.counter, "Counter", 2001, kCounter, {760, 150});
   Tiers(w, root, cafe.airConditioner, "CafeFan", 2029, kFan, {130, 130});
   Tiers(w, root, cafe.footHold, "FloorMat", 2033, kFloorMat, {240, 100});
   Tiers(w, root, cafe.stairs, "CatTower", 2041, kStairs, {130, 300});
@@ -95,6 +98,37 @@ void BuildCafeFurniture(World& w, GameObject place, GameObject groupRoom, BookCa
   at[28] = at[29] = kWindow;
   for (size_t e = 0; e < cafe.buyEffect.size(); ++e)
     cafe.buyEffect[e] = Effect(w, effects, "CafeBuyEffect" + std::to_string(e), at[e]);
+}
+
+// The triggers a walking guest touches, and the drawing groups it moves between: the counter's (at the
+// back), the snack bar's and the tables'.
+GameObject Trigger(World& w, const std::string& name, GameObject parent, Vec3 at, Vec2 size, const char* layer) {
+  GameObject t = w.Create(name, parent);
+  t.SetLocalPosition(at);
+  t.SetSizeDelta(size);
+  t.SetLayer(layer);
+  t.Add<platform::Collider2D>() = platform::Collider2D::Box(size, true);
+  return t;
+}
+
+void BuildGuestDrawOrder(World& w, GameObject place, BookCafeManager& cafe) {
+  GameObject triggers = w.Create("GuestTriggers", place);
+  Trigger(w, "CounterTrigger", triggers, kCounter + Vec3{0, -100, 0}, {760, 40}, "Counter");
+  Trigger(w, "SnackBarTrigger", triggers, kSnackBar + Vec3{-130, 40, 0}, {200, 80}, "SnackBar");
+  for (int seat = 0; seat < 6; ++seat)
+    Trigger(w, "TableTrigger" + std::to_string(seat), triggers, TableAt(seat) + Vec3{0, 40, 0}, {220, 40}, "Table");
+  const GameObject counterGroup = place.Find("CounterGroup");
+  const GameObject snackGroup = place.Find("SnackBarPlace");
+  const GameObject tableGroup = place.Find("CafeTables");
+  for (GameObject figure : cafe.guestCat) {
+    GuestCat& order = figure.Add<GuestCat>();
+    order.cafe = &cafe;
+    order.counterParent = counterGroup;
+    order.snackbarParent = snackGroup;
+    order.tableParent = tableGroup;
+    figure.Add<platform::Collider2D>() = platform::Collider2D::Box({60, 60});
+    figure.Add<platform::Rigidbody2D>().bodyType = platform::BodyType::Kinematic;
+  }
 }
 
 // The kitchen's slots beside the machines and the sink that the kitchen builds.
@@ -182,6 +216,7 @@ void BuildFurnitureScreens(World& world, SceneContext& scene) {
   BuildCafeFurniture(world, scene.uIManager->bookCafeSet, scene.uIManager->groupRoomSet, *scene.bookCafeManager);
   BuildKitchenFurniture(world, scene.uIManager->kitchenSet, *scene.kitchenManager);
   BuildWindowCat(world, scene.uIManager->bookCafeSet, scene.uIManager->bookCafeSet.parent(), *scene.bookCafeManager);
+  BuildGuestDrawOrder(world, scene.uIManager->bookCafeSet, *scene.bookCafeManager);
 }
 
 }  // namespace game
