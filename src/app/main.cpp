@@ -113,12 +113,18 @@ platform::FrameExtras Extras(const game::GameScene& scene, const platform::Adver
   return extras;
 }
 
-int RunHeadless(const game::AppOptions& o, platform::Engine& engine, game::GameScene& scene,
-                const platform::AdvertService& adverts) {
-  // Frame by frame as the engine's own run would, so a stop between two frames is heard.
+int RunHeadless(const game::AppOptions& o, game::Session& session, const platform::AdvertService& adverts) {
+  platform::Engine& engine = session.engine;
+  game::GameScene& scene = *session.scene;
+  // Frame by frame as the engine's own run would, so a stop between two frames is heard. The loading
+  // scene waits on the version fetch, which answers in real time: until the game scene is in, each
+  // frame leaves the answer a moment to arrive.
   const double interval = engine.FrameInterval();
   const int64_t frames = static_cast<int64_t>(std::llround(o.runFor / interval));
-  for (int64_t i = 0; i < frames && !StopAsked(engine); ++i) engine.Step(interval);
+  for (int64_t i = 0; i < frames && !StopAsked(engine); ++i) {
+    engine.Step(interval);
+    if (session.LoadingSceneShown()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   int status = 0;
   if (!o.screenshot.empty() &&
       !platform::RenderToPng(engine.objects, kShotWidth, kShotHeight, o.screenshot, Extras(scene, adverts))) {
@@ -192,13 +198,20 @@ int main(int argc, char** argv) {
     if (window) return window->SaveScreenshot(running->engine.objects, path, extras);
     return platform::RenderToPng(running->engine.objects, kShotWidth, kShotHeight, path, extras);
   };
+  settings.versionUrl = o.versionUrl;
+  settings.timeWait = kTimeWait;
   game::Session session(queue, std::move(owned), std::move(settings));
   running = &session;
-  session.Boot();
-  session.WaitForNetworkTime(kTimeWait);
-  session.Start();
+  if (o.offline) {
+    // Played offline on purpose: no version to check, so no loading scene; the game scene starts at once.
+    session.Boot();
+    session.WaitForNetworkTime(kTimeWait);
+    session.Start();
+  } else {
+    session.BootLoading();
+  }
   const int status = window ? RunWindow(o, *window, session.engine, *session.scene, adverts)
-                            : RunHeadless(o, session.engine, *session.scene, adverts);
+                            : RunHeadless(o, session, adverts);
   if (session.ProgressLost()) {
     std::fprintf(stderr, "catcafe: this session's progress could not all be saved: %s\n",
                  session.owned->store->WriteFailure().c_str());

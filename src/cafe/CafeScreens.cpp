@@ -39,7 +39,6 @@ void NoTaps(GameObject o) {
 // under 6 s, snack bar to door under 3 s.
 constexpr Vec3 kDoor{-470, -560, 0};
 constexpr Vec3 kGreetingSpot{0, 330, 0};
-constexpr Vec3 kCounter{0, 560, 0};
 constexpr float kTableX[3] = {-320, -10, 300};
 constexpr float kTableY[2] = {60, -320};
 constexpr Vec3 kSnackBar{330, -720, 0};
@@ -78,12 +77,10 @@ GameObject WishBubble(World& w, const std::string& name, GameObject parent, Vec3
 }
 
 void BuildCafeFloor(World& w, GameObject place, BookCafeManager& cafe, KitchenManager& kitchen) {
-  GameObject counter = Panel(w, "CafeCounter", place, kCounter, {760, 150}, {0.62f, 0.42f, 0.26f, 1});
-  NoTaps(counter);
   cafe.ceoCatAnimator = Panel(w, "CeoCat", place, {-260, 650, 0}, {130, 130}, kWhite, "CatIcon/Ceo");
   NoTaps(cafe.ceoCatAnimator);
   cafe.ceoCatAnimator.Add<platform::Animator>();
-  GameObject door = Panel(w, "CafeDoor", place, {-500, -560, 0}, {60, 220}, {0.55f, 0.36f, 0.22f, 1});
+  GameObject door = Panel(w, "CafeDoor", place, {-500, -560, 0}, {60, 220}, kWhite, "Furniture/CafeDoor");
   NoTaps(door);
 
   GameObject snack = Spot(w, "SnackBarPlace", place, kSnackBar);
@@ -103,16 +100,16 @@ void BuildCafeFloor(World& w, GameObject place, BookCafeManager& cafe, KitchenMa
     std::vector<GameObject>* tiers[6] = {&cafe.nOneTable,  &cafe.nTwoTable,  &cafe.nThreeTable,
                                          &cafe.nFourTable, &cafe.nFiveTable, &cafe.nSixTable};
     for (int t = 0; t < 4; ++t) {
-      GameObject tier = Panel(w, "Table" + n + "Tier" + std::to_string(t), tables, at, {210, 120},
-                              {0.70f, 0.50f, 0.32f, 1}, "Interior/" + std::to_string(2005 + 4 * seat + t));
+      GameObject tier = Panel(w, "Table" + n + "Tier" + std::to_string(t), tables, at, {210, 120}, kWhite,
+                              "Interior/" + std::to_string(2005 + 4 * seat + t));
       NoTaps(tier);
       tier.SetActive(false);
       (*tiers[s])[static_cast<size_t>(t)] = tier;
     }
     // The seat's cushion stands for the seat: shown exactly while its table is, it makes the seat usable.
     // The dish, the cooking effect and the money box ride on it.
-    GameObject seatObject = Panel(w, "TableSet" + n, tables, SeatCushionPosition(seat), {120, 60},
-                                  {0.85f, 0.45f, 0.45f, 1});
+    GameObject seatObject =
+        Panel(w, "TableSet" + n, tables, SeatCushionPosition(seat), {120, 60}, kWhite, "Furniture/SeatCushion");
     NoTaps(seatObject);
     seatObject.SetActive(false);
     cafe.tableSet[s] = seatObject;

@@ -215,7 +215,8 @@ void BuildWindowCat(World& w, GameObject place, GameObject canvas, BookCafeManag
 void BuildFurnitureScreens(World& world, SceneContext& scene) {
   BuildCafeFurniture(world, scene.uIManager->bookCafeSet, scene.uIManager->groupRoomSet, *scene.bookCafeManager);
   BuildKitchenFurniture(world, scene.uIManager->kitchenSet, *scene.kitchenManager);
-  BuildWindowCat(world, scene.uIManager->bookCafeSet, scene.uIManager->bookCafeSet.parent(), *scene.bookCafeManager);
+  // The places hang in one group on the canvas; the alarm and the reward pop-up go on the canvas itself.
+  BuildWindowCat(world, scene.uIManager->bookCafeSet, scene.uIManager->bookCafeSet.parent().parent(), *scene.bookCafeManager);
   BuildGuestDrawOrder(world, scene.uIManager->bookCafeSet, *scene.bookCafeManager);
 }
 

@@ -20,18 +20,19 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr Color kWindowCream{0.99f, 0.95f, 0.87f, 1};
-constexpr Color kGreenButton{0.55f, 0.75f, 0.35f, 1};
 
+// The seven places stay alive under one parent; the one drawn last is on screen (the cafe floor at start).
 void BuildPlaces(World& w, GameObject canvas, UIManager& ui) {
   // Each place shows its room picture ("Place/<name>"), or its floor colour where there is none.
-  ui.bookCafeSet = Place(w, "BookCafe", canvas, {0.93f, 0.84f, 0.70f, 1}, true, "Place/BookCafe");
-  ui.kitchenSet = Place(w, "Kitchen", canvas, {0.86f, 0.88f, 0.84f, 1}, false, "Place/Kitchen");
-  ui.groupRoomSet = Place(w, "GroupRoom", canvas, {0.88f, 0.82f, 0.90f, 1}, false, "Place/GroupRoom");
-  ui.comicBookSet = Place(w, "ComicBook", canvas, {0.82f, 0.88f, 0.94f, 1}, false, "Place/ComicBook");
-  ui.launderetteSet = Place(w, "Launderette", canvas, {0.80f, 0.92f, 0.95f, 1}, false, "Place/Launderette");
-  ui.garretSet = Place(w, "Garret", canvas, {0.90f, 0.80f, 0.68f, 1}, false, "Place/Garret");
-  ui.silverVineSet = Place(w, "SilverVine", canvas, {0.78f, 0.90f, 0.72f, 1}, false, "Place/SilverVine");
+  GameObject places = w.Create("Places", canvas);
+  places.SetSizeDelta({kCanvasWidth, kCanvasHeight});
+  ui.groupRoomSet = Place(w, "GroupRoom", places, {0.88f, 0.82f, 0.90f, 1}, true, "Place/GroupRoom");
+  ui.kitchenSet = Place(w, "Kitchen", places, {0.86f, 0.88f, 0.84f, 1}, true, "Place/Kitchen");
+  ui.comicBookSet = Place(w, "ComicBook", places, {0.82f, 0.88f, 0.94f, 1}, true, "Place/ComicBook");
+  ui.launderetteSet = Place(w, "Launderette", places, {0.80f, 0.92f, 0.95f, 1}, true, "Place/Launderette");
+  ui.garretSet = Place(w, "Garret", places, {0.90f, 0.80f, 0.68f, 1}, true, "Place/Garret");
+  ui.silverVineSet = Place(w, "SilverVine", places, {0.78f, 0.90f, 0.72f, 1}, true, "Place/SilverVine");
+  ui.bookCafeSet = Place(w, "BookCafe", places, {0.93f, 0.84f, 0.70f, 1}, true, "Place/BookCafe");
 }
 
 // Money, popularity and cash (fish cans).
@@ -87,8 +88,23 @@ void BuildTipJar(World& w, GameObject canvas, GameManager& gm, ItemManager& item
 
 // The notice window with the coupon field.
 void BuildNotice(World& w, GameObject canvas, GameManager& gm, UIManager& ui) {
+  ui.noticeSetFadeBlack = Panel(w, "NoticeSetFadeBlack", canvas, {0, 0, 0}, {kCanvasWidth, kCanvasHeight}, {0, 0, 0, 0.55f});
+  ui.noticeSetFadeBlack.SetActive(false);
   gm.noticeSet = Panel(w, "NoticeSet", canvas, {0, 0, 0}, {860, 1100}, kWindowCream);
   ui.noticeSet = gm.noticeSet;
+  const struct {
+    const char* name;
+    const char* key;
+    float y, height;
+    int fontSize;
+  } texts[] = {{"NoticeTitle", "noticeTitle", 430, 90, 50}, {"NoticeDesc", "noticeDesc", 130, 420, 38}};
+  for (const auto& t : texts) {
+    GameObject label = Label(w, t.name, gm.noticeSet, {0, t.y, 0}, {780, t.height}, t.fontSize, kInk);
+    ui.shellLabels.push_back({label, t.key});
+  }
+  GameObject link = ButtonBox(w, "NoticeLinkBtn", gm.noticeSet, {0, -140, 0}, {320, 90}, {0.90f, 0.55f, 0.30f, 1});
+  ui.shellLabels.push_back({Label(w, "NoticeLinkBtnTxt", link, {0, 0, 0}, {320, 90}, 34, kWhite), "noticeLink"});
+  link.GetButton()->AddListener([&ui] { ui.BlogLinkNotice(); });
   gm.cuponTxt = Panel(w, "CuponTxt", gm.noticeSet, {0, -260, 0}, {520, 90}, kWhite);
   gm.cuponTxt.Add<platform::Text>().fontSize = 40;
   gm.warningTxt = Label(w, "WarningTxt", gm.noticeSet, {0, -340, 0}, {700, 60}, 32, {0.85f, 0.2f, 0.2f, 1});

@@ -1,6 +1,7 @@
 #pragma once
 // The second loader: the progress load of the game scene behind a button.
 #include "platform/object.h"
+#include "platform/scene_load.h"
 #include "platform/scheduler.h"
 #include "scene/Manager.h"
 
@@ -10,6 +11,7 @@ class SceneMoveManager : public Manager {
  public:
   explicit SceneMoveManager(platform::Scheduler* scheduler = nullptr);
 
+  // Loads the game scene again behind the mini-game loading panel.
   void SceneMove();
 
   platform::GameObject sliderUI;
@@ -22,6 +24,13 @@ class SceneMoveManager : public Manager {
   float dummyTimeRange_Max = 1.5f;
   float dummyTime = 0.0f;
   bool toPlayButton = false;
+
+  // Set with the scene: loads a scene in the background (the session starts the game afresh).
+  platform::SceneLoader loadSceneAsync;
+
+ private:
+  platform::Routine LoadingSceneCorutine(int sceneIndex);
+  void ShowProgress(float progress);
 };
 
 }  // namespace game

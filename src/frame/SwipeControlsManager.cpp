@@ -1,7 +1,106 @@
 #include "frame/SwipeControlsManager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "frame/UIManager.h"
+#include "garret/SilverVineManager.h"
+#include "items/ItemManager.h"
+#include "minigames/FlatBirdManager.h"
+#include "missions/QuestManager.h"
+#include "platform/engine.h"
+#include "platform/render/viewport.h"
+#include "stories/CatStoryManager.h"
+
 namespace game {
 
+using place_tables::Swipe;
+
 SwipeControlsManager::SwipeControlsManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
+
+void SwipeControlsManager::Start() {
+  const auto [width, height] = services().screenSize ? services().screenSize() : std::pair<int, int>{1080, 1920};
+  (void)width;
+  Distance = static_cast<float>(height * 15 / 100);
+  StartCoroutine(SwipeCheckCorutine());
+}
+
+platform::Routine SwipeControlsManager::SwipeCheckCorutine() {
+  while (true) {
+    CheckTouch();
+    CheckKeys();
+    co_await platform::NextFrame();
+  }
+}
+
+float SwipeControlsManager::PixelsPerUnit() const {
+  const auto [width, height] = services().screenSize ? services().screenSize() : std::pair<int, int>{1080, 1920};
+  if (width <= 0 || height <= 0) return 1.0f;
+  // The canvas keeps 9:16 inside the screen, with bars on the long side.
+  const float viewportHeight = std::min(static_cast<float>(height), static_cast<float>(width) * 16.0f / 9.0f);
+  return viewportHeight / platform::kCanvasHeight;
+}
+
+void SwipeControlsManager::CheckTouch() {
+  const platform::Input& input = services().engine->input;
+  if (input.touchCount() != 1) return;
+  const platform::Touch touch = input.GetTouch(0);
+  const float scale = PixelsPerUnit();
+  const platform::Vec2 at{touch.position.x * scale, touch.position.y * scale};
+  switch (touch.phase) {
+    case platform::TouchPhase::Began:
+      FirstPos = at;
+      LastPos = at;
+      break;
+    case platform::TouchPhase::Moved:
+      LastPos = at;
+      break;
+    case platform::TouchPhase::Ended: {
+      LastPos = at;
+      const float dx = LastPos.x - FirstPos.x;
+      const float dy = LastPos.y - FirstPos.y;
+      // A shorter movement is a tap, which the buttons take.
+      if (std::fabs(dx) > Distance || std::fabs(dy) > Distance) {
+        if (std::fabs(dx) > std::fabs(dy)) OnSwipe(dx > 0 ? Swipe::Right : Swipe::Left);
+        else OnSwipe(dy > 0 ? Swipe::Up : Swipe::Down);
+      }
+      break;
+    }
+    case platform::TouchPhase::Stationary:
+    case platform::TouchPhase::Canceled:
+      break;
+  }
+}
+
+void SwipeControlsManager::CheckKeys() {
+  const platform::Input& input = services().engine->input;
+  if (input.GetKeyUp(platform::Key::UpArrow)) OnSwipe(Swipe::Up);
+  if (input.GetKeyUp(platform::Key::DownArrow)) OnSwipe(Swipe::Down);
+  if (input.GetKeyUp(platform::Key::LeftArrow)) OnSwipe(Swipe::Left);
+  if (input.GetKeyUp(platform::Key::RightArrow)) OnSwipe(Swipe::Right);
+  // Space is a tap: nothing to move.
+}
+
+bool SwipeControlsManager::HeldOff(Swipe swipe) const {
+  SceneContext& s = scene();
+  if (s.catStoryManager->catQuestBool) return true;
+  if (!s.questManager->tutorialClearBool) return true;
+  const platform::GameObject windows[] = {s.itemManager->fadeBlack, arbeitCatWakeUpFadeBlack, miniGameBlack,
+                                          moreGame,  fishGame, pictureDiarySet, catStoryListFadeBlack,
+                                          s.flatBirdManager->flatBirdBack};
+  for (const platform::GameObject& window : windows) {
+    if (window.activeSelf()) return true;
+  }
+  const bool sideways = swipe == Swipe::Left || swipe == Swipe::Right;
+  return sideways && s.silverVineManager->silverVineTutorialBool;
+}
+
+void SwipeControlsManager::OnSwipe(Swipe swipe) {
+  if (HeldOff(swipe)) return;
+  UIManager& ui = *scene().uIManager;
+  if (auto target = place_tables::SwipeTarget(ui.nowPlace, swipe)) ui.MovePlace(std::string(*target));
+}
 
 }  // namespace game

@@ -1,8 +1,9 @@
 #pragma once
 // Swipes and arrow keys move between the places.
-#include "scene/Manager.h"
+#include "frame/place_tables.h"
 #include "platform/object.h"
 #include "platform/scheduler.h"
+#include "scene/Manager.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ class SwipeControlsManager : public Manager {
  public:
   explicit SwipeControlsManager(platform::Scheduler* scheduler = nullptr);
 
+  void Start() override;
 
   // Windows and dimming panels; a swipe does nothing while one of them is shown.
   platform::GameObject arbeitCatWakeUpFadeBlack;
@@ -22,6 +24,15 @@ class SwipeControlsManager : public Manager {
   platform::Vec2 FirstPos;  // touch start, screen pixels
   platform::Vec2 LastPos;   // latest touch position
   float Distance = 0.0f;    // swipe threshold in pixels, set from the screen height at start
+
+ private:
+  platform::Routine SwipeCheckCorutine();
+  void CheckTouch();
+  void CheckKeys();
+  // Screen pixels per canvas unit: touches arrive in canvas units, the threshold is in pixels.
+  float PixelsPerUnit() const;
+  void OnSwipe(place_tables::Swipe swipe);
+  bool HeldOff(place_tables::Swipe swipe) const;
 };
 
 }  // namespace game

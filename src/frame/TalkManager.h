@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "scene/Manager.h"
+#include "frame/talk_tables.h"
 #include "platform/object.h"
 #include "platform/scheduler.h"
+#include "scene/Manager.h"
 
 namespace game {
 
@@ -22,7 +23,6 @@ class TalkManager : public Manager {
                          const std::string& catTalk, int catTalkLength);
   // The tap on the box (also called by a group leaving while its arrival line is up).
   void CatTalkEnd();
-
 
   // Screen objects. talkSet shown = a line is on screen.
   platform::GameObject talkSet;
@@ -45,9 +45,18 @@ class TalkManager : public Manager {
   int catStoryTalkIndex = 0;
   int catTalkLength = 0;
 
+  // The owners' operations the last tap handed control to ("QuestManager.QuestProgress", ...), in call
+  // order; what a debug view or a test reads to see where a line led.
+  std::vector<std::string> lastHandBack;
+
  private:
-  void ShowPortrait(const std::string& sprite);
-  void SetNarratorGreet(bool enabled, bool greet);
+  platform::Routine CatTalkCorutine(std::string text);
+  void ShowPortrait(const std::string* sprite);
+  void SetNarratorAnimator(bool enabled);
+  void HandBack(const char* operation) { lastHandBack.emplace_back(operation); }
+  // The step of the closed line's own type.
+  void TypeStep(talk_tables::TalkType type);
+  void StoryContinuation();
 };
 
 }  // namespace game

@@ -1,10 +1,27 @@
 #include "frame/UIManager.h"
 
 #include <array>
+#include <optional>
 
+#include "cafe/BookCafeManager.h"
 #include "comic_room/ComicBookManager.h"
+#include "frame/DataManager.h"
+#include "frame/GameManager.h"
+#include "frame/shell_tables.h"
+#include "frame/url_escape.h"
+#include "garret/GarretManager.h"
+#include "garret/SilverVineManager.h"
+#include "group_rooms/GroupRoomManager.h"
+#include "items/BagManager.h"
 #include "items/ItemManager.h"
+#include "minigames/FlatBirdManager.h"
 #include "missions/QuestManager.h"
+#include "platform/engine.h"
+#include "platform/phone.h"
+#include "platform/reachability.h"
+#include "platform/tween.h"
+#include "stories/CatStoryManager.h"
+#include "workers/ArbeitManager.h"
 #include "platform/sound.h"
 #include "platform/localization.h"
 
@@ -22,41 +39,294 @@ const std::array<std::string, 5> kSaveFailLine = {
 
 }  // namespace
 
-UIManager::UIManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
-
-void UIManager::MovePlace(const std::string& Place) {
-  nowPlace = Place;
-  platform::GameObject root;
-  if (Place == "Kitchen") root = kitchenSet;
-  else if (Place == "BookCafe") root = bookCafeSet;
-  else if (Place == "GroupRoom") root = groupRoomSet;
-  else if (Place == "ComicBook") root = comicBookSet;
-  else if (Place == "Launderette") root = launderetteSet;
-  else if (Place == "Garret") root = garretSet;
-  else if (Place == "SilverVine") root = silverVineSet;
-  root.SetAsLastSibling();
-  // The tutorial's coffee machine step: the hand moves on to the kitchen's shop button.
-  if (Place == "Kitchen" && scene().questManager->nextQuest.questID == 1016) scene().questManager->QuestMenuPointMove();
+UIManager::UIManager(platform::Scheduler* scheduler) : Manager(scheduler) {
+  RegisterRoutine("RetryCorutine", [this](const platform::RoutineArg&) { return RetryCorutine(); });
 }
 
-// The item panel's four top tabs; the shop's lists go back to their tops (not during the comic
-// room's tutorial, which points into them).
+void UIManager::Awake() {
+  width = services().screenSize ? services().screenSize().first : 1080;
+  WideScreenLayout();
+}
+
+void UIManager::WideScreenLayout() {
+  // The wide screen's cafe: tables lower, cushions higher, the cats' target further right.
+  if (width == 1440) {
+    for (size_t i = 0; i < tableSet.size(); ++i) {
+      platform::Vec3 table = tableSet[i].localPosition();
+      tableSet[i].SetLocalPosition({table.x, -90, table.z});
+      if (i < sittingCusion.size()) {
+        platform::Vec3 cushion = sittingCusion[i].localPosition();
+        sittingCusion[i].SetLocalPosition({cushion.x, 80, cushion.z});
+      }
+    }
+    if (!catTargetMove.empty()) {
+      platform::Vec3 target = catTargetMove[0].localPosition();
+      catTargetMove[0].SetLocalPosition({150, target.y, target.z});
+    }
+  }
+}
+
+void UIManager::Start() {
+  uiCheckInitCorutine = StartCoroutine(UiCheckInitCorutine());
+  if (!noticeBool107 && scene().questManager->tutorialClearBool) NoticeSetUICall();
+  if (!appraisalBool) appraiSalCheckInitCorutine = StartCoroutine(AppraiSalCheckInitCorutine());
+}
+
+platform::Routine UIManager::UiCheckInitCorutine() {
+  while (true) {
+    InternetBool();
+    if (services().engine->input.GetKeyDown(platform::Key::Escape)) SaveNExitUICall();
+    co_await platform::Wait(0);
+  }
+}
+
+void UIManager::InternetBool() {
+  if (services().reachability->Current() == platform::NetworkReachability::NotReachable) {
+    internetBool = false;
+    internetNoticeSet.SetActive(true);
+    internetNoticeSetFadeBlack.SetActive(true);
+  } else {
+    internetBool = true;
+  }
+}
+
+void UIManager::Retry() { StartCoroutine("RetryCorutine"); }
+
+platform::Routine UIManager::RetryCorutine() {
+  internetNoticeSet.SetActive(false);
+  internetNoticeSetFadeBlack.SetActive(false);
+  InternetBool();
+  co_await platform::Wait(1.0f);
+  internetNoticeSet.SetActive(!internetBool);
+  internetNoticeSetFadeBlack.SetActive(!internetBool);
+  StopCoroutine("RetryCorutine");
+}
+
+void UIManager::SaveNExitUICall() {
+  saveExitFadeBlack.SetActive(true);
+  services().tweens->DOScale(saveExitSet, 1.0f, 0.5f);
+}
+
+void UIManager::SaveNExit() {
+  scene().gameManager->UpdateLastPlayDate();
+  scene().dataManager->SaveDataToJson();
+  services().engine->RequestQuit();
+}
+
+void UIManager::OptionUICall() {
+  alramImg[1].SetActive(alramBool);
+  alramImg[0].SetActive(!alramBool);
+  scene().itemManager->fadeBlack.SetActive(true);
+  optionSet.SetActive(true);
+}
+
+void UIManager::SoundManager(const std::string& btnType) {
+  platform::Sound& sound = *services().sound;
+  if (btnType == "sfxBtn") {
+    const bool on = soundImage[0].activeSelf();
+    sound.SetEffectsVolume(on ? 0.0f : 1.0f);
+    soundImage[0].SetActive(!on);
+    soundImage[1].SetActive(on);
+  } else if (btnType == "bgmBtn") {
+    const bool on = soundImage[2].activeSelf();
+    sound.SetMusicVolume(on ? 0.0f : 1.0f);
+    soundImage[2].SetActive(!on);
+    soundImage[3].SetActive(on);
+  }
+}
+
+void UIManager::PushMsgBool() {
+  const bool switchOn = alramImg[0].activeSelf();
+  alramBool = switchOn;
+  alramImg[0].SetActive(!switchOn);
+  alramImg[1].SetActive(switchOn);
+}
+
+void UIManager::CloudUICall(const std::string& status) {
+  scene().itemManager->fadeBlack.SetActive(true);
+  OptionUIExit();
+  cloudUISet.SetActive(true);
+  const bool save = status == "Save";
+  const shell_tables::CloudTexts* texts = shell_tables::CloudDialogTexts(services().localization->CurrentLanguage());
+  if (texts) {
+    cloudTitleTxt.SetText(save ? texts->saveTitle : texts->loadTitle);
+    cloudDescTxt.SetText(save ? texts->saveDesc : texts->loadDesc);
+  }
+  cloudSaveLoadBtn[0].SetActive(save);
+  cloudSaveLoadBtn[1].SetActive(!save);
+}
+
+bool UIManager::AppraisalHeldOff() const {
+  SceneContext& s = scene();
+  return s.arbeitManager->servArbeitCatFirstVisitBool || s.arbeitManager->arbeitCatTutoBool ||
+         s.bookCafeManager->firstCatVisitBool || s.catStoryManager->catQuestBool ||
+         s.catStoryManager->catStoryTutorialFadeBlack.activeSelf() || s.groupRoomManager->reservationTutorialBool ||
+         s.groupRoomManager->sandItemUseBool || s.groupRoomManager->catQuestShotCutFadeBlack.activeSelf() ||
+         s.comicBookManager->comicbookQuestTutoBool || s.comicBookManager->sandItemUseBool ||
+         s.bagManager->catNipTutorialBool || s.garretManager->garretTutorialBool ||
+         s.flatBirdManager->flatBirdBack.activeSelf();
+}
+
+platform::Routine UIManager::AppraiSalCheckInitCorutine() {
+  while (true) {
+    if (!appraisalBool) {
+      if (appraisalTime < kAppraisalSeconds) appraisalTime += services().engine->scheduler.DeltaTime();
+      if (appraisalTime >= kAppraisalSeconds && appraisalTime < kAppraisalSeconds + 1.0f && !AppraisalHeldOff()) {
+        AppraisalUICall();
+      }
+    }
+    co_await platform::Wait(0);
+  }
+}
+
+void UIManager::AppraisalUICall() {
+  appraisalSet.SetActive(true);
+  appraisalSetFadeBlack.SetActive(true);
+  appraisalBool = true;
+}
+
+void UIManager::AppraisalUIExit() {
+  appraisalSet.SetActive(false);
+  appraisalSetFadeBlack.SetActive(false);
+  appraisalBool = true;
+}
+
+void UIManager::AppraisalURl() {
+  services().phone->OpenURL(links.storeURL);
+  appraisalSet.SetActive(false);
+  appraisalSetFadeBlack.SetActive(false);
+  appraisalBool = true;
+}
+
+void UIManager::BlogLinkNotice() { services().phone->OpenURL(links.noticeURL); }
+
+void UIManager::BlogLink() { services().phone->OpenURL(links.blogURL); }
+
+std::string UIManager::EscapeURL(const std::string& url) { return PercentEncode(url); }
+
+void UIManager::MailAddress() {
+  const platform::DeviceInfo device = services().phone->Device();
+  const std::string subject =
+      EscapeURL(std::string(shell_tables::MailSubject(services().localization->CurrentLanguage())));
+  const std::string body = EscapeURL("\n\n\n\n________Device Model : " + device.deviceModel + "\n\nDevice OS : " +
+                                     device.operatingSystem + "\n\nNow VerSion : " + device.appVersion +
+                                     "\n\n________");
+  services().phone->OpenURL("mailto:" + links.supportMail + "?subject=" + subject + "&body=" + body);
+}
+
+void UIManager::LocalizationUiCall() {
+  localizationSet.SetActive(true);
+  localizationSetFadeBlack.SetActive(true);
+}
+
+void UIManager::LocalizationUiExit() {
+  localizationSet.SetActive(false);
+  localizationSetFadeBlack.SetActive(false);
+}
+
+void UIManager::MoreViewMove(int viewIndex) {
+  std::vector<platform::GameObject>* lists[] = {&bookCafeContent, &kitchenContent, &comicBookContent};
+  if (viewIndex < 0 || viewIndex > 5) return;
+  const float x = viewIndex % 2 == 0 ? -230.0f : 230.0f;
+  for (const platform::GameObject& element : *lists[viewIndex / 2]) services().tweens->DOLocalMoveX(element, x, 0.5f);
+}
+
+void UIManager::SaveTest() { saveTest.SetActive(true); }
+
+void UIManager::SaveTestExit() { saveTest.SetActive(false); }
+
+platform::GameObject UIManager::PlaceRoot(place_tables::Place place) const {
+  using P = place_tables::Place;
+  switch (place) {
+    case P::Kitchen: return kitchenSet;
+    case P::BookCafe: return bookCafeSet;
+    case P::GroupRoom: return groupRoomSet;
+    case P::ComicBook: return comicBookSet;
+    case P::Launderette: return launderetteSet;
+    case P::Garret: return garretSet;
+    case P::SilverVine: return silverVineSet;
+  }
+  return {};
+}
+
+void UIManager::MovePlace(const std::string& Place) {
+  using P = place_tables::Place;
+  SceneContext& s = scene();
+  nowPlace = Place;
+  services().sound->PostEvent("Click");
+  const std::optional<P> place = place_tables::PlaceOf(Place);
+  if (!place) return;
+
+  // Steps that come before the new order.
+  if (*place == P::Garret && s.garretManager->garretTutoTalkIndex == 5) s.garretManager->QuestProgress();
+  if (*place == P::Launderette) {
+    for (const platform::GameObject& collider : boxColliders) collider.SetActive(false);
+  }
+
+  const auto& order = place_tables::SiblingOrder(*place);
+  for (int i = 0; i < place_tables::kPlaceCount; ++i) PlaceRoot(order[static_cast<size_t>(i)]).SetSiblingIndex(i);
+
+  switch (*place) {
+    case P::Kitchen:
+      if (s.questManager->nextQuest.questID == 1016) s.questManager->QuestMenuPointMove();
+      break;
+    case P::BookCafe:
+      s.comicBookManager->comicBookMoveExImg.SetActive(false);
+      s.groupRoomManager->groupRoomMoveExImg.SetActive(false);
+      s.garretManager->garretMoveExImg.SetActive(false);
+      s.groupRoomManager->reservationBtnExImg.SetActive(false);
+      break;
+    case P::GroupRoom:
+      s.groupRoomManager->groupRoomMoveExImg.SetActive(false);
+      s.groupRoomManager->reservationBtnExImg.SetActive(false);
+      break;
+    case P::ComicBook:
+      s.comicBookManager->comicBookMoveExImg.SetActive(false);
+      break;
+    case P::Garret:
+      s.garretManager->garretMoveExImg.SetActive(false);
+      break;
+    case P::Launderette:
+    case P::SilverVine:
+      break;
+  }
+
+  // The garden refreshes its gauges only while it is on screen.
+  if (s.silverVineManager->silverVineOpenBool) {
+    s.silverVineManager->SilverVineWaterCorutineStop();
+    if (*place == P::SilverVine) s.silverVineManager->SilverVineWaterCorutineStart();
+  }
+}
+
 void UIManager::TopTabChange(int Position) {
+  SceneContext& s = scene();
   services().sound->PostEvent("Click");
   if (Position >= 0 && Position <= 3) {
-    const platform::GameObject panels[] = {KitchenInteriorSet, RecipeSet, BookSet, backGroundSet};
-    const std::vector<platform::GameObject>* tabs[] = {&interiorTab, &recipeTab, &comicBookTab, &backGroundTab};
+    const std::array<platform::GameObject, 4> panels = {KitchenInteriorSet, RecipeSet, BookSet, backGroundSet};
+    const std::array<std::vector<platform::GameObject>*, 4> tabs = {&interiorTab, &recipeTab, &comicBookTab,
+                                                                    &backGroundTab};
     for (int i = 0; i < 4; ++i) {
-      panels[i].SetActive(i == Position);
-      (*tabs[i])[0].SetActive(i != Position);
-      (*tabs[i])[1].SetActive(i == Position);
+      const bool selected = i == Position;
+      panels[static_cast<size_t>(i)].SetActive(selected);
+      std::vector<platform::GameObject>& tab = *tabs[static_cast<size_t>(i)];
+      if (tab.size() >= 2) {
+        tab[0].SetActive(!selected);
+        tab[1].SetActive(selected);
+      }
     }
     leftTabSet.SetActive(Position == 0);
   }
-  ItemManager& items = *scene().itemManager;
-  items.ItemBuyPriceTxtVisible();
-  if (!scene().comicBookManager->comicbookQuestTutoBool)
-    for (platform::GameObject content : items.scrollViewContent) content.SetLocalPosition({content.localPosition().x, 0, 0});
+  s.itemManager->ItemBuyPriceTxtVisible();
+  // The comic room's tutorial points into a list; its scroll stays where the tutorial put it.
+  if (!s.comicBookManager->comicbookQuestTutoBool) {
+    static constexpr std::array<float, 6> kListTops = {0, 0, 0, 0, -2240, -1680};
+    std::vector<platform::GameObject>& contents = s.itemManager->scrollViewContent;
+    for (size_t i = 0; i < kListTops.size() && i < contents.size(); ++i) {
+      platform::Vec3 at = contents[i].localPosition();
+      at.y = kListTops[i];
+      contents[i].SetLocalPosition(at);
+    }
+  }
 }
 
 void UIManager::NoticeSetUICall() {
@@ -67,6 +337,7 @@ void UIManager::NoticeSetUICall() {
 void UIManager::NoticeSetUIExit() {
   noticeSetFadeBlack.SetActive(false);
   noticeSet.SetActive(false);
+  noticeBool107 = true;  // closed: the start-up no longer shows it
 }
 
 void UIManager::SaveFailNoticeCall() {
@@ -75,12 +346,32 @@ void UIManager::SaveFailNoticeCall() {
   NoticeSetUICall();
 }
 
-void UIManager::ApplyLanguage(const std::string& /*_Language*/) { scene().itemManager->ItemUIInit(); }
+void UIManager::WriteShellTexts() {
+  for (const ShellLabel& l : shellLabels) {
+    const auto& texts = shell_tables::ShellText(l.key);
+    const std::string* text = services().localization->Pick(texts);
+    l.label.SetText(text ? *text : texts[0]);
+  }
+}
+
+void UIManager::ApplyLanguage(const std::string& _Language) {
+  services().localization->TrySetKnownLanguage(_Language);
+  WriteShellTexts();
+  scene().itemManager->ItemUIInit();
+  scene().comicBookManager->ItemUiInit();
+  LocalizationUiExit();
+}
 
 void UIManager::OptionUIExit() { optionSet.SetActive(false); }
 
-void UIManager::SaveNExitUIExit() { saveExitFadeBlack.SetActive(false); }
+void UIManager::SaveNExitUIExit() {
+  saveExitFadeBlack.SetActive(false);
+  services().tweens->DOScale(saveExitSet, 0.0f, 0.5f);
+}
 
-void UIManager::CloudUIExit() { cloudUISet.SetActive(false); }
+void UIManager::CloudUIExit() {
+  scene().itemManager->fadeBlack.SetActive(false);
+  cloudUISet.SetActive(false);
+}
 
 }  // namespace game

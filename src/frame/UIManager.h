@@ -4,15 +4,32 @@
 #include <string>
 #include <vector>
 
+#include "frame/place_tables.h"
 #include "scene/Manager.h"
 #include "platform/object.h"
 #include "platform/scheduler.h"
 
 namespace game {
 
+// Addresses the shell opens; configuration with the game's own defaults.
+struct ShellLinks {
+  std::string storeURL = "https://play.google.com/store/apps/details?id=game.catcafe";
+  std::string noticeURL = "https://catcafe.game/notice";
+  std::string blogURL = "https://catcafe.game/blog";
+  std::string supportMail = "support@catcafe.game";
+};
+
 class UIManager : public Manager {
  public:
+  // The rating prompt asks once, after an hour of play.
+  static constexpr float kAppraisalSeconds = 3600.0f;
+
   explicit UIManager(platform::Scheduler* scheduler = nullptr);
+
+  void Awake() override;
+  // Moves the cafe's tables, cushions and cat target for a screen exactly 1440 pixels wide (at creation).
+  void WideScreenLayout();
+  void Start() override;
 
   // "Kitchen", "BookCafe", "GroupRoom", "ComicBook", "Launderette", "Garret" or "SilverVine".
   void MovePlace(const std::string& Place);
@@ -26,6 +43,69 @@ class UIManager : public Manager {
   void OptionUIExit();
   void SaveNExitUIExit();
   void CloudUIExit();
+
+  // The no-internet notice.
+  void InternetBool();
+  void Retry();
+  // Save and quit.
+  void SaveNExitUICall();
+  void SaveNExit();
+  // Options: sound switches "sfxBtn" and "bgmBtn", the notification switch.
+  void OptionUICall();
+  void SoundManager(const std::string& btnType);
+  void PushMsgBool();
+  // "Save" opens the cloud save dialog; any other status the load dialog.
+  void CloudUICall(const std::string& status);
+  // The rating prompt.
+  void AppraisalUICall();
+  void AppraisalUIExit();
+  void AppraisalURl();
+  void BlogLinkNotice();
+  void BlogLink();
+  // The bug-report mail.
+  void MailAddress();
+  static std::string EscapeURL(const std::string& url);
+  void LocalizationUiCall();
+  void LocalizationUiExit();
+  // Slides a shop list sideways, 0-5.
+  void MoreViewMove(int viewIndex);
+  void SaveTest();
+  void SaveTestExit();
+
+  ShellLinks links;
+  int width = 0;  // the screen width in pixels, read at creation
+  // Cafe layout pieces moved for 1440-pixel-wide screens.
+  std::vector<platform::GameObject> tableSet;
+  std::vector<platform::GameObject> sittingCusion;
+  std::vector<platform::GameObject> catTargetMove;
+
+  bool internetBool = false;
+  platform::GameObject internetNoticeSet;
+  platform::GameObject internetNoticeSetFadeBlack;
+  // 0 effects on, 1 effects off, 2 music on, 3 music off.
+  std::vector<platform::GameObject> soundImage = std::vector<platform::GameObject>(4);
+  // 0 notifications off, 1 notifications on.
+  std::vector<platform::GameObject> alramImg = std::vector<platform::GameObject>(2);
+  platform::GameObject cloudTitleTxt;
+  platform::GameObject cloudDescTxt;
+  std::vector<platform::GameObject> cloudSaveLoadBtn = std::vector<platform::GameObject>(2);  // 0 save, 1 load
+  platform::GameObject appraisalSet;
+  platform::GameObject appraisalSetFadeBlack;
+  platform::GameObject localizationSet;
+  platform::GameObject localizationSetFadeBlack;
+  std::vector<platform::GameObject> bookCafeContent;
+  std::vector<platform::GameObject> kitchenContent;
+  std::vector<platform::GameObject> comicBookContent;
+  platform::GameObject saveTest;
+  // The shell's own labels and the text each shows; rewritten in the new language on a switch.
+  struct ShellLabel {
+    platform::GameObject label;
+    std::string key;
+  };
+  std::vector<ShellLabel> shellLabels;
+  void WriteShellTexts();
+  platform::RoutineHandle uiCheckInitCorutine;
+  platform::RoutineHandle appraiSalCheckInitCorutine;
 
 
   std::string nowPlace;  // empty until the first move
@@ -66,6 +146,13 @@ class UIManager : public Manager {
   std::string lastCloudSaveDate;
   bool noticeBool107 = false;   // the player has closed the notice
   bool alramBool = false;       // notifications switched on
+
+ private:
+  platform::GameObject PlaceRoot(place_tables::Place place) const;
+  platform::Routine UiCheckInitCorutine();
+  platform::Routine AppraiSalCheckInitCorutine();
+  platform::Routine RetryCorutine();
+  bool AppraisalHeldOff() const;
 };
 
 }  // namespace game

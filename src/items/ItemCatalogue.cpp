@@ -5,10 +5,8 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "items/item_tables.h"
-#include "platform/assets.h"
+#include "platform/authored_texts.h"
 
 namespace game {
 
@@ -16,42 +14,22 @@ namespace {
 
 using item_tables::ItemRow;
 
-// Text languages in the game's order; the keys of data/items/*.json.
+// Text languages in the game's order.
 enum Lang { kKorean, kEnglish, kJapanese, kChinese0, kChinese1, kLangCount };
-constexpr std::array<const char*, kLangCount> kLangKeys = {"ko", "en", "ja", "zh_hans", "zh_hant"};
 
 struct RowTexts {
   std::array<std::string, kLangCount> name;
   std::array<std::string, kLangCount> desc;
 };
 
-std::string TextField(const nlohmann::json& lang, const char* field) {
-  auto it = lang.find(field);
-  return (it != lang.end() && it->is_string()) ? it->get<std::string>() : std::string();
-}
-
 // Texts of one table, by item id. A missing or broken file leaves the texts empty: the
 // catalogue's numbers still work and the shop shows no words rather than stopping the game.
 std::map<int, RowTexts> LoadTexts(const std::string& file) {
   std::map<int, RowTexts> texts;
-  std::optional<std::string> raw = platform::ReadDataFile("items/" + file);
-  if (!raw) return texts;
-  nlohmann::json doc = nlohmann::json::parse(*raw, nullptr, /*allow_exceptions=*/false);
-  if (!doc.is_object()) return texts;
-  for (const auto& [key, row] : doc.items()) {
-    if (!row.is_object()) continue;
-    int id = 0;
-    try {
-      id = std::stoi(key);
-    } catch (...) {
-      continue;
-    }
-    RowTexts& out = texts[id];
+  for (const auto& [id, languages] : platform::ReadAuthoredTexts("items/" + file, {"name", "desc"})) {
     for (int l = 0; l < kLangCount; ++l) {
-      auto lang = row.find(kLangKeys[l]);
-      if (lang == row.end() || !lang->is_object()) continue;
-      out.name[l] = TextField(*lang, "name");
-      out.desc[l] = TextField(*lang, "desc");
+      texts[id].name[l] = languages[l][0];
+      texts[id].desc[l] = languages[l][1];
     }
   }
   return texts;

@@ -30,11 +30,8 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr Color kWindowCream{0.99f, 0.95f, 0.87f, 1};
-constexpr Color kGreenButton{0.55f, 0.75f, 0.35f, 1};
 constexpr Color kRedButton{0.85f, 0.38f, 0.32f, 1};
 constexpr Color kBlueButton{0.36f, 0.56f, 0.85f, 1};
-constexpr Color kDim{0, 0, 0, 0.55f};
 
 // The quiz: a start button on the cafe floor, and a pop-up over its own dim panel with the quiz cat's
 // line, the countdown, the O and X buttons and the two outcomes.

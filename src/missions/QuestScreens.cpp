@@ -28,10 +28,8 @@ using Five = std::array<std::string, 5>;
 // every quest layer shrinks it onto the canvas so the hand lands on the widgets placed here.
 constexpr float kLayerScale = 0.9f;
 
-constexpr Color kDim{0, 0, 0, 0.55f};
 constexpr Color kHighlight{1, 1, 0.85f, 0.35f};
-constexpr Color kWindowCream{0.99f, 0.95f, 0.87f, 1};
-constexpr Color kGreen{0.55f, 0.75f, 0.35f, 1};
+constexpr Color kGreen = kGreenButton;
 constexpr Color kOrange{0.95f, 0.62f, 0.25f, 1};
 constexpr Color kBrown{0.58f, 0.40f, 0.26f, 1};
 
@@ -215,19 +213,20 @@ void BuildQuestScreens(World& w, GameObject canvas, SceneContext& scene) {
   BuildCafeLayer(w, q, *scene.uIManager, *scene.itemManager, *scene.guestCatManager);
   BuildKitchenLayer(w, q, *scene.uIManager, *scene.itemManager);
 
+  // The quest's buttons and its window lie under the shop window, which the quest line opens over them.
   GameObject layer = Layer(w, "QuestLayer", canvas);
+  layer.SetSiblingIndex(scene.itemManager->commonUpgradePopUp.GetSiblingIndex());
   q.tipBtn = scene.gameManager->autoMoneyTipBtn;
-  q.talkCatImg = Panel(w, "TalkCatImg", layer, {-340, -230, 0}, {300, 320}, {1, 1, 1, 1}, "Cat/Ruzu");
-  q.talkCatImg.GetImage()->raycastTarget = false;
-  q.talkCatImg.SetActive(false);
   BuildQuestWindow(w, layer, q, language);
-  q.tutorialMoneyBox = CoinGroup(w, "TutorialMoneyBox", layer, 7);
-  q.tutorialClearMoneyBox = CoinGroup(w, "TutorialClearMoneyBox", layer, 9);
-  for (size_t i = 0; i < q.questPointSprite.size(); ++i) q.questPointSprite[i] = "Quest/Hand" + std::to_string(i);
-  q.questPoint = Hand(w, "QuestPoint", layer, q.questPointSprite[1]);
-  q.shopPopUpPoint = Hand(w, "ShopPopUpPoint", layer, q.questPointSprite[2]);
   BuildSkip(w, layer, q, language);
   BuildIntro(w, layer, q);
+  // The hands and the coin flights show over every window.
+  GameObject pointers = Layer(w, "QuestPointLayer", canvas);
+  q.tutorialMoneyBox = CoinGroup(w, "TutorialMoneyBox", pointers, 7);
+  q.tutorialClearMoneyBox = CoinGroup(w, "TutorialClearMoneyBox", pointers, 9);
+  for (size_t i = 0; i < q.questPointSprite.size(); ++i) q.questPointSprite[i] = "Quest/Hand" + std::to_string(i);
+  q.questPoint = Hand(w, "QuestPoint", pointers, q.questPointSprite[1]);
+  q.shopPopUpPoint = Hand(w, "ShopPopUpPoint", pointers, q.questPointSprite[2]);
 }
 
 }  // namespace game

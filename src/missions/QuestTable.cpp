@@ -3,10 +3,10 @@
 #include <array>
 #include <optional>
 
-#include <nlohmann/json.hpp>
+#include <map>
 
 #include "missions/quest_tables.h"
-#include "platform/assets.h"
+#include "platform/authored_texts.h"
 #include "platform/localization.h"
 
 namespace game {
@@ -15,8 +15,6 @@ namespace {
 
 using Five = std::array<std::string, 5>;
 
-// Keys of data/missions/quests.json in the game's language order.
-constexpr std::array<const char*, 5> kLangKeys = {"ko", "en", "ja", "zh_hans", "zh_hant"};
 constexpr int kEnglish = 1;
 
 struct QuestTexts {
@@ -24,33 +22,14 @@ struct QuestTexts {
   Five desc;
 };
 
-std::string TextField(const nlohmann::json& lang, const char* field) {
-  auto it = lang.find(field);
-  return (it != lang.end() && it->is_string()) ? it->get<std::string>() : std::string();
-}
-
 // Authored texts by quest id. A missing or broken file leaves them empty: the quest line still runs,
 // its lines just come out blank in those languages.
 std::map<int, QuestTexts> LoadTexts() {
   std::map<int, QuestTexts> texts;
-  std::optional<std::string> raw = platform::ReadDataFile("missions/quests.json");
-  if (!raw) return texts;
-  nlohmann::json doc = nlohmann::json::parse(*raw, nullptr, /*allow_exceptions=*/false);
-  if (!doc.is_object()) return texts;
-  for (const auto& [key, row] : doc.items()) {
-    if (!row.is_object()) continue;
-    int id = 0;
-    try {
-      id = std::stoi(key);
-    } catch (...) {
-      continue;
-    }
-    QuestTexts& out = texts[id];
-    for (size_t l = 0; l < kLangKeys.size(); ++l) {
-      auto lang = row.find(kLangKeys[l]);
-      if (lang == row.end() || !lang->is_object()) continue;
-      out.title[l] = TextField(*lang, "title");
-      out.desc[l] = TextField(*lang, "desc");
+  for (const auto& [id, languages] : platform::ReadAuthoredTexts("missions/quests.json", {"title", "desc"})) {
+    for (size_t l = 0; l < languages.size(); ++l) {
+      texts[id].title[l] = languages[l][0];
+      texts[id].desc[l] = languages[l][1];
     }
   }
   return texts;

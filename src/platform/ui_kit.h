@@ -10,6 +10,10 @@ namespace platform::ui {
 
 inline constexpr Color kInk{0.25f, 0.16f, 0.09f, 1};
 inline constexpr Color kWhite{1, 1, 1, 1};
+// The shared look of the game's windows: their cream, the green of a confirm button, the dimming behind.
+inline constexpr Color kWindowCream{0.99f, 0.95f, 0.87f, 1};
+inline constexpr Color kGreenButton{0.55f, 0.75f, 0.35f, 1};
+inline constexpr Color kDim{0, 0, 0, 0.55f};
 
 GameObject Panel(World& w, const std::string& name, GameObject parent, Vec3 position, Vec2 size, Color color,
                  const std::string& sprite = {});

@@ -54,6 +54,9 @@
 #include "missions/MissionScreens.h"
 #include "frame/SaveBlocks.h"
 #include "missions/QuestScreens.h"
+#include "frame/ShellScreens.h"
+#include "frame/TalkScreens.h"
+#include "workers/WorkerScreens.h"
 #include "scene/Manager.h"
 
 namespace game {
@@ -142,6 +145,9 @@ void GameScene::Build() {
   BuildMissionScreens(world, canvas, *this);
   BuildUpgradeScreens(world, canvas, *this);
   BuildBagScreens(world, canvas, *this);
+  BuildWorkerScreens(world, canvas, *this);
+  BuildShellScreens(world, canvas, *this);
+  BuildTalkScreens(world, canvas, *this);  // the dialogue box covers every screen: keep it last
 }
 
 void GameScene::Awake(const std::vector<size_t>& order) {

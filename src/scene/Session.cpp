@@ -2,8 +2,14 @@
 
 #include <thread>
 
+#include "frame/LoadingManager.h"
+#include "frame/LoadingScreens.h"
+#include "frame/SceneMoveManager.h"
 #include "frame/UIManager.h"
 #include "platform/adverts.h"
+#include "platform/assets.h"
+#include "platform/phone.h"
+#include "platform/render/viewport.h"
 #include "platform/datetime.h"
 #include "platform/kv_store.h"
 
@@ -13,7 +19,9 @@ Session::Session(platform::MainQueue& mainQueue, std::unique_ptr<OwnedServices> 
     : queue(mainQueue),
       engine(&mainQueue),
       owned(std::move(ownedServices)),
-      timeServer(settings.time, &mainQueue, owned->zone.get(), owned->deviceClock.get()) {
+      timeServer(settings.time, &mainQueue, owned->zone.get(), owned->deviceClock.get()),
+      versionUrl_(std::move(settings.versionUrl)),
+      timeWait_(settings.timeWait) {
   timeServer.AttachScene(&engine.scheduler);
   timeServer.OnEnable();
   engine.AddFrameSystem([this](float dt) { owned->adverts->Tick(dt); });
@@ -22,6 +30,13 @@ Session::Session(platform::MainQueue& mainQueue, std::unique_ptr<OwnedServices> 
   services.screenSize = std::move(settings.screenSize);
   services.captureScreen = std::move(settings.captureScreen);
   scene = std::make_unique<GameScene>(services, timeServer);
+  // The game scene's own loader starts the game afresh.
+  scene->sceneMoveManager->loadSceneAsync = [this](int) {
+    reload_ = std::make_shared<platform::SceneLoadOperation>();
+    reload_->progress = 0.9f;
+    return reload_;
+  };
+  engine.AddFrameSystem([this](float) { AdvanceGameLoad(); });
 }
 
 Session::~Session() {
@@ -41,6 +56,42 @@ void Session::TellPlayerIfProgressLost() {
 void Session::Boot(const std::vector<size_t>& creationOrder) {
   scene->Build();
   scene->Awake(creationOrder);
+}
+
+void Session::BootLoading() {
+  LoadingManager& loader = *scene->loadingManager;
+  loadingCanvas = engine.objects.Create("LoadingCanvas");
+  loadingCanvas.SetSizeDelta({platform::kCanvasWidth, platform::kCanvasHeight});
+  BuildLoadingScreens(engine.objects, loadingCanvas, loader);
+  loader.URL = versionUrl_.empty() ? "file://" + platform::ContentRoot() + "/data/frame/version.txt" : versionUrl_;
+  loader.loadSceneAsync = [this](int) { return LoadGameScene(); };
+  loader.LoadingSceneAwake();
+  loader.LoadingSceneStart();
+}
+
+std::shared_ptr<platform::SceneLoadOperation> Session::LoadGameScene() {
+  if (!gameLoad_) gameLoad_ = std::make_shared<platform::SceneLoadOperation>();
+  return gameLoad_;
+}
+
+void Session::AdvanceGameLoad() {
+  if (reload_ && reload_->allowSceneActivation && !reload_->isDone) {
+    reload_->isDone = true;
+    services.phone->Relaunch();
+  }
+  if (!gameLoad_ || gameLoad_->isDone) return;
+  if (!gameBuilt_) {
+    gameBuilt_ = true;
+    Boot();
+    gameLoad_->progress = 0.9f;  // held back until the loader lets it activate
+    return;
+  }
+  if (!gameLoad_->allowSceneActivation) return;
+  engine.objects.Destroy(loadingCanvas);
+  WaitForNetworkTime(timeWait_);
+  Start();
+  gameLoad_->progress = 1.0f;
+  gameLoad_->isDone = true;
 }
 
 void Session::WaitForNetworkTime(std::chrono::milliseconds timeout) {

@@ -11,6 +11,7 @@
 
 #include "frame/TimeServer.h"
 #include "platform/engine.h"
+#include "platform/scene_load.h"
 #include "scene/GameScene.h"
 #include "scene/GameServices.h"
 
@@ -22,6 +23,10 @@ struct SessionSettings {
   std::function<std::pair<int, int>()> screenSize;
   // Draws the current frame into a PNG file.
   std::function<bool(const std::string& pngPath)> captureScreen;
+  // The latest-version text the loading scene fetches; empty: the text shipped with the game.
+  std::string versionUrl;
+  // How long the game scene's activation waits for the first network-time answer.
+  std::chrono::milliseconds timeWait{5000};
 };
 
 class Session {
@@ -39,6 +44,13 @@ class Session {
   void WaitForNetworkTime(std::chrono::milliseconds timeout);
   // The start steps, once the network time is known.
   bool Start() { return scene->StartWhenReady(); }
+  // The loading scene: its screen, its creation and start steps. When its loader activates the game
+  // scene, the game scene is built, created and started (Boot, the time wait, Start) and the loading
+  // screen goes.
+  void BootLoading();
+  bool GameSceneLoaded() const { return gameLoad_ && gameLoad_->isDone; }
+  // The loading scene is on screen (booted, the game scene not yet activated).
+  bool LoadingSceneShown() const { return loadingCanvas.IsValid(); }
   // A change to the store has failed since the start: some of this run's progress is not kept, and
   // the run must not end as a success. The player is told once, in the notice, at the next frame.
   bool ProgressLost() const;
@@ -49,10 +61,20 @@ class Session {
   TimeServer timeServer;
   GameServices services;
   std::unique_ptr<GameScene> scene;
+  platform::GameObject loadingCanvas;
 
  private:
   void TellPlayerIfProgressLost();
   bool toldProgressLost_ = false;
+  std::shared_ptr<platform::SceneLoadOperation> LoadGameScene();
+  // One frame of the game scene's background load, after the frame's routines.
+  void AdvanceGameLoad();
+
+  std::string versionUrl_;
+  std::chrono::milliseconds timeWait_;
+  std::shared_ptr<platform::SceneLoadOperation> gameLoad_;
+  std::shared_ptr<platform::SceneLoadOperation> reload_;  // the game scene loaded again
+  bool gameBuilt_ = false;
 };
 
 }  // namespace game

@@ -310,7 +310,6 @@ TEST_F(CafeFloorTest, AFirstVisitGreetsThenTheArrivalsGoOn) {
 
   // The player taps the line away: the dialogue box hands the greeting back.
   talk.CatTalkEnd();
-  cafe.FirstCatVisitAfter();
   EXPECT_FALSE(cafe.firstCatVisitBool);
   EXPECT_FALSE(cafe.firstCatFadeBlack.activeSelf());
   EXPECT_EQ(missions.TotalCatVisitCnt(), 2);  // at once

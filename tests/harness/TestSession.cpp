@@ -39,7 +39,8 @@ std::unique_ptr<OwnedServices> MakeTestServices(platform::MainQueue& queue, cons
     s->zone = std::make_unique<platform::FixedOffsetZone>(o.utcOffsetSeconds);
   }
   s->deviceClock = std::make_unique<platform::ManualDeviceClock>(o.startTime.ToUniversalTime(*s->zone));
-  s->http = std::make_unique<platform::FakeHttpClient>(queue);
+  if (o.realHttp) s->http = std::make_unique<platform::CurlHttpClient>(queue);
+  else s->http = std::make_unique<platform::FakeHttpClient>(queue);
   s->reachability = std::make_unique<platform::FixedReachability>();
   s->savedGames = std::make_unique<platform::SavedGamesService>(
       queue, platform::SavedGamesSettings{platform::DefaultCloudFolder(dataDir), false});
@@ -55,6 +56,7 @@ std::unique_ptr<Session> MakeTestSession(platform::MainQueue& queue, const TestS
                                          const std::string& dataDir) {
   SessionSettings settings;
   settings.time.source = TimeSource::Manual;  // the test sets the network time
+  settings.versionUrl = o.versionUrl;
   auto session = std::make_unique<Session>(queue, MakeTestServices(queue, o, dataDir), std::move(settings));
   session->timeServer.StoreServerTime(o.startTime);
   return session;

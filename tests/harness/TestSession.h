@@ -34,6 +34,8 @@ struct TestSessionOptions {
   platform::DateTime startTime = LocalDate(2026, 3, 2, 10, 0, 0);
   // A data folder of the test's own, kept afterwards; empty: a temporary folder, removed afterwards.
   std::string dataDir;
+  std::string versionUrl;  // the loading scene's latest-version address (empty: the shipped text)
+  bool realHttp = false;  // a real HTTP client (requests to a loopback server) in place of the fake
 };
 
 class TestSession {

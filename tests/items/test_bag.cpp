@@ -299,13 +299,15 @@ TEST_F(BagTest, MetCatsKeepTheUnknownNameInALanguageOutsideTheFive) {
   EXPECT_FALSE(bag.catNipUseCatImg[20].interactable());
 }
 
-// The catnip lesson, tapped through as a player would. The dialogue box hands each line back to the
-// bag while the lesson's step is below its 14 lines.
+// The catnip lesson, tapped through as a player would: a tap on the dialogue box hands each line back
+// to the bag while the lesson's step is below its 14 lines.
 class CatNipLessonTest : public BagTest {
  protected:
   void HandBack() {
     ASSERT_EQ(talk.talkType, "catNipTutorial");
-    if (bag.CatNipTutoTalkIndex() < static_cast<int>(bag.catNipTutorial.size())) bag.QuestProgress();
+    ASSERT_TRUE(talk.talkSet.activeSelf());
+    ASSERT_EQ(talk.catNameTxt.text(), "- 카운터냥 타로 -");
+    ASSERT_TRUE(h.Tap(talk.talkSet));
   }
   int Step() const { return bag.CatNipTutoTalkIndex(); }
 
@@ -323,6 +325,8 @@ TEST_F(CatNipLessonTest, AWholeLessonGivesThreeLuresAndSpendsOneOnHatu) {
   EXPECT_EQ(bag.catNipTutorial.size(), 14u);
   EXPECT_FALSE(bag.catNipTutoStartBtn.activeSelf());
   EXPECT_FALSE(bag.bagPosition.interactable());
+  h.Frames(1);
+  EXPECT_EQ(talk.catTalkTxt.text(), "사장님 혹시 캣닢이라고 들어보셨냥?");
 
   // Lines 0-3, then the reward pop-up.
   for (int line = 0; line < 4; ++line) {
@@ -396,6 +400,7 @@ TEST_F(CatNipLessonTest, AWholeLessonGivesThreeLuresAndSpendsOneOnHatu) {
   EXPECT_TRUE(bag.catNipUseFadeBlack.interactable());
   HandBack();
   EXPECT_EQ(Step(), 14);
+  EXPECT_FALSE(talk.talkSet.activeSelf()) << "no line follows the last";
   h.RunFor(1.1);
   EXPECT_FALSE(bag.catNipTutoStartBtn.activeSelf());
 }

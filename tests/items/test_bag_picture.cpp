@@ -3,6 +3,7 @@
 
 #include "cafe/BookCafeManager.h"
 #include "harness/GameHarness.h"
+#include "frame/UIManager.h"
 #include "items/BagManager.h"
 #include "missions/QuestManager.h"
 #include "platform/engine.h"
@@ -60,6 +61,7 @@ TEST(BagPicture, TheLessonPointsAtTheBagButton) {
   h.owned.store->SetInt("QuestIndex", 33);
   h.scene->questManager->tutorialClearBool = true;
   h.Boot();
+  h.scene->uIManager->NoticeSetUIExit();  // the start's notice
   h.owned.store->SetInt("CatNipTutoTalkIndex", 8);
   bag.catNipTutorialBool = true;
   bag.CatNipTutorialGenerate();  // step 8: the hand and the frame go to the bag button

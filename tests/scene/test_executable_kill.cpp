@@ -65,8 +65,8 @@ TEST(ExecutableKill, EveryStartAfterAKillFindsTheLastSave) {
     int status = 0;
     waitpid(game, &status, 0);
   }
-  // A last, whole run that quits and saves as a player's would.
-  pid_t game = StartGame(folder, "1");
+  // A last, whole run, past the loading scene into the game, that quits and saves as a player's would.
+  pid_t game = StartGame(folder, "10");
   int status = 0;
   waitpid(game, &status, 0);
   ASSERT_TRUE(WIFEXITED(status));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -127,7 +128,7 @@ SpritePainter::~SpritePainter() {
   if (font_) TTF_CloseFont(font_);
 }
 
-const SpritePainter::Picture* SpritePainter::Glyph(const std::string& utf8) {
+const SpritePainter::GlyphBitmap* SpritePainter::Glyph(const std::string& utf8) {
   auto it = glyphs_.find(utf8);
   if (it != glyphs_.end()) return &it->second;
   if (!fontTried_) {
@@ -136,7 +137,7 @@ const SpritePainter::Picture* SpritePainter::Glyph(const std::string& utf8) {
     if (!path.empty()) font_ = TTF_OpenFont(path.c_str(), kEmojiBitmapSize);
     if (!font_) std::fprintf(stderr, "render: no colour emoji font, sprites show shapes only (install fonts-noto-color-emoji)\n");
   }
-  Picture picture;
+  GlyphBitmap picture;
   SDL_Surface* rendered = font_ ? TTF_RenderUTF8_Blended(font_, utf8.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
   SDL_Surface* surface = rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
   if (surface) {
@@ -147,13 +148,12 @@ const SpritePainter::Picture* SpritePainter::Glyph(const std::string& utf8) {
     for (int y = 0; y < picture.h; ++y) {
       const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
       for (int x = 0; x < picture.w; ++x) {
-        uint32_t p = row[x];
-        float a = ((p >> 24) & 0xFF) / 255.0f;
-        float* d = &picture.px[(static_cast<size_t>(y) * picture.w + x) * 4];
-        d[0] = ((p >> 16) & 0xFF) / 255.0f * a;
-        d[1] = ((p >> 8) & 0xFF) / 255.0f * a;
-        d[2] = (p & 0xFF) / 255.0f * a;
-        d[3] = a;
+        uint32_t p = row[x], a = (p >> 24) & 0xFF;
+        uint8_t* d = &picture.px[(static_cast<size_t>(y) * picture.w + x) * 4];
+        d[0] = static_cast<uint8_t>((((p >> 16) & 0xFF) * a + 127) / 255);
+        d[1] = static_cast<uint8_t>((((p >> 8) & 0xFF) * a + 127) / 255);
+        d[2] = static_cast<uint8_t>(((p & 0xFF) * a + 127) / 255);
+        d[3] = static_cast<uint8_t>(a);
       }
     }
     SDL_UnlockSurface(surface);
@@ -231,9 +231,13 @@ void SpritePainter::PaintShape(Picture& canvas, const SpriteLayer& layer) {
 }
 
 void SpritePainter::PaintGlyph(Picture& canvas, const SpriteLayer& layer) {
-  const Picture* source = Glyph(layer.glyph);
+  const GlyphBitmap* source = Glyph(layer.glyph);
   if (!source || source->w == 0 || source->h == 0) return;
-  Picture glyph = *source;
+  Picture glyph;
+  glyph.w = source->w;
+  glyph.h = source->h;
+  glyph.px.resize(source->px.size());
+  for (size_t i = 0; i < source->px.size(); ++i) glyph.px[i] = source->px[i] / 255.0f;
   const int gw = glyph.w, gh = glyph.h;
   if (layer.coat) {
     // The fur's usual brightness: the commonest brightness among fur pixels, so its shading keeps its steps.

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -33,13 +34,18 @@ class SpritePainter {
     int w = 0, h = 0;
     std::vector<float> px;
   };
-  const Picture* Glyph(const std::string& utf8);
+  // A glyph as the font draws it: 8-bit premultiplied RGBA, row by row.
+  struct GlyphBitmap {
+    int w = 0, h = 0;
+    std::vector<uint8_t> px;
+  };
+  const GlyphBitmap* Glyph(const std::string& utf8);
   void PaintShape(Picture& canvas, const SpriteLayer& layer);
   void PaintGlyph(Picture& canvas, const SpriteLayer& layer);
 
   TTF_Font* font_ = nullptr;
   bool fontTried_ = false;
-  std::map<std::string, Picture> glyphs_;  // at the font's bitmap size; an unknown glyph stays empty
+  std::map<std::string, GlyphBitmap> glyphs_;  // at the font's bitmap size; an unknown glyph stays empty
 };
 
 }  // namespace platform

@@ -1,0 +1,227 @@
+#include "frame/ShellScreens.h"
+
+#include <string>
+
+#include "frame/CaptureShare.h"
+#include "frame/CloudSaveManager.h"
+#include "frame/UIManager.h"
+#include "comic_room/ComicBookManager.h"
+#include "group_rooms/GroupRoomManager.h"
+#include "missions/QuestManager.h"
+#include "platform/render/viewport.h"
+#include "platform/ui_kit.h"
+
+namespace game {
+
+using platform::Color;
+using platform::GameObject;
+using platform::World;
+using namespace platform::ui;
+
+namespace {
+
+constexpr Color kWindowCream{0.99f, 0.95f, 0.87f, 1};
+constexpr Color kGreenButton{0.55f, 0.75f, 0.35f, 1};
+constexpr Color kRedButton{0.70f, 0.35f, 0.30f, 1};
+constexpr Color kBrown{0.42f, 0.27f, 0.17f, 1};
+constexpr Color kOffGrey{0.62f, 0.60f, 0.58f, 1};
+constexpr Color kDim{0, 0, 0, 0.55f};
+
+GameObject Dim(World& w, const std::string& name, GameObject canvas) {
+  GameObject dim = Panel(w, name, canvas, {0, 0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight}, kDim);
+  dim.SetActive(false);
+  return dim;
+}
+
+// A label whose text is the shell text `key`, rewritten in the player's language on every switch.
+GameObject ShellLabel(World& w, UIManager& ui, const std::string& name, GameObject parent, platform::Vec3 at,
+                      platform::Vec2 size, int fontSize, Color color, const char* key) {
+  GameObject label = Label(w, name, parent, at, size, fontSize, color);
+  ui.shellLabels.push_back({label, key});
+  return label;
+}
+
+GameObject ShellButton(World& w, UIManager& ui, const std::string& name, GameObject parent, platform::Vec3 at,
+                       platform::Vec2 size, Color color, const char* key) {
+  GameObject button = ButtonBox(w, name, parent, at, size, color);
+  ShellLabel(w, ui, name + "Txt", button, {0, 0, 0}, size, 36, kWhite, key);
+  return button;
+}
+
+// An on/off switch: two looks on one button, the first shown at start.
+GameObject Switch(World& w, const std::string& name, GameObject parent, platform::Vec3 at, GameObject& onLook,
+                  GameObject& offLook, bool onShown) {
+  GameObject button = ButtonBox(w, name, parent, at, {200, 90}, {1, 1, 1, 0});
+  onLook = Panel(w, name + "On", button, {0, 0, 0}, {200, 90}, kGreenButton);
+  Label(w, name + "OnTxt", onLook, {0, 0, 0}, {200, 90}, 38, kWhite, "ON");
+  offLook = Panel(w, name + "Off", button, {0, 0, 0}, {200, 90}, kOffGrey);
+  Label(w, name + "OffTxt", offLook, {0, 0, 0}, {200, 90}, 38, kWhite, "OFF");
+  onLook.GetImage()->raycastTarget = false;
+  offLook.GetImage()->raycastTarget = false;
+  onLook.SetActive(onShown);
+  offLook.SetActive(!onShown);
+  return button;
+}
+
+void BuildOptions(World& w, GameObject canvas, SceneContext& scene) {
+  UIManager& ui = *scene.uIManager;
+  GameObject optionBtn = ButtonBox(w, "OptionBtn", canvas, {-460, 520, 0}, {110, 110}, {0.98f, 0.94f, 0.86f, 0.95f},
+                                   {}, "UI/Option");
+  optionBtn.GetButton()->AddListener([&ui] { ui.OptionUICall(); });
+
+  ui.optionSet = Panel(w, "OptionSet", canvas, {0, 0, 0}, {880, 1340}, kWindowCream);
+  ShellLabel(w, ui, "OptionTitle", ui.optionSet, {0, 590, 0}, {800, 80}, 50, kBrown, "optionTitle");
+  GameObject close = ButtonBox(w, "OptionExitBtn", ui.optionSet, {390, 610, 0}, {80, 80}, kRedButton, "X");
+  close.GetButton()->AddListener([&ui] { ui.OptionUIExit(); });
+
+  // The switches: effects and music start on (the facility's volumes), notifications as saved.
+  struct Row {
+    const char* key;
+    float y;
+  };
+  const Row rows[] = {{"sfx", 440}, {"bgm", 320}, {"alram", 200}};
+  for (const Row& r : rows) ShellLabel(w, ui, std::string("Option_") + r.key, ui.optionSet, {-170, r.y, 0}, {400, 80}, 42, kInk, r.key);
+  GameObject sfx = Switch(w, "SfxBtn", ui.optionSet, {200, 440, 0}, ui.soundImage[0], ui.soundImage[1], true);
+  sfx.GetButton()->AddListener([&ui] { ui.SoundManager("sfxBtn"); });
+  GameObject bgm = Switch(w, "BgmBtn", ui.optionSet, {200, 320, 0}, ui.soundImage[2], ui.soundImage[3], true);
+  bgm.GetButton()->AddListener([&ui] { ui.SoundManager("bgmBtn"); });
+  GameObject alram = Switch(w, "AlramBtn", ui.optionSet, {200, 200, 0}, ui.alramImg[1], ui.alramImg[0], false);
+  alram.GetButton()->AddListener([&ui] { ui.PushMsgBool(); });
+
+  struct Action {
+    const char* name;
+    const char* key;
+    float x, y;
+  };
+  const Action actions[] = {
+      {"CloudSaveBtn", "cloudSave", -200, 40},   {"CloudLoadBtn", "cloudLoad", 200, 40},
+      {"LanguageBtn", "language", -200, -100},   {"BugReportBtn", "bugReport", 200, -100},
+      {"BlogBtn", "blog", -200, -240},           {"SaveNExitBtn", "saveNExit", 200, -240},
+      {"ShareShotBtn", "shareShot", -200, -380}, {"ShareTextBtn", "shareText", 200, -380},
+  };
+  for (const Action& a : actions) {
+    GameObject b = ShellButton(w, ui, a.name, ui.optionSet, {a.x, a.y, 0}, {360, 110}, kGreenButton, a.key);
+    const std::string name = a.name;
+    b.GetButton()->AddListener([&scene, name] {
+      UIManager& shell = *scene.uIManager;
+      if (name == "CloudSaveBtn") shell.CloudUICall("Save");
+      if (name == "CloudLoadBtn") shell.CloudUICall("Load");
+      if (name == "LanguageBtn") shell.LocalizationUiCall();
+      if (name == "BugReportBtn") shell.MailAddress();
+      if (name == "BlogBtn") shell.BlogLink();
+      if (name == "SaveNExitBtn") shell.SaveNExitUICall();
+      if (name == "ShareShotBtn") scene.captureShare->ClickShare();
+      if (name == "ShareTextBtn") scene.captureShare->Share();
+    });
+  }
+  ui.optionSet.SetActive(false);
+}
+
+void BuildSaveExit(World& w, GameObject canvas, UIManager& ui) {
+  ui.saveExitFadeBlack = Dim(w, "SaveExitFadeBlack", canvas);
+  // Opened by scaling up from nothing.
+  ui.saveExitSet = Panel(w, "SaveExitSet", canvas, {0, 0, 0}, {820, 520}, kWindowCream);
+  ui.saveExitSet.SetLocalScale({0, 0, 0});
+  ShellLabel(w, ui, "SaveExitDesc", ui.saveExitSet, {0, 80, 0}, {760, 200}, 44, kInk, "saveExitDesc");
+  GameObject yes = ShellButton(w, ui, "SaveExitYesBtn", ui.saveExitSet, {-180, -150, 0}, {300, 110}, kGreenButton, "yes");
+  yes.GetButton()->AddListener([&ui] { ui.SaveNExit(); });
+  GameObject no = ShellButton(w, ui, "SaveExitNoBtn", ui.saveExitSet, {180, -150, 0}, {300, 110}, kRedButton, "no");
+  no.GetButton()->AddListener([&ui] { ui.SaveNExitUIExit(); });
+}
+
+void BuildCloudDialog(World& w, GameObject canvas, SceneContext& scene) {
+  UIManager& ui = *scene.uIManager;
+  CloudSaveManager& cloud = *scene.cloudSaveManager;
+  ui.cloudUISet = Panel(w, "CloudUISet", canvas, {0, 0, 0}, {860, 620}, kWindowCream);
+  ui.cloudTitleTxt = Label(w, "CloudTitleTxt", ui.cloudUISet, {0, 220, 0}, {800, 80}, 46, kBrown);
+  ui.cloudDescTxt = Label(w, "CloudDescTxt", ui.cloudUISet, {0, 40, 0}, {800, 220}, 38, kInk);
+  ui.cloudSaveLoadBtn[0] = ShellButton(w, ui, "CloudSaveConfirmBtn", ui.cloudUISet, {0, -200, 0}, {320, 110}, kGreenButton, "cloudConfirm");
+  ui.cloudSaveLoadBtn[0].GetButton()->AddListener([&cloud] { cloud.Save("Y"); });
+  ui.cloudSaveLoadBtn[1] = ShellButton(w, ui, "CloudLoadConfirmBtn", ui.cloudUISet, {0, -200, 0}, {320, 110}, kGreenButton, "cloudConfirm");
+  ui.cloudSaveLoadBtn[1].GetButton()->AddListener([&cloud] { cloud.Load("Y"); });
+  GameObject close = ButtonBox(w, "CloudExitBtn", ui.cloudUISet, {380, 260, 0}, {80, 80}, kRedButton, "X");
+  close.GetButton()->AddListener([&ui] { ui.CloudUIExit(); });
+  ui.cloudUISet.SetActive(false);
+}
+
+void BuildAppraisal(World& w, GameObject canvas, UIManager& ui) {
+  ui.appraisalSetFadeBlack = Dim(w, "AppraisalSetFadeBlack", canvas);
+  ui.appraisalSet = Panel(w, "AppraisalSet", canvas, {0, 0, 0}, {860, 620}, kWindowCream);
+  Panel(w, "AppraisalStars", ui.appraisalSet, {0, 200, 0}, {400, 100}, kWhite, "UI/Stars");
+  ShellLabel(w, ui, "AppraisalDesc", ui.appraisalSet, {0, 20, 0}, {800, 200}, 40, kInk, "appraisalDesc");
+  GameObject rate = ShellButton(w, ui, "AppraisalRateBtn", ui.appraisalSet, {-180, -200, 0}, {300, 110}, kGreenButton, "appraisalRate");
+  rate.GetButton()->AddListener([&ui] { ui.AppraisalURl(); });
+  GameObject later = ShellButton(w, ui, "AppraisalLaterBtn", ui.appraisalSet, {180, -200, 0}, {300, 110}, kRedButton, "appraisalLater");
+  later.GetButton()->AddListener([&ui] { ui.AppraisalUIExit(); });
+  ui.appraisalSet.SetActive(false);
+}
+
+void BuildInternetNotice(World& w, GameObject canvas, UIManager& ui) {
+  ui.internetNoticeSetFadeBlack = Dim(w, "InternetNoticeSetFadeBlack", canvas);
+  ui.internetNoticeSet = Panel(w, "GameInternetNoticeSet", canvas, {0, 0, 0}, {860, 620}, kWindowCream);
+  ShellLabel(w, ui, "GameInternetNoticeTitle", ui.internetNoticeSet, {0, 220, 0}, {800, 80}, 46, kBrown, "internetNoticeTitle");
+  ShellLabel(w, ui, "GameInternetNoticeDesc", ui.internetNoticeSet, {0, 40, 0}, {800, 220}, 38, kInk, "internetNoticeDesc");
+  GameObject retry = ShellButton(w, ui, "GameRetryBtn", ui.internetNoticeSet, {0, -200, 0}, {320, 110}, kGreenButton, "retry");
+  retry.GetButton()->AddListener([&ui] { ui.Retry(); });
+  ui.internetNoticeSet.SetActive(false);
+}
+
+void BuildLanguages(World& w, GameObject canvas, UIManager& ui) {
+  ui.localizationSetFadeBlack = Dim(w, "LocalizationSetFadeBlack", canvas);
+  ui.localizationSet = Panel(w, "LocalizationSet", canvas, {0, 0, 0}, {820, 1120}, kWindowCream);
+  ShellLabel(w, ui, "LocalizationTitle", ui.localizationSet, {0, 480, 0}, {760, 80}, 48, kBrown, "localizationTitle");
+  struct Choice {
+    const char* language;
+    const char* caption;  // each language named in itself
+  };
+  const Choice choices[] = {{"Korean", "한국어"},          {"English", "English"},
+                            {"Japanese", "日本語"},        {"Chinese", "中文(简体)"},
+                            {"Chinese(Taiwan)", "中文(台灣)"}, {"Chinese (Hong Kong)", "中文(香港)"}};
+  float y = 330;
+  for (const Choice& c : choices) {
+    GameObject b = ButtonBox(w, std::string("Language_") + c.language, ui.localizationSet, {0, y, 0}, {520, 110},
+                             kGreenButton, c.caption);
+    const std::string language = c.language;
+    b.GetButton()->AddListener([&ui, language] { ui.ApplyLanguage(language); });
+    y -= 140;
+  }
+  GameObject close = ButtonBox(w, "LocalizationExitBtn", ui.localizationSet, {360, 510, 0}, {80, 80}, kRedButton, "X");
+  close.GetButton()->AddListener([&ui] { ui.LocalizationUiExit(); });
+  ui.localizationSet.SetActive(false);
+}
+
+// The new-marks of the places that light them, on the cafe floor's move buttons to those places.
+void BuildPlaceNewMarks(World& w, SceneContext& scene) {
+  struct Mark {
+    GameObject* mark;
+    size_t button;  // the cafe's move buttons: 0 kitchen, 1 group room, 2 comic room
+  };
+  const Mark marks[] = {{&scene.groupRoomManager->groupRoomMoveExImg, 1},
+                        {&scene.comicBookManager->comicBookMoveExImg, 2}};
+  for (const Mark& m : marks) {
+    if (m.button >= scene.questManager->placeMoveBtn.size()) continue;
+    GameObject button = scene.questManager->placeMoveBtn[m.button];
+    *m.mark = Panel(w, button.name() + "ExImg", button, {38, 38, 0}, {36, 36}, {0.90f, 0.25f, 0.20f, 1},
+                    "UI/NewMark");
+    m.mark->GetImage()->raycastTarget = false;
+    m.mark->SetActive(false);
+  }
+}
+
+}  // namespace
+
+void BuildShellScreens(World& w, GameObject canvas, SceneContext& scene) {
+  UIManager& ui = *scene.uIManager;
+  BuildPlaceNewMarks(w, scene);
+  BuildOptions(w, canvas, scene);
+  BuildCloudDialog(w, canvas, scene);
+  BuildSaveExit(w, canvas, ui);
+  BuildAppraisal(w, canvas, ui);
+  BuildLanguages(w, canvas, ui);
+  BuildInternetNotice(w, canvas, ui);
+  ui.saveTest = Panel(w, "SaveTest", canvas, {0, 0, 0}, {600, 300}, kWindowCream);
+  ui.saveTest.SetActive(false);
+  ui.WriteShellTexts();
+}
+
+}  // namespace game

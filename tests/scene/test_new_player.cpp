@@ -1,0 +1,238 @@
+// A new player on a fresh install, by taps on the screen only: each tap lands where the button is drawn
+// and reaches it only when nothing in front of it takes the touch.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cafe/BookCafeManager.h"
+#include "frame/GameManager.h"
+#include "frame/TalkManager.h"
+#include "harness/GameHarness.h"
+#include "items/ItemManager.h"
+#include "missions/QuestManager.h"
+#include "platform/input.h"
+#include "platform/render/render.h"
+
+namespace game {
+namespace {
+
+using platform::GameObject;
+
+GameHarness::Options English() {
+  GameHarness::Options o;
+  o.language = "English";
+  return o;
+}
+
+class NewPlayer : public ::testing::Test {
+ protected:
+  NewPlayer() : game(English()) {}
+
+  QuestManager& quest() { return *game.scene->questManager; }
+  TalkManager& talk() { return *game.scene->talkManager; }
+  GameManager& gm() { return *game.scene->gameManager; }
+  BookCafeManager& cafe() { return *game.scene->bookCafeManager; }
+
+  // A finger on the button's centre: true when the button itself is what the screen has there.
+  bool TapOnScreen(GameObject button) {
+    if (!button.activeInHierarchy()) {
+      ADD_FAILURE() << button.name() << " is not on screen";
+      return false;
+    }
+    const platform::Vec3 at = button.position();
+    const platform::Vec2 point{at.x, at.y};
+    GameObject top = platform::Input::ButtonAt(game.engine.objects, point);
+    EXPECT_EQ(top.name(), button.name()) << "what the finger meets in place of " << button.name();
+    game.engine.input.InjectTouch(platform::TouchPhase::Began, point);
+    game.Frames(1);
+    game.engine.input.InjectTouch(platform::TouchPhase::Ended, point);
+    game.Frames(1);
+    return top == button;
+  }
+  bool LineOnScreen() { return talk().talkSet.activeInHierarchy(); }
+  std::string Line() { return talk().catTalkTxt.text(); }
+  std::string Speaker() { return talk().catNameTxt.text(); }
+  const QuestVO& Row(int questId) {
+    for (const QuestVO& row : quest().questList)
+      if (row.questID == questId) return row;
+    static const QuestVO none{};
+    ADD_FAILURE() << "no quest " << questId;
+    return none;
+  }
+  // The line of `questId` is on screen, read by its speaker with the portrait shown or not.
+  void ExpectLine(int questId, bool ruzu = true) {
+    ASSERT_TRUE(LineOnScreen()) << questId;
+    EXPECT_EQ(Line(), Row(questId).questEnDesc) << questId;
+    EXPECT_EQ(Speaker(), ruzu ? "- Ruzu -" : "- Me -") << questId;
+    EXPECT_EQ(talk().catImg.activeInHierarchy(), ruzu) << questId;
+  }
+  void TapLineAway() {
+    ASSERT_TRUE(LineOnScreen());
+    ASSERT_TRUE(TapOnScreen(talk().talkSet));
+    if (!LineOnScreen()) {
+      EXPECT_FALSE(talk().catImg.activeInHierarchy()) << "the portrait stays after the line";
+    }
+  }
+  void PlayIntro() {
+    ASSERT_TRUE(quest().tutorialAnimationSet.activeInHierarchy());
+    game.RunFor(2.0);  // the first page fades in
+    for (int page = 1; page <= 8; ++page) ASSERT_TRUE(TapOnScreen(quest().plusBtn)) << page;
+    EXPECT_FALSE(quest().plusBtn.activeInHierarchy());
+    game.RunFor(2.1);  // the last page fades out and the tutorial begins
+    EXPECT_FALSE(quest().tutorialAnimationSet.activeInHierarchy());
+  }
+  // The hand has come to rest on `target`.
+  void ExpectHandOn(GameObject target) {
+    game.RunFor(1.0);
+    ASSERT_TRUE(quest().questPoint.activeInHierarchy());
+    const platform::Vec3 hand = quest().questPoint.position();
+    const platform::Vec3 at = target.position();
+    const platform::Vec2 size = target.sizeDelta();
+    const platform::Vec3 scale = target.lossyScale();
+    EXPECT_LE(std::abs(hand.x - at.x), size.x * scale.x) << target.name();
+    EXPECT_LE(std::abs(hand.y - at.y), size.y * scale.y) << target.name();
+  }
+  // Opens the shop from the cafe's menu, finds the entry in its list and buys it from its pop-up.
+  void Buy(const std::string& entry, const std::string& tab = "") {
+    ASSERT_TRUE(TapOnScreen(quest().bottomBtns[0]));
+    ASSERT_TRUE(game.scene->itemManager->commonUpgradePopUp.activeInHierarchy());
+    if (!tab.empty()) {
+      ASSERT_TRUE(TapOnScreen(game.Find(tab))) << tab;
+    }
+    GameObject icon = game.Find(entry);
+    ASSERT_TRUE(icon.IsValid()) << entry;
+    ScrollInto(icon);
+    ASSERT_TRUE(TapOnScreen(icon)) << entry;
+    game.RunFor(0.5);  // the pop-up grows in
+    ASSERT_TRUE(TapOnScreen(game.scene->itemManager->buyConFirmBtn)) << entry;
+    game.RunFor(1.0);
+  }
+  // Drags the list up until the entry is inside its view.
+  void ScrollInto(GameObject entry) {
+    GameObject view = entry;
+    while (view.IsValid() && !view.GetScrollRect()) view = view.parent();
+    ASSERT_TRUE(view.IsValid());
+    for (int i = 0; i < 20; ++i) {
+      const float top = view.position().y + view.sizeDelta().y / 2, bottom = view.position().y - view.sizeDelta().y / 2;
+      const float y = entry.position().y;
+      if (y < top - 60 && y > bottom + 60) return;
+      const platform::Vec3 at = view.position();
+      const float dy = y < bottom ? 400.0f : -400.0f;
+      game.Swipe({at.x, at.y - dy / 2}, {at.x, at.y + dy / 2});
+    }
+    ADD_FAILURE() << entry.name() << " never scrolls into view";
+  }
+  void AcceptQuest(const std::string& title) {
+    ASSERT_TRUE(quest().questSet.activeInHierarchy()) << title;
+    EXPECT_EQ(quest().questPopUpTitleTxt.text(), title);
+    ASSERT_TRUE(TapOnScreen(quest().questMoveReward[2])) << title;
+  }
+  // The goal is met: the quest-complete button, then the reward in the quest window.
+  void ExpectRewardTaken(int reward) {
+    ASSERT_TRUE(quest().questCompleteBtn.activeInHierarchy()) << reward;
+    const int64_t before = gm().Money();
+    ASSERT_TRUE(TapOnScreen(quest().questCompleteBtn));
+    ASSERT_TRUE(TapOnScreen(quest().questMoveReward[1]));
+    EXPECT_EQ(gm().Money() - before, reward);
+  }
+  void ExpectHandShown() {
+    game.RunFor(1.0);
+    EXPECT_TRUE(quest().questPoint.activeInHierarchy());
+  }
+  void Picture(const std::string& name) {
+    platform::HeadlessScreen screen(540, 960);
+    ASSERT_TRUE(screen.Valid());
+    screen.Draw(game.engine.objects);
+    ASSERT_TRUE(screen.SavePng(::testing::TempDir() + name + ".png"));
+  }
+
+  GameHarness game;
+};
+
+TEST_F(NewPlayer, PlaysTheIntroAndTheTutorialByTaps) {
+  Picture("np_intro");
+  PlayIntro();
+
+  // Ruzu's greeting; the hand then points at the tutorial button.
+  ExpectLine(1000);
+  TapLineAway();
+  ExpectHandOn(quest().tutorialBtn);
+  ASSERT_TRUE(TapOnScreen(quest().tutorialBtn));
+  ExpectLine(1001);
+  TapLineAway();
+  ExpectLine(1002, false);  // the player's own thought: no portrait
+  TapLineAway();
+
+  // The counter's quest: accepting it brings the coins, then the hand goes to the shop button.
+  ASSERT_TRUE(quest().questSet.activeInHierarchy());
+  EXPECT_EQ(quest().questPopUpTitleTxt.text(), "- Counter purchase -");
+  ASSERT_TRUE(TapOnScreen(quest().questMoveReward[2]));
+  game.RunFor(2.1);
+  EXPECT_EQ(gm().Money(), 1000);
+  EXPECT_EQ(gm().moneyTxt.text(), "1,000");
+  game.RunFor(0.5);
+  ExpectHandOn(quest().bottomBtns[0]);
+  Buy("ShopIcon2001");
+  ExpectRewardTaken(350);
+
+  // The cushion and the table.
+  ExpectLine(1003);
+  TapLineAway();
+  ExpectLine(1004);
+  TapLineAway();
+  AcceptQuest("Buy a cushion");
+  ExpectHandOn(quest().bottomBtns[0]);
+  Buy("ShopIcon2045");
+  ExpectRewardTaken(300);
+  ExpectLine(1005);
+  TapLineAway();
+  ExpectLine(1006);
+  TapLineAway();
+  AcceptQuest("- Buying a wooden table -");
+  ExpectHandOn(quest().bottomBtns[0]);
+  Buy("ShopIcon2005");
+  ExpectRewardTaken(100);
+  Picture("np_table");
+
+  // Out of money; the first guest comes in.
+  ExpectLine(1007);
+  TapLineAway();
+  ExpectLine(1008, false);
+  TapLineAway();
+  ExpectLine(1009);
+  TapLineAway();
+  ExpectLine(1010, false);
+  TapLineAway();
+  ExpectLine(1011);
+  TapLineAway();
+  game.RunFor(5.6);  // the guest walks in and greets
+  ASSERT_TRUE(LineOnScreen());
+  EXPECT_EQ(talk().talkType, "FirstTalkTutorialSuccess");
+  TapLineAway();
+  game.RunFor(8.6);  // seated, the guest asks for a book the cafe does not have
+  Picture("np_book_wish");
+
+  // A comic book for the guest.
+  ExpectLine(2003);
+  TapLineAway();
+  AcceptQuest("- Buying comic books -");
+  ExpectHandOn(quest().bottomBtns[0]);
+  Buy("ShopIcon4001", "TopTab2On");  // the step shows the comic books tab selected; its look is what the finger meets
+  ExpectLine(1012);
+  TapLineAway();
+  ExpectHandShown();  // over the guest's book bubble
+  ASSERT_TRUE(TapOnScreen(cafe().guestCatAskBookItem[0]));
+  game.RunFor(8.0);
+  Picture("np_book_served");
+  ExpectLine(1013);
+  TapLineAway();
+  ExpectHandShown();  // over the seat's money box
+  const int64_t beforeBox = gm().Money();
+  ASSERT_TRUE(TapOnScreen(cafe().guestCatTableMoneyBox[0]));
+  game.RunFor(2.0);
+  EXPECT_GT(gm().Money(), beforeBox);
+  std::printf("money %lld quest %d line %d\n", (long long)gm().Money(), quest().nextQuest.questID, LineOnScreen());
+}
+
+}  // namespace
+}  // namespace game
