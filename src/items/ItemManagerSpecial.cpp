@@ -29,21 +29,21 @@ void SetFlag(std::vector<bool>& flags, int i, bool value) {
   flags[static_cast<size_t>(i)] = value;
 }
 
-}  // namespace
-
-void ItemManager::ShowBackground(int index, bool special) {
-  const size_t i = static_cast<size_t>(index);
-  bgImg[i].SetSprite(special ? specialSprite[i] : basicSprite[i]);
-}
-
 // The garret cats sitting in the book cafe take the look of its background once it is bought.
-static void ShowGarretCatsLook(BookCafeManager& cafe, bool hanok) {
+void ShowGarretCatsLook(BookCafeManager& cafe, bool hanok) {
   for (int k = 0; k < kGarretCats; ++k) {
     const size_t c = static_cast<size_t>(k);
     if (!Flag(cafe.guestCatFirstVisitBool, kFirstGarretCat + k)) continue;
     cafe.roomCatHanok[c].SetActive(hanok);
     cafe.roomCat[c].SetActive(!hanok);
   }
+}
+
+}  // namespace
+
+void ItemManager::ShowBackground(int index, bool special) {
+  const size_t i = static_cast<size_t>(index);
+  bgImg[i].SetSprite(special ? specialSprite[i] : basicSprite[i]);
 }
 
 void ItemManager::SelectSpecialItemPopup(int itemIndex) {
