@@ -215,8 +215,10 @@ void BuildWindowCat(World& w, GameObject place, GameObject canvas, BookCafeManag
 void BuildFurnitureScreens(World& world, SceneContext& scene) {
   BuildCafeFurniture(world, scene.uIManager->bookCafeSet, scene.uIManager->groupRoomSet, *scene.bookCafeManager);
   BuildKitchenFurniture(world, scene.uIManager->kitchenSet, *scene.kitchenManager);
-  // The places hang in one group on the canvas; the alarm and the reward pop-up go on the canvas itself.
-  BuildWindowCat(world, scene.uIManager->bookCafeSet, scene.uIManager->bookCafeSet.parent().parent(), *scene.bookCafeManager);
+  // The alarm and the reward pop-up draw over every place: they hang from the canvas itself.
+  GameObject canvas = scene.uIManager->bookCafeSet;
+  while (canvas.parent().IsValid()) canvas = canvas.parent();
+  BuildWindowCat(world, scene.uIManager->bookCafeSet, canvas, *scene.bookCafeManager);
   BuildGuestDrawOrder(world, scene.uIManager->bookCafeSet, *scene.bookCafeManager);
 }
 

@@ -18,7 +18,6 @@ namespace {
 
 constexpr float kPointerSeconds = 1.0f;
 constexpr float kListMoveSeconds = 0.1f;
-constexpr float kListTop = 0;
 // The reservation tutorial's step that waits on the shop.
 constexpr int kReservationShopStep = 2;
 
@@ -227,9 +226,10 @@ void ItemManager::InteriorBottomTabChange(const std::string& type) {
   }
   // The comic room's tutorial points into a list: its scroll stays where the tutorial put it.
   if (scene().comicBookManager->comicbookQuestTutoBool) return;
-  // Every list but the comic books' goes back to its top; ours hang from their top edge, so the top is 0.
   platform::Tweens& tweens = *services().tweens;
-  for (size_t i : {0, 1, 2, 3, 4, 6}) tweens.DOLocalMoveY(scrollViewContent[i], kListTop, kListMoveSeconds);
+  for (size_t i = 0; i < 4; ++i) tweens.DOLocalMoveY(scrollViewContent[i], 0, kListMoveSeconds);
+  tweens.DOLocalMoveY(scrollViewContent[4], -2975, kListMoveSeconds);
+  tweens.DOLocalMoveY(scrollViewContent[6], -2270, kListMoveSeconds);
 }
 
 platform::Routine ItemManager::KitchenItemInterCorutine() {

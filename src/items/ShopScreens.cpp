@@ -61,22 +61,25 @@ struct ListParts {
 };
 
 // A scroll view clipped to its viewport; its content hangs from the top edge and grows downwards.
-GameObject ScrollList(World& w, const std::string& name, GameObject parent, size_t rows, GameObject* content) {
+// `restY` is the content's local y at its top, where the tab switch puts it back.
+GameObject ScrollList(World& w, const std::string& name, GameObject parent, size_t rows, float restY, GameObject* content) {
   GameObject view = Panel(w, name + "ScrollView", parent, {0, kViewportY, 0}, kViewport, kListBack);
   GameObject top = w.Create(name + "Top", view);
-  top.SetLocalPosition({0, kViewport.y / 2, 0});
+  top.SetLocalPosition({0, kViewport.y / 2 - restY, 0});
   const float height = static_cast<float>((rows + 2) / 3) * kEntryH + 20;
   *content = w.Create(name + "Content", top);
   content->SetSizeDelta({kViewport.x, height});
+  content->SetLocalPosition({0, restY, 0});
   platform::ScrollRect& scroll = view.Add<platform::ScrollRect>();
   scroll.content = *content;
+  scroll.contentTop = restY;
   scroll.horizontal = false;
   return view;
 }
 
-void BuildList(World& w, GameObject parent, ItemManager& items, const ListParts& list, GameObject* content) {
+void BuildList(World& w, GameObject parent, ItemManager& items, const ListParts& list, float restY, GameObject* content) {
   const size_t n = list.rows->size();
-  GameObject view = ScrollList(w, list.name, parent, n, content);
+  GameObject view = ScrollList(w, list.name, parent, n, restY, content);
   (void)view;
   for (std::vector<GameObject>* v : {list.icons, list.priceTags, list.prices, list.owned}) v->assign(n, GameObject());
   if (list.names) list.names->assign(n, GameObject());
@@ -235,7 +238,9 @@ void BuildUpgradePopUp(World& w, GameObject canvas, ItemManager& items, UIManage
   };
   const GameObject parents[6] = {items.kitchenInteriorSet, items.bookCafeInteriorSet, items.groupRoomInteriorSet,
                                  items.comicBookInteriorSet, ui.RecipeSet, ui.BookSet};
-  for (size_t l = 0; l < 6; ++l) BuildList(w, parents[l], items, lists[l], &items.scrollViewContent[l]);
+  // Where the tab switch puts each list back to its top.
+  constexpr float kRestY[6] = {0, 0, 0, 0, -2240, -1680};
+  for (size_t l = 0; l < 6; ++l) BuildList(w, parents[l], items, lists[l], kRestY[l], &items.scrollViewContent[l]);
   InUseMarks(w, catalogue.kitchenItemList, items.scrollViewContent[0], KitchenMarks, scene.kitchenManager);
   InUseMarks(w, catalogue.bookCafeItemList, items.scrollViewContent[1], CafeMarks, scene.bookCafeManager);
   InUseMarks(w, catalogue.comicBookRoomItemList, items.scrollViewContent[3], ComicRoomMarks, scene.comicBookManager);

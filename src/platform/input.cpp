@@ -90,7 +90,7 @@ void ScrollBy(GameObject view, Vec2 delta) {
   Vec3 p = content.localPosition();
   if (scroll->vertical) {
     const float limit = std::max(0.0f, content.sizeDelta().y - view.sizeDelta().y);
-    p.y = std::clamp(p.y + delta.y, 0.0f, limit);
+    p.y = std::clamp(p.y + delta.y, scroll->contentTop, scroll->contentTop + limit);
   }
   if (scroll->horizontal) {
     const float limit = std::max(0.0f, content.sizeDelta().x - view.sizeDelta().x);

@@ -326,9 +326,11 @@ class ScrollRect : public ComponentOf<ScrollRect> {
   Vec2 contentPosition;
   Vec2 contentSize;
   bool horizontal = false, vertical = true;
-  // The object a drag or the wheel moves: it hangs from the viewport's top edge (local y 0 shows its
-  // top) and moves up to its own height less the viewport's. Unset: the view scrolls nothing itself.
+  // The object a drag or the wheel moves: at local y `contentTop` its top shows at the viewport's top
+  // edge, and it moves up from there by its own height less the viewport's. Unset: the view scrolls
+  // nothing itself.
   GameObject content;
+  float contentTop = 0;
 };
 
 inline ScrollRect* GameObject::GetScrollRect() const { return Get<ScrollRect>(); }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "cafe/BookCafeManager.h"
+#include "comic_room/ComicBookManager.h"
 #include "frame/GameManager.h"
 #include "frame/UIManager.h"
 #include "harness/GameHarness.h"
@@ -40,6 +41,7 @@ class ShopScreensTest : public ::testing::Test {
   }
   // The screen point of an object's centre (canvas units).
   static platform::Vec2 At(GameObject o) { return {o.position().x, o.position().y}; }
+  ComicBookManager& comic() { return *h.scene->comicBookManager; }
   void Language(const std::string& name) { h.owned.localization->SetCurrentLanguage(name); }
   void Save(platform::HeadlessScreen& screen, const std::string& name) {
     screen.Draw(h.engine.objects);
@@ -244,6 +246,50 @@ TEST_F(ShopScreensTest, AListScrollsToItsLastRowAndNoFurtherAndASmallDragStillTa
   h.Swipe(At(items.kitchenItemImg[0]), At(items.kitchenItemImg[0]), 1);
   h.Frames(20);
   EXPECT_EQ(items.selectItemId, 0);
+}
+
+TEST_F(ShopScreensTest, OwnedComicRoomTiersAndTheServingPanel) {
+  comic().ladderBool = {false, true, false, false};
+  items.SelectComicBookRoomItemConFirmPopUp(41);  // 6052, the ladder's tier 2, in use
+  EXPECT_EQ(items.selectItemId, 6052);
+  EXPECT_FALSE(items.useConFirmBtn.interactable());
+  EXPECT_EQ(items.useConFirmTxt.text(), "사용중");
+  Language("English");
+  comic().ladderBool = {true, false, false, false};
+  items.SelectComicBookRoomItemConFirmPopUp(41);
+  EXPECT_TRUE(items.useConFirmBtn.interactable());
+  EXPECT_EQ(items.useConFirmTxt.text(), "Replacement");
+
+  // An owned book whose level was 0 opens at level 1; at level 5 the panel reads MAX.
+  BookCafeManager& cafe = *h.scene->bookCafeManager;
+  cafe.comicBookServingLevel.assign(500, 0);
+  cafe.comicBookServingCnt.assign(500, 0);
+  items.SelectComicBookItemConFirmPopUp(2);
+  EXPECT_EQ(cafe.comicBookServingLevel[2], 1);
+  EXPECT_TRUE(items.servingSet.activeSelf());
+  EXPECT_FALSE(items.buyConFirmBtn.activeSelf());
+  EXPECT_FALSE(items.useConFirmBtn.activeSelf());
+  EXPECT_EQ(items.servingSliderTxt.text(), "0 / " + std::to_string(cafe.comicBookServingScope[1]));
+  EXPECT_FALSE(items.servingPriceUpBtn.interactable());
+  cafe.comicBookServingLevel[2] = 5;
+  items.SelectComicBookItemConFirmPopUp(2);
+  EXPECT_EQ(items.servingSliderTxt.text(), "MAX / MAX");
+  EXPECT_EQ(items.servingPriceUpBtnTxt.text(), "M A X");
+  EXPECT_EQ(items.buyPopUpItemAbility_1.text(),
+            "+ " + std::to_string(items.comicBookItemList[2].itemAbility_1 + cafe.comicBookServingPrice[5]));
+  items.ItemPopUpExit();
+  EXPECT_FALSE(items.servingSet.activeSelf());
+}
+
+TEST_F(ShopScreensTest, TheKitchenConditionTextChangesOnlyForTheFirstRow) {
+  items.kitchenConditionTxt.SetText("");
+  items.SelectKitchenItemPopUp(0);
+  EXPECT_EQ(items.kitchenConditionTxt.text(), "아메리카노, 카페라떼");
+  items.kitchenConditionTxt.SetText("kept");
+  items.SelectKitchenItemPopUp(1);
+  EXPECT_EQ(items.kitchenConditionTxt.text(), "kept");
+  EXPECT_EQ(items.itemBuyPopUpAblityTxt.text(), "조리시간 2% 감소");
+  EXPECT_TRUE(items.itemBuyPopUpAblityTxt.activeSelf());
 }
 
 }  // namespace

@@ -243,8 +243,10 @@ TEST_F(UpgradeWindowTest, LowerTabsSwitchPagesAndSendTheListsBackToTheirTops) {
     EXPECT_TRUE((*tab)[1].activeSelf());
   }
   h.RunFor(0.2);
-  for (size_t i : {0, 1, 2, 3, 4, 6}) EXPECT_EQ(items.scrollViewContent[i].localPosition().y, 0) << i;
+  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(items.scrollViewContent[i].localPosition().y, 0) << i;
+  EXPECT_EQ(items.scrollViewContent[4].localPosition().y, -2975);
   EXPECT_EQ(items.scrollViewContent[5].localPosition().y, 500) << "the comic book list stays";
+  EXPECT_EQ(items.scrollViewContent[6].localPosition().y, -2270);
 
   items.InteriorBottomTabChange("Kitchen");
   EXPECT_EQ(PageShown(), "Kitchen");
