@@ -68,6 +68,8 @@ void BuildOptions(World& w, GameObject canvas, SceneContext& scene) {
   GameObject optionBtn = ButtonBox(w, "OptionBtn", canvas, {-460, 520, 0}, {110, 110}, {0.98f, 0.94f, 0.86f, 0.95f},
                                    {}, "UI/Option");
   optionBtn.GetButton()->AddListener([&ui] { ui.OptionUICall(); });
+  // A button of the screen's frame, like the top bar: drawn with it, under every window.
+  if (GameObject topBar = canvas.Find("TopBar")) optionBtn.SetSiblingIndex(topBar.GetSiblingIndex() + 1);
 
   ui.optionSet = Panel(w, "OptionSet", canvas, {0, 0, 0}, {880, 1340}, kWindowCream);
   ShellLabel(w, ui, "OptionTitle", ui.optionSet, {0, 590, 0}, {800, 80}, 50, kBrown, "optionTitle");
