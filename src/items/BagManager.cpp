@@ -1,44 +1,498 @@
 #include "items/BagManager.h"
 
+#include <algorithm>
+
 #include "cafe/BookCafeManager.h"
+#include "catalogue/GuestCatManager.h"
+#include "frame/TalkManager.h"
+#include "garret/SilverVineManager.h"
 #include "items/ItemManager.h"
+#include "missions/QuestManager.h"
 #include "platform/kv_store.h"
+#include "platform/localization.h"
+#include "platform/sound.h"
+#include "platform/tween.h"
+#include "shop/CashShopManager.h"
+#include "stories/CatStoryManager.h"
 
 namespace game {
 
+using bag_tables::UseButton;
+
 namespace {
+
 constexpr int kCatNipArrivals = 6;
 constexpr int kStoryCatCount = 32;
+constexpr int kGuestCatCount = 39;
+// Guest cat indices of the garret cats; they have no story-cat index and are never lured.
+constexpr int kFirstGarretCat = 16;
+constexpr int kLastGarretCat = 22;
+// The tutorial lures Hatu.
+constexpr int kHatu = 5;
+constexpr int kTutorialSteps = 14;
+constexpr float kPointerSeconds = 1.0f;
+
+constexpr platform::Color kBlack{0, 0, 0, 1};
+constexpr platform::Color kWhite{1, 1, 1, 1};
+
+bool IsGarretCat(int guestCatIndex) { return guestCatIndex >= kFirstGarretCat && guestCatIndex <= kLastGarretCat; }
+
+template <class T>
+T* At(std::vector<T>& list, int index) {
+  if (index < 0 || static_cast<size_t>(index) >= list.size()) return nullptr;
+  return &list[static_cast<size_t>(index)];
+}
+
+void SetBoosterLook(platform::GameObject animatorObject, int look) {
+  if (platform::Animator* animator = animatorObject.GetAnimator()) {
+    for (int i = 0; i < 3; ++i) animator->SetBool("isBooster_" + std::to_string(i), i == look);
+  }
+}
+
 }  // namespace
 
-BagManager::BagManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
+BagManager::BagManager(platform::Scheduler* scheduler) : Manager(scheduler) {
+  RegisterRoutine("ItemUseEffectCorutine",
+                  [this](const platform::RoutineArg& a) { return ItemUseEffectCorutine(a.AsInt()); });
+  RegisterRoutine("CatNipUseCheckCorutine", [this](const platform::RoutineArg&) { return CatNipUseCheckCorutine(); });
+  RegisterRoutine("CatNipTutoRewardMove", [this](const platform::RoutineArg&) { return CatNipTutoRewardMove(); });
+  RegisterMethod("CatNipTuToBtnCheck", [this] { CatNipTuToBtnCheck(); });
+}
+
+void BagManager::Awake() { itemDescTexts = bag_tables::LoadDescriptions(); }
+
+void BagManager::Start() { InvokeRepeating("CatNipTuToBtnCheck", 0.0f, 1.0f); }
+
+const std::string& BagManager::Language() const { return services().localization->CurrentLanguage(); }
+
+void BagManager::Click() const { services().sound->PostEvent("Click"); }
 
 int BagManager::CatNipTutoTalkIndex() const { return services().store->GetInt("CatNipTutoTalkIndex", 0); }
 
-void BagManager::SetCatNipTutoTalkIndex(int value) {
-  services().store->SetInt("CatNipTutoTalkIndex", value);
+void BagManager::SetCatNipTutoTalkIndex(int value) { services().store->SetInt("CatNipTutoTalkIndex", value); }
+
+int* BagManager::CountOfKind(int kind) {
+  using namespace bag_tables;
+  switch (kind) {
+    case kCatNip: return &catNip;
+    case kSandWatch5Min: return &sandWatch5Min;
+    case kSandWatch10Min: return &sandWatch10Min;
+    case kSandWatch30Min: return &sandWatch30Min;
+    case kSandWatch1Hour: return &sandWatch1Hour;
+    case kVitaNang: return &vitaNang;
+    case kCookBooster10: return &cookBooster10Cnt;
+    case kCookBooster20: return &cookBooster20Cnt;
+    case kCookBooster40: return &cookBooster40Cnt;
+    case kCookBooster60: return &cookBooster60Cnt;
+    case kGroupRoomTicket: return &groupRoomTicketResale;
+    case kSilverVineFruit0: return &silverVineFruit0;
+    case kSilverVineFruit0 + 1: return &silverVineFruit1;
+    case kSilverVineFruit0 + 2: return &silverVineFruit2;
+    case kSilverVineFruit0 + 3: return &silverVineFruit3;
+    case kSilverVineFruit0 + 4: return &silverVineFruit4;
+    case kSilverVineFruit0 + 5: return &silverVineFruit5;
+    case kSilverVineFruit0 + 6: return &silverVineFruit6;
+    case kSilverVineWaterPlus: return &silverVineWaterPlus;
+    default: return nullptr;
+  }
 }
 
-void BagManager::CatNipUse(int catIndex) {
-  // The cafe draws its guests by story-cat index; anything else (a garret cat) cannot be lured.
-  if (catIndex < 0 || catIndex >= kStoryCatCount) return;
-  catNipUseImg.SetActive(true);
-  if (catNip > 0) catNip -= 1;
-  bagSet.SetActive(false);
-  scene().bookCafeManager->catNipUseCat = catIndex;
-  scene().bookCafeManager->catNipUseCnt = kCatNipArrivals;
-  scene().bookCafeManager->catNipUseBool = true;
-  catNipUseCntTxt.SetText(std::to_string(kCatNipArrivals));
+// ---- the bag window ----
+
+void BagManager::BagSetUICall() {
+  Click();
+  if (CatNipTutoTalkIndex() == 9) QuestProgress();
+  BagSetUiInit();
+  bagSet.SetActive(true);
+  scene().itemManager->fadeBlack.SetActive(true);
+  scene().cashShopManager->bagPlusExImg.SetActive(false);
+  bagDescPopup.SetActive(false);
+  for (platform::GameObject& highlight : itemSelectBackImg) highlight.SetActive(false);
 }
 
-void BagManager::BagItemUse() {}
+void BagManager::BagSetUiInit() {
+  for (platform::GameObject& slot : items) slot.SetActive(false);
+  const auto slots = bag_tables::GridSlots();
+  for (size_t i = 0; i < slots.size() && i < items.size(); ++i) {
+    const int* count = CountOfKind(slots[i].kind);
+    if (count && *count > 0) items[i].SetActive(true);
+  }
+}
 
 void BagManager::BagSetUIExit() {
   bagSet.SetActive(false);
   scene().itemManager->fadeBlack.SetActive(false);
 }
 
-void BagManager::QuestProgress() {}
-void BagManager::SilverVineWaterPlus() {}
+void BagManager::BagSetUIDescCall(int itemIndex) {
+  int* count = CountOfKind(itemIndex);
+  if (!count) return;
+  Click();
+  for (platform::GameObject& highlight : itemSelectBackImg) highlight.SetActive(false);
+  if (platform::GameObject* highlight = At(itemSelectBackImg, itemIndex)) highlight->SetActive(true);
+  if (CatNipTutoTalkIndex() == 10) QuestProgress();
+  selectItemIndex = itemIndex;
+
+  // A language outside the five leaves the texts as they were.
+  const int language = platform::LanguageIndex(Language());
+  if (language >= 0) {
+    if (const bag_tables::Five* desc = At(itemDescTexts, itemIndex)) itemDescTxt.SetText((*desc)[static_cast<size_t>(language)]);
+    itemCntTxt.SetText(bag_tables::kCountLabel[static_cast<size_t>(language)] + std::to_string(*count));
+  }
+  switch (bag_tables::UseButtonOf(itemIndex)) {
+    case UseButton::Catnip:
+      itemUseBtn.SetActive(true);
+      StopCoroutine("CatNipUseCheckCorutine");
+      StartCoroutine("CatNipUseCheckCorutine");
+      break;
+    case UseButton::Booster:
+    case UseButton::Nutrient:
+      StopCoroutine("CatNipUseCheckCorutine");
+      if (language >= 0) itemUseBtnTxt.SetText(bag_tables::kUseLabel[static_cast<size_t>(language)]);
+      itemUseBtn.SetActive(true);
+      itemUseBtn.SetInteractable(bag_tables::UseButtonOf(itemIndex) == UseButton::Nutrient || *count != 0);
+      break;
+    case UseButton::Hidden:
+      itemUseBtn.SetActive(false);
+      break;
+  }
+  if (!bagDescPopup.activeSelf()) bagDescPopup.SetActive(true);
+}
+
+void BagManager::BagSetUIDescExit() {
+  StopCoroutine("CatNipUseCheckCorutine");
+  bagDescPopup.SetActive(false);
+}
+
+void BagManager::BagItemUse() {
+  Click();
+  const int kind = selectItemIndex;
+  if (kind == bag_tables::kCatNip) {
+    CatNipUseCatUIInit();
+    catNipUsePopup.SetActive(true);
+    catNipUseFadeBlack.SetActive(true);
+    if (CatNipTutoTalkIndex() == 11) {
+      catNipUseFadeBlack.SetInteractable(false);
+      for (platform::GameObject& cat : catNipUseCatImg) cat.SetInteractable(false);
+      QuestProgress();
+    }
+  } else if (bag_tables::BoosterUses(kind) > 0) {
+    UseBooster(kind);
+  } else if (kind == bag_tables::kSilverVineWaterPlus) {
+    silverVineWaterPlusMinusCnt = 0;
+    SilverVineWaterPlusSetUICall();
+  }
+}
+
+void BagManager::UseBooster(int kind) {
+  int* count = CountOfKind(kind);
+  if (*count <= 0) return;
+  *count -= 1;
+  BookCafeManager& cafe = *scene().bookCafeManager;
+  cafe.cookBoosterCnt += bag_tables::BoosterUses(kind);
+  if (!cafe.cookBoosterUseImgSet.activeSelf()) cafe.cookBoosterUseImgSet.SetActive(true);
+  // The 60-use booster keeps the badge's look and plays no effect.
+  const bool looked = kind != bag_tables::kCookBooster60;
+  if (looked) {
+    cookBoosterUseIndex = kind - bag_tables::kCookBooster10;
+    SetBoosterLook(cookBoosterAnimator, cookBoosterUseIndex);
+  }
+  cafe.cookBoosterCntTxt.SetText(std::to_string(cafe.cookBoosterCnt));
+  BagSetUIExit();
+  if (looked) StartCoroutine("ItemUseEffectCorutine", 1);
+}
+
+platform::Routine BagManager::ItemUseEffectCorutine(int itemNum) {
+  platform::GameObject effect;
+  if (platform::GameObject* e = At(ItemUseEffect, itemNum)) effect = *e;
+  effect.SetActive(true);
+  co_await platform::Wait(0.5f);
+  if (platform::Animator* animator = effect.GetAnimator()) animator->SetBool("isEffect", true);
+  co_await platform::Wait(0.8f);
+  if (platform::Animator* animator = effect.GetAnimator()) animator->SetBool("isEffect", false);
+  effect.SetActive(false);
+  co_await platform::Wait(0.1f);
+}
+
+// ---- the nutrient dialog ----
+
+void BagManager::WriteNutrientCount() {
+  silverVineWaterPlusMinusCntTxt.SetText(std::to_string(silverVineWaterPlusMinusCnt) + " / " +
+                                         std::to_string(silverVineWaterPlus));
+}
+
+void BagManager::SilverVineWaterPlusSetUICall() {
+  silverVineWaterPlusMinusBtn[0].SetInteractable(true);
+  silverVineWaterPlusMinusBtn[1].SetInteractable(false);
+  silverVineWaterPlusSet.SetActive(true);
+  silverVineWaterPlusFadeBlackSet.SetActive(true);
+  WriteNutrientCount();
+  silverVineWaterPlusBtn.SetInteractable(false);
+}
+
+void BagManager::SilverVineWaterPlusMinus(int index) {
+  Click();
+  if (index == 0) {
+    // Never more than the bag holds: plus is off at the owned count.
+    if (silverVineWaterPlusMinusCnt < silverVineWaterPlus) ++silverVineWaterPlusMinusCnt;
+  } else if (silverVineWaterPlusMinusCnt >= 1) {
+    --silverVineWaterPlusMinusCnt;
+  }
+  silverVineWaterPlusMinusBtn[0].SetInteractable(silverVineWaterPlusMinusCnt < silverVineWaterPlus);
+  silverVineWaterPlusMinusBtn[1].SetInteractable(silverVineWaterPlusMinusCnt > 0);
+  silverVineWaterPlusBtn.SetInteractable(silverVineWaterPlusMinusCnt > 0);
+  WriteNutrientCount();
+}
+
+void BagManager::SilverVineWaterPlus() {
+  const int chosen = silverVineWaterPlusMinusCnt;
+  SilverVineManager& garden = *scene().silverVineManager;
+  silverVineWaterPlus -= chosen;
+  garden.waterItem += 2 * chosen;
+  silverVineWaterPlusSucess.SetActive(true);
+  silverVineWaterPlusSucessFadeBlack.SetActive(true);
+  silverVineWaterPlusSucessCnt.SetText("x" + std::to_string(2 * chosen));
+  garden.waterItemResourceTxt.SetText(std::to_string(garden.waterItem));
+}
+
+void BagManager::SilverVineWaterPlusConFirm() {
+  silverVineWaterPlusSucess.SetActive(false);
+  silverVineWaterPlusSucessFadeBlack.SetActive(false);
+  SilverVineWaterPlusSetUIExit();
+  // Reopened so the slots and highlights are fresh.
+  BagSetUIExit();
+  BagSetUICall();
+}
+
+void BagManager::SilverVineWaterPlusSetUIExit() {
+  silverVineWaterPlusSet.SetActive(false);
+  silverVineWaterPlusFadeBlackSet.SetActive(false);
+}
+
+// ---- the catnip lure ----
+
+void BagManager::CatNipUseCatUIInit() {
+  const std::vector<GuestCatVO>& cats = scene().guestCatManager->guestCatList;
+  const std::vector<bool>& met = scene().bookCafeManager->guestCatFirstVisitBool;
+  const int listed = std::min(static_cast<int>(cats.size()), kGuestCatCount);
+  for (int i = 0; i < listed; ++i) {
+    const size_t c = static_cast<size_t>(i);
+    catNipUseCatImg[c].SetSprite(cats[c].catIcon.empty() ? "CatIcon/" + std::to_string(1001 + i) : cats[c].catIcon);
+    catNipUseCatImg[c].SetColor(kBlack);
+    catNipUseCatNameTxt[c].SetText(bag_tables::kUnknownCatName);
+    catNipUseCatImg[c].SetInteractable(false);
+  }
+  for (int i = 0; i < listed; ++i) {
+    const size_t c = static_cast<size_t>(i);
+    if (IsGarretCat(i) || c >= met.size() || !met[c]) continue;
+    catNipUseCatImg[c].SetColor(kWhite);
+    const GuestCatVO& cat = cats[c];
+    if (const std::string* name =
+            platform::Pick(Language(), cat.catName, cat.catEnName, cat.catJaName, cat.catCh0Name, cat.catCh1Name))
+      catNipUseCatNameTxt[c].SetText(*name);
+    catNipUseCatImg[c].SetInteractable(true);
+  }
+}
+
+void BagManager::CatNipUse(int catIndex) {
+  // The cafe draws its guests by story-cat index; anything else (a garret cat) cannot be lured.
+  if (catIndex < 0 || catIndex >= kStoryCatCount) return;
+  Click();
+  catNipUseImg.SetActive(true);
+  if (CatNipTutoTalkIndex() == 12) {
+    SetCatNipTutoTalkIndex(13);
+    QuestProgress();
+  }
+  if (catNip > 0) catNip -= 1;
+  StartCoroutine("ItemUseEffectCorutine", 0);
+  CatNipUsePopupExit();
+  BagSetUIDescExit();
+  BagSetUIExit();
+  BookCafeManager& cafe = *scene().bookCafeManager;
+  cafe.catNipUseCat = catIndex;
+  cafe.catNipUseCnt = kCatNipArrivals;
+  cafe.catNipUseBool = true;
+  catNipUseCntTxt.SetText(std::to_string(kCatNipArrivals));
+}
+
+platform::Routine BagManager::CatNipUseCheckCorutine() {
+  for (;;) {
+    const int language = platform::LanguageIndex(Language());
+    itemUseBtn.SetInteractable(catNip != 0);
+    if (language >= 0) itemUseBtnTxt.SetText(bag_tables::kUseLabel[static_cast<size_t>(language)]);
+    // One lure at a time.
+    if (scene().bookCafeManager->catNipUseBool) {
+      itemUseBtn.SetInteractable(false);
+      if (language >= 0) itemUseBtnTxt.SetText(bag_tables::kCatNipUsingLabel[static_cast<size_t>(language)]);
+    }
+    co_await platform::NextFrame();
+  }
+}
+
+void BagManager::CatNipUsePopupExit() {
+  catNipUsePopup.SetActive(false);
+  catNipUseFadeBlack.SetActive(false);
+}
+
+// ---- the catnip tutorial ----
+
+void BagManager::CatNipTuToBtnCheck() {
+  const std::vector<bool>& met = scene().bookCafeManager->guestCatFirstVisitBool;
+  const bool hatuMet = met.size() > static_cast<size_t>(kHatu) && met[kHatu];
+  catNipTutoStartBtn.SetActive(scene().questManager->tutorialClearBool && hatuMet && !catNipTutorialBool &&
+                               CatNipTutoTalkIndex() < kTutorialSteps);
+}
+
+void BagManager::CatNipTuToStart() {
+  // A finished lesson has no step left to run, and nothing would lower its hold-off flag again.
+  if (CatNipTutoTalkIndex() >= kTutorialSteps) return;
+  catNipTutorialBool = true;
+  catNipTutoStartBtn.SetActive(false);
+  CatNipTutorialGenerate();
+}
+
+void BagManager::CatNipTutorialGenerate() {
+  catNipTutorial.clear();
+  const auto lines = bag_tables::CatNipTutorialLines();
+  for (size_t i = 0; i < lines.size(); ++i) catNipTutorial[static_cast<int>(i)] = lines[i];
+  QuestProgress();
+}
+
+void BagManager::CatNipTutorialTalkStart() {
+  auto line = catNipTutorial.find(CatNipTutoTalkIndex());
+  if (line == catNipTutorial.end()) return;
+  scene().talkManager->CatTalkStart(bag_tables::kCatNipTutorialSprite, bag_tables::kCatNipTutorialSpeaker,
+                                    line->second, bag_tables::kCatNipTutorialTalkType);
+}
+
+void BagManager::PointAt(platform::GameObject pointer, float x, float y, bool moveFlag) {
+  pointer.SetActive(true);
+  questPointXy = {x, y, 0};
+  services().tweens->DOLocalMove(pointer, questPointXy, kPointerSeconds);
+  if (moveFlag) {
+    if (platform::Animator* animator = pointer.GetAnimator()) animator->SetBool("isMove", true);
+  }
+}
+
+void BagManager::Highlight(platform::GameObject frame, float w, float h, float x, float y) {
+  frame.SetActive(true);
+  tutorialWhiteSize = {w, h};
+  tutorialWhitePosition = {x, y, 0};
+  services().tweens->DOSizeDelta(frame, tutorialWhiteSize, kPointerSeconds);
+  services().tweens->DOLocalMove(frame, tutorialWhitePosition, kPointerSeconds);
+}
+
+void BagManager::HideTutorialAids() {
+  for (platform::GameObject o : {tutorialQuestPoint, tutorialBlack, tutorialWhite, bagSetQuestPoint, bagSetTutorialWhite})
+    o.SetActive(false);
+}
+
+void BagManager::SetSlotButtons(bool usable) {
+  for (platform::GameObject& slot : items) slot.SetInteractable(usable);
+}
+
+void BagManager::SetResourceButtons(bool usable) {
+  for (platform::GameObject& button : scene().catStoryManager->resourceBtns) button.SetInteractable(usable);
+  bagPosition.SetInteractable(usable);
+}
+
+void BagManager::QuestProgress() {
+  const int step = CatNipTutoTalkIndex();
+  CatStoryManager& stories = *scene().catStoryManager;
+  ItemManager& shop = *scene().itemManager;
+  switch (step) {
+    case 0:
+      stories.catQuestDescFadeBlack.SetInteractable(false);
+      SetResourceButtons(false);
+      CatNipTutorialTalkStart();
+      break;
+    case 1:
+    case 2:
+    case 3:
+    case 5:
+    case 6:
+    case 7:
+      CatNipTutorialTalkStart();
+      break;
+    case 4:
+      // The reward flight moves the step on.
+      catNipRewardPopup.SetActive(true);
+      return;
+    case 8: {
+      SetSlotButtons(false);
+      items[0].SetInteractable(true);
+      shop.fadeBlack.SetActive(false);
+      shop.fadeBlack.SetInteractable(false);
+      stories.QuestDescPopUpExit();
+      stories.CatQuestUiCallExit();
+      tutorialBlack.SetActive(true);
+      tutorialQuestPoint.SetSprite(scene().questManager->questPointSprite[1]);
+      PointAt(tutorialQuestPoint, 285, 680, true);
+      Highlight(tutorialWhite, 110, 110, 350, 768);
+      // The bag button is the one way on.
+      if (platform::GameObject* bagButton = At(stories.resourceBtns, 4)) bagButton->SetInteractable(true);
+      bagPosition.SetInteractable(true);
+      break;
+    }
+    case 9:
+      PointAt(bagSetQuestPoint, -200, 200, false);
+      Highlight(bagSetTutorialWhite, 110, 110, -275, 250);
+      break;
+    case 10:
+      PointAt(bagSetQuestPoint, 335, -265, false);
+      break;
+    case 11:
+      BagSetUIExit();
+      BagSetUIDescExit();
+      CatNipTutorialTalkStart();
+      break;
+    case 12:
+      // Choosing Hatu moves the step on.
+      HideTutorialAids();
+      PointAt(catNipUseQuestPoint, -230, 60, true);
+      catNipUseCatImg[kHatu].SetInteractable(true);
+      return;
+    case 13:
+      catNipTutorialBool = false;
+      catNipTutorialClearBool = true;
+      SetResourceButtons(true);
+      SetSlotButtons(true);
+      stories.catQuestDescFadeBlack.SetInteractable(true);
+      catNipUseFadeBlack.SetInteractable(true);
+      bagPosition.SetActive(true);
+      HideTutorialAids();
+      tutorialDescPoint.SetActive(false);
+      catNipUseQuestPoint.SetActive(false);
+      CatNipTutorialTalkStart();
+      SetCatNipTutoTalkIndex(kTutorialSteps);
+      shop.fadeBlack.SetInteractable(true);
+      return;
+    default:
+      return;
+  }
+  SetCatNipTutoTalkIndex(step + 1);
+}
+
+void BagManager::CatNipTutoRewardGet() {
+  // One reward per lesson: a second tap during the flight pays nothing.
+  if (CatNipTutoTalkIndex() != 4 || rewardFlying_) return;
+  rewardFlying_ = true;
+  catNip += 3;
+  StartCoroutine("CatNipTutoRewardMove");
+}
+
+platform::Routine BagManager::CatNipTutoRewardMove() {
+  catNipRewardImg.SetActive(true);
+  const platform::Vec3 from = catNipRewardImg.localPosition();
+  services().tweens->DOMove(catNipRewardImg, bagPosition.position(), 1.0f);
+  co_await platform::Wait(1.0f);
+  catNipRewardImg.SetActive(false);
+  catNipRewardImg.SetLocalPosition(from);
+  services().sound->PostEvent("MoneyGet");
+  catNipRewardPopup.SetActive(false);
+  rewardFlying_ = false;
+  SetCatNipTutoTalkIndex(CatNipTutoTalkIndex() + 1);
+  QuestProgress();
+}
 
 }  // namespace game

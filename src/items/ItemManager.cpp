@@ -47,6 +47,7 @@ ItemManager::ItemManager(platform::Scheduler* scheduler)
       comicBookRoomItemBuyBool(ItemOwnershipSize::comicBookRoomItemBuyBool) {
   RegisterRoutine("WarningSetPanelPopUp",
                   [this](const platform::RoutineArg& a) { return WarningSetPanelPopUp(a.AsInt()); });
+  RegisterUpgradeRoutines();
 }
 
 void ItemManager::Awake() {
@@ -81,15 +82,6 @@ void ItemManager::ItemBuyPriceTxtVisible() {
   HideOwnedPriceTags(comicBookRoomItemBuyBool, comicBookRoomPriceImg);
 }
 
-void ItemManager::CommonUpgradePopUpCall(const std::string& Place) {
-  // The shop opens on the place's own list: the kitchen's, the comic room's, the group room's, else the cafe's.
-  fadeBlack.SetActive(true);
-  commonUpgradePopUp.SetActive(true);
-  scene().uIManager->TopTabChange(0);
-  InteriorBottomTabChange(Place == "Kitchen" || Place == "ComicBook" || Place == "GroupRoom" ? Place : "BookCafe");
-  BuyConFirmImgInit();
-}
-
 void ItemManager::CommonUpgradePopUpExit() {
   for (platform::GameObject content : scrollViewContent) services().tweens->Kill(content, false);
   commonUpgradePopUp.SetActive(false);
@@ -114,13 +106,6 @@ void ItemManager::ItemPopUpExit() {
     services().tweens->DOScale(panel, 0.0f, 0.2f);
   buyPopupFadeBlack.SetActive(false);
   kitchenConditionSet.SetActive(false);
-}
-
-void ItemManager::InteriorBottomTabChange(const std::string& type) {
-  static const char* const kTabs[] = {"Kitchen", "BookCafe", "GroupRoom", "ComicBook", "Special"};
-  for (size_t i = 0; i < interiorBottomSet.size() && i < std::size(kTabs); ++i)
-    interiorBottomSet[i].SetActive(type == kTabs[i]);
-  ItemBuyPriceTxtVisible();
 }
 
 // The close-all behind the shared dimming panel: every window of every place.
@@ -155,18 +140,5 @@ void ItemManager::FadeBlickExit() {
   fadeBlack.SetActive(false);
 }
 
-void ItemManager::SpecialItemBackUse(int /*index*/) {}
-void ItemManager::SpecialItemBuy() {}
-platform::Routine ItemManager::WarningSetPanelPopUp(int positionParam) {
-  platform::Tweens& tweens = *services().tweens;
-  tweens.DOScale(warningSetPanel, 1.0f, 0.5f);
-  const popup_tables::Texts warning = popup_tables::TableFirstWarning(positionParam);
-  if (const std::string* text = platform::Pick(warning, services().localization->CurrentLanguage()))
-    warningText.SetText(*text);
-  co_await platform::Wait(1.0f);
-  tweens.DOScale(warningSetPanel, 0.0f, 0.5f);
-  co_await platform::Wait(0.5f);
-  StopCoroutine("WarningSetPanelPopUp");
-}
 
 }  // namespace game

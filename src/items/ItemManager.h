@@ -180,9 +180,7 @@ class ItemManager : public Manager {
   std::vector<platform::GameObject> comicBookItemImg;
   std::vector<platform::GameObject> recipeItemImg;
   std::vector<platform::GameObject> comicBookRoomItemImg;
-  std::vector<platform::GameObject> scrollViewContent = std::vector<platform::GameObject>(6);
-  // The interior tab's lower pages: kitchen, book cafe, group room, comic room, special backgrounds.
-  std::vector<platform::GameObject> interiorBottomSet = std::vector<platform::GameObject>(5);
+  std::vector<platform::GameObject> scrollViewContent = std::vector<platform::GameObject>(7);
   std::vector<platform::GameObject> groupComicBookLeftTabSet = std::vector<platform::GameObject>(2);
   platform::GameObject buyAfterExit;  // toggle: close the window after using an owned item
   platform::GameObject buyAfterExitTxt;
@@ -203,7 +201,59 @@ class ItemManager : public Manager {
   std::vector<std::string> basicSprite = std::vector<std::string>(4);
   platform::GameObject specialBuyPopUpSet;
 
+  // ---- The upgrade window's lower tabs, its tutorial locks, help panel and warnings ----
+  // (ItemManagerUpgrade.cpp; the backgrounds in ItemManagerSpecial.cpp)
+  // "KitchenItemInterCorutine", started by name: every kitchen item locked, then only item 0 usable.
+  platform::Routine KitchenItemInterCorutine();
+  void QuestionSetUICall();
+  void QuestionSetUIExit();
+  // "WarningSetPanelStairsPopUp": asks for the second-floor garret first.
+  platform::Routine WarningSetPanelStairsPopUp();
+  // Special backgrounds: the pop-up of one, its preview (a countdown from 5), its 2-s shake.
+  void SelectSpecialItemPopup(int itemIndex);
+  void LookAheadCashItemBackGround();
+  platform::Routine LookAheadCashItemBackGroundCorutine();
+  platform::Routine SpecialItemBuyEffect();
+
+  // Lower-tab pages and their tab buttons (element 0 the selected look, element 1 the one tapped).
+  platform::GameObject kitchenInteriorSet;
+  platform::GameObject bookCafeInteriorSet;
+  platform::GameObject groupRoomInteriorSet;
+  platform::GameObject specialInteriorSet;
+  platform::GameObject comicBookInteriorSet;
+  std::vector<platform::GameObject> kitchenBottomBtn = std::vector<platform::GameObject>(2);
+  std::vector<platform::GameObject> bookCafeBottomBtn = std::vector<platform::GameObject>(2);
+  std::vector<platform::GameObject> groupRoomBottomBtn = std::vector<platform::GameObject>(2);
+  std::vector<platform::GameObject> comicBookBottomBtn = std::vector<platform::GameObject>(2);
+  platform::GameObject groupRoomWorkImg;  // the group room page at its last level
+  platform::GameObject questionSet;
+  platform::GameObject questionSetFadeBlack;
+  // The background pop-up.
+  platform::GameObject specialDescPopupImg;
+  platform::GameObject specialDescPopupTitleTxt;
+  platform::GameObject specialDescPopupDescTxt;
+  platform::GameObject specialBuyPriceTxt;
+  platform::GameObject specialBuyBtn;
+  platform::GameObject specialBuyBtnTxt;
+  std::vector<platform::GameObject> specialBackBtn = std::vector<platform::GameObject>(2);  // 0 basic, 1 special
+  platform::GameObject specialItemCondition;
+  platform::GameObject lookAheadBtn;
+  platform::GameObject lookAheadCountTxt;
+  std::vector<platform::GameObject> RoomSet = std::vector<platform::GameObject>(4);  // shaken after a change
+
  private:
+  // Shows one lower-tab page ("Kitchen", "BookCafe", "GroupRoom", "ComicBook" or "Special") and hides
+  // the others, with the tab looks to match.
+  void ShowInteriorPage(const std::string& page);
+  void ShowGroupRoomLevelPage();
+  void MoveShopPointer(float x, float y);
+  void LockTabsFor(std::vector<platform::GameObject>& lowerTab);
+  void LockTabsForComicBookRoom();
+  void CommonUpgradeQuestLocks(int questID);
+  void CommonUpgradeComicBookRoomLocks(int step);
+  void ShowBackground(int index, bool special);
+  void RegisterUpgradeRoutines();
+  int specailItemIndex = 0;
   enum class Member { Kitchen, BookCafe, ComicBookRoom, GroupRoom, ComicBook, Recipe };
   void OpenBuyPopUp(Member member, const std::vector<ItemVO>& list, int listIndex);
   void OpenOwnedPopUp(Member member, const std::vector<ItemVO>& list, int listIndex);

@@ -1,5 +1,7 @@
 #include "items/ShopScreens.h"
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "frame/UIManager.h"
 #include "items/ItemCatalogue.h"
 #include "items/ItemManager.h"
+#include "items/UpgradeScreens.h"
 #include "platform/localization.h"
 #include "platform/ui_kit.h"
 
@@ -167,13 +170,16 @@ std::vector<GameObject>& ComicRoomMarks(int id, void* place) {
   }
 }
 
-// A tab: an unselected and a selected picture under one button.
+// A tab: an unselected and a selected look, each a button of its own (the tutorials lock them one by one),
+// under one picture.
 GameObject Tab(World& w, const std::string& name, GameObject parent, Vec3 at, Vec2 size, const std::string& icon,
-               std::vector<GameObject>& looks) {
-  GameObject tab = ButtonBox(w, name, parent, at, size, {0, 0, 0, 0});
-  looks[0] = Panel(w, name + "Off", tab, {0, 0, 0}, size, kTabOff);
-  looks[1] = Panel(w, name + "On", tab, {0, 0, 0}, size, kTabOn);
-  for (GameObject look : looks) NoTaps(look);
+               std::vector<GameObject>& looks, std::function<void()> onTap) {
+  GameObject tab = w.Create(name, parent);
+  tab.SetLocalPosition(at);
+  tab.SetSizeDelta(size);
+  looks[0] = ButtonBox(w, name + "Off", tab, {0, 0, 0}, size, kTabOff);
+  looks[1] = ButtonBox(w, name + "On", tab, {0, 0, 0}, size, kTabOn);
+  for (GameObject look : looks) look.GetButton()->AddListener(onTap);
   looks[1].SetActive(false);
   GameObject picture = Panel(w, name + "Icon", tab, {0, 0, 0}, {size.y - 14, size.y - 14}, kWhite, icon);
   NoTaps(picture);
@@ -196,29 +202,18 @@ void BuildUpgradePopUp(World& w, GameObject canvas, ItemManager& items, UIManage
   const char* tabIcons[4] = {"ItemIcon/2001", "ItemIcon/5001", "ItemIcon/4001", "UI/Background"};
   std::vector<GameObject>* looks[4] = {&ui.interiorTab, &ui.recipeTab, &ui.comicBookTab, &ui.backGroundTab};
   for (int t = 0; t < 4; ++t)
-    Tab(w, "TopTab" + std::to_string(t), window, {-390 + 215.0f * t, 740, 0}, {200, 110}, tabIcons[t], *looks[t])
-        .GetButton()
-        ->AddListener([u, t] { u->TopTabChange(t); });
+    Tab(w, "TopTab" + std::to_string(t), window, {-390 + 215.0f * t, 740, 0}, {200, 110}, tabIcons[t], *looks[t],
+        [u, t] { u->TopTabChange(t); });
 
   ui.KitchenInteriorSet = w.Create("KitchenInteriorSet", window);
   ui.RecipeSet = w.Create("RecipeSet", window);
   ui.BookSet = w.Create("BookSet", window);
   ui.backGroundSet = w.Create("BackGroundSet", window);
-  Label(w, "BackGroundSoon", ui.backGroundSet, {0, 0, 0}, {800, 200}, 40, kInk, "…");
 
-  // The interior tab's lower tabs and its five pages.
+  // The interior tab's lower tabs and its five pages (with the backgrounds' page).
   ui.leftTabSet = w.Create("LeftTabSet", window);
   ui.leftTabSet.SetLocalPosition({0, 610, 0});
-  const char* lower[5] = {"Kitchen", "BookCafe", "GroupRoom", "ComicBook", "Special"};
-  const char* lowerIcons[5] = {"ItemIcon/1001", "ItemIcon/2005", "ItemIcon/3005", "ItemIcon/6001", "UI/Background"};
-  for (int t = 0; t < 5; ++t) {
-    const std::string type = lower[t];
-    ButtonBox(w, "LowerTab" + type, ui.leftTabSet, {-400 + 200.0f * t, 0, 0}, {180, 100}, kTabOff, "", lowerIcons[t])
-        .GetButton()
-        ->AddListener([m, type] { m->InteriorBottomTabChange(type); });
-    items.interiorBottomSet[static_cast<size_t>(t)] = w.Create("InteriorPage" + type, ui.KitchenInteriorSet);
-  }
-  Label(w, "SpecialSoon", items.interiorBottomSet[4], {0, 0, 0}, {800, 200}, 40, kInk, "…");
+  BuildLowerTabs(w, ui.leftTabSet, ui.KitchenInteriorSet, items);
 
   // scrollViewContent: kitchen, book cafe, group room, comic room, recipes, comic books.
   const ListParts lists[6] = {
@@ -241,8 +236,8 @@ void BuildUpgradePopUp(World& w, GameObject canvas, ItemManager& items, UIManage
        &items.comicBookItemPriceTxt, &items.comicBookBuyConFirmImg, &items.comicBookNameTxt, &items.comicBookBuyUseImg,
        &ItemManager::SelectComicBookItemPopUp, &ItemManager::SelectComicBookItemConFirmPopUp},
   };
-  const GameObject parents[6] = {items.interiorBottomSet[0], items.interiorBottomSet[1], items.interiorBottomSet[2],
-                                 items.interiorBottomSet[3], ui.RecipeSet, ui.BookSet};
+  const GameObject parents[6] = {items.kitchenInteriorSet, items.bookCafeInteriorSet, items.groupRoomInteriorSet,
+                                 items.comicBookInteriorSet, ui.RecipeSet, ui.BookSet};
   // Where the tab switch puts each list back to its top.
   constexpr float kRestY[6] = {0, 0, 0, 0, -2240, -1680};
   for (size_t l = 0; l < 6; ++l) BuildList(w, parents[l], items, lists[l], kRestY[l], &items.scrollViewContent[l]);

@@ -46,6 +46,8 @@
 #include "platform/files.h"
 #include "platform/render/viewport.h"
 #include "cafe/CafeScreens.h"
+#include "items/BagScreens.h"
+#include "items/UpgradeScreens.h"
 #include "platform/sound.h"
 #include "frame/FrameScreens.h"
 #include "items/ShopScreens.h"
@@ -141,6 +143,8 @@ void GameScene::Build() {
   BuildShopScreens(world, canvas, *this);
   BuildQuestScreens(world, canvas, *this);
   BuildMissionScreens(world, canvas, *this);
+  BuildUpgradeScreens(world, canvas, *this);
+  BuildBagScreens(world, canvas, *this);
   BuildWorkerScreens(world, canvas, *this);
   BuildShellScreens(world, canvas, *this);
   BuildTalkScreens(world, canvas, *this);  // the dialogue box covers every screen: keep it last

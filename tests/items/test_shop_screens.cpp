@@ -125,7 +125,7 @@ TEST_F(ShopScreensTest, TheTableChainWarnsInsteadOfOpening) {
   EXPECT_FLOAT_EQ(items.buyPopUpSet.localScale().x, 0.0f);
   EXPECT_EQ(items.selectItemId, 2013);
   EXPECT_GT(items.warningSetPanel.localScale().x, 0.5f);
-  EXPECT_EQ(items.warningText.text(), "2번 테이블을 먼저 구매해야 해요!");
+  EXPECT_EQ(items.warningText.text(), "2번 탁자을 먼저 구매해 주라냥!!");
   h.RunFor(2.2);
   EXPECT_FLOAT_EQ(items.warningSetPanel.localScale().x, 0.0f);
   // Its second tier has no chain.

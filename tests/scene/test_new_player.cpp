@@ -240,7 +240,7 @@ TEST_F(NewPlayer, PlaysTheIntroAndTheTutorialByTaps) {
   TapLineAway();
   AcceptQuest("- Buying comic books -");
   ExpectHandOn(quest().bottomBtns[0]);
-  Buy("ShopIcon4001", "TopTab2");
+  Buy("ShopIcon4001", "TopTab2On");  // the step shows the comic books tab selected; its look is what the finger meets
   ExpectLine(1012);
   TapLineAway();
   ExpectHandShown();  // over the guest's book bubble

@@ -1,0 +1,185 @@
+// The special backgrounds: one per room, bought once for cash, previewed with a countdown and switched
+// between the special and the basic picture.
+#include "cafe/BookCafeManager.h"
+#include "frame/GameManager.h"
+#include "frame/UIManager.h"
+#include "group_rooms/GroupRoomManager.h"
+#include "items/ItemManager.h"
+#include "items/upgrade_tables.h"
+#include "platform/localization.h"
+#include "platform/tween.h"
+#include "shop/AdManager.h"
+
+namespace game {
+
+namespace {
+
+using upgrade_tables::kBackgrounds;
+using upgrade_tables::kBackgroundPrice;
+using upgrade_tables::kGroupRoomBackground;
+
+constexpr size_t kServingLevels = 500;
+constexpr int kFirstGarretCat = 16;  // guest cat index of garret cat 0
+constexpr int kGarretCats = 7;
+
+bool Flag(const std::vector<bool>& flags, int i) { return i >= 0 && static_cast<size_t>(i) < flags.size() && flags[static_cast<size_t>(i)]; }
+
+void SetFlag(std::vector<bool>& flags, int i, bool value) {
+  if (flags.size() < static_cast<size_t>(kBackgrounds)) flags.resize(kBackgrounds, false);
+  flags[static_cast<size_t>(i)] = value;
+}
+
+// The garret cats sitting in the book cafe take the look of its background once it is bought.
+void ShowGarretCatsLook(BookCafeManager& cafe, bool hanok) {
+  for (int k = 0; k < kGarretCats; ++k) {
+    const size_t c = static_cast<size_t>(k);
+    if (!Flag(cafe.guestCatFirstVisitBool, kFirstGarretCat + k)) continue;
+    cafe.roomCatHanok[c].SetActive(hanok);
+    cafe.roomCat[c].SetActive(!hanok);
+  }
+}
+
+}  // namespace
+
+void ItemManager::ShowBackground(int index, bool special) {
+  const size_t i = static_cast<size_t>(index);
+  bgImg[i].SetSprite(special ? specialSprite[i] : basicSprite[i]);
+}
+
+void ItemManager::SelectSpecialItemPopup(int itemIndex) {
+  if (itemIndex < 0 || itemIndex >= kBackgrounds) return;
+  const size_t i = static_cast<size_t>(itemIndex);
+  scene().adManager->ToggleAd(true);
+  specialBuyPopUpSet.SetActive(true);
+  services().tweens->DOScale(specialBuyPopUpSet, 1.0f, 0.2f);
+  buyPopupFadeBlack.SetActive(true);
+  specialDescPopupImg.SetSprite(specialSprite[i]);
+  specailItemIndex = itemIndex;
+
+  const bool bought = Flag(specialBuyBool, itemIndex);
+  lookAheadBtn.SetActive(!bought);
+  specialItemCondition.SetActive(false);
+  const int language = platform::LanguageIndex(services().localization->CurrentLanguage());
+  if (bought) {
+    specialBuyBtn.SetInteractable(false);
+    if (language >= 0) specialBuyBtnTxt.SetText(upgrade_tables::kBoughtLabel[static_cast<size_t>(language)]);
+    specialBuyBtn.SetActive(false);
+    const bool inUse = Flag(specialUseBool, itemIndex);
+    specialBackBtn[0].SetActive(true);
+    specialBackBtn[1].SetActive(true);
+    specialBackBtn[0].SetInteractable(inUse);
+    specialBackBtn[1].SetInteractable(!inUse);
+  } else {
+    specialBuyBtn.SetActive(true);
+    specialBackBtn[0].SetActive(false);
+    specialBackBtn[1].SetActive(false);
+  }
+
+  // A language outside the five leaves the title, description and condition empty.
+  const upgrade_tables::BackgroundRow& row = upgrade_tables::Background(itemIndex);
+  const size_t l = static_cast<size_t>(language);
+  specialDescPopupTitleTxt.SetText(language >= 0 ? row.title[l] : std::string());
+  specialDescPopupDescTxt.SetText(language >= 0 ? row.desc[l] : std::string());
+  specialBuyPriceTxt.SetText(upgrade_tables::kPriceText);
+  const bool affordable = scene().gameManager->CashMoney() >= kBackgroundPrice;
+  if (itemIndex == kGroupRoomBackground) {
+    specialItemCondition.SetText(language >= 0 ? upgrade_tables::kGroupRoomCondition[l] : std::string());
+    specialItemCondition.SetActive(true);
+    lookAheadBtn.SetActive(true);
+    specialBuyBtn.SetInteractable(scene().groupRoomManager->groupRoomBuyLevel == upgrade_tables::kGroupRoomLastLevel &&
+                                  affordable);
+  } else {
+    specialBuyBtn.SetInteractable(affordable);
+  }
+}
+
+void ItemManager::SpecialItemBuy() {
+  const int i = specailItemIndex;
+  GameManager& game = *scene().gameManager;
+  // Bought once, paid once: a second tap while the pop-up closes finds it owned.
+  if (i < 0 || i >= kBackgrounds || Flag(specialBuyBool, i) || game.CashMoney() < kBackgroundPrice) return;
+  StartCoroutine("SpecialItemBuyEffect");
+  ShowBackground(i, true);
+  SetFlag(specialBuyBool, i, true);
+  SetFlag(specialUseBool, i, true);
+  specialItemConfirmImg[static_cast<size_t>(i)].SetActive(true);
+  BookCafeManager& cafe = *scene().bookCafeManager;
+  if (cafe.recipeServingLevel.empty()) cafe.recipeServingLevel.assign(kServingLevels, 0);
+  if (cafe.comicBookServingLevel.empty()) cafe.comicBookServingLevel.assign(kServingLevels, 0);
+  scene().uIManager->MovePlace(upgrade_tables::Background(i).place);
+  if (i == 0) ShowGarretCatsLook(cafe, true);
+  game.SetCashMoney(game.CashMoney() - kBackgroundPrice);
+  CommonUpgradePopUpExit();
+  ItemPopUpExit();
+  fadeBlack.SetActive(false);
+}
+
+void ItemManager::SpecialItemBackUse(int index) {
+  const int i = specailItemIndex;
+  if (i < 0 || i >= kBackgrounds) return;
+  StartCoroutine("SpecialItemBuyEffect");
+  ShowBackground(i, index != 0);
+  SetFlag(specialUseBool, i, index != 0);
+  scene().uIManager->MovePlace(upgrade_tables::Background(i).place);
+  CommonUpgradePopUpExit();
+  ItemPopUpExit();
+  fadeBlack.SetActive(false);
+}
+
+platform::Routine ItemManager::SpecialItemBuyEffect() {
+  const int i = specailItemIndex;
+  if (i >= 0 && i < kBackgrounds)
+    services().tweens->DOShakePosition(RoomSet[static_cast<size_t>(i)], 2.0f, 15.0f, 10, 90.0f, true);
+  co_await platform::Wait(2.0f);
+}
+
+void ItemManager::LookAheadCashItemBackGround() { StartCoroutine("LookAheadCashItemBackGroundCorutine"); }
+
+platform::Routine ItemManager::LookAheadCashItemBackGroundCorutine() {
+  const int i = specailItemIndex;
+  if (i < 0 || i >= kBackgrounds) co_return;
+  platform::Tweens& tweens = *services().tweens;
+  scene().uIManager->MovePlace(upgrade_tables::Background(i).place);
+  CommonUpgradePopUpExit();
+  ItemPopUpExit();
+  // No tap closes anything while the preview runs.
+  fadeBlack.SetInteractable(false);
+  co_await platform::Wait(1.0f);
+
+  struct Count {
+    const char* text;
+    platform::Color color;
+  };
+  const Count counts[] = {
+      {"5", {1, 0, 0, 1}},      {"4", {0, 1, 0, 1}},          {"3", {0, 0, 1, 1}},
+      {"2", {1, 0.92f, 0.016f, 1}}, {"1", {0.5f, 0.5f, 0.5f, 1}}, {"0", {1, 1, 1, 1}},
+  };
+  lookAheadCountTxt.SetActive(true);
+  ShowBackground(i, true);
+  for (const Count& c : counts) {
+    lookAheadCountTxt.SetText(c.text);
+    lookAheadCountTxt.SetColor(c.color);
+    if (c.text[0] == '1') tweens.DOColor(lookAheadCountTxt, {255, 20, 0, 255}, 1.0f);
+    co_await platform::Wait(1.0f);
+  }
+
+  fadeBlack.SetInteractable(true);
+  fadeBlack.SetActive(false);
+  lookAheadCountTxt.SetActive(false);
+  lookAheadCountTxt.SetText("5");
+  // Back to the picture in use, special or basic.
+  ShowBackground(i, Flag(specialBuyBool, i) && Flag(specialUseBool, i));
+  if (i == 0) ShowGarretCatsLook(*scene().bookCafeManager, Flag(specialBuyBool, 0));
+  StopCoroutine("LookAheadCashItemBackGroundCorutine");
+}
+
+void ItemManager::RegisterUpgradeRoutines() {
+  RegisterRoutine("KitchenItemInterCorutine", [this](const platform::RoutineArg&) { return KitchenItemInterCorutine(); });
+  RegisterRoutine("WarningSetPanelStairsPopUp",
+                  [this](const platform::RoutineArg&) { return WarningSetPanelStairsPopUp(); });
+  RegisterRoutine("SpecialItemBuyEffect", [this](const platform::RoutineArg&) { return SpecialItemBuyEffect(); });
+  RegisterRoutine("LookAheadCashItemBackGroundCorutine",
+                  [this](const platform::RoutineArg&) { return LookAheadCashItemBackGroundCorutine(); });
+}
+
+}  // namespace game

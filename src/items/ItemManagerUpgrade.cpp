@@ -1,0 +1,270 @@
+// The upgrade window: opening it on the right room, its lower tabs, the tutorials' pointer and button
+// locks, the help panel and the two warnings.
+#include <array>
+
+#include "comic_room/ComicBookManager.h"
+#include "frame/UIManager.h"
+#include "group_rooms/GroupRoomManager.h"
+#include "items/ItemManager.h"
+#include "items/upgrade_tables.h"
+#include "missions/QuestManager.h"
+#include "platform/localization.h"
+#include "platform/sound.h"
+#include "platform/tween.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kPointerSeconds = 1.0f;
+constexpr float kListMoveSeconds = 0.1f;
+// The reservation tutorial's step that waits on the shop.
+constexpr int kReservationShopStep = 2;
+
+void SetUsable(std::vector<platform::GameObject>& buttons, bool usable) {
+  for (platform::GameObject& b : buttons) b.SetInteractable(usable);
+}
+
+// Locks every button of a list but the one at `keep`.
+void KeepOnly(std::vector<platform::GameObject>& buttons, size_t keep) {
+  for (size_t i = 0; i < buttons.size(); ++i) buttons[i].SetInteractable(i == keep);
+}
+
+void SetUsableAt(std::vector<platform::GameObject>& buttons, size_t index, bool usable) {
+  if (index < buttons.size()) buttons[index].SetInteractable(usable);
+}
+
+// A lower tab's looks: element 0 selected, element 1 the one tapped.
+void LowerTabLook(std::vector<platform::GameObject>& tab, bool selected) {
+  tab[0].SetActive(selected);
+  tab[1].SetActive(!selected);
+}
+
+}  // namespace
+
+void ItemManager::MoveShopPointer(float x, float y) {
+  platform::GameObject pointer = scene().questManager->shopPopUpPoint;
+  pointer.SetActive(true);
+  services().tweens->DOLocalMove(pointer, {x, y, 0}, kPointerSeconds);
+}
+
+// The named lower tab's tapped button and the other top tabs are locked.
+void ItemManager::LockTabsFor(std::vector<platform::GameObject>& lowerTab) {
+  UIManager& ui = *scene().uIManager;
+  lowerTab[1].SetInteractable(false);
+  ui.recipeTab[0].SetInteractable(false);
+  ui.comicBookTab[0].SetInteractable(false);
+  ui.backGroundTab[0].SetInteractable(false);
+}
+
+void ItemManager::LockTabsForComicBookRoom() {
+  UIManager& ui = *scene().uIManager;
+  for (std::vector<platform::GameObject>* tab :
+       {&ui.recipeTab, &ui.comicBookTab, &ui.backGroundTab, &kitchenBottomBtn, &bookCafeBottomBtn, &groupRoomBottomBtn})
+    SetUsable(*tab, false);
+  SetUsable(comicBookBottomBtn, true);
+}
+
+void ItemManager::CommonUpgradeQuestLocks(int questID) {
+  UIManager& ui = *scene().uIManager;
+  QuestManager& quest = *scene().questManager;
+  switch (questID) {
+    case 1002:
+      MoveShopPointer(-230, 573);
+      KeepOnly(bookCafeItemImg, 0);
+      kitchenBottomBtn[1].SetInteractable(false);
+      groupRoomBottomBtn[1].SetInteractable(false);
+      LockTabsFor(comicBookBottomBtn);
+      return;
+    case 1004:
+      MoveShopPointer(-230, 250);
+      SetUsableAt(bookCafeItemImg, 44, true);
+      return;
+    case 1006:
+      MoveShopPointer(-230, -80);
+      SetUsableAt(bookCafeItemImg, 4, true);
+      return;
+    case 1016:
+      MoveShopPointer(-230, 573);
+      StartCoroutine("KitchenItemInterCorutine");
+      ui.TopTabChange(0);
+      InteriorBottomTabChange("Kitchen");
+      kitchenBottomBtn[0].SetInteractable(true);
+      bookCafeBottomBtn[1].SetInteractable(false);
+      LockTabsFor(groupRoomBottomBtn);
+      return;
+    case 1018:
+      ui.TopTabChange(1);
+      quest.shopPopUpPoint.SetActive(true);
+      services().tweens->Kill(quest.shopPopUpPoint, false);
+      quest.shopPopUpPoint.SetLocalPosition({-245, 735, 0});
+      KeepOnly(recipeItemImg, 0);
+      ui.interiorTab[0].SetInteractable(false);
+      ui.recipeTab[1].SetInteractable(true);
+      ui.comicBookTab[0].SetInteractable(false);
+      ui.backGroundTab[0].SetInteractable(false);
+      return;
+    case 2003:
+      ui.TopTabChange(2);
+      MoveShopPointer(-245, 735);
+      KeepOnly(comicBookItemImg, 0);
+      ui.interiorTab[0].SetInteractable(false);
+      ui.recipeTab[0].SetInteractable(false);
+      ui.comicBookTab[1].SetInteractable(true);
+      ui.backGroundTab[0].SetInteractable(false);
+      return;
+    default:
+      break;
+  }
+  if (questID <= 1022) return;
+  // Past the tutorial every lock comes off (the reservation tutorial keeps its tab locks).
+  ui.TopTabChange(0);
+  for (std::vector<platform::GameObject>* list : {&bookCafeItemImg, &comicBookItemImg, &recipeItemImg, &kitchenItemImg})
+    SetUsable(*list, true);
+  if (scene().groupRoomManager->reservationTutorialBool) return;
+  for (std::vector<platform::GameObject>* tab : {&ui.interiorTab, &ui.recipeTab, &ui.comicBookTab, &ui.backGroundTab,
+                                                 &kitchenBottomBtn, &bookCafeBottomBtn, &groupRoomBottomBtn,
+                                                 &comicBookBottomBtn})
+    SetUsable(*tab, true);
+  for (platform::GameObject& layer : quest.buyPopUpBlackWhite) layer.SetActive(false);
+}
+
+void ItemManager::CommonUpgradeComicBookRoomLocks(int step) {
+  switch (step) {
+    case 3:
+      KeepOnly(comicBookRoomItemImg, 24);
+      MoveShopPointer(-230, 573);
+      break;
+    case 6:
+      SetUsableAt(comicBookRoomItemImg, 24, false);
+      SetUsableAt(comicBookRoomItemImg, 0, true);
+      MoveShopPointer(-230, 200);
+      break;
+    case 9: {
+      platform::Vec3 at = scrollViewContent[3].localPosition();
+      at.y = 1900;
+      scrollViewContent[3].SetLocalPosition(at);
+      if (platform::ScrollRect* scroll = scene().comicBookManager->scrollRectEx.GetScrollRect()) scroll->vertical = false;
+      SetUsableAt(comicBookRoomItemImg, 24, false);
+      SetUsableAt(comicBookRoomItemImg, 28, true);
+      MoveShopPointer(-230, 185);
+      break;
+    }
+    default:
+      return;
+  }
+  LockTabsForComicBookRoom();
+}
+
+void ItemManager::CommonUpgradePopUpCall(const std::string& Place) {
+  BuyConFirmImgInit();
+  services().sound->PostEvent("Click");
+  GroupRoomManager& groupRoom = *scene().groupRoomManager;
+  if (groupRoom.ReservationTalkIndex() == kReservationShopStep) {
+    fadeBlack.SetInteractable(false);
+    groupRoom.ReservationTutorialTalkStart();
+    groupRoom.SetReservationTalkIndex(groupRoom.ReservationTalkIndex() + 1);
+  }
+  const int questID = scene().questManager->nextQuest.questID;
+  // The tutorial's step before the first table: the shop button only clicks.
+  if (questID == 1005) return;
+  CommonUpgradeQuestLocks(questID);
+  ComicBookManager& comicRoom = *scene().comicBookManager;
+  CommonUpgradeComicBookRoomLocks(comicRoom.ComicBookQuestIndex());
+
+  if (Place == "Kitchen") {
+    ShowInteriorPage("Kitchen");
+  } else if (Place == "BookCafe") {
+    if (questID != 1016) ShowInteriorPage("BookCafe");
+  } else if (Place == "GroupRoom") {
+    // A room not open yet falls back to the book cafe.
+    if (groupRoom.groupRoomBuyLevel <= 0 && !groupRoom.reservationTutorialBool) return CommonUpgradePopUpCall("BookCafe");
+    ShowInteriorPage("GroupRoom");
+    ShowGroupRoomLevelPage();
+  } else if (Place == "ComicBook") {
+    if (!comicRoom.comicBookQuestClear && !comicRoom.comicbookQuestTutoBool) return CommonUpgradePopUpCall("BookCafe");
+    ShowInteriorPage("ComicBook");
+  }
+  ItemBuyPriceTxtVisible();
+  commonUpgradePopUp.SetActive(true);
+  fadeBlack.SetActive(true);
+}
+
+void ItemManager::ShowInteriorPage(const std::string& page) {
+  const std::array<const char*, 5> names = {"Kitchen", "BookCafe", "GroupRoom", "ComicBook", "Special"};
+  const std::array<platform::GameObject, 5> pages = {kitchenInteriorSet, bookCafeInteriorSet, groupRoomInteriorSet,
+                                                     comicBookInteriorSet, specialInteriorSet};
+  const std::array<std::vector<platform::GameObject>*, 4> tabs = {&kitchenBottomBtn, &bookCafeBottomBtn,
+                                                                  &groupRoomBottomBtn, &comicBookBottomBtn};
+  for (size_t i = 0; i < pages.size(); ++i) pages[i].SetActive(page == names[i]);
+  for (size_t i = 0; i < tabs.size(); ++i) LowerTabLook(*tabs[i], page == names[i]);
+}
+
+void ItemManager::ShowGroupRoomLevelPage() {
+  // Level n hides the pages below it and shows its own; the last level shows the finished room.
+  std::vector<platform::GameObject>& levels = scene().groupRoomManager->groupRoomInteriorItemSet;
+  const int level = scene().groupRoomManager->groupRoomBuyLevel;
+  if (level < 0 || level > upgrade_tables::kGroupRoomLastLevel) return;
+  for (int i = 0; i < level && static_cast<size_t>(i) < levels.size(); ++i) levels[static_cast<size_t>(i)].SetActive(false);
+  if (level == upgrade_tables::kGroupRoomLastLevel) {
+    groupRoomWorkImg.SetActive(true);
+  } else if (static_cast<size_t>(level) < levels.size()) {
+    levels[static_cast<size_t>(level)].SetActive(true);
+  }
+}
+
+void ItemManager::InteriorBottomTabChange(const std::string& type) {
+  if (type == "Kitchen" || type == "BookCafe" || type == "Special" || type == "ComicBook") {
+    ShowInteriorPage(type);
+  } else if (type == "GroupRoom") {
+    ShowInteriorPage(type);
+    ShowGroupRoomLevelPage();
+  } else {
+    LowerTabLook(kitchenBottomBtn, false);
+    LowerTabLook(bookCafeBottomBtn, false);
+    LowerTabLook(groupRoomBottomBtn, false);
+  }
+  // The comic room's tutorial points into a list: its scroll stays where the tutorial put it.
+  if (scene().comicBookManager->comicbookQuestTutoBool) return;
+  platform::Tweens& tweens = *services().tweens;
+  for (size_t i = 0; i < 4; ++i) tweens.DOLocalMoveY(scrollViewContent[i], 0, kListMoveSeconds);
+  tweens.DOLocalMoveY(scrollViewContent[4], -2975, kListMoveSeconds);
+  tweens.DOLocalMoveY(scrollViewContent[6], -2270, kListMoveSeconds);
+}
+
+platform::Routine ItemManager::KitchenItemInterCorutine() {
+  SetUsable(kitchenItemImg, false);
+  co_await platform::Wait(0.01f);
+  SetUsableAt(kitchenItemImg, 0, true);
+  StopCoroutine("KitchenItemInterCorutine");
+}
+
+void ItemManager::QuestionSetUICall() {
+  questionSet.SetActive(true);
+  questionSetFadeBlack.SetActive(true);
+}
+
+void ItemManager::QuestionSetUIExit() {
+  questionSet.SetActive(false);
+  questionSetFadeBlack.SetActive(false);
+}
+
+platform::Routine ItemManager::WarningSetPanelPopUp(int positionParam) {
+  services().tweens->DOScale(warningSetPanel, 1.0f, 0.5f);
+  // A language outside the five keeps the text.
+  const int language = platform::LanguageIndex(services().localization->CurrentLanguage());
+  if (language >= 0) warningText.SetText(upgrade_tables::TableFirstWarning(language, positionParam));
+  co_await platform::Wait(1.0f);
+  services().tweens->DOScale(warningSetPanel, 0.0f, 0.5f);
+  co_await platform::Wait(0.5f);
+  StopCoroutine("WarningSetPanelPopUp");
+}
+
+platform::Routine ItemManager::WarningSetPanelStairsPopUp() {
+  services().tweens->DOScale(warningSetPanel, 1.0f, 0.2f);
+  warningText.SetText(upgrade_tables::kStairsFirstWarning);
+  co_await platform::Wait(1.5f);
+  services().tweens->DOScale(warningSetPanel, 0.0f, 0.5f);
+}
+
+}  // namespace game
