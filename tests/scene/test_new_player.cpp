@@ -107,10 +107,10 @@ class NewPlayer : public ::testing::Test {
   void Buy(const std::string& entry, const std::string& tab = "", GameObject shopButton = {}) {
     ASSERT_TRUE(TapOnScreen(shopButton.IsValid() ? shopButton : quest().bottomBtns[0]));
     ASSERT_TRUE(game.scene->itemManager->commonUpgradePopUp.activeInHierarchy());
-    if (!tab.empty()) {
+    GameObject icon = game.Find(entry);
+    if (!tab.empty() && !icon.activeInHierarchy()) {  // the list is on another tab
       ASSERT_TRUE(TapOnScreen(game.Find(tab))) << tab;
     }
-    GameObject icon = game.Find(entry);
     ASSERT_TRUE(icon.IsValid()) << entry;
     ScrollInto(icon);
     ASSERT_TRUE(TapOnScreen(icon)) << entry;
