@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cafe/BookCafeManager.h"
+#include "cafe/KitchenManager.h"
 #include "frame/GameManager.h"
 #include "frame/TalkManager.h"
 #include "frame/UIManager.h"
@@ -332,6 +333,34 @@ TEST_F(NewPlayer, PlaysTheIntroAndTheTutorialByTaps) {
   EXPECT_EQ(gm().Money() - before, box);
   EXPECT_EQ(cafe().boxMoney[0], 0);
   EXPECT_EQ(gm().moneyTxt.text(), platform::FormatN0(gm().Money()));
+
+  // The quest line goes on with the sink: the quest window's go-there opens the shop on it.
+  ASSERT_TRUE(TapOnScreen(quest().questBtn));
+  EXPECT_EQ(quest().questPopUpTitleTxt.text(), "- Buying a sink -");
+  ASSERT_TRUE(TapOnScreen(quest().questMoveReward[0]));
+  game.RunFor(0.5);
+  ASSERT_TRUE(TapOnScreen(game.scene->itemManager->buyConFirmBtn));
+  game.RunFor(1.0);
+  ExpectLine(2004);
+  TapLineAway();
+  ExpectLine(2006);  // 2005's own line is never spoken
+  TapLineAway();
+  ExpectLine(2007);
+  TapLineAway();
+  KitchenManager& kitchen = *game.scene->kitchenManager;
+  EXPECT_EQ(kitchen.sinkDishesCnt, 9);
+  ExpectHandOn(kitchen.sink[0]);
+  for (int tap = 0; tap < 30 && kitchen.sinkDishesCnt > 0 && !LineOnScreen(); ++tap) {
+    ASSERT_TRUE(TapOnScreen(kitchen.sink[0])) << tap;
+    game.RunFor(0.2);
+  }
+  EXPECT_EQ(kitchen.sinkDishesCnt, 0);
+  ExpectLine(2008);
+  TapLineAway();
+  for (GameObject b : quest().kitchenBottomBtns) EXPECT_TRUE(b.interactable());
+  ExpectRewardTaken(500);
+  ExpectLine(1024);
+  Picture("np_sink_done");
 }
 
 // The player who skips the tutorial after Ruzu's greeting gets the starter cafe and plays it at once.
