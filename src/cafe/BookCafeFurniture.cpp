@@ -1,4 +1,5 @@
 // The cafe's furniture tiers: the show-tier operation of every slot, the cushion look and the buy effect.
+#include "cafe/buy_effect.h"
 #include "cafe/BookCafeManager.h"
 #include "cafe/furniture_tables.h"
 #include "missions/QuestManager.h"
@@ -214,15 +215,8 @@ bool BookCafeManager::TierInUse(int itemId) const {
 }
 
 platform::Routine BookCafeManager::BuyEffectCorutine(int itemNum) {
-  if (itemNum < 0 || static_cast<size_t>(itemNum) >= buyEffect.size()) co_return;
-  const GameObject effect = buyEffect[static_cast<size_t>(itemNum)];
-  effect.SetActive(true);
-  co_await platform::Wait(0.3f);
-  if (platform::Animator* animator = effect.GetAnimator()) animator->SetBool("isEffect", true);
-  co_await platform::Wait(0.8f);
-  if (platform::Animator* animator = effect.GetAnimator()) animator->SetBool("isEffect", false);
-  effect.SetActive(false);
-  co_await platform::Wait(0.1f);
+  if (itemNum < 0 || static_cast<size_t>(itemNum) >= buyEffect.size()) return platform::Routine();
+  return BuyEffectRoutine(buyEffect[static_cast<size_t>(itemNum)], 0.3f);
 }
 
 }  // namespace game

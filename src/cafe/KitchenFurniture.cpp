@@ -1,4 +1,5 @@
 // The kitchen's furniture and machine tiers: the show-tier operation of every slot and the buy effect.
+#include "cafe/buy_effect.h"
 #include "cafe/KitchenManager.h"
 #include "cafe/furniture_tables.h"
 #include "missions/QuestManager.h"
@@ -125,15 +126,8 @@ bool KitchenManager::TierInUse(int itemId) const {
 }
 
 platform::Routine KitchenManager::BuyEffectCorutine(int itemNum) {
-  if (itemNum < 0 || static_cast<size_t>(itemNum) >= kitchenBuyEffect.size()) co_return;
-  const GameObject effect = kitchenBuyEffect[static_cast<size_t>(itemNum)];
-  effect.SetActive(true);
-  co_await platform::Wait(0.5f);
-  if (platform::Animator* animator = effect.GetAnimator()) animator->SetBool("isEffect", true);
-  co_await platform::Wait(0.8f);
-  if (platform::Animator* animator = effect.GetAnimator()) animator->SetBool("isEffect", false);
-  effect.SetActive(false);
-  co_await platform::Wait(0.1f);
+  if (itemNum < 0 || static_cast<size_t>(itemNum) >= kitchenBuyEffect.size()) return platform::Routine();
+  return BuyEffectRoutine(kitchenBuyEffect[static_cast<size_t>(itemNum)], 0.5f);
 }
 
 }  // namespace game

@@ -77,10 +77,4 @@ const Texts* FurnitureEffectLine(int itemId) {
   return nullptr;
 }
 
-Texts TableFirstWarning(int table) {
-  const std::string n = std::to_string(table);
-  return {n + "번 테이블을 먼저 구매해야 해요!", "Buy table " + n + " first!", "先にテーブル" + n + "を購入してください！",
-          "请先购买" + n + "号桌子！", "請先購買" + n + "號桌子！"};
-}
-
 }  // namespace game::popup_tables

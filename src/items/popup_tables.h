@@ -23,7 +23,5 @@ const Texts& BasicPriceLabelRecipe();  // the owned recipe pop-up's English diff
 const Texts& PriceUpLabel();
 // The effect line of a book cafe or comic room id; nullptr when the row has none.
 const Texts* FurnitureEffectLine(int itemId);
-// "Table N first" for the table chain's warning, N = 1-5.
-Texts TableFirstWarning(int table);
 
 }  // namespace game::popup_tables

@@ -120,7 +120,9 @@ RoutineHandle Behaviour::StartCoroutine(Routine routine) {
 RoutineHandle Behaviour::StartCoroutine(const std::string& name, RoutineArg arg) {
   auto it = routines_.find(name);
   if (!scheduler_ || it == routines_.end()) return {};
-  return scheduler_->Launch(this, it->second(arg), name, true);
+  Routine routine = it->second(arg);
+  if (!routine.Valid()) return {};  // a factory that had nothing to run
+  return scheduler_->Launch(this, std::move(routine), name, true);
 }
 
 void Behaviour::StopCoroutine(const std::string& name) {
