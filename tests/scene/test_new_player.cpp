@@ -196,7 +196,9 @@ TEST_F(NewPlayer, PlaysTheIntroAndTheTutorialByTaps) {
   ASSERT_TRUE(TapOnScreen(quest().bottomBtns[0]));
   ASSERT_TRUE(TapOnScreen(game.Find("CommonUpgradePopUpExitBtn")));
   EXPECT_FALSE(game.scene->itemManager->commonUpgradePopUp.activeInHierarchy());
+  for (GameObject tier : cafe().counter) EXPECT_FALSE(tier.activeInHierarchy());
   Buy("ShopIcon2001");
+  EXPECT_TRUE(cafe().counter[0].activeInHierarchy());  // the counter stands in the cafe
   ExpectRewardTaken(350);
 
   // The cushion and the table.
@@ -216,7 +218,6 @@ TEST_F(NewPlayer, PlaysTheIntroAndTheTutorialByTaps) {
   ExpectHandOn(quest().bottomBtns[0]);
   Buy("ShopIcon2005");
   ExpectRewardTaken(100);
-  Picture("np_table");
 
   // Out of money; the first guest comes in.
   ExpectLine(1007);
@@ -247,7 +248,6 @@ TEST_F(NewPlayer, PlaysTheIntroAndTheTutorialByTaps) {
   ExpectHandShown();  // over the guest's book bubble
   ASSERT_TRUE(TapOnScreen(cafe().guestCatAskBookItem[0]));
   game.RunFor(8.0);
-  Picture("np_book_served");
   ExpectLine(1013);
   TapLineAway();
   ExpectHandShown();  // over the seat's money box
@@ -273,7 +273,6 @@ TEST_F(NewPlayer, PlaysTheIntroAndTheTutorialByTaps) {
   ASSERT_TRUE(TapOnScreen(quest().placeMoveBtn[0]));
   EXPECT_TRUE(game.scene->uIManager->kitchenSet.activeInHierarchy());
   ExpectHandOn(quest().kitchenBottomBtns[0]);
-  Picture("np_kitchen");
   Buy("ShopIcon1001", "", quest().kitchenBottomBtns[0]);
   ExpectLine(1017);
   TapLineAway();
@@ -291,7 +290,6 @@ TEST_F(NewPlayer, PlaysTheIntroAndTheTutorialByTaps) {
   EXPECT_TRUE(game.scene->uIManager->kitchenSet.activeInHierarchy());
   ExpectLine(1021);
   TapLineAway();
-  Picture("np_cooking");
   game.RunFor(20.0);
   ExpectLine(1022);
   TapLineAway();
@@ -309,7 +307,6 @@ TEST_F(NewPlayer, PlaysTheIntroAndTheTutorialByTaps) {
   before = gm().Money();
   game.RunFor(2.1);
   EXPECT_EQ(gm().Money() - before, 1500);
-  Picture("np_cleared");
   ASSERT_TRUE(game.scene->uIManager->noticeSet.activeInHierarchy());
   ASSERT_TRUE(TapOnScreen(game.Find("NoticeExitBtn")));
   for (GameObject b : quest().bottomBtns) EXPECT_TRUE(b.interactable());
