@@ -36,6 +36,9 @@ TEST(CafePicture, SeatedGuestsShowAtTheirTables) {
   h.scene->questManager->tutorialClearBool = true;
   h.Boot();
   h.RunFor(30);  // six guests seated, the first with their books
+  if (h.scene->uIManager->noticeSet.activeSelf()) {
+    ASSERT_TRUE(h.Tap("NoticeExitBtn"));  // the start's notice, closed as a player would
+  }
 
   platform::HeadlessScreen screen(540, 960);
   ASSERT_TRUE(screen.Valid());
