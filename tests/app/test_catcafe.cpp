@@ -212,7 +212,8 @@ TEST_F(CatcafeTest, StopSignalsEndTheRunThroughTheQuit) {
 TEST_F(CatcafeTest, ADiskThatFillsDuringPlayEndsTheRunWithStatusOne) {
   ChildOptions fills;
   fills.fileSizeLimit = 512 * 1024;
-  const Ended e = Run(Headless("3600"), fills);
+  // An hour of play fills the disk; a sanitizer build takes minutes over it.
+  const Ended e = Wait(Start(Headless("3600"), fills), 600s);
   EXPECT_TRUE(e.exited);
   EXPECT_EQ(e.status, 1);
   const std::string out = Output();

@@ -84,26 +84,30 @@ TEST_F(ShopScreensTest, BuyPopUpsSayWhatIsShortAndOpenTheButtonOnlyWhenNothingIs
     const char* language;
     int64_t money;
     int popularity;
-    void (ItemManager::*open)(int);
+    bool kitchen;  // the kitchen's pop-up, else the comic books'
     int listIndex;
     bool buyable;
     std::string moneyLine, popularityLine;
   };
   const Case cases[] = {
       // Kitchen 1002 costs 23,000 and asks popularity 175, which the money rule never tests.
-      {"Korean", 20000, 0, &ItemManager::SelectKitchenItemPopUp, 1, false, "3000 부족", "만족"},
-      {"Korean", 23000, 0, &ItemManager::SelectKitchenItemPopUp, 1, true, "만족", "만족"},
+      {"Korean", 20000, 0, true, 1, false, "3000 부족", "만족"},
+      {"Korean", 23000, 0, true, 1, true, "만족", "만족"},
       // Book 4006: 3,200, popularity 130.
-      {"English", 100000, 110, &ItemManager::SelectComicBookItemPopUp, 5, false, "Satisfaction", "20 shortage"},
-      {"English", 1000, 100, &ItemManager::SelectComicBookItemPopUp, 5, false, "2200 shortage", "30 shortage"},
-      {"English", 3200, 130, &ItemManager::SelectComicBookItemPopUp, 5, true, "Satisfaction", "Satisfaction"},
+      {"English", 100000, 110, false, 5, false, "Satisfaction", "20 shortage"},
+      {"English", 1000, 100, false, 5, false, "2200 shortage", "30 shortage"},
+      {"English", 3200, 130, false, 5, true, "Satisfaction", "Satisfaction"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.money));
     Language(c.language);
     game.SetMoney(c.money);
     game.SetPopularity(c.popularity);
-    (items.*c.open)(c.listIndex);
+    if (c.kitchen) {
+      items.SelectKitchenItemPopUp(c.listIndex);
+    } else {
+      items.SelectComicBookItemPopUp(c.listIndex);
+    }
     EXPECT_EQ(items.buyConFirmBtn.interactable(), c.buyable);
     EXPECT_EQ(items.moneyWarningTxt.text(), c.moneyLine);
     EXPECT_EQ(items.popularityWarningTxt.text(), c.popularityLine);
