@@ -662,8 +662,6 @@ TEST_F(QuestWindowTest, GoThereDimsTheScreenAndOpensTheShopOnlyForAQuestWithATar
   EXPECT_TRUE(items().fadeBlack.activeSelf());
   EXPECT_FALSE(items().commonUpgradePopUp.activeSelf());
   q().QuestSetExit();
-  items().commonUpgradePopUp = game.engine.objects.Create("TestUpgradeWindow");
-  items().commonUpgradePopUp.SetActive(false);
   At(39);  // 1031: the kitchen's recipe tab, cup noodles
   ASSERT_TRUE(game.Tap(q().questBtn));
   EXPECT_EQ(q().questPopUpTitleTxt.text(), "- Buy Recipe Cup Noodles -");
@@ -671,6 +669,9 @@ TEST_F(QuestWindowTest, GoThereDimsTheScreenAndOpensTheShopOnlyForAQuestWithATar
   ASSERT_TRUE(game.Tap(q().questMoveReward[0]));
   EXPECT_TRUE(items().commonUpgradePopUp.activeSelf());
   EXPECT_TRUE(q().questSet.activeSelf());  // the window stays under the shop
+  // The recipe tab, with recipe pop-up 3 (cup noodles) open over it.
+  EXPECT_TRUE(game.scene->uIManager->RecipeSet.activeSelf());
+  EXPECT_EQ(items().selectItemId, items().recipeItemList[3].itemID);
 }
 
 TEST_F(QuestWindowTest, LinesFallBackToEnglishForAnUnknownLanguageAndTheWindowKeepsItsTexts) {
