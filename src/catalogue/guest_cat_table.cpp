@@ -4,37 +4,24 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
-#include "platform/assets.h"
+#include "platform/authored_texts.h"
 
 namespace game {
 
 namespace {
-
-// The game's five languages, as the keys of the data file.
-constexpr std::array<const char*, 5> kLangKeys = {"ko", "en", "ja", "zh_hans", "zh_hant"};
 
 struct CatTexts {
   std::array<std::string, 5> name;
   std::array<std::string, 5> greeting;
 };
 
-std::string Field(const nlohmann::json& object, const char* key) {
-  auto it = object.find(key);
-  return (it != object.end() && it->is_string()) ? it->get<std::string>() : std::string();
-}
-
-CatTexts TextsOf(const nlohmann::json& doc, int id) {
+CatTexts TextsOf(const platform::AuthoredTexts& texts, int id) {
   CatTexts t;
-  if (!doc.is_object()) return t;
-  auto row = doc.find(std::to_string(id));
-  if (row == doc.end() || !row->is_object()) return t;
-  for (size_t l = 0; l < kLangKeys.size(); ++l) {
-    auto lang = row->find(kLangKeys[l]);
-    if (lang == row->end() || !lang->is_object()) continue;
-    t.name[l] = Field(*lang, "name");
-    t.greeting[l] = Field(*lang, "greeting");
+  auto row = texts.find(id);
+  if (row == texts.end()) return t;
+  for (size_t l = 0; l < t.name.size(); ++l) {
+    t.name[l] = row->second[l][0];
+    t.greeting[l] = row->second[l][1];
   }
   return t;
 }
@@ -42,13 +29,11 @@ CatTexts TextsOf(const nlohmann::json& doc, int id) {
 }  // namespace
 
 std::vector<GuestCatVO> BuildGuestCatList() {
-  nlohmann::json doc;
-  if (std::optional<std::string> raw = platform::ReadDataFile("catalogue/guest_cats.json"))
-    doc = nlohmann::json::parse(*raw, nullptr, /*allow_exceptions=*/false);
+  const platform::AuthoredTexts texts = platform::ReadAuthoredTexts("catalogue/guest_cats.json", {"name", "greeting"});
   std::vector<GuestCatVO> list;
   list.reserve(kGuestCatCount);
   for (int id = 1001; id < 1001 + kGuestCatCount; ++id) {
-    CatTexts t = TextsOf(doc, id);
+    CatTexts t = TextsOf(texts, id);
     // The catalogue's other texts (likes, visit conditions) come with the dictionary; the
     // description repeats the greeting as the dictionary shows it.
     list.emplace_back(id, t.name[0], t.greeting[0], "", "", "", t.greeting[0],  //

@@ -3,15 +3,12 @@
 #include <map>
 #include <optional>
 
-#include <nlohmann/json.hpp>
-
-#include "platform/assets.h"
+#include "platform/authored_texts.h"
 
 namespace game::arbeit_tables {
 
 namespace {
 
-constexpr std::array<const char*, 3> kLangKeys = {"ja", "zh_hans", "zh_hant"};
 constexpr std::array<const char*, 4> kFields = {"name", "desc", "firstVisit", "ability"};
 enum Field { kName, kDesc, kFirstVisit, kAbility };
 enum Lang { kJa, kCh0, kCh1 };
@@ -79,31 +76,17 @@ AuthoredRow ServingRowTexts() {
   return row;
 }
 
-std::string TextField(const nlohmann::json& lang, const char* field) {
-  auto it = lang.find(field);
-  return (it != lang.end() && it->is_string()) ? it->get<std::string>() : std::string();
-}
-
 }  // namespace
 
 std::vector<AuthoredRow> AuthoredRows() {
+  // The file holds the Japanese and both Chinese texts: languages 2 to 4 of the five.
   std::vector<AuthoredRow> rows;
-  std::optional<std::string> raw = platform::ReadDataFile("workers/arbeit_cats.json");
-  if (!raw) return rows;
-  nlohmann::json doc = nlohmann::json::parse(*raw, nullptr, /*allow_exceptions=*/false);
-  if (!doc.is_object()) return rows;
-  for (const auto& [key, value] : doc.items()) {
-    if (!value.is_object()) continue;
+  const std::vector<std::string> fields(kFields.begin(), kFields.end());
+  for (const auto& [id, languages] : platform::ReadAuthoredTexts("workers/arbeit_cats.json", fields)) {
     AuthoredRow row;
-    try {
-      row.id = std::stoi(key);
-    } catch (...) {
-      continue;
-    }
-    for (size_t l = 0; l < kLangKeys.size(); ++l) {
-      auto lang = value.find(kLangKeys[l]);
-      if (lang == value.end() || !lang->is_object()) continue;
-      for (size_t f = 0; f < kFields.size(); ++f) row.texts[l][f] = TextField(*lang, kFields[f]);
+    row.id = id;
+    for (size_t l = 0; l < row.texts.size(); ++l) {
+      for (size_t f = 0; f < kFields.size(); ++f) row.texts[l][f] = languages[l + 2][f];
     }
     rows.push_back(std::move(row));
   }
