@@ -142,30 +142,41 @@ void LoadingManager::ShowProgress(float progress) {
   loadingSliderTxt.SetText(LoadBarPercent(progress));
 }
 
-platform::Routine LoadingManager::LoadingSceneCorutine(int sceneIndex) {
-  dummyTime = services().random->Range(dummyTimeRange_Min, dummyTimeRange_Max);
+platform::Routine LoadBarCorutine(LoadBarRun run) {
   float elapsed = 0;
   float progress = 0;
-  // The bar never runs ahead of a short dummy time, however fast the scene loads.
-  while (elapsed <= dummyTime) {
-    elapsed += services().engine->scheduler.DeltaTime();
-    progress = LoadBarProgress(0.0f, elapsed, dummyTime);
-    ShowProgress(progress);
+  while (elapsed <= run.dummyTime) {
+    elapsed += run.scheduler->DeltaTime();
+    progress = LoadBarProgress(0.0f, elapsed, run.dummyTime);
+    run.show(progress);
     co_await platform::NextFrame();
   }
-  std::shared_ptr<platform::SceneLoadOperation> load = loadSceneAsync(sceneIndex);
+  std::shared_ptr<platform::SceneLoadOperation> load = run.load(run.sceneIndex);
   while (!load->isDone) {
-    progress = LoadBarProgress(load->progress, elapsed, dummyTime);
-    ShowProgress(progress);
-    if (LoadBarPercent(progress) == "100%") {
-      if (const char* label = shell_tables::LoadingCompleteLabel(services().localization->CurrentLanguage())) {
-        loadingTxt.SetText(label);
-      }
-      toPlayButton = true;
-    }
-    if (toPlayButton) load->allowSceneActivation = true;
+    progress = LoadBarProgress(load->progress, elapsed, run.dummyTime);
+    run.show(progress);
+    if (LoadBarPercent(progress) == "100%") run.onFull();
+    if (run.mayActivate()) load->allowSceneActivation = true;
     co_await platform::NextFrame();
   }
+}
+
+platform::Routine LoadingManager::LoadingSceneCorutine(int sceneIndex) {
+  dummyTime = services().random->Range(dummyTimeRange_Min, dummyTimeRange_Max);
+  LoadBarRun run;
+  run.scheduler = &services().engine->scheduler;
+  run.dummyTime = dummyTime;
+  run.load = [this](int index) { return loadSceneAsync(index); };  // the loader as it is when the load starts
+  run.sceneIndex = sceneIndex;
+  run.show = [this](float progress) { ShowProgress(progress); };
+  run.onFull = [this] {
+    if (const char* label = shell_tables::LoadingCompleteLabel(services().localization->CurrentLanguage())) {
+      loadingTxt.SetText(label);
+    }
+    toPlayButton = true;
+  };
+  run.mayActivate = [this] { return toPlayButton; };
+  return LoadBarCorutine(std::move(run));
 }
 
 }  // namespace game

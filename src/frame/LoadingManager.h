@@ -1,5 +1,6 @@
 #pragma once
 // The loading scene: internet check, latest-version check, splash and the progress load of the game scene.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,20 @@ namespace game {
 // plus the held-back load, within 0 to 1; and its label, the rounded percentage.
 float LoadBarProgress(float sceneProgress, float elapsed, float dummyTime);
 std::string LoadBarPercent(float progress);
+
+// The progress load both loaders run: the bar fills over the dummy time first (never ahead of it, however
+// fast the scene loads), then follows the background load; each frame it is shown, when it reads 100 %
+// `onFull` runs, and the load activates once `mayActivate` says so.
+struct LoadBarRun {
+  platform::Scheduler* scheduler = nullptr;
+  float dummyTime = 0;
+  platform::SceneLoader load;
+  int sceneIndex = 0;
+  std::function<void(float progress)> show;
+  std::function<void()> onFull;
+  std::function<bool()> mayActivate;
+};
+platform::Routine LoadBarCorutine(LoadBarRun run);
 
 struct LoadingSettings {
   // Address of the latest-version text; the session points it at the text shipped with the game.

@@ -28,25 +28,18 @@ void SceneMoveManager::ShowProgress(float progress) {
 platform::Routine SceneMoveManager::LoadingSceneCorutine(int sceneIndex) {
   miniGameLoadingSet.SetActive(true);
   dummyTime = services().random->Range(dummyTimeRange_Min, dummyTimeRange_Max);
-  float elapsed = 0;
-  float progress = 0;
-  while (elapsed <= dummyTime) {
-    elapsed += services().engine->scheduler.DeltaTime();
-    progress = LoadBarProgress(0.0f, elapsed, dummyTime);
-    ShowProgress(progress);
-    co_await platform::NextFrame();
-  }
-  std::shared_ptr<platform::SceneLoadOperation> load = loadSceneAsync(sceneIndex);
-  while (!load->isDone) {
-    progress = LoadBarProgress(load->progress, elapsed, dummyTime);
-    ShowProgress(progress);
-    if (LoadBarPercent(progress) == "100%") {
-      loadingTxt.SetText(shell_tables::kSceneMoveLabel);
-      toPlayButton = true;
-    }
-    if (toPlayButton) load->allowSceneActivation = true;
-    co_await platform::NextFrame();
-  }
+  LoadBarRun run;
+  run.scheduler = &services().engine->scheduler;
+  run.dummyTime = dummyTime;
+  run.load = [this](int index) { return loadSceneAsync(index); };  // the loader as it is when the load starts
+  run.sceneIndex = sceneIndex;
+  run.show = [this](float progress) { ShowProgress(progress); };
+  run.onFull = [this] {
+    loadingTxt.SetText(shell_tables::kSceneMoveLabel);
+    toPlayButton = true;
+  };
+  run.mayActivate = [this] { return toPlayButton; };
+  return LoadBarCorutine(std::move(run));
 }
 
 }  // namespace game
