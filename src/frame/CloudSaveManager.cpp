@@ -208,6 +208,7 @@ void CloudSaveManager::LoadDataGenerate() {
     for (const auto& restore : block.restores) restore(myData);
   }
   scene().dataManager->InteriorLoad(myData);
+  scene().AfterRestore();
 }
 
 void CloudSaveManager::CloudCompleteSaveUIExit() {

@@ -127,6 +127,7 @@ void DataManager::LoadDataGenerate() {
     for (const auto& restore : block.restores) restore(saveData);
   }
   InteriorLoad(saveData);
+  scene().AfterRestore();
 }
 
 void DataManager::InteriorLoad(const SaveData& d) {

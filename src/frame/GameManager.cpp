@@ -73,6 +73,28 @@ void GameManager::SetCashMoney(int32_t value) {
   services().store->SetInt(kCashMoneyKey, value);
 }
 
+void GameManager::EarnMoney(int64_t amount) {
+  if (amount <= 0) return;
+  SetMoney(platform::SaturatingAdd(Money(), amount));
+}
+
+bool GameManager::SpendMoney(int64_t price) {
+  if (price < 0 || Money() < price) return false;
+  SetMoney(Money() - price);
+  return true;
+}
+
+void GameManager::EarnCashMoney(int64_t amount) {
+  if (amount <= 0) return;
+  SetCashMoney(platform::SaturateToInt32(int64_t{CashMoney()} + amount));
+}
+
+bool GameManager::SpendCashMoney(int64_t price) {
+  if (price < 0 || CashMoney() < price) return false;
+  SetCashMoney(static_cast<int32_t>(CashMoney() - price));
+  return true;
+}
+
 int32_t GameManager::Popularity() const { return services().store->GetInt(kPopularityKey); }
 void GameManager::SetPopularity(int32_t value) {
   services().store->SetInt(kPopularityKey, value);
@@ -138,6 +160,7 @@ void GameManager::OnApplicationPause(bool pauseStatus) {
   scene().garretManager->GarretRoomCatReturnVisitTimeStartCheck();
   scene().comicBookManager->RentalTimePauseCheck();
   scene().flatBirdManager->HeartPlusTimeCheckInit();
+  scene().CatchUpResume(timeAfterLastPlay());
   // Long away after a real pause: start afresh; the pause saved already.
   if (timeAfterLastPlay() >= kRelaunchAfterSeconds && pauseBool) RelaunchApp();
   pauseBool = false;

@@ -31,6 +31,12 @@ class GameManager : public Manager {
   void SetMoney(int64_t value);
   int32_t CashMoney() const;
   void SetCashMoney(int32_t value);
+  // The one way to earn and spend money and fish cans: an earn saturates, a spend pays only what the
+  // balance covers and says whether it paid.
+  void EarnMoney(int64_t amount);
+  bool SpendMoney(int64_t price);
+  void EarnCashMoney(int64_t amount);
+  bool SpendCashMoney(int64_t price);
   int32_t Popularity() const;
   void SetPopularity(int32_t value);
   int32_t MoneyPerSec() const;  // tip-jar income per minute

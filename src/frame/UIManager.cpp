@@ -296,6 +296,7 @@ void UIManager::MovePlace(const std::string& Place) {
     s.silverVineManager->SilverVineWaterCorutineStop();
     if (*place == P::SilverVine) s.silverVineManager->SilverVineWaterCorutineStart();
   }
+  s.EnterPlace(Place);
 }
 
 void UIManager::TopTabChange(int Position) {

@@ -65,7 +65,10 @@ template <class M, class... Args>
 void GameScene::Register(M*& slot, const char* name, Args&&... args) {
   auto manager = std::make_unique<M>(&services_.engine->scheduler, std::forward<Args>(args)...);
   slot = manager.get();
-  if constexpr (std::is_base_of_v<Manager, M>) manager->AttachScene(this, &services_, name);
+  if constexpr (std::is_base_of_v<Manager, M>) {
+    manager->AttachScene(this, &services_, name);
+    managerOrder.push_back(manager.get());
+  }
   owned_.push_back({name, std::move(manager)});
 }
 

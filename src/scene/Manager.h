@@ -1,6 +1,9 @@
 #pragma once
 // What every manager of the game scene is: a behaviour on the scene's scheduler that reaches the other
 // managers through `scene()` and the platform services through `services()`.
+#include <cstdint>
+#include <string>
+
 #include "platform/scheduler.h"
 #include "scene/GameServices.h"
 #include "scene/SceneContext.h"
@@ -16,6 +19,15 @@ class Manager : public platform::Behaviour {
   SceneContext& scene() const;
   const GameServices& services() const;
   void AttachScene(SceneContext* scene, const GameServices* services, const char* name);
+
+  // A room's own doors. The scene calls each on every manager, in the scene's order, so a new room
+  // adds its steps here instead of editing the place switch, the resume step or the restore.
+  // The player arrives at `place` (its name, "ComicBook", "Garret", ...), after the places are re-stacked.
+  virtual void OnPlaceEnter(const std::string& /*place*/) {}
+  // The game comes back from the background after `secondsAway` (never negative).
+  virtual void OnResumeCatchUp(int32_t /*secondsAway*/) {}
+  // A saved game (the local file or the cloud copy) was put into the managers: show tiers and objects.
+  virtual void OnRestored() {}
 
  private:
   [[noreturn]] void Unattached(const char* what) const;

@@ -1,5 +1,7 @@
 #include "scene/SceneContext.h"
 
+#include "scene/Manager.h"
+
 namespace game {
 
 std::vector<std::string> SceneContext::Unset() const {
@@ -48,6 +50,18 @@ std::vector<std::string> SceneContext::Unset() const {
     if (!pointer) unset.push_back(name);
   }
   return unset;
+}
+
+void SceneContext::EnterPlace(const std::string& place) const {
+  for (Manager* manager : managerOrder) manager->OnPlaceEnter(place);
+}
+
+void SceneContext::CatchUpResume(int32_t secondsAway) const {
+  for (Manager* manager : managerOrder) manager->OnResumeCatchUp(secondsAway < 0 ? 0 : secondsAway);
+}
+
+void SceneContext::AfterRestore() const {
+  for (Manager* manager : managerOrder) manager->OnRestored();
 }
 
 }  // namespace game

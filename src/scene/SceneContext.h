@@ -2,6 +2,7 @@
 // The game scene's managers as rule code reaches them: `scene().questManager->QuestProgress()`.
 // Members are named as the rules name their reference fields. The scene fills every member when it
 // creates its managers and refuses to build while any is unset, so rule code needs no null guards.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@ namespace game {
 struct SaveData;
 
 // Game frame, economy and persistence
+class Manager;
 class GameManager;
 class TimeServer;
 class DataManager;
@@ -103,6 +105,13 @@ struct SceneContext {
 
   // The names of the members still unset; the scene's build step refuses to go on while any is.
   std::vector<std::string> Unset() const;
+
+  // Every manager in the scene's order (the order of registration). The doors below call one hook on
+  // each in turn: the place switch, the catch-up on resume and the restore name no room.
+  std::vector<Manager*> managerOrder;
+  void EnterPlace(const std::string& place) const;
+  void CatchUpResume(int32_t secondsAway) const;
+  void AfterRestore() const;
 };
 
 }  // namespace game
