@@ -211,7 +211,7 @@ platform::Routine ComicBookManager::ComicBookAutoMoneyMoveCorutine(int amount) {
   scene().gameManager->EarnMoney(paid);
   // Quest 35 counts collected tips, past its target too, until it is completed.
   constexpr int kTipQuest = 35;
-  scene().catStoryManager->RaiseFirstCounterBelowTarget(kTipQuest, paid);
+  scene().catStoryManager->RaiseQuestCounter(kTipQuest, 1, paid);
 }
 
 void ComicBookManager::ItemUiInit() {

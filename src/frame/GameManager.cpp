@@ -36,7 +36,7 @@ constexpr float kCoinGapSeconds = 0.2f;
 constexpr float kCoinPauseSeconds = 1.0f;
 
 // The story quest whose first sub-goal counts the tips collected (part two of story cat 3).
-constexpr size_t kTipQuestIndex = 35;
+constexpr int kTipQuestIndex = 35;
 
 // Where the coins rest inside the coin box, by child; later children share the last place.
 constexpr std::array<platform::Vec3, 10> kCoinRestPositions = {{
@@ -265,7 +265,7 @@ platform::Routine GameManager::AutoMoneyMoveCorutine() {
 
   services().sound->PostEvent("MoneyGet");
   const int64_t amount = doubled ? int64_t{payout} * 2 : int64_t{payout};
-  scene().catStoryManager->RaiseFirstCounterBelowTarget(kTipQuestIndex, amount);
+  scene().catStoryManager->RaiseQuestCounter(kTipQuestIndex, 1, amount);
   EarnMoney(amount);
   MoneySetInitPosition();
 }

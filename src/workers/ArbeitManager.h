@@ -321,7 +321,6 @@ class ArbeitManager : public Manager {
   bool CanEmploy(int worker) const;
   // The story sub-goals a wake of this worker advances.
   void RaiseWakeStoryCounters(int worker);
-  void RaiseStoryCounter(int quest, int goal);
   // Steps every wake shares; `before` runs after the mission count, before the sleep ends.
   void WakeUp(int worker, const std::function<void()>& before = {});
   void StopSleep(int worker);

@@ -570,29 +570,20 @@ void ArbeitManager::ArbeitCatSleepWakePopUpExit() {
   arbeitCatSleepFadeBlack.SetActive(false);
 }
 
-void ArbeitManager::RaiseStoryCounter(int quest, int goal) {
-  CatStoryManager& stories = *scene().catStoryManager;
-  const size_t q = static_cast<size_t>(quest);
-  std::vector<std::int32_t>& counter = goal == 1 ? stories.catQuestProgressOneCnt : stories.catQuestProgressTwoCnt;
-  if (q >= stories.catQuestAcceptBool.size() || q >= counter.size() || q >= stories.questCatList.size()) return;
-  const std::vector<std::int32_t>& targets = stories.questCatList[q].catQuestCompleteCnt;
-  const size_t k = static_cast<size_t>(goal - 1);
-  if (stories.catQuestAcceptBool[q] && k < targets.size() && counter[q] < targets[k]) ++counter[q];
-}
-
 void ArbeitManager::RaiseWakeStoryCounters(int worker) {
+  CatStoryManager& stories = *scene().catStoryManager;
   switch (worker) {
     case kServing:
-      RaiseStoryCounter(27, 2);
-      RaiseStoryCounter(59, 1);
-      RaiseStoryCounter(91, 1);
+      stories.RaiseQuestCounter(27, 2);
+      stories.RaiseQuestCounter(59, 1);
+      stories.RaiseQuestCounter(91, 1);
       break;
-    case kCook: RaiseStoryCounter(70, 1); break;
-    case kDishes: RaiseStoryCounter(70, 2); break;
+    case kCook: stories.RaiseQuestCounter(70, 1); break;
+    case kDishes: stories.RaiseQuestCounter(70, 2); break;
     default: break;
   }
-  RaiseStoryCounter(21, 1);
-  RaiseStoryCounter(36, 1);
+  stories.RaiseQuestCounter(21, 1);
+  stories.RaiseQuestCounter(36, 1);
 }
 
 void ArbeitManager::WakeUp(int worker, const std::function<void()>& before) {
