@@ -368,7 +368,7 @@ platform::Routine ArbeitManager::ArbeitCatEmploymentLevelUpCorutine() {
       ArbeitShopDescPopUpExit();
       scene().itemManager->FadeBlickExit();
       GameManager& gm = *scene().gameManager;
-      gm.SetMoney(gm.Money() - price);
+      gm.SpendMoney(price);  // the balance was checked above
       arbeitCatEmployBool[static_cast<size_t>(w)] = true;
       (w <= kAccounting ? scene().bookCafeManager->firstCatFadeBlack : kitchenBlack).SetActive(true);
       bookCafeArbeitCat[static_cast<size_t>(w)].SetActive(true);
@@ -513,7 +513,7 @@ void ArbeitManager::ArbeitCatSkllLevelUp(int skillIndex) {
   GameManager& gm = *scene().gameManager;
   if ((*skill.tiers)[tier] || gm.Money() < price) return;
   services().sound->PostEvent("Reward");
-  gm.SetMoney(gm.Money() - price);
+  gm.SpendMoney(price);  // the balance was checked above
   (*skill.tiers)[tier] = true;
   SetSkillValue(skillIndex, row.tier[tier]);
   // Marks: 0 the book-speed skill, 1 the serving count, 2 and 3 the other workers' first and second skills.
@@ -614,7 +614,7 @@ void ArbeitManager::ArbeitCatSleepWakeUp() {
   // The money button pays only what the pop-up shows, and only when it is there.
   if (gm.Money() < cost) return;
   services().sound->PostEvent(services().random->Range(0, 2) == 0 ? "CatOne" : "CatTwo");
-  gm.SetMoney(gm.Money() - cost);
+  gm.SpendMoney(cost);  // the balance was checked above
   const int grade = Grade(w);
   const arbeit_tables::GradeStep& step = arbeit_tables::kGradeSteps[w];
   const int raise = grade == 0 ? kWakeStartCost : grade == 1 ? step.bWakeCost : step.aWakeCost;
