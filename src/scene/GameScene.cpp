@@ -151,8 +151,8 @@ void GameScene::Build() {
   BuildUpgradeScreens(world, canvas, *this);
   BuildBagScreens(world, canvas, *this);
   BuildWorkerScreens(world, canvas, *this);
-  BuildStoryScreens(world, canvas, *this);
   BuildCashShopScreens(world, canvas, *this);
+  BuildStoryScreens(world, canvas, *this);
   BuildShellScreens(world, canvas, *this);
   BuildTalkScreens(world, canvas, *this);  // the dialogue box covers every screen: keep it last
 }

@@ -28,9 +28,9 @@ constexpr Color kBadge{0.90f, 0.27f, 0.24f, 1};
 constexpr Color kViewBack{0.96f, 0.90f, 0.78f, 1};
 constexpr Color kHighlight{1, 1, 0.85f, 0.35f};
 
-// The quest list button sits under the top bar's right end, on a layer that puts the tutorial's frame,
-// (477, -260) there, round it.
-constexpr Vec3 kQuestListLayerAt{-17, 120, 0};  // in the top bar
+// The quest list button hangs under the top bar, left of the clock, on a layer that puts the tutorial's
+// frame, (477, -260), round it.
+constexpr Vec3 kQuestListLayerAt{-587, 120, 0};  // in the top bar
 constexpr Vec3 kQuestListButtonAt{477, -260, 0};
 constexpr Vec2 kQuestListButtonSize{120, 120};
 constexpr Vec2 kViewport{820, 860};
@@ -82,9 +82,10 @@ void BuildQuestListButton(World& w, GameObject canvas, SceneContext& scene, CatS
                                 "Story/QuestListBtn");
   button.GetButton()->AddListener([&s] { s.CatQuestUiCall(); });
   s.questCatExImg = Badge(w, "QuestCatExImg", button, {45, 45, 0});
-  // Entries 3 and 4 are the quest list and the bag, which the lessons free one at a time.
-  s.resourceBtns = {scene.gameManager->autoMoneyTipBtn, topBar.Find("MoneyBack"), topBar.Find("CashBack"), button,
-                    scene.bagManager->bagPosition};
+  // The buttons round the top bar; entries 3 and 4 are the quest list and the bag, which the lessons free
+  // one at a time.
+  s.resourceBtns = {scene.gameManager->autoMoneyTipBtn, canvas.Find("DayCheckBtn"), topBar.Find("CashShopBtn"),
+                    button, scene.bagManager->bagPosition};
 }
 
 void BuildQuestList(World& w, GameObject canvas, SceneContext& scene, CatStoryManager& s) {
@@ -207,7 +208,7 @@ void BuildTutorialAids(World& w, GameObject canvas, CatStoryManager& s) {
   s.catStoryTutorialFadeBlack.SetSiblingIndex(topBar.GetSiblingIndex());
   s.catStoryTutorialWhite = Frame(w, "CatStoryTutorialWhite", canvas.Find("TopBar/CatQuestBtnLayer"));
   // The hand at (365, 685) comes to rest just under the quest list button.
-  GameObject pointLayer = Layer(w, "CatStoryQuestPointLayer", canvas, {85, -30, 0});
+  GameObject pointLayer = Layer(w, "CatStoryQuestPointLayer", canvas, {-475, -45, 0});
   s.catStoryTutorialQuestPoint = Hand(w, "CatStoryTutorialQuestPoint", pointLayer);
   // Quest 0's icon is the first of the list.
   GameObject popupLayer = Layer(w, "CatStoryPopupPointLayer", s.catQuestSet, {-170, 40, 0});

@@ -207,6 +207,7 @@ TEST(QuestWindowPicture, TheListShowsTwoRunningQuests) {
   stories.catQuestProgressOneCnt[0] = 15;
   stories.catQuestProgressTwoCnt[0] = 15;
   h.RunFor(0.4);
+  h.scene->itemManager->FadeBlickExit();  // the day's check-in greets a new day
   ASSERT_TRUE(h.Tap(stories.resourceBtns[3]));
   stories.QuestDescPopupCall(34);
   h.RunFor(0.3);
