@@ -150,6 +150,12 @@ GameObject TutorialPointer::TargetOf(GameObject what) const {
   return {};
 }
 
+bool TutorialPointer::Settled(GameObject what) const {
+  for (const Follow& f : follows_)
+    if (f.what == what) return f.elapsed >= f.seconds;
+  return false;
+}
+
 std::vector<GameObject> TutorialPointer::VisibleHands() const {
   std::vector<GameObject> shown;
   for (GameObject hand : hands_) {

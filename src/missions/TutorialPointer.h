@@ -56,6 +56,8 @@ class TutorialPointer {
   void Hide(platform::GameObject handOrFrame);
   // What a hand or frame follows now (empty when it follows nothing).
   platform::GameObject TargetOf(platform::GameObject handOrFrame) const;
+  // A hand or frame that has come to rest on its target (its move is over).
+  bool Settled(platform::GameObject handOrFrame) const;
   // The registered hand a player sees, or none; a second one shown counts as a fault in the tests.
   std::vector<platform::GameObject> VisibleHands() const;
 
