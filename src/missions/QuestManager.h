@@ -51,6 +51,7 @@ class QuestManager : public Manager {
   void TutorialMoneyBoxGet();
   platform::Routine TutorialMoneyBoxGetCorutine();
   void QuestMenuPointMove();
+  void OnPlaceEnter(const std::string& place) override;
   void QuestCompleteUIInit();
 
   // The quest window.
