@@ -13,6 +13,8 @@
 namespace game {
 
 std::string SaveDataToJsonText(const SaveData& record, const std::vector<SaveBlock>& blocks);
-std::optional<SaveData> SaveDataFromJsonText(std::string_view text, const std::vector<SaveBlock>& blocks);
+// `why` (when given) says what was wrong with a text that gives no record.
+std::optional<SaveData> SaveDataFromJsonText(std::string_view text, const std::vector<SaveBlock>& blocks,
+                                             std::string* why = nullptr);
 
 }  // namespace game
