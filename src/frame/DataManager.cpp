@@ -89,7 +89,7 @@ DataManager::FileRead DataManager::ReadRecord(const std::string& name) const {
   auto json = DecodeSaveFile(*text);
   if (!json) return {std::nullopt, "it is not a save of this game"};
   std::string why;
-  auto record = SaveDataFromJsonText(*json, saveBlocks, &why);
+  auto record = WholeSaveFromJsonText(*json, saveBlocks, &why);
   if (!record) return {std::nullopt, why};
   return {std::move(record), {}};
 }

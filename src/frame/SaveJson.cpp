@@ -133,19 +133,32 @@ std::optional<SaveData> SaveDataFromJsonText(std::string_view text, const std::v
   };
   Json j = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
   if (j.is_discarded() || !j.is_object()) return refuse("it is not a save of this game");
-  for (const char* name : save_rules::kMembersOfEverySave) {
-    if (!j.contains(name)) return refuse(std::string("it has no ") + name + ", which every save holds");
-  }
   SaveData record;
   for (const SaveBlock& block : blocks) {
     for (const auto& [name, member] : block.members) {
       auto found = j.find(name);
-      if (found == j.end()) continue;  // a field newer than the file: it keeps its default
+      if (found == j.end()) continue;  // an older text: the field keeps its default
       const bool ok = std::visit([&](auto pointer) { return Read(*found, record.*pointer); }, member);
       if (!ok) return refuse(std::string(name) + " is not a value of its kind");
     }
   }
-  std::string broken = save_rules::BrokenRule(record);
+  return record;
+}
+
+std::optional<SaveData> WholeSaveFromJsonText(std::string_view text, const std::vector<SaveBlock>& blocks,
+                                              std::string* why) {
+  auto refuse = [why](std::string reason) -> std::optional<SaveData> {
+    if (why != nullptr) *why = std::move(reason);
+    return std::nullopt;
+  };
+  Json j = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+  if (j.is_discarded() || !j.is_object()) return refuse("it is not a save of this game");
+  for (const char* name : save_rules::kMembersOfEverySave) {
+    if (!j.contains(name)) return refuse(std::string("it has no ") + name + ", which every save holds");
+  }
+  std::optional<SaveData> record = SaveDataFromJsonText(text, blocks, why);
+  if (!record) return std::nullopt;
+  std::string broken = save_rules::BrokenRule(*record);
   if (!broken.empty()) return refuse(broken);
   return record;
 }

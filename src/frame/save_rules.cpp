@@ -149,8 +149,8 @@ const std::pair<const char*, std::vector<int32_t> SaveData::*> kCountLists[] = {
     {"comicBookServingCnt", &SaveData::comicBookServingCnt},
 };
 
-// Lists the game fills when it first starts, so every save holds them: a record with them empty is
-// not a game.
+// Lists the game fills when it first starts, so every save holds them: a record with all of them
+// empty is not a game (an older file may hold some shorter, or one empty).
 const std::pair<const char*, std::vector<bool> SaveData::*> kFilledLists[] = {
     {"bookCafeItemBuyBool", &SaveData::bookCafeItemBuyBool},
     {"kitchenItemBuyBool", &SaveData::kitchenItemBuyBool},
@@ -182,9 +182,9 @@ std::string BrokenRule(const SaveData& record) {
       if (count < 0) return std::string(name) + " holds a count below 0";
     }
   }
-  for (const auto& [name, list] : kFilledLists) {
-    if ((record.*list).empty()) return std::string(name) + " is empty, as no save of the game has it";
-  }
+  bool anyFilled = false;
+  for (const auto& [name, list] : kFilledLists) anyFilled = anyFilled || !(record.*list).empty();
+  if (!anyFilled) return "its item lists are empty, as no save of the game has them";
   return {};
 }
 
