@@ -3,55 +3,12 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "cafe/BookCafeManager.h"
-#include "cafe/KitchenManager.h"
-#include "comic_room/ComicBookManager.h"
 #include "frame/SaveJson.h"
-#include "group_rooms/GroupRoomManager.h"
-#include "items/ItemManager.h"
 #include "platform/base64.h"
 #include "platform/files.h"
 #include "platform/kv_store.h"
-#include "workers/ArbeitManager.h"
 
 namespace game {
-
-namespace {
-
-using Objects = std::vector<platform::GameObject>;
-
-void Show(const Objects& objects, size_t i, bool shown) {
-  if (i < objects.size()) objects[i].SetActive(shown);
-}
-
-bool Flag(const std::vector<bool>& flags, size_t i) { return i < flags.size() && flags[i]; }
-
-// A furniture slot as the interior restore shows it: flags from the record, tier objects, in-use marks.
-struct TierRow {
-  const std::vector<bool>& flags;
-  const Objects& objects;
-  const Objects& useMarks;
-};
-
-void ShowTier(const TierRow& row, size_t t) {
-  Show(row.objects, t, Flag(row.flags, t));
-  Show(row.useMarks, t, Flag(row.flags, t));
-}
-
-// The group room's pieces by level: the element each level shows (-1: none), lower ones hidden.
-struct GroupRoomRow {
-  const Objects& objects;
-  int shownAt[4];
-};
-
-void ShowGroupRoomLevel(const GroupRoomRow& row, int level) {
-  const int shown = row.shownAt[level - 1];
-  const int lowest = shown < 0 ? 3 : shown;
-  for (int i = 0; i < lowest; ++i) Show(row.objects, static_cast<size_t>(i), false);
-  if (shown >= 0) Show(row.objects, static_cast<size_t>(shown), true);
-}
-
-}  // namespace
 
 std::string EncodeSaveFile(const std::string& jsonText) { return platform::Base64Encode(jsonText); }
 
@@ -168,151 +125,7 @@ void DataManager::Restore(bool intoStore) {
   }
   // The restored values reach the store's file as one change.
   services().store->Commit();
-  InteriorLoad(saveData);
   scene().AfterRestore();
-}
-
-void DataManager::InteriorLoad(const SaveData& d) {
-  BookCafeManager& cafe = *scene().bookCafeManager;
-  KitchenManager& kitchen = *scene().kitchenManager;
-  ComicBookManager& comic = *scene().comicBookManager;
-  GroupRoomManager& group = *scene().groupRoomManager;
-  ItemManager& items = *scene().itemManager;
-
-  const TierRow cafeRows[] = {
-      {d.nOneTableBool, cafe.nOneTable, cafe.nOneTableUseImg},
-      {d.nTwoTableBool, cafe.nTwoTable, cafe.nTwoTableUseImg},
-      {d.nThreeTableBool, cafe.nThreeTable, cafe.nThreeTableUseImg},
-      {d.nFourTableBool, cafe.nFourTable, cafe.nFourTableUseImg},
-      {d.nFiveTableBool, cafe.nFiveTable, cafe.nFiveTableUseImg},
-      {d.nSixTableBool, cafe.nSixTable, cafe.nSixTableUseImg},
-      {d.airConditionerBool, cafe.airConditioner, cafe.airConditionerUseImg},
-      {d.footHoldBool, cafe.footHold, cafe.footHoldUseImg},
-      {d.snackBarBool, cafe.snackBar, cafe.snackBarUseImg},
-      {d.stairsBool, cafe.stairs, cafe.stairsUseImg},
-      {d.wallBool, cafe.walls, cafe.wallUseImg},
-      {d.bookcafeWindowBool, cafe.windows, cafe.windowUseImg},
-  };
-  const TierRow kitchenRows[] = {
-      {d.coffeeMachineBool, kitchen.coffeeMachine, kitchen.coffeeMachineUseImg},
-      {d.ramenMachineBool, kitchen.ramenMachine, kitchen.ramenMachineUseImg},
-      {d.friedMachineBool, kitchen.friedMachine, kitchen.friedMachineUseImg},
-      {d.windowBool, kitchen.Window, kitchen.WindowUseImg},
-      {d.materialBool, kitchen.material, kitchen.materialUseImg},
-      {d.drinkingMachineBool, kitchen.drinkingMachine, kitchen.drinkingMachineUseImg},
-      {d.riceCookerMachineBool, kitchen.riceCookerMachine, kitchen.riceCookerMachineUseImg},
-      {d.saucePailBool, kitchen.saucePail, kitchen.saucePailUseImg},
-      {d.kitchenAirConditionerBool, kitchen.airConditioner, kitchen.airConditionerUseImg},
-      {d.refrigeratorBool, kitchen.refrigerator, kitchen.refrigeratorUseImg},
-      {d.sinkBool, kitchen.sink, kitchen.sinkUseImg},
-      {d.popConMachineBool, kitchen.popConMachine, kitchen.popConMachineUseImg},
-      {d.ovenMachineBool, kitchen.ovenMachine, kitchen.ovenMachineUseImg},
-      {d.wasteBasketBool, kitchen.wasteBasket, kitchen.wasteBasketUseImg},
-      {d.kitchCounterBool, kitchen.kitchCounter, kitchen.kitchCounterUseImg},
-  };
-  const TierRow comicRows[] = {
-      {d.nOneBookSelfBool, comic.nOneBookSelf, comic.nOneBookSelfUseImg},
-      {d.nTwoBookSelfBool, comic.nTwoBookSelf, comic.nTwoBookSelfUseImg},
-      {d.nThreeBookSelfBool, comic.nThreeBookSelf, comic.nThreeBookSelfUseImg},
-      {d.nFourBookSelfBool, comic.nFourBookSelf, comic.nFourBookSelfUseImg},
-      {d.nFiveBookSelfBool, comic.nFiveBookSelf, comic.nFiveBookSelfUseImg},
-      {d.nSixBookSelfBool, comic.nSixBookSelf, comic.nSixBookSelfUseImg},
-      {d.returnBookBool, comic.returnBook, comic.returnBookUseImg},
-      {d.treeBool, comic.tree, comic.treeUseImg},
-      {d.ladderBool, comic.ladder, comic.ladderUseImg},
-      {d.wallBookBool, comic.wallBook, comic.wallBookUseImg},
-  };
-
-  // 1. Four rounds, one per tier.
-  for (size_t t = 0; t < 4; ++t) {
-    const bool counter = Flag(d.countBool, t);
-    Show(cafe.counter, t, counter);
-    Show(cafe.groupRoomCounter, t, counter);
-    Show(cafe.counterUseImg, t, counter);
-    if (counter && t == 2) {
-      cafe.electronic.SetActive(true);
-      cafe.groupRoomElectronic.SetActive(true);
-    }
-    if (counter && t == 3) {
-      cafe.hanokElectronic.SetActive(true);
-      cafe.groupRoomHanokElectronic.SetActive(true);
-    }
-    if (!counter) {
-      cafe.hanokElectronic.SetActive(false);
-      cafe.groupRoomHanokElectronic.SetActive(false);
-    }
-    for (const TierRow& row : cafeRows) ShowTier(row, t);
-    for (const TierRow& row : kitchenRows) ShowTier(row, t);
-    for (const TierRow& row : comicRows) {
-      if (!row.flags.empty()) ShowTier(row, t);
-    }
-    if (!d.librarianTableBool.empty()) {
-      ShowTier({d.librarianTableBool, comic.librarianTable, comic.librarianTableUseImg}, t);
-      if (Flag(d.librarianTableBool, t)) comic.ceoCat.SetActive(true);
-    }
-    if (Flag(d.gateBool, t)) {
-      // Each gate tier has its own pattern over the six gate pieces.
-      static constexpr int kHideBelow[4] = {0, 1, 3, 5};
-      static constexpr int kShow[4][2] = {{0, -1}, {1, 2}, {3, 4}, {5, -1}};
-      for (int i = 0; i < kHideBelow[t]; ++i) Show(comic.gate, static_cast<size_t>(i), false);
-      for (int i : kShow[t]) {
-        if (i >= 0) Show(comic.gate, static_cast<size_t>(i), true);
-      }
-      Show(comic.gateUseImg, t, true);
-    }
-  }
-  if (!d.librarianTableBool.empty()) {
-    bool anyLibrarian = false;
-    for (size_t t = 0; t < 4; ++t) anyLibrarian = anyLibrarian || Flag(d.librarianTableBool, t);
-    comic.tipBtn.SetActive(anyLibrarian);
-  }
-
-  // 2. The group room by its level.
-  if (d.groupRoomBuyLevel >= 1 && d.groupRoomBuyLevel <= 4) {
-    const GroupRoomRow rows[] = {
-        {group.groupRoomExTend, {0, 1, 2, 3}},         {group.groupRoomTable, {0, 1, -1, 3}},
-        {group.groupRoomSittingCushion, {0, 1, 2, 3}}, {group.groupRoomFlowerPot, {0, 1, 2, -1}},
-        {group.groupRoomMassageChair, {0, 1, 2, 3}},   {group.groupRoomFootHold, {0, 1, 2, 3}},
-        {group.groupRoomWatch, {0, 1, 2, 3}},
-    };
-    for (const GroupRoomRow& row : rows) ShowGroupRoomLevel(row, d.groupRoomBuyLevel);
-    if (d.groupRoomBuyLevel == 1) group.reservationTableBtn.SetActive(true);
-  }
-
-  // 3. Cushions.
-  for (size_t i = 0; i < d.sittingCushionBool.size() && i < cafe.sittingCushion.size(); ++i)
-    cafe.sittingCushion[i].SetActive(d.sittingCushionBool[i]);
-
-  // 4. Attic curtains.
-  if (cafe.FirstAtticBuyBpool) cafe.firstCurtain.SetActive(false);
-  if (cafe.SecondAtticBuyBpool) cafe.secondCurtain.SetActive(false);
-
-  // 5. The garret cats met in the cafe (guest indices 16-22).
-  for (size_t j = 0; j < 7; ++j) {
-    if (!Flag(cafe.guestCatFirstVisitBool, 16 + j)) continue;
-    Show(Flag(items.specialBuyBool, 0) ? cafe.roomCatHanok : cafe.roomCat, j, true);
-  }
-
-  // 6. Hired worker cats.
-  ArbeitManager& workers = *scene().arbeitManager;
-  for (size_t j = 0; j < workers.arbeitCatEmployBool.size(); ++j) {
-    if (workers.arbeitCatEmployBool[j]) Show(workers.bookCafeArbeitCat, j, true);
-  }
-
-  // 7. Reservation slots.
-  for (size_t j = 0; j < group.reservationSet.size(); ++j)
-    group.reservationSet[j].SetActive(Flag(group.reservationSetBool, j));
-
-  // 8. and 9. Special backgrounds.
-  if (items.specialUseBool.empty()) items.specialUseBool.assign(100, false);
-  for (size_t j = 0; j < d.specialBuyBool.size(); ++j) {
-    if (!Flag(items.specialBuyBool, j)) continue;
-    Show(items.specialItemConfirmImg, j, true);
-    if (j < items.bgImg.size()) {
-      const std::vector<std::string>& sprites = Flag(items.specialUseBool, j) ? items.specialSprite : items.basicSprite;
-      if (j < sprites.size()) items.bgImg[j].SetSprite(sprites[j]);
-    }
-  }
 }
 
 }  // namespace game
