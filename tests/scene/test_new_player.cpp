@@ -116,7 +116,8 @@ class NewPlayer : public ::testing::Test {
     EXPECT_TRUE(HandOn(quest().questPoint, target));
   }
   // Opens the shop from the cafe's menu, finds the entry in its list and buys it from its pop-up.
-  void Buy(const std::string& entry, const std::string& tab = "", GameObject shopButton = {}) {
+  void Buy(const std::string& entry, const std::string& tab = "", GameObject shopButton = {},
+           const std::string& shots = "") {
     ASSERT_TRUE(TapOnScreen(shopButton.IsValid() ? shopButton : quest().bottomBtns[0]));
     ASSERT_TRUE(game.scene->itemManager->commonUpgradePopUp.activeInHierarchy());
     game.RunFor(1.0);  // the shop's hand comes to rest
@@ -126,8 +127,10 @@ class NewPlayer : public ::testing::Test {
     }
     ASSERT_TRUE(icon.IsValid()) << entry;
     ScrollInto(icon);
+    if (!shots.empty()) Picture(shots + "_entry");
     ASSERT_TRUE(TapOnScreen(icon)) << entry;
     game.RunFor(1.0);  // the pop-up grows in, the hand moves onto its buy button
+    if (!shots.empty()) Picture(shots + "_buy");
     ASSERT_TRUE(TapOnScreen(game.scene->itemManager->buyConFirmBtn)) << entry;
     game.RunFor(1.0);
   }
@@ -160,10 +163,6 @@ class NewPlayer : public ::testing::Test {
     ASSERT_TRUE(TapOnScreen(quest().questMoveReward[1]));
     EXPECT_EQ(gm().Money() - before, reward);
   }
-  void ExpectHandShown() {
-    game.RunFor(1.0);
-    EXPECT_TRUE(quest().questPoint.activeInHierarchy());
-  }
   // Plays on until `met` holds, at most `seconds`.
   template <class Met>
   bool WaitFor(Met met, double seconds) {
@@ -191,6 +190,7 @@ TEST_F(NewPlayer, PlaysTheIntroAndTheTutorialByTaps) {
   ExpectLine(1000);
   TapLineAway();
   ExpectHandOn(quest().tutorialBtn);
+  Picture("np_hand_tutorial_button");
   ASSERT_TRUE(TapOnScreen(quest().tutorialBtn));
   ExpectLine(1001);
   TapLineAway();
@@ -225,7 +225,7 @@ TEST_F(NewPlayer, PlaysTheIntroAndTheTutorialByTaps) {
   TapLineAway();
   AcceptQuest("Buy a cushion");
   ExpectHandOn(quest().bottomBtns[0]);
-  Buy("ShopIcon2045");
+  Buy("ShopIcon2045", "", {}, "np_hand_cushion");
   ExpectRewardTaken(300);
   ExpectLine(1005);
   TapLineAway();
@@ -262,12 +262,15 @@ TEST_F(NewPlayer, PlaysTheIntroAndTheTutorialByTaps) {
   Buy("ShopIcon4001", "TopTab2On");  // the step shows the comic books tab selected; its look is what the finger meets
   ExpectLine(1012);
   TapLineAway();
-  ExpectHandShown();  // over the guest's book bubble
+  ExpectHandOn(cafe().guestCatAskBookItem[0]);
+  Picture("np_hand_book_bubble");
   ASSERT_TRUE(TapOnScreen(cafe().guestCatAskBookItem[0]));
   game.RunFor(8.0);
   ExpectLine(1013);
   TapLineAway();
-  ExpectHandShown();  // over the seat's money box
+  ExpectHandOn(cafe().guestCatTableMoneyBox[0]);
+  EXPECT_TRUE(FrameOn(quest().tutorialWhite, cafe().guestCatTableMoneyBox[0]));
+  Picture("np_hand_money_box");
   const int64_t beforeBox = gm().Money();
   ASSERT_TRUE(TapOnScreen(cafe().guestCatTableMoneyBox[0]));
   game.RunFor(2.0);
@@ -302,7 +305,7 @@ TEST_F(NewPlayer, PlaysTheIntroAndTheTutorialByTaps) {
   // The first dish: ordered from the guest's bubble, cooked in the kitchen, paid into the money box.
   ExpectLine(1020);
   TapLineAway();
-  ExpectHandShown();  // over the guest's dish bubble
+  ExpectHandOn(cafe().guestCatAskCookItem[0]);
   ASSERT_TRUE(TapOnScreen(cafe().guestCatAskCookItem[0]));
   EXPECT_TRUE(game.scene->uIManager->kitchenSet.activeInHierarchy());
   ExpectLine(1021);
@@ -310,7 +313,7 @@ TEST_F(NewPlayer, PlaysTheIntroAndTheTutorialByTaps) {
   game.RunFor(20.0);
   ExpectLine(1022);
   TapLineAway();
-  ExpectHandShown();  // over the money box
+  ExpectHandOn(cafe().guestCatTableMoneyBox[0]);
   int64_t before = gm().Money();
   ASSERT_TRUE(TapOnScreen(cafe().guestCatTableMoneyBox[0]));
   game.RunFor(2.0);
