@@ -2,6 +2,7 @@
 
 #include "comic_room/ComicBookManager.h"
 #include "frame/GameManager.h"
+#include "group_rooms/GroupRoomManager.h"
 #include "items/BagManager.h"
 #include "missions/MissionManager.h"
 #include "platform/adverts.h"
@@ -45,6 +46,7 @@ void AdRewardManager::HandleOnUserEarnedReward() {
     scene().bagManager->groupRoomTicketResale += 1;
   } else if (type == "ReservationListRefresh") {
     reservationListRefreshBtn.SetInteractable(true);
+    scene().groupRoomManager->ReservationListRefresh();
   }
   // Every earned reward counts for the advert missions, whatever its type.
   scene().missionManager->SetAdViewCnt(scene().missionManager->AdViewCnt() + 1);
