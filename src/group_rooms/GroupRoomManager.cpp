@@ -164,8 +164,6 @@ void GroupRoomManager::GroupRoomPauseTrue() {
   if (left > 0) left = std::max(0.0f, left - static_cast<float>(TimeAway()));
 }
 
-void GroupRoomManager::OnResumeCatchUp(int32_t /*secondsAway*/) {}
-
 void GroupRoomManager::OnApplicationQuit() {
   std::string today = platform::ToText(scene().timeServer->serverDateInt());
   SetExitDate(today);
@@ -420,11 +418,9 @@ platform::Routine GroupRoomManager::ReservationTimeCheck(int reservationId) {
 }
 
 void GroupRoomManager::RaiseStoryCounters(int row) {
-  CatStoryManager& stories = *scene().catStoryManager;
-  for (const group_tables::StoryCount& count : group_tables::StoryCountsOf(row)) {
-    int32_t* counter = CounterOf(stories, count.counter, count.quest);
-    if (counter && Accepted(stories, count.quest) && *counter < count.target) *counter += 1;
-  }
+  // The stories' one counting operation: accepted quests only, never past the target.
+  for (const group_tables::StoryCount& count : group_tables::StoryCountsOf(row))
+    scene().catStoryManager->RaiseQuestCounter(count.quest, static_cast<int>(count.counter) + 1);
 }
 
 void GroupRoomManager::GroupRoomGuestOut(int reservationId) {

@@ -19,6 +19,7 @@ class ItemManager : public Manager {
   void Awake() override;
   // Starts the serving-level watcher.
   void Start() override;
+  void OnRestored() override;
 
   // Builds the six catalogue lists (run at scene creation; running it again rebuilds the same rows)
   // and brings every ownership list to its table's size.

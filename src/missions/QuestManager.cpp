@@ -336,7 +336,7 @@ void QuestManager::CoinsArrive(platform::GameObject box, int money) {
   services().sound->PostEvent("MoneyGet");
   box.SetActive(false);
   GameManager& gm = *scene().gameManager;
-  gm.SetMoney(gm.Money() + money);
+  gm.EarnMoney(money);
 }
 
 // ---- Tutorial steps ----
@@ -613,7 +613,7 @@ void QuestManager::QuestReward() {
   shopPopUpPoint.SetActive(false);
   questSet.SetActive(false);
   s.itemManager->fadeBlack.SetActive(false);
-  s.gameManager->SetMoney(s.gameManager->Money() + nextQuest.questReward);
+  s.gameManager->EarnMoney(nextQuest.questReward);
 
   bool moved = false;
   if (QuestIndex() < kLastPosition) {

@@ -48,6 +48,7 @@ class QuestManager : public Manager {
   void TutorialMoneyBoxGet();
   platform::Routine TutorialMoneyBoxGetCorutine();
   void QuestMenuPointMove();
+  void OnPlaceEnter(const std::string& place) override;
   void QuestCompleteUIInit();
 
   // The quest window.

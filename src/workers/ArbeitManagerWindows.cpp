@@ -368,7 +368,7 @@ platform::Routine ArbeitManager::ArbeitCatEmploymentLevelUpCorutine() {
       ArbeitShopDescPopUpExit();
       scene().itemManager->FadeBlickExit();
       GameManager& gm = *scene().gameManager;
-      gm.SetMoney(gm.Money() - price);
+      gm.SpendMoney(price);  // the balance was checked above
       arbeitCatEmployBool[static_cast<size_t>(w)] = true;
       (w <= kAccounting ? scene().bookCafeManager->firstCatFadeBlack : kitchenBlack).SetActive(true);
       bookCafeArbeitCat[static_cast<size_t>(w)].SetActive(true);
@@ -513,7 +513,7 @@ void ArbeitManager::ArbeitCatSkllLevelUp(int skillIndex) {
   GameManager& gm = *scene().gameManager;
   if ((*skill.tiers)[tier] || gm.Money() < price) return;
   services().sound->PostEvent("Reward");
-  gm.SetMoney(gm.Money() - price);
+  gm.SpendMoney(price);  // the balance was checked above
   (*skill.tiers)[tier] = true;
   SetSkillValue(skillIndex, row.tier[tier]);
   // Marks: 0 the book-speed skill, 1 the serving count, 2 and 3 the other workers' first and second skills.
@@ -570,29 +570,20 @@ void ArbeitManager::ArbeitCatSleepWakePopUpExit() {
   arbeitCatSleepFadeBlack.SetActive(false);
 }
 
-void ArbeitManager::RaiseStoryCounter(int quest, int goal) {
-  CatStoryManager& stories = *scene().catStoryManager;
-  const size_t q = static_cast<size_t>(quest);
-  std::vector<std::int32_t>& counter = goal == 1 ? stories.catQuestProgressOneCnt : stories.catQuestProgressTwoCnt;
-  if (q >= stories.catQuestAcceptBool.size() || q >= counter.size() || q >= stories.questCatList.size()) return;
-  const std::vector<std::int32_t>& targets = stories.questCatList[q].catQuestCompleteCnt;
-  const size_t k = static_cast<size_t>(goal - 1);
-  if (stories.catQuestAcceptBool[q] && k < targets.size() && counter[q] < targets[k]) ++counter[q];
-}
-
 void ArbeitManager::RaiseWakeStoryCounters(int worker) {
+  CatStoryManager& stories = *scene().catStoryManager;
   switch (worker) {
     case kServing:
-      RaiseStoryCounter(27, 2);
-      RaiseStoryCounter(59, 1);
-      RaiseStoryCounter(91, 1);
+      stories.RaiseQuestCounter(27, 2);
+      stories.RaiseQuestCounter(59, 1);
+      stories.RaiseQuestCounter(91, 1);
       break;
-    case kCook: RaiseStoryCounter(70, 1); break;
-    case kDishes: RaiseStoryCounter(70, 2); break;
+    case kCook: stories.RaiseQuestCounter(70, 1); break;
+    case kDishes: stories.RaiseQuestCounter(70, 2); break;
     default: break;
   }
-  RaiseStoryCounter(21, 1);
-  RaiseStoryCounter(36, 1);
+  stories.RaiseQuestCounter(21, 1);
+  stories.RaiseQuestCounter(36, 1);
 }
 
 void ArbeitManager::WakeUp(int worker, const std::function<void()>& before) {
@@ -623,7 +614,7 @@ void ArbeitManager::ArbeitCatSleepWakeUp() {
   // The money button pays only what the pop-up shows, and only when it is there.
   if (gm.Money() < cost) return;
   services().sound->PostEvent(services().random->Range(0, 2) == 0 ? "CatOne" : "CatTwo");
-  gm.SetMoney(gm.Money() - cost);
+  gm.SpendMoney(cost);  // the balance was checked above
   const int grade = Grade(w);
   const arbeit_tables::GradeStep& step = arbeit_tables::kGradeSteps[w];
   const int raise = grade == 0 ? kWakeStartCost : grade == 1 ? step.bWakeCost : step.aWakeCost;

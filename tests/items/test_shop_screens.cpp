@@ -9,6 +9,7 @@
 #include "frame/GameManager.h"
 #include "frame/UIManager.h"
 #include "harness/GameHarness.h"
+#include "shop/DayCheckManager.h"
 #include "items/ItemCatalogue.h"
 #include "items/ItemManager.h"
 #include "missions/QuestManager.h"
@@ -32,6 +33,7 @@ class ShopScreensTest : public ::testing::Test {
   void SetUp() override {
     h.owned.store->SetInt("QuestIndex", 40);
     h.scene->questManager->tutorialClearBool = true;
+    h.scene->dayCheckManager->toDayCheckBool = true;  // checked in today: no board at start
     h.Boot();
     h.Frames(2);
   }

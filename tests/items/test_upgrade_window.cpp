@@ -9,6 +9,7 @@
 #include "frame/UIManager.h"
 #include "group_rooms/GroupRoomManager.h"
 #include "harness/GameHarness.h"
+#include "shop/DayCheckManager.h"
 #include "items/ItemManager.h"
 #include "missions/QuestManager.h"
 #include "platform/engine.h"
@@ -32,6 +33,7 @@ class UpgradeWindowTest : public ::testing::Test {
   void SetUp() override {
     h.owned.store->SetInt("QuestIndex", 33);  // past the tutorial's last quest
     quest.tutorialClearBool = true;
+    h.scene->dayCheckManager->toDayCheckBool = true;  // checked in today: no board at start
     h.Boot();
     // Item buttons of the lists (the shop's lists fill them on screen).
     for (auto* list : {&items.kitchenItemImg, &items.bookCafeItemImg, &items.recipeItemImg, &items.comicBookItemImg,
