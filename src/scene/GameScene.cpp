@@ -59,6 +59,7 @@
 #include "frame/ShellScreens.h"
 #include "frame/TalkScreens.h"
 #include "workers/WorkerScreens.h"
+#include "stories/StoryScreens.h"
 #include "scene/Manager.h"
 
 namespace game {
@@ -153,6 +154,7 @@ void GameScene::Build() {
   BuildBagScreens(world, canvas, *this);
   BuildWorkerScreens(world, canvas, *this);
   BuildCashShopScreens(world, canvas, *this);
+  BuildStoryScreens(world, canvas, *this);
   BuildShellScreens(world, canvas, *this);
   BuildTalkScreens(world, canvas, *this);  // the dialogue box covers every screen: keep it last
 }
