@@ -35,6 +35,8 @@ constexpr const char* kTimeKey = "Time";
 
 constexpr float kLabelRefreshSeconds = 0.2f;
 constexpr float kStampSeconds = 5.0f;
+// The first stamp comes on the first frame, after every manager's start step has read the time away.
+constexpr float kFirstStampSeconds = 0.001f;
 constexpr float kTipJarCycleSeconds = 60.0f;
 constexpr float kCoinGapSeconds = 0.2f;
 constexpr float kCoinPauseSeconds = 1.0f;
@@ -141,7 +143,7 @@ int32_t GameManager::timeAfterLastPlay() const {
 void GameManager::Start() {
   if (GetScheduler()) GetScheduler()->Clock().targetFrameRate = 60;
   AutoMoneyCheck();
-  InvokeRepeating("UpdateLastPlayDate", 0.0f, kStampSeconds);
+  InvokeRepeating("UpdateLastPlayDate", kFirstStampSeconds, kStampSeconds);
   StartCoroutine(MoneyTxtCorutine());
   StartCoroutine(AutoMoneyCorutine());
 }
