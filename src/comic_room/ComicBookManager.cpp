@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cafe/story_counters.h"
 #include "comic_room/comic_tables.h"
 #include "frame/GameManager.h"
 #include "items/ItemManager.h"
@@ -61,8 +60,7 @@ const std::string* ComicBookManager::PickTitle(const BookRenTalVO& row) const {
 }
 
 void ComicBookManager::CountStory(int quest, int subGoal) {
-  // The stories' shared counting rule: +1 while the quest is accepted and below the sub-goal's target.
-  RaiseStoryCounter(*scene().catStoryManager, quest, subGoal);
+  scene().catStoryManager->RaiseQuestCounter(quest, subGoal);
 }
 
 // ---- Creation ----

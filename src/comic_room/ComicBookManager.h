@@ -46,6 +46,9 @@ class ComicBookManager : public Manager {
   // Catch-ups after time away (the game frame calls them on resume).
   void AutoMoneyCheck();
   void RentalTimePauseCheck();
+  void OnPlaceEnter(const std::string& place) override;
+  void OnResumeCatchUp(int32_t secondsAway) override;
+  void OnRestored() override;
 
   // Show-tier operations: each shows the given tier of its slot; an id of another slot does nothing.
   void NOneBookSelfBuyUpgrade(int positionId);

@@ -102,7 +102,7 @@ platform::Routine ComicBookManager::ComicBookAutoMoneyMoveCorutine(int amount, b
   co_await platform::Wait(1.0f);
   services().sound->PostEvent("MoneyGet");
   const std::int64_t paid = doubled ? 2 * std::int64_t{amount} : amount;
-  scene().catStoryManager->RaiseFirstCounterBelowTarget(kTipQuest, paid);
+  scene().catStoryManager->RaiseQuestCounter(kTipQuest, 1, paid);
   scene().gameManager->EarnMoney(paid);
   ComicBookMoneySetInitPosition();
 }

@@ -35,6 +35,7 @@
 #include "minigames/DdongVoidManager.h"
 #include "shop/AdManager.h"
 #include "shop/AdRewardManager.h"
+#include "shop/CashShopScreens.h"
 #include "shop/AdFullPageManager.h"
 #include "shop/CashShopManager.h"
 #include "shop/IAPManager.h"
@@ -151,6 +152,7 @@ void GameScene::Build() {
   BuildUpgradeScreens(world, canvas, *this);
   BuildBagScreens(world, canvas, *this);
   BuildWorkerScreens(world, canvas, *this);
+  BuildCashShopScreens(world, canvas, *this);
   BuildShellScreens(world, canvas, *this);
   BuildTalkScreens(world, canvas, *this);  // the dialogue box covers every screen: keep it last
 }

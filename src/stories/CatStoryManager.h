@@ -28,6 +28,8 @@ class CatStoryManager : public Manager {
 
   // Scene creation: the per-quest lists, then the quest table.
   void Awake() override;
+  // Scene start: the readiness, completion-mark and quest-icon routines.
+  void Start() override;
   // Fills each empty per-quest list with 500 false/0 entries; a shorter list from an old save is
   // padded to 500 so every cat quest index can be read.
   void ObjectInit();
@@ -43,9 +45,21 @@ class CatStoryManager : public Manager {
   // The cat-story tutorial's step machine: does the step named by CatStoryTutorialTalkIndex and
   // moves it on by one; nothing past step 26.
   void QuestProgress();
-  // While the quest is accepted and not completed, adds `amount` to its first sub-goal counter if that is
-  // below the quest's first target (the addition may pass the target; the counter saturates at 32 bits).
-  void RaiseFirstCounterBelowTarget(size_t catQuestIndex, int64_t amount);
+  // The one way an event advances a quest: while quest `catQuestIndex` is accepted and not completed and
+  // the counter of `subGoal` (1-3) is below its target, adds `amount` (1 for every event but the tips,
+  // which add what was collected and may pass the target). Anything else changes nothing.
+  void RaiseQuestCounter(int catQuestIndex, int subGoal, std::int64_t amount = 1);
+  // Every sub-goal of an accepted quest has reached its target.
+  bool QuestCountersReached(int catQuestIndex) const;
+  std::int32_t Counter(int catQuestIndex, int subGoal) const;
+
+  // One pass of each of the three scene-long routines (the routines run them on their waits).
+  void CatQuestReadyPass();
+  void QuestComplteExImgPass();
+  void QuestUiPass();
+  platform::Routine CatQuestReadyCorutine();
+  platform::Routine QuestComplteExImgCorutine();
+  platform::Routine QuestUiCorutine();
 
   // Windows.
   void CatQuestUiCallExit();
@@ -66,6 +80,10 @@ class CatStoryManager : public Manager {
   std::vector<std::int32_t> catQuestProgressOneCnt;
   std::vector<std::int32_t> catQuestProgressTwoCnt;
   std::vector<std::int32_t> catQuestProgressThreeCnt;
+
+  platform::RoutineHandle catQuestReadyCorutine;
+  platform::RoutineHandle questComplteExImgCoroutine;
+  platform::RoutineHandle questUiCoroutine;
 
   // A story scene is playing: the other managers hold off their events.
   bool catQuestBool = false;
@@ -102,6 +120,11 @@ class CatStoryManager : public Manager {
 
  private:
   bool ValidQuest(int catQuestIndex) const;
+  bool Completed(int catQuestIndex) const;
+  bool QuestHeldOff() const;
+  bool QuestOfferable(int catQuestIndex) const;
+  std::vector<std::int32_t>& CounterList(int subGoal);
+  void WriteStateGoals();
   void SetResourceButtonsInteractable(bool on);
 };
 
