@@ -31,8 +31,6 @@ constexpr const char* kTimeKey = "Time";
 
 constexpr float kLabelRefreshSeconds = 0.2f;
 constexpr float kStampSeconds = 5.0f;
-// The first stamp comes on the first frame, after every manager's start step has read the time away.
-constexpr float kFirstStampSeconds = 0.001f;
 constexpr float kTipJarCycleSeconds = 60.0f;
 constexpr float kCoinGapSeconds = 0.2f;
 constexpr float kCoinPauseSeconds = 1.0f;
@@ -139,7 +137,9 @@ int32_t GameManager::timeAfterLastPlay() const {
 void GameManager::Start() {
   if (GetScheduler()) GetScheduler()->Clock().targetFrameRate = 60;
   AutoMoneyCheck();
-  InvokeRepeating("UpdateLastPlayDate", kFirstStampSeconds, kStampSeconds);
+  // The first stamp waits for every room's start step (the scene writes it), so each catch-up reads the
+  // whole time away.
+  InvokeRepeating("UpdateLastPlayDate", kStampSeconds, kStampSeconds);
   StartCoroutine(MoneyTxtCorutine());
   StartCoroutine(AutoMoneyCorutine());
 }

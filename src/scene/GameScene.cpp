@@ -49,6 +49,7 @@
 #include "cafe/CafeScreens.h"
 #include "items/BagScreens.h"
 #include "items/UpgradeScreens.h"
+#include "group_rooms/GroupRoomScreens.h"
 #include "platform/sound.h"
 #include "frame/FrameScreens.h"
 #include "items/ShopScreens.h"
@@ -59,6 +60,7 @@
 #include "frame/ShellScreens.h"
 #include "frame/TalkScreens.h"
 #include "workers/WorkerScreens.h"
+#include "stories/StoryScreens.h"
 #include "scene/Manager.h"
 
 namespace game {
@@ -150,9 +152,11 @@ void GameScene::Build() {
   BuildQuestScreens(world, canvas, *this);
   BuildMissionScreens(world, canvas, *this);
   BuildUpgradeScreens(world, canvas, *this);
+  BuildGroupRoomScreens(world, canvas, *this);
   BuildBagScreens(world, canvas, *this);
   BuildWorkerScreens(world, canvas, *this);
   BuildCashShopScreens(world, canvas, *this);
+  BuildStoryScreens(world, canvas, *this);
   BuildShellScreens(world, canvas, *this);
   BuildTalkScreens(world, canvas, *this);  // the dialogue box covers every screen: keep it last
 }
@@ -180,6 +184,8 @@ bool GameScene::StartWhenReady() {
     lifecycleLog_.push_back(std::string("Start ") + e.name);
     e.manager->Start();
   }
+  // The last-play stamp comes after every start step: each room's catch-up has read the time away.
+  gameManager->UpdateLastPlayDate();
   return true;
 }
 
