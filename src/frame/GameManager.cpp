@@ -7,7 +7,6 @@
 #include "comic_room/ComicBookManager.h"
 #include "frame/DataManager.h"
 #include "frame/TimeServer.h"
-#include "garret/GarretManager.h"
 #include "group_rooms/GroupRoomManager.h"
 #include "items/ItemManager.h"
 #include "minigames/FlatBirdManager.h"
@@ -157,7 +156,6 @@ void GameManager::OnApplicationPause(bool pauseStatus) {
   AutoMoneyCheck();
   scene().groupRoomManager->GroupRoomPauseTrue();
   scene().comicBookManager->AutoMoneyCheck();
-  scene().garretManager->GarretRoomCatReturnVisitTimeStartCheck();
   scene().comicBookManager->RentalTimePauseCheck();
   scene().flatBirdManager->HeartPlusTimeCheckInit();
   scene().CatchUpResume(timeAfterLastPlay());

@@ -10,7 +10,6 @@
 #include "frame/shell_tables.h"
 #include "frame/url_escape.h"
 #include "garret/GarretManager.h"
-#include "garret/SilverVineManager.h"
 #include "group_rooms/GroupRoomManager.h"
 #include "items/BagManager.h"
 #include "items/ItemManager.h"
@@ -258,7 +257,6 @@ void UIManager::MovePlace(const std::string& Place) {
   if (!place) return;
 
   // Steps that come before the new order.
-  if (*place == P::Garret && s.garretManager->garretTutoTalkIndex == 5) s.garretManager->QuestProgress();
   if (*place == P::Launderette) {
     for (const platform::GameObject& collider : boxColliders) collider.SetActive(false);
   }
@@ -291,11 +289,6 @@ void UIManager::MovePlace(const std::string& Place) {
       break;
   }
 
-  // The garden refreshes its gauges only while it is on screen.
-  if (s.silverVineManager->silverVineOpenBool) {
-    s.silverVineManager->SilverVineWaterCorutineStop();
-    if (*place == P::SilverVine) s.silverVineManager->SilverVineWaterCorutineStart();
-  }
   s.EnterPlace(Place);
 }
 

@@ -57,6 +57,7 @@
 #include "frame/ShellScreens.h"
 #include "frame/TalkScreens.h"
 #include "workers/WorkerScreens.h"
+#include "garret/GarretScreens.h"
 #include "scene/Manager.h"
 
 namespace game {
@@ -149,6 +150,8 @@ void GameScene::Build() {
   BuildUpgradeScreens(world, canvas, *this);
   BuildBagScreens(world, canvas, *this);
   BuildWorkerScreens(world, canvas, *this);
+  BuildGarretScreens(world, canvas, *this);
+  BuildGardenScreens(world, canvas, *this);
   BuildShellScreens(world, canvas, *this);
   BuildTalkScreens(world, canvas, *this);  // the dialogue box covers every screen: keep it last
 }
