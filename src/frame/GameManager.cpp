@@ -140,7 +140,7 @@ int32_t GameManager::timeAfterLastPlay() const {
 void GameManager::Start() {
   if (GetScheduler()) GetScheduler()->Clock().targetFrameRate = 60;
   AutoMoneyCheck();
-  InvokeRepeating("UpdateLastPlayDate", 0.0f, kStampSeconds);
+  StartCoroutine(FirstStampCorutine());
   StartCoroutine(MoneyTxtCorutine());
   StartCoroutine(AutoMoneyCorutine());
 }
@@ -196,6 +196,13 @@ void GameManager::AutoMoneyCheck() {
     SetAutoMoney(platform::SaturateToInt32(int64_t{autoMoney()} + income));
   }
   if (autoMoney() > cap) SetAutoMoney(cap);
+}
+
+// Every room's start step reads the time away from the stamp, so the first stamp waits for the frame
+// after the start steps, then repeats every 5 s.
+platform::Routine GameManager::FirstStampCorutine() {
+  co_await platform::NextFrame();
+  InvokeRepeating("UpdateLastPlayDate", 0.0f, kStampSeconds);
 }
 
 platform::Routine GameManager::AutoMoneyCorutine() {

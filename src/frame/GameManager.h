@@ -97,6 +97,7 @@ class GameManager : public Manager {
 
  private:
   platform::Routine MoneyTxtCorutine();
+  platform::Routine FirstStampCorutine();
   platform::Routine AutoMoneyCorutine();
   // The cap the jar may grow to: 1.3 times the cap with the cafe's tip ability.
   int32_t TipJarCap() const;

@@ -25,8 +25,8 @@ namespace {
 
 const Color kRed{0.70f, 0.35f, 0.30f, 1};
 const Color kSoil{0.62f, 0.46f, 0.30f, 1};
-constexpr Vec3 kPlotAt[gd::kPlants] = {{-330, 380, 0}, {0, 380, 0},  {330, 380, 0}, {-330, -20, 0},
-                                       {0, -20, 0},    {330, -20, 0}, {0, -420, 0}};
+constexpr Vec3 kPlotAt[gd::kPlants] = {{-330, 300, 0}, {0, 300, 0},  {330, 300, 0}, {-330, -90, 0},
+                                       {0, -90, 0},    {330, -90, 0}, {0, -480, 0}};
 constexpr platform::Vec2 kPlotSize{290, 350};
 
 struct Texts {
@@ -121,11 +121,11 @@ void BuildPlace(World& w, SceneContext& scene, SilverVineManager& g, const Texts
   g.silverVineBack = Panel(w, "SilverVineBack", garden, {0, 0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight},
                            kWhite, g.sliverVineBackSprite[0]);
   NoTaps(g.silverVineBack);
-  NoTaps(Label(w, "SilverVineTitle", garden, {0, 800, 0}, {520, 70}, 44, kInk, t(gd::kGardenTitle)));
+  NoTaps(Label(w, "SilverVineTitle", garden, {0, 770, 0}, {440, 70}, 44, kInk, t(gd::kGardenTitle)));
   g.groupRoomPlaceMoveBtn =
-      ButtonBox(w, "SilverVineGroupRoomMoveBtn", garden, {-430, 800, 0}, {120, 120}, kWhite, {}, "UI/MoveGroupRoom");
+      ButtonBox(w, "SilverVineGroupRoomMoveBtn", garden, {-430, -850, 0}, {130, 130}, kWhite, {}, "UI/MoveGroupRoom");
   g.groupRoomPlaceMoveBtn.GetButton()->AddListener([&ui] { ui.MovePlace("GroupRoom"); });
-  GameObject cans = Panel(w, "WaterItemResource", garden, {340, 800, 0}, {230, 80}, {0.98f, 0.94f, 0.86f, 1});
+  GameObject cans = Panel(w, "WaterItemResource", garden, {0, -850, 0}, {230, 80}, {0.98f, 0.94f, 0.86f, 1});
   NoTaps(cans);
   NoTaps(Panel(w, "WaterItemResourceIcon", cans, {-75, 0, 0}, {60, 60}, kWhite, "UI/WaterCan"));
   g.waterItemResourceTxt = Label(w, "WaterItemResourceTxt", cans, {30, 0, 0}, {150, 70}, 38, kInk, "0");

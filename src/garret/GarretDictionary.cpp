@@ -183,14 +183,7 @@ void GarretManager::GarretRoomCatCome() {
                                       "Room_Cat");
   }
   if (id >= 7) Fruits(gt::FruitColour(id)) -= gt::FruitCost(id);
-  CatStoryManager& stories = *scene().catStoryManager;
-  if (kInviteQuest < static_cast<int>(stories.catQuestAcceptBool.size()) && stories.catQuestAcceptBool[kInviteQuest] &&
-      kInviteQuest < static_cast<int>(stories.catQuestProgressOneCnt.size()) &&
-      kInviteQuest < static_cast<int>(stories.questCatList.size()) &&
-      !stories.questCatList[kInviteQuest].catQuestCompleteCnt.empty() &&
-      stories.catQuestProgressOneCnt[kInviteQuest] < stories.questCatList[kInviteQuest].catQuestCompleteCnt[0]) {
-    ++stories.catQuestProgressOneCnt[kInviteQuest];
-  }
+  scene().catStoryManager->RaiseFirstCounterBelowTarget(kInviteQuest, 1);
   MissionManager& missions = *scene().missionManager;
   missions.SetNewCatVisitCnt(missions.NewCatVisitCnt() + 1);
   lockGarretRoomCatBool[static_cast<size_t>(id)] = true;

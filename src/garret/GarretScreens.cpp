@@ -30,8 +30,8 @@ const Color kRed{0.70f, 0.35f, 0.30f, 1};
 const Color kMark{0.90f, 0.25f, 0.20f, 1};
 
 // Room 0 stands at the bottom left, room 6 alone at the top, as the stairs come up from the cafe.
-constexpr Vec3 kRoomAt[gt::kRooms] = {{-265, -540, 0}, {265, -540, 0}, {-265, -160, 0}, {265, -160, 0},
-                                      {-265, 220, 0},  {265, 220, 0},  {0, 600, 0}};
+constexpr Vec3 kRoomAt[gt::kRooms] = {{-265, -590, 0}, {265, -590, 0}, {-265, -215, 0}, {265, -215, 0},
+                                      {-265, 160, 0},  {265, 160, 0},  {0, 535, 0}};
 constexpr platform::Vec2 kRoomSize{500, 340};
 
 struct Texts {
@@ -131,9 +131,9 @@ void BuildRoom(World& w, GameObject garret, GarretManager& g, int r) {
 
 void BuildGarretPlace(World& w, SceneContext& scene, GarretManager& g, const Texts& t) {
   GameObject garret = scene.uIManager->garretSet;
-  NoTaps(Label(w, "GarretTitle", garret, {0, 800, 0}, {500, 70}, 46, kInk, t(gt::kGarretTitle)));
+  NoTaps(Label(w, "GarretTitle", garret, {0, 770, 0}, {400, 70}, 46, kInk, t(gt::kGarretTitle)));
   g.bookCafePlaceMoveBtn =
-      ButtonBox(w, "GarretBookCafeMoveBtn", garret, {-430, 800, 0}, {120, 120}, kWhite, {}, "UI/MoveBookCafe");
+      ButtonBox(w, "GarretBookCafeMoveBtn", garret, {430, -850, 0}, {130, 130}, kWhite, {}, "UI/MoveBookCafe");
   UIManager& ui = *scene.uIManager;
   g.bookCafePlaceMoveBtn.GetButton()->AddListener([&ui] { ui.MovePlace("BookCafe"); });
   for (int r = 0; r < gt::kRooms; ++r) BuildRoom(w, garret, g, r);
