@@ -2,7 +2,6 @@
 
 #include "cafe/KitchenManager.h"
 #include "cafe/cafe_rules.h"
-#include "cafe/story_counters.h"
 #include "catalogue/GuestCatManager.h"
 #include "comic_room/ComicBookManager.h"
 #include "frame/GameManager.h"
@@ -198,7 +197,7 @@ int BookCafeManager::DrawWish(std::span<const cafe_tables::WishSlot> slots, bool
 }
 
 void BookCafeManager::RaiseCounter(int quest, int subGoal) {
-  RaiseStoryCounter(*scene().catStoryManager, quest, subGoal);
+  scene().catStoryManager->RaiseQuestCounter(quest, subGoal);
 }
 
 void BookCafeManager::RaiseServingCounters(std::span<const cafe_tables::ServingCounterRow> rows, int seat, int item) {
@@ -751,7 +750,7 @@ platform::Routine BookCafeManager::MoneyBoxGetEvent(int boxPosition) {
 
   if (!scene().flatBirdManager->flatBirdBack.activeSelf()) PlaySound("MoneyGet");
   GameManager& game = *scene().gameManager;
-  game.SetMoney(game.Money() + boxMoney[box]);
+  game.EarnMoney(boxMoney[box]);
   MissionManager& missions = *scene().missionManager;
   missions.SetMoneyRamassageCnt(missions.MoneyRamassageCnt() + 1);
   if (!missions.DayMoneyRamassageBool) ++missions.DayMoneyRamassageCnt;

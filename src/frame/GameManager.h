@@ -58,6 +58,7 @@ class GameManager : public Manager {
   // Engine hooks. The scene runs Start only once the network time is known.
   void Start();
   void OnApplicationPause(bool pauseStatus);  // true: to the background; false: back again
+  void OnResumeCatchUp(int32_t secondsAway) override;
   void OnApplicationQuit();
 
   // Tip jar.
@@ -97,7 +98,6 @@ class GameManager : public Manager {
 
  private:
   platform::Routine MoneyTxtCorutine();
-  platform::Routine FirstStampCorutine();
   platform::Routine AutoMoneyCorutine();
   // The cap the jar may grow to: 1.3 times the cap with the cafe's tip ability.
   int32_t TipJarCap() const;

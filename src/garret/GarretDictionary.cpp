@@ -183,7 +183,7 @@ void GarretManager::GarretRoomCatCome() {
                                       "Room_Cat");
   }
   if (id >= 7) Fruits(gt::FruitColour(id)) -= gt::FruitCost(id);
-  scene().catStoryManager->RaiseFirstCounterBelowTarget(kInviteQuest, 1);
+  scene().catStoryManager->RaiseQuestCounter(kInviteQuest, 1);
   MissionManager& missions = *scene().missionManager;
   missions.SetNewCatVisitCnt(missions.NewCatVisitCnt() + 1);
   lockGarretRoomCatBool[static_cast<size_t>(id)] = true;

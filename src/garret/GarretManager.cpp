@@ -167,12 +167,6 @@ void GarretManager::StartRoomPolls() {
   StartCoroutine(roomCatCoroutine);
 }
 
-void GarretManager::OnPlaceEnter(const std::string& place) {
-  if (place == "Garret" && garretTutoTalkIndex == 5) QuestProgress();
-}
-
-void GarretManager::OnResumeCatchUp(int32_t /*secondsAway*/) { GarretRoomCatReturnVisitTimeStartCheck(); }
-
 // ---- Opening the garret ----
 
 platform::Routine GarretManager::GarretOpenCheckCorutine() {

@@ -124,13 +124,6 @@ void SilverVineManager::Start() {
   waterItemResourceTxt.SetText(std::to_string(waterItem));
 }
 
-void SilverVineManager::OnPlaceEnter(const std::string& place) {
-  // The garden refreshes its gauges only while it is on screen.
-  if (!silverVineOpenBool) return;
-  SilverVineWaterCorutineStop();
-  if (place == "SilverVine") SilverVineWaterCorutineStart();
-}
-
 void SilverVineManager::silverVineLockInit() {
   for (int i = 0; i < kPlants; ++i) {
     lockSilverVineMoneyTxt[static_cast<size_t>(i)].SetText(platform::FormatN0(silverVineOpenNeedMoney[static_cast<size_t>(i)]));
