@@ -7,6 +7,7 @@
 #include "garret/SilverVineManager.h"
 #include "garret/garden_tables.h"
 #include "minigames/FlatBirdManager.h"
+#include "missions/QuestManager.h"
 #include "platform/format.h"
 #include "platform/localization.h"
 #include "platform/ui_kit.h"
@@ -257,6 +258,7 @@ void BuildGardenScreens(World& w, GameObject canvas, SceneContext& scene) {
   NoTaps(g.silverVinePoint);
   g.silverVinePoint.Add<platform::Animator>();
   g.silverVinePoint.SetActive(false);
+  scene.questManager->pointer.AddHand(g.silverVinePoint);
 }
 
 }  // namespace game

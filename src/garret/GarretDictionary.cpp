@@ -22,7 +22,6 @@ namespace gt = garret_tables;
 
 namespace {
 constexpr int kInviteQuest = 4;  // the cat quest whose first sub-goal counts garret invitations
-constexpr float kPointerSeconds = 1.0f;
 const platform::Color kShown{1, 1, 1, 1};
 const platform::Color kSilhouette{0, 0, 0, 1};
 
@@ -230,22 +229,20 @@ void GarretManager::CatNipTutorialTalkStart() {
   scene().talkManager->CatTalkStart(0, gt::kNarrator[l], it->second[l], "garretTutorial");
 }
 
-// The pointer and the frame go to the object a step is about, on this game's layout.
+// The hand and the frame rest on the object a step is about, through the lessons' one pointer kit.
 void GarretManager::PointAt(platform::GameObject pointer, platform::GameObject target, int sprite) {
   const std::vector<std::string>& sprites = scene().questManager->questPointSprite;
-  pointer.SetActive(true);
-  if (sprite >= 0 && static_cast<size_t>(sprite) < sprites.size()) pointer.SetSprite(sprites[static_cast<size_t>(sprite)]);
-  const platform::Vec3 at = target.position();
-  services().tweens->DOMove(pointer, {at.x + 40, at.y - 60, 0}, kPointerSeconds);
+  const std::string picture =
+      sprite >= 0 && static_cast<size_t>(sprite) < sprites.size() ? sprites[static_cast<size_t>(sprite)] : std::string();
+  scene().questManager->pointer.Point(pointer, target, picture);
   if (platform::Animator* a = pointer.GetAnimator()) a->SetBool("isMove", true);
 }
 
 void GarretManager::FrameAround(platform::GameObject target) {
-  garretTutorialWhite.SetActive(true);
-  const platform::Vec2 size = target.sizeDelta();
-  services().tweens->DOSizeDelta(garretTutorialWhite, {size.x + 40, size.y + 40}, kPointerSeconds);
-  services().tweens->DOMove(garretTutorialWhite, target.position(), kPointerSeconds);
+  scene().questManager->pointer.Frame(garretTutorialWhite, {target});
 }
+
+void GarretManager::HidePointer(platform::GameObject handOrFrame) { scene().questManager->pointer.Hide(handOrFrame); }
 
 void GarretManager::SetTutorialLocks(bool usable) {
   bookCafePlaceMoveBtn.SetInteractable(usable);
@@ -275,8 +272,8 @@ void GarretManager::QuestProgress() {
       [[fallthrough]];
     case 6:
     case 7:
-      garretTutorialQuestPoint.SetActive(false);
-      garretTutorialWhite.SetActive(false);
+      HidePointer(garretTutorialQuestPoint);
+      HidePointer(garretTutorialWhite);
       CatNipTutorialTalkStart();
       break;
     case 8:
@@ -289,7 +286,7 @@ void GarretManager::QuestProgress() {
       break;
     case 10:
       garretRoom[0].SetInteractable(false);
-      garretTutorialQuestPoint.SetActive(false);
+      HidePointer(garretTutorialQuestPoint);
       CatNipTutorialTalkStart();
       break;
     case 11:
@@ -297,14 +294,14 @@ void GarretManager::QuestProgress() {
       PointAt(garretTutorialQuestPoint, garretCatDictionary, 3);
       break;
     case 12:
-      garretTutorialQuestPoint.SetActive(false);
+      HidePointer(garretTutorialQuestPoint);
       PointAt(garretDescQuestPoint, gCatDictionaryCatImg[0], 0);
       break;
     case 13:
       PointAt(garretDescQuestPoint, garretCatComeBtn, 0);
       break;
     case 14:
-      garretDescQuestPoint.SetActive(false);
+      HidePointer(garretDescQuestPoint);
       CatNipTutorialTalkStart();
       break;
     case 16:
@@ -313,7 +310,7 @@ void GarretManager::QuestProgress() {
       PointAt(garretTutorialQuestPoint, garretRoom[0], 0);
       break;
     case 17:
-      garretTutorialQuestPoint.SetActive(false);
+      HidePointer(garretTutorialQuestPoint);
       PointAt(garretDescQuestPoint, gCatDictionaryCatImg[0], 0);
       break;
     case 18:
@@ -322,7 +319,7 @@ void GarretManager::QuestProgress() {
     case 21:
       garretTutorialBool = false;
       SetTutorialLocks(true);
-      garretDescQuestPoint.SetActive(false);
+      HidePointer(garretDescQuestPoint);
       garretFadeBlack.SetActive(false);
       garretTutoFadeBlack.SetActive(false);
       CatNipTutorialTalkStart();

@@ -200,6 +200,7 @@ class GarretManager : public Manager {
   const std::string* CatName(const GarretCatVO& cat) const;
   void PointAt(platform::GameObject pointer, platform::GameObject target, int sprite);
   void FrameAround(platform::GameObject target);
+  void HidePointer(platform::GameObject handOrFrame);
   void SetTutorialLocks(bool usable);
 
   platform::RoutineHandle garretOpenCheckCoroutine;

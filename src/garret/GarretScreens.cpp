@@ -303,6 +303,8 @@ void BuildGarretScreens(World& w, GameObject canvas, SceneContext& scene) {
   g.garretTutorialWhite.SetActive(false);
   g.garretTutorialQuestPoint = Hand(w, "GarretTutorialQuestPoint", pointers, "Quest/Hand0");
   g.garretDescQuestPoint = Hand(w, "GarretDescQuestPoint", pointers, "Quest/Hand0");
+  scene.questManager->pointer.AddHand(g.garretTutorialQuestPoint);
+  scene.questManager->pointer.AddHand(g.garretDescQuestPoint);
 }
 
 }  // namespace game

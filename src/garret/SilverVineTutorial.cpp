@@ -13,10 +13,6 @@ namespace game {
 
 namespace gd = garden_tables;
 
-namespace {
-constexpr float kPointerSeconds = 1.0f;
-}
-
 void SilverVineManager::SilverVineTutorialGenerate() {
   silverVineTutorial.clear();
   const platform::AuthoredTexts texts = platform::ReadAuthoredTexts("garret/garden_tutorial.json", {"line"});
@@ -37,21 +33,17 @@ void SilverVineManager::SilverVineTutorialTalkStart() {
   scene().talkManager->CatTalkStart(0, gd::kNarrator[l], it->second[l], "silverVineTutorial");
 }
 
-// The hand and the frame go to the object a step is about, on this game's layout.
+// The hand and the frame rest on the object a step is about, through the lessons' one pointer kit.
 void SilverVineManager::PointAt(platform::GameObject target, int sprite) {
   const std::vector<std::string>& sprites = scene().questManager->questPointSprite;
-  silverVinePoint.SetActive(true);
-  if (sprite >= 0 && static_cast<size_t>(sprite) < sprites.size()) silverVinePoint.SetSprite(sprites[static_cast<size_t>(sprite)]);
-  const platform::Vec3 at = target.position();
-  services().tweens->DOMove(silverVinePoint, {at.x + 40, at.y - 60, 0}, kPointerSeconds);
+  const std::string picture =
+      sprite >= 0 && static_cast<size_t>(sprite) < sprites.size() ? sprites[static_cast<size_t>(sprite)] : std::string();
+  scene().questManager->pointer.Point(silverVinePoint, target, picture);
   if (platform::Animator* a = silverVinePoint.GetAnimator()) a->SetBool("isMove", true);
 }
 
 void SilverVineManager::FrameAround(platform::GameObject target) {
-  silverVineTutorialWhite.SetActive(true);
-  const platform::Vec2 size = target.sizeDelta();
-  services().tweens->DOSizeDelta(silverVineTutorialWhite, {size.x + 40, size.y + 40}, kPointerSeconds);
-  services().tweens->DOMove(silverVineTutorialWhite, target.position(), kPointerSeconds);
+  scene().questManager->pointer.Frame(silverVineTutorialWhite, {target});
 }
 
 void SilverVineManager::SetTutorialLocks(bool usable) {
@@ -78,10 +70,10 @@ void SilverVineManager::QuestProgress() {
       break;
     case 5:
       PointAt(silverVineBuyBtn, 0);
-      silverVineTutorialWhite.SetActive(false);
+      scene().questManager->pointer.Hide(silverVineTutorialWhite);
       break;
     case 6:
-      silverVinePoint.SetActive(false);
+      scene().questManager->pointer.Hide(silverVinePoint);
       SilverVineTutorialTalkStart();
       break;
     case 8:
@@ -92,7 +84,7 @@ void SilverVineManager::QuestProgress() {
     case 9:
       silverVineTuto0.SetInteractable(false);
       PointAt(silverVineWaterFreeBtn, 0);
-      silverVineTutorialWhite.SetActive(false);
+      scene().questManager->pointer.Hide(silverVineTutorialWhite);
       break;
     case 12:
       flatBirdMiniGameBtn.SetInteractable(true);
@@ -107,10 +99,10 @@ void SilverVineManager::QuestProgress() {
     case 14:
       miniGameTutoBtn[1].SetInteractable(true);
       PointAt(miniGameTutoBtn[1], 2);
-      silverVineTutorialWhite.SetActive(false);
+      scene().questManager->pointer.Hide(silverVineTutorialWhite);
       break;
     case 15:
-      silverVinePoint.SetActive(false);
+      scene().questManager->pointer.Hide(silverVinePoint);
       silverVineTutorialBool = false;
       silverVineTutorialCompleteBool = true;
       silverVineTuto0.SetInteractable(true);

@@ -17,6 +17,7 @@
 #include "items/ItemManager.h"
 #include "missions/MissionManager.h"
 #include "missions/QuestManager.h"
+#include "missions/TutorialPointer.h"
 #include "platform/engine.h"
 #include "platform/kv_store.h"
 #include "platform/localization.h"
@@ -63,15 +64,12 @@ struct GarretWorld {
     while (!condition() && Now() - from < limit) h.Frames(1);
     EXPECT_TRUE(condition()) << "still waiting after " << limit << " s";
   }
-  // The hand points at the object a step is about: its tip lies within the object's rectangle, give or take.
+  // The hand rests with its fingertip on the object a step is about, and it is the only hand showing.
   void ExpectPointsAt(platform::GameObject hand, platform::GameObject target) {
     h.RunFor(1.1);
     ASSERT_TRUE(hand.activeInHierarchy());
-    const platform::Vec3 tip = hand.position();
-    const platform::Vec3 at = target.position();
-    const platform::Vec2 size = target.sizeDelta();
-    EXPECT_LE(std::abs(tip.x - at.x), size.x / 2 + 60) << target.name();
-    EXPECT_LE(std::abs(tip.y - at.y), size.y / 2 + 80) << target.name();
+    EXPECT_TRUE(RectOnCanvas(target).Contains(Fingertip(hand))) << target.name();
+    EXPECT_EQ(h.scene->questManager->pointer.VisibleHands().size(), 1u);
   }
   void Shot(const std::string& file) {
     platform::HeadlessScreen screen(540, 960);
