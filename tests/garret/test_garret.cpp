@@ -93,6 +93,8 @@ TEST_F(GarretTest, OpeningNeedsACatTowerAndBothThresholdsAndPaysOnce) {
   EXPECT_FALSE(garret.garretWarningSet.activeSelf());
 
   items.bookCafeItemBuyBool[43] = true;  // any one tier of the four will do
+  h.scene->bookCafeManager->stairs[3].SetActive(true);
+  Shot("garret_entry.png");
   ASSERT_TRUE(h.Tap(garret.openGarretBtn));
   ASSERT_TRUE(garret.garretOpenSet.activeSelf());
   EXPECT_EQ(garret.garretOpenMoneyTxt.text(), "50,000");
