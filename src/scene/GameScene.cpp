@@ -62,6 +62,7 @@
 #include "workers/WorkerScreens.h"
 #include "garret/GarretScreens.h"
 #include "stories/StoryScreens.h"
+#include "catalogue/CatalogueScreens.h"
 #include "scene/Manager.h"
 
 namespace game {
@@ -160,6 +161,7 @@ void GameScene::Build() {
   BuildGardenScreens(world, canvas, *this);
   BuildCashShopScreens(world, canvas, *this);
   BuildStoryScreens(world, canvas, *this);
+  BuildCatalogueScreens(world, canvas, *this);
   BuildShellScreens(world, canvas, *this);
   BuildTalkScreens(world, canvas, *this);  // the dialogue box covers every screen: keep it last
 }
