@@ -10,7 +10,6 @@
 #include "garret/GarretManager.h"
 #include "group_rooms/GroupRoomManager.h"
 #include "items/ItemManager.h"
-#include "minigames/FlatBirdManager.h"
 #include "missions/MissionManager.h"
 #include "platform/format.h"
 #include "platform/kv_store.h"
@@ -159,7 +158,6 @@ void GameManager::OnApplicationPause(bool pauseStatus) {
   scene().comicBookManager->AutoMoneyCheck();
   scene().garretManager->GarretRoomCatReturnVisitTimeStartCheck();
   scene().comicBookManager->RentalTimePauseCheck();
-  scene().flatBirdManager->HeartPlusTimeCheckInit();
   scene().CatchUpResume(timeAfterLastPlay());
   // Long away after a real pause: start afresh; the pause saved already.
   if (timeAfterLastPlay() >= kRelaunchAfterSeconds && pauseBool) RelaunchApp();
