@@ -750,7 +750,7 @@ platform::Routine BookCafeManager::MoneyBoxGetEvent(int boxPosition) {
 
   if (!scene().flatBirdManager->flatBirdBack.activeSelf()) PlaySound("MoneyGet");
   GameManager& game = *scene().gameManager;
-  game.SetMoney(game.Money() + boxMoney[box]);
+  game.EarnMoney(boxMoney[box]);
   MissionManager& missions = *scene().missionManager;
   missions.SetMoneyRamassageCnt(missions.MoneyRamassageCnt() + 1);
   if (!missions.DayMoneyRamassageBool) ++missions.DayMoneyRamassageCnt;

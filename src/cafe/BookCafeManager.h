@@ -25,6 +25,7 @@ class BookCafeManager : public Manager {
   // Reads the screen width that picks the walking speeds.
   void Awake() override;
   void Start() override;
+  void OnRestored() override;
 
   // Gives each in-use list that the save did not bring its 50 entries.
   void ObjectInit();

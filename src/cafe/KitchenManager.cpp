@@ -224,7 +224,7 @@ platform::Routine KitchenManager::SinkMoneyBoxGetCorutine() {
 
   services().sound->PostEvent("MoneyGet");
   GameManager& game = *scene().gameManager;
-  game.SetMoney(game.Money() + sinkBoxMoney);
+  game.EarnMoney(sinkBoxMoney);
   while (sinkMoneyBox.childCount() > 1) services().engine->objects.Destroy(sinkMoneyBox.GetChild(sinkMoneyBox.childCount() - 1));
   tweens.DOLocalMove(moneyPlusTxt, kSinkLabelRest, 0.1f);
   moneyPlusTxt.SetActive(false);

@@ -208,7 +208,7 @@ platform::Routine ComicBookManager::ComicBookAutoMoneyMoveCorutine(int amount) {
   co_await platform::Wait(1.0f);
   services().sound->PostEvent("MoneyGet");
   std::int64_t paid = comicBookAutoMoneyType == "Ad" ? 2 * static_cast<std::int64_t>(amount) : amount;
-  scene().gameManager->SetMoney(scene().gameManager->Money() + paid);
+  scene().gameManager->EarnMoney(paid);
   // Quest 35 counts collected tips, past its target too, until it is completed.
   constexpr int kTipQuest = 35;
   scene().catStoryManager->RaiseQuestCounter(kTipQuest, 1, paid);

@@ -36,6 +36,9 @@ class ComicBookManager : public Manager {
   // Catch-ups after time away.
   void AutoMoneyCheck();
   void RentalTimePauseCheck();
+  void OnPlaceEnter(const std::string& place) override;
+  void OnResumeCatchUp(int32_t secondsAway) override;
+  void OnRestored() override;
 
   // Show-tier operations: each shows the given tier of its slot; an id of another slot does nothing.
   void NOneBookSelfBuyUpgrade(int positionId);

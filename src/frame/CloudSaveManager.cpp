@@ -207,7 +207,6 @@ void CloudSaveManager::LoadDataGenerate() {
   for (const SaveBlock& block : saveBlocks) {
     for (const auto& restore : block.restores) restore(myData);
   }
-  scene().dataManager->InteriorLoad(myData);
   scene().AfterRestore();
 }
 

@@ -23,7 +23,6 @@ class DataManager : public Manager {
   void LoadPlayerDataToJson();
   void SaveDataGenerate();
   void LoadDataGenerate();
-  void InteriorLoad(const SaveData& saveData);
 
   // Reads the save file (Base64, or plain JSON when it begins with "{"), falling back to the kept
   // previous file; restores only a record that was read whole. Returns whether it restored.

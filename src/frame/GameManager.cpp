@@ -4,11 +4,8 @@
 #include <array>
 
 #include "cafe/BookCafeManager.h"
-#include "comic_room/ComicBookManager.h"
 #include "frame/DataManager.h"
 #include "frame/TimeServer.h"
-#include "garret/GarretManager.h"
-#include "group_rooms/GroupRoomManager.h"
 #include "items/ItemManager.h"
 #include "missions/MissionManager.h"
 #include "platform/format.h"
@@ -153,16 +150,14 @@ void GameManager::OnApplicationPause(bool pauseStatus) {
     scene().dataManager->SaveDataToJson();
     return;
   }
-  AutoMoneyCheck();
-  scene().groupRoomManager->GroupRoomPauseTrue();
-  scene().comicBookManager->AutoMoneyCheck();
-  scene().garretManager->GarretRoomCatReturnVisitTimeStartCheck();
-  scene().comicBookManager->RentalTimePauseCheck();
+  // Every room catches up on the time away, the tip jar first (this manager comes first in the scene).
   scene().CatchUpResume(timeAfterLastPlay());
   // Long away after a real pause: start afresh; the pause saved already.
   if (timeAfterLastPlay() >= kRelaunchAfterSeconds && pauseBool) RelaunchApp();
   pauseBool = false;
 }
+
+void GameManager::OnResumeCatchUp(int32_t /*secondsAway*/) { AutoMoneyCheck(); }
 
 void GameManager::OnApplicationQuit() {
   UpdateLastPlayDate();
@@ -271,7 +266,7 @@ platform::Routine GameManager::AutoMoneyMoveCorutine() {
   services().sound->PostEvent("MoneyGet");
   const int64_t amount = doubled ? int64_t{payout} * 2 : int64_t{payout};
   scene().catStoryManager->RaiseQuestCounter(kTipQuestIndex, 1, amount);
-  SetMoney(platform::SaturatingAdd(Money(), amount));
+  EarnMoney(amount);
   MoneySetInitPosition();
 }
 
@@ -294,7 +289,7 @@ void GameManager::CouPonInput() {
     return;
   }
   services().sound->PostEvent("MoneyGet");
-  SetMoney(platform::SaturatingAdd(Money(), kCouponReward));
+  EarnMoney(kCouponReward);
   noticeSet.SetActive(false);
 }
 

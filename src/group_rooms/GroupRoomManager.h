@@ -37,6 +37,9 @@ class GroupRoomManager : public Manager {
 
   // Catch-up on resume: the running visit loses the time away.
   void GroupRoomPauseTrue();
+  void OnPlaceEnter(const std::string& place) override;
+  void OnResumeCatchUp(int32_t secondsAway) override;
+  void OnRestored() override;
   // Quit: today's network date becomes the stored day of the list and of the daily missions.
   void OnApplicationQuit() override;
 

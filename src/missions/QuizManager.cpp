@@ -119,7 +119,7 @@ platform::Routine QuizManager::QuizRewardMoneyBoxGetCorutine() {
   quizRewardMoneyBox.SetActive(false);
   if (static_cast<std::size_t>(row) < quizList.size()) {
     GameManager& gm = *scene().gameManager;
-    gm.SetMoney(platform::SaturatingAdd(gm.Money(), quizList[row].quizReward));
+    gm.EarnMoney(quizList[row].quizReward);
   }
 }
 

@@ -60,6 +60,7 @@
 #include "frame/ShellScreens.h"
 #include "frame/TalkScreens.h"
 #include "workers/WorkerScreens.h"
+#include "stories/StoryScreens.h"
 #include "scene/Manager.h"
 
 namespace game {
@@ -154,6 +155,7 @@ void GameScene::Build() {
   BuildBagScreens(world, canvas, *this);
   BuildWorkerScreens(world, canvas, *this);
   BuildCashShopScreens(world, canvas, *this);
+  BuildStoryScreens(world, canvas, *this);
   BuildSubmarineScreens(world, canvas, *this);
   BuildShellScreens(world, canvas, *this);
   BuildTalkScreens(world, canvas, *this);  // the dialogue box covers every screen: keep it last
