@@ -51,6 +51,7 @@
 #include "cafe/CafeScreens.h"
 #include "items/BagScreens.h"
 #include "items/UpgradeScreens.h"
+#include "group_rooms/GroupRoomScreens.h"
 #include "platform/sound.h"
 #include "frame/FrameScreens.h"
 #include "items/ShopScreens.h"
@@ -152,6 +153,7 @@ void GameScene::Build() {
   BuildQuestScreens(world, canvas, *this);
   BuildMissionScreens(world, canvas, *this);
   BuildUpgradeScreens(world, canvas, *this);
+  BuildGroupRoomScreens(world, canvas, *this);
   BuildBagScreens(world, canvas, *this);
   BuildWorkerScreens(world, canvas, *this);
   BuildCashShopScreens(world, canvas, *this);
@@ -184,6 +186,8 @@ bool GameScene::StartWhenReady() {
     lifecycleLog_.push_back(std::string("Start ") + e.name);
     e.manager->Start();
   }
+  // The last-play stamp comes after every start step: each room's catch-up has read the time away.
+  gameManager->UpdateLastPlayDate();
   return true;
 }
 
