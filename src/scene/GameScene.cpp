@@ -55,6 +55,7 @@
 #include "platform/sound.h"
 #include "frame/FrameScreens.h"
 #include "items/ShopScreens.h"
+#include "comic_room/ComicBookScreens.h"
 #include "missions/MissionScreens.h"
 #include "frame/SaveBlocks.h"
 #include "missions/QuestScreens.h"
@@ -150,6 +151,7 @@ void GameScene::Build() {
   BuildFrameScreens(world, canvas, *this);
   BuildCafeScreens(world, *this);
   BuildShopScreens(world, canvas, *this);
+  BuildComicRoomScreens(world, canvas, *this);
   BuildQuestScreens(world, canvas, *this);
   BuildMissionScreens(world, canvas, *this);
   BuildUpgradeScreens(world, canvas, *this);
