@@ -220,6 +220,7 @@ void FlatBirdManager::FlatBirdGameUICall() {
   services().sound->PostEvent("Click");
   SilverVineManager& garden = *scene().silverVineManager;
   if (garden.silverVineTutorialTalkIndex == 13 && !garden.silverVineTutorialCompleteBool) garden.QuestProgress();
+  garden.FlatBirdGameArbeitWakeUpUIExit();
   scene().missionManager->MissionCorutineStop();
   continueAdCnt = 0;
   WriteHeartLabels();

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "frame/UIManager.h"
 #include "minigames/FlatBirdManager.h"
 #include "minigames/PlayerMove.h"
 #include "minigames/submarine_tables.h"
@@ -298,11 +297,6 @@ void BuildSubmarineScreens(World& world, GameObject canvas, SceneContext& scene)
   AdRewardManager& adverts = *scene.adRewardManager;
   const std::string& language = bird.services().localization->CurrentLanguage();
   bird.mainResourceSet = canvas.Find("TopBar");
-
-  // The way in: the garden's submarine button.
-  GameObject open = ButtonBox(world, "FlatBirdGameOpenBtn", scene.uIManager->silverVineSet, {400, -640, 0}, {170, 170},
-                              kWhite, {}, "Minigame/Submarine");
-  open.GetButton()->AddListener([&bird] { bird.FlatBirdGameUICall(); });
 
   // The whole window: a full-canvas sea that takes every tap, so nothing behind it answers.
   bird.flatBirdBack = Panel(world, "FlatBirdBack", canvas, {0, 0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight},

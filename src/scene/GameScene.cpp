@@ -62,6 +62,7 @@
 #include "frame/ShellScreens.h"
 #include "frame/TalkScreens.h"
 #include "workers/WorkerScreens.h"
+#include "garret/GarretScreens.h"
 #include "stories/StoryScreens.h"
 #include "scene/Manager.h"
 
@@ -158,6 +159,8 @@ void GameScene::Build() {
   BuildGroupRoomScreens(world, canvas, *this);
   BuildBagScreens(world, canvas, *this);
   BuildWorkerScreens(world, canvas, *this);
+  BuildGarretScreens(world, canvas, *this);
+  BuildGardenScreens(world, canvas, *this);
   BuildCashShopScreens(world, canvas, *this);
   BuildStoryScreens(world, canvas, *this);
   BuildSubmarineScreens(world, canvas, *this);
