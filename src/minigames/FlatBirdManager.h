@@ -102,6 +102,8 @@ class FlatBirdManager : public Manager {
   platform::GameObject miniGameWaitBg;
   platform::GameObject miniGameStartBg;
   platform::GameObject gameDescSet;
+  platform::GameObject startBtn;  // the waiting screen's start and close: the garden's lesson points at them
+  platform::GameObject exitBtn;
   platform::GameObject mainResourceSet;
   platform::GameObject waterResouceSet;
   platform::GameObject waterResouceBack;

@@ -122,7 +122,9 @@ void BuildWaitScreen(World& w, GameObject back, FlatBirdManager& bird, const std
   Label(w, "PresentExImgTxt", bird.presentExImg, {0, 0, 0}, {44, 44}, 30, kWhite, "!");
   bird.presentExImg.SetActive(false);
   bird.plusBtns = {plus, presents};
-  GameObject start = ButtonBox(w, "FlatBirdGameStartBtn", bird.miniGameWaitBg, {0, -520, 0}, {420, 140}, kGreenButton,
+  bird.startBtn = start;
+  bird.exitBtn = close;
+  GameObject start = ButtonBox(w, "FlatBirdStartBtn", bird.miniGameWaitBg, {0, -520, 0}, {420, 140}, kGreenButton,
                                Word(t::kStartLabel, language));
   Panel(w, "FlatBirdGameStartHeart", start, {-150, 0, 0}, {60, 60}, kWhite, "UI/Heart");
   start.GetButton()->AddListener([&bird] { bird.FlatBirdGameStart(); });

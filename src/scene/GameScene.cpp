@@ -160,10 +160,10 @@ void GameScene::Build() {
   BuildBagScreens(world, canvas, *this);
   BuildWorkerScreens(world, canvas, *this);
   BuildGarretScreens(world, canvas, *this);
-  BuildGardenScreens(world, canvas, *this);
   BuildCashShopScreens(world, canvas, *this);
   BuildStoryScreens(world, canvas, *this);
   BuildSubmarineScreens(world, canvas, *this);
+  BuildGardenScreens(world, canvas, *this);  // after the submarine's window: its lesson points into it
   BuildShellScreens(world, canvas, *this);
   BuildTalkScreens(world, canvas, *this);  // the dialogue box covers every screen: keep it last
 }

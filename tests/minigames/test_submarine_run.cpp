@@ -48,7 +48,7 @@ struct Sub {
   platform::Rigidbody2D& body() { return *player().submarine.Get<platform::Rigidbody2D>(); }
   // Pays for a run and plays its countdown; the submarine is armed when it returns.
   void StartRun() {
-    ASSERT_TRUE(h.Tap("FlatBirdGameStartBtn"));
+    ASSERT_TRUE(h.Tap("FlatBirdStartBtn"));
     ASSERT_TRUE(h.Tap(bird().miniGameStartBg));
     h.RunFor(4.05);
     ASSERT_TRUE(player().isClickMouseLeft);
@@ -86,7 +86,7 @@ TEST(SubmarineRun, OpeningTheGardenGivesHeartsAndTheWindowTakesEveryTap) {
 TEST(SubmarineRun, TooFewHeartsOpenTheHeartWindowAndSpendNothing) {
   Sub s;
   s.bird().presentGameHeart = 4;
-  ASSERT_TRUE(s.h.Tap("FlatBirdGameStartBtn"));
+  ASSERT_TRUE(s.h.Tap("FlatBirdStartBtn"));
   EXPECT_EQ(s.bird().presentGameHeart, 4);
   EXPECT_TRUE(s.bird().heartPlusSet.activeSelf());
   EXPECT_TRUE(s.bird().heartShortTxt.activeSelf()) << "the player sees why";
