@@ -122,12 +122,12 @@ void BuildWaitScreen(World& w, GameObject back, FlatBirdManager& bird, const std
   Label(w, "PresentExImgTxt", bird.presentExImg, {0, 0, 0}, {44, 44}, 30, kWhite, "!");
   bird.presentExImg.SetActive(false);
   bird.plusBtns = {plus, presents};
-  bird.startBtn = start;
-  bird.exitBtn = close;
   GameObject start = ButtonBox(w, "FlatBirdStartBtn", bird.miniGameWaitBg, {0, -520, 0}, {420, 140}, kGreenButton,
                                Word(t::kStartLabel, language));
   Panel(w, "FlatBirdGameStartHeart", start, {-150, 0, 0}, {60, 60}, kWhite, "UI/Heart");
   start.GetButton()->AddListener([&bird] { bird.FlatBirdGameStart(); });
+  bird.startBtn = start;
+  bird.exitBtn = close;
   bird.gameDescSet = Panel(w, "GameDescSet", back, {0, -230, 0}, {900, 200}, {1, 1, 1, 0.85f});
   NoTaps(bird.gameDescSet);
   Label(w, "GameDescTxt", bird.gameDescSet, {0, 0, 0}, {860, 180}, 36, kInk, Word(t::kHoldToRise, language));
