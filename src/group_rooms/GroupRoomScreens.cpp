@@ -11,6 +11,7 @@
 #include "workers/ArbeitManager.h"
 #include "items/ItemManager.h"
 #include "missions/MissionManager.h"
+#include "missions/QuestManager.h"
 #include "platform/localization.h"
 #include "platform/ui_kit.h"
 #include "scene/SceneContext.h"
@@ -372,6 +373,7 @@ void BuildListWindow(World& w, GameObject canvas, SceneContext& s, const std::st
   NoTaps(g.reservationQuestPoint);
   g.reservationQuestPoint.Add<platform::Animator>();
   g.reservationQuestPoint.SetActive(false);
+  s.questManager->pointer.AddHand(g.reservationQuestPoint);
   popUp.SetActive(false);
 }
 
@@ -475,7 +477,9 @@ void BuildOpeningAndLevels(World& w, GameObject canvas, SceneContext& s, const s
   close.GetButton()->AddListener([&items] { items.ItemPopUpExit(); });
   g.groupRoomPopUpPoint = Panel(w, "GroupRoomPopUpPoint", p, {220, -300, 0}, {140, 140}, kWhite, "UI/PointHand");
   NoTaps(g.groupRoomPopUpPoint);
+  g.groupRoomPopUpPoint.Add<platform::Animator>();
   g.groupRoomPopUpPoint.SetActive(false);
+  s.questManager->pointer.AddHand(g.groupRoomPopUpPoint);
   p.SetActive(false);
 }
 
