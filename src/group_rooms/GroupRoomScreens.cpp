@@ -283,7 +283,7 @@ void BuildGallery(World& w, GameObject view, GroupRoomManager& g) {
   for (auto* list : {&g.catQuestViewBtn, &g.catQuestViewImg, &g.catExImg}) list->assign(n, GameObject());
   for (size_t i = 0; i < n; ++i) {
     const std::string id = std::to_string(i);
-    const Vec3 at{-330 + 220.0f * static_cast<float>(i % 4), 520 - 250.0f * static_cast<float>(i / 4), 0};
+    const Vec3 at{-330 + 220.0f * static_cast<float>(i % 4), 400 - 235.0f * static_cast<float>(i / 4), 0};
     GameObject button = ButtonBox(w, "CatQuestViewBtn" + id, view, at, {200, 230}, {0.80f, 0.76f, 0.70f, 1}, {},
                                   "UI/Lock");
     const int scene = static_cast<int>(i);
