@@ -136,11 +136,11 @@ platform::Routine BookCafeManager::GuestCatMakeMoveCorutine() {
 }
 
 bool BookCafeManager::BookOwned(int id) const {
-  return id > 4000 && IsOwned(scene().itemManager->bookBuyBool, static_cast<size_t>(id - 4001));
+  return IsComicBook(id) && IsOwned(scene().itemManager->bookBuyBool, static_cast<size_t>(FamilyIndex(id)));
 }
 
 bool BookCafeManager::RecipeOwned(int id) const {
-  return id > 5000 && IsOwned(scene().itemManager->recipeBuyBool, static_cast<size_t>(id - 5001));
+  return IsRecipe(id) && IsOwned(scene().itemManager->recipeBuyBool, static_cast<size_t>(FamilyIndex(id)));
 }
 
 bool BookCafeManager::UnlockRowSatisfied(int kind, bool testSecondBook) const {
@@ -441,9 +441,8 @@ void BookCafeManager::GuestCatAskBookItemClick(int position) {
 
 void BookCafeManager::BookShowCnt(int bookId) {
   PadWhenShort(comicBookCount, kServingListSize);
-  if (bookId <= 4000) return;
-  // The last digit of ids 4001-4009, the last two of later ids: id - 4001 for every catalogue book.
-  const int index = (bookId < 4010 ? bookId % 10 : bookId % 100) - 1;
+  if (!IsComicBook(bookId)) return;
+  const int index = FamilyIndex(bookId);
   if (index >= 0 && static_cast<size_t>(index) < comicBookCount.size()) ++comicBookCount[static_cast<size_t>(index)];
 }
 

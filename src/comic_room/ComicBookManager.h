@@ -161,8 +161,7 @@ class ComicBookManager : public Manager {
   platform::GameObject comicBookTipSet;
 
  private:
-  struct TierSlot;
-  void ShowTier(const TierSlot& slot, int positionId);
+  void ShowTier(std::vector<bool> ComicBookManager::*inUse, int positionId);
   int TimeAway() const;
   platform::Routine ComicBookAutoMoneyMoveCorutine(int amount);
 };

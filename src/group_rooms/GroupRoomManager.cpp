@@ -3,6 +3,7 @@
 #include "frame/GameManager.h"
 #include "frame/TalkManager.h"
 #include "frame/TimeServer.h"
+#include "group_rooms/group_room_slots.h"
 #include "items/ItemManager.h"
 #include "missions/MissionManager.h"
 #include "platform/format.h"
@@ -88,30 +89,30 @@ void GroupRoomManager::GroupRoomBuyItemPopUp() {
   scene().itemManager->CommonUpgradePopUpCall("GroupRoom");
 }
 
-void GroupRoomManager::ShowTier(std::vector<platform::GameObject>& tiers, int firstId, int itemId, bool fadeIn) {
-  int tier = itemId - firstId;
-  if (tier < 0 || tier > 3) return;
+void GroupRoomManager::ShowTier(std::vector<platform::GameObject> GroupRoomManager::*pieces, int itemId) {
+  const RoomSlot<GroupRoomManager>* slot = SlotOf(GroupRoomSlots(), itemId);
+  if (!slot || slot->tiers != pieces) return;  // another slot's item
+  std::vector<platform::GameObject>& tiers = this->*pieces;
+  const int tier = slot->TierOf(itemId);
   for (int k = 0; k < tier && static_cast<std::size_t>(k) < tiers.size(); ++k) tiers[k].SetActive(false);
   if (static_cast<std::size_t>(tier) >= tiers.size()) return;
   platform::GameObject shown = tiers[tier];
   shown.SetActive(true);
-  if (fadeIn) {
+  if (slot->fadeIn) {
     services().tweens->Kill(shown);
     if (auto* image = shown.GetImage()) image->color.a = 0.0f;
     services().tweens->DOFade(shown, 1.0f, 1.5f);
   }
 }
 
-void GroupRoomManager::GroupRoomExTendBuyUpgrade(int itemId) { ShowTier(groupRoomExTend, 3001, itemId, true); }
-void GroupRoomManager::GroupRoomTableBuyUpgrade(int itemId) { ShowTier(groupRoomTable, 3005, itemId, true); }
+void GroupRoomManager::GroupRoomExTendBuyUpgrade(int itemId) { ShowTier(&GroupRoomManager::groupRoomExTend, itemId); }
+void GroupRoomManager::GroupRoomTableBuyUpgrade(int itemId) { ShowTier(&GroupRoomManager::groupRoomTable, itemId); }
 void GroupRoomManager::GroupRoomSittingCushionBuyUpgrade(int itemId) {
-  ShowTier(groupRoomSittingCushion, 3009, itemId, false);
+  ShowTier(&GroupRoomManager::groupRoomSittingCushion, itemId);
 }
-void GroupRoomManager::GroupRoomFlowerPotBuyUpgrade(int itemId) {
-  ShowTier(groupRoomFlowerPot, 3013, itemId, true);
-}
-void GroupRoomManager::MassageChairBuyUpgrade(int itemId) { ShowTier(groupRoomMassageChair, 3017, itemId, false); }
-void GroupRoomManager::GroupRoomFootHoldBuyUpgrade(int itemId) { ShowTier(groupRoomFootHold, 3021, itemId, true); }
+void GroupRoomManager::GroupRoomFlowerPotBuyUpgrade(int itemId) { ShowTier(&GroupRoomManager::groupRoomFlowerPot, itemId); }
+void GroupRoomManager::MassageChairBuyUpgrade(int itemId) { ShowTier(&GroupRoomManager::groupRoomMassageChair, itemId); }
+void GroupRoomManager::GroupRoomFootHoldBuyUpgrade(int itemId) { ShowTier(&GroupRoomManager::groupRoomFootHold, itemId); }
 
 void GroupRoomManager::ReservationPopUpExit() {
   scene().itemManager->fadeBlack.SetActive(false);

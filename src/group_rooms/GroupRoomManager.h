@@ -113,7 +113,7 @@ class GroupRoomManager : public Manager {
   std::vector<platform::GameObject> groupRoomWatch;
 
  private:
-  void ShowTier(std::vector<platform::GameObject>& tiers, int firstId, int itemId, bool fadeIn);
+  void ShowTier(std::vector<platform::GameObject> GroupRoomManager::*pieces, int itemId);
   int TimeAway() const;
 };
 
