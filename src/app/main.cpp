@@ -222,6 +222,8 @@ int main(int argc, char** argv) {
   }
   const int status = window ? RunWindow(o, *window, session.engine, *session.scene, adverts)
                             : RunHeadless(o, session, adverts);
+  // Every change of the run in the file before the status says how it went.
+  session.owned->store->Flush();
   if (session.ProgressLost()) {
     std::fprintf(stderr, "catcafe: this session's progress could not all be saved: %s\n",
                  session.owned->store->WriteFailure().c_str());

@@ -6,6 +6,7 @@
 #include "frame/SaveJson.h"
 #include "platform/base64.h"
 #include "platform/files.h"
+#include "platform/kv_store.h"
 
 namespace game {
 
@@ -24,52 +25,87 @@ void DataManager::Awake() {
     LoadPlayerDataToJson();
 }
 
+int64_t DataManager::StoreGeneration() const { return services().store->Generation(); }
+
 void DataManager::SaveDataToJson() {
+  // Never written over a save that could not be read: the player's game is in it.
+  if (saveFileUnreadable) return;
   SaveDataGenerate();
   const std::string text = EncodeSaveFile(SaveDataToJsonText(saveData, saveBlocks));
-  const platform::DataFolder& folder = *services().dataFolder;
-  if (fileBad_) {
-    // The unreadable file goes, so it never takes the place of the good one kept beside it.
-    if (auto path = folder.Resolve(kFileName)) {
-      std::error_code ec;
-      std::filesystem::remove(*path, ec);
-    }
-  }
-  if (folder.WriteAllText(kFileName, text)) {
-    fileBad_ = false;
-    saveFileUnreadable = false;
-  } else if (!writeFailureLogged_) {
-    writeFailureLogged_ = true;
-    std::fprintf(stderr, "catcafe: could not write the save file %s\n", kFileName);
-  }
+  if (services().dataFolder->WriteAllText(kFileName, text)) return;
+  if (!saveWriteFailed_) std::fprintf(stderr, "catcafe: could not write the save file %s\n", kFileName);
+  saveWriteFailed_ = true;
 }
 
 void DataManager::LoadPlayerDataToJson() { LoadFromFile(); }
 
+DataManager::FileRead DataManager::ReadRecord(const std::string& name) const {
+  const platform::DataFolder& folder = *services().dataFolder;
+  auto text = folder.ReadAllText(name);
+  if (!text) return {std::nullopt, "it could not be read"};
+  auto json = DecodeSaveFile(*text);
+  if (!json) return {std::nullopt, "it is not a save of this game"};
+  std::string why;
+  auto record = WholeSaveFromJsonText(*json, saveBlocks, &why);
+  if (!record) return {std::nullopt, why};
+  return {std::move(record), {}};
+}
+
+std::string DataManager::SetAside(const std::string& name) const {
+  const platform::DataFolder& folder = *services().dataFolder;
+  const auto from = folder.Resolve(name);
+  if (!from) return {};
+  for (int n = 1; n < 1000; ++n) {
+    const std::string aside = name + kSetAsideMark + (n == 1 ? "" : "-" + std::to_string(n));
+    const auto to = folder.Resolve(aside);
+    std::error_code ec;
+    if (!to || std::filesystem::exists(std::filesystem::symlink_status(*to, ec))) continue;
+    std::filesystem::rename(*from, *to, ec);
+    return ec ? std::string() : aside;
+  }
+  return {};
+}
+
 bool DataManager::LoadFromFile() {
   const platform::DataFolder& folder = *services().dataFolder;
   const std::string backup = platform::DataFolder::BackupName(kFileName);
-  if (!folder.Exists(kFileName) && !folder.Exists(backup)) return false;  // a new game: nothing to restore
-  auto readRecord = [&](const std::string& name) -> std::optional<SaveData> {
-    auto text = folder.ReadAllText(name);
-    if (!text) return std::nullopt;
-    auto json = DecodeSaveFile(*text);
-    if (!json) return std::nullopt;
-    return SaveDataFromJsonText(*json, saveBlocks);
-  };
-  std::optional<SaveData> record = readRecord(kFileName);
+  const bool mainThere = folder.Exists(kFileName);
+  const bool backupThere = folder.Exists(backup);
+  if (!mainThere && !backupThere) return false;  // a new game: nothing to restore
+  FileRead main = mainThere ? ReadRecord(kFileName) : FileRead{};
+  std::optional<SaveData> record = std::move(main.record);
   if (!record) {
-    fileBad_ = folder.Exists(kFileName);
-    record = readRecord(backup);
-  }
-  if (!record) {
-    saveFileUnreadable = true;
-    std::fprintf(stderr, "catcafe: the save file could not be read; the game goes on without restoring it\n");
-    return false;
+    FileRead kept = backupThere ? ReadRecord(backup) : FileRead{};
+    if (!kept.record) {
+      // Nothing is moved or written: the player may yet make the files readable.
+      saveFileUnreadable = true;
+      unreadableReason = mainThere ? std::string(kFileName) + ": " + main.why : "";
+      if (backupThere) unreadableReason += (unreadableReason.empty() ? "" : "; ") + backup + ": " + kept.why;
+      std::fprintf(stderr, "catcafe: the save file could not be read (%s)\n", unreadableReason.c_str());
+      return false;
+    }
+    if (mainThere) {
+      // The unreadable file must never become the kept copy at the next save, nor be lost.
+      setAsideName_ = SetAside(kFileName);
+      std::fprintf(stderr, "catcafe: the save file could not be read (%s); it is kept as %s, and the game goes on "
+                   "from the copy kept before it\n",
+                   main.why.c_str(), setAsideName_.empty() ? "it was" : setAsideName_.c_str());
+      if (setAsideName_.empty()) {
+        saveFileUnreadable = true;
+        unreadableReason = std::string(kFileName) + ": " + main.why + ", and it could not be moved aside";
+        return false;
+      }
+    }
+    record = std::move(kept.record);
   }
   saveFileUnreadable = false;
   saveData = std::move(*record);
-  LoadDataGenerate();
+  // The store keeps its values as they change, the file only at a save: after a run that ended
+  // without one (a crash, a kill), or from the kept copy, the store is the newer of the two.
+  platform::KeyValueStore& store = *services().store;
+  const bool storeNewer = store.Generation() > saveData.StoreGeneration;
+  if (!storeNewer) store.RaiseGeneration(saveData.StoreGeneration);
+  Restore(/*intoStore=*/!storeNewer);
   return true;
 }
 
@@ -79,10 +115,16 @@ void DataManager::SaveDataGenerate() {
   }
 }
 
-void DataManager::LoadDataGenerate() {
+void DataManager::LoadDataGenerate() { Restore(/*intoStore=*/true); }
+
+void DataManager::Restore(bool intoStore) {
   for (const SaveBlock& block : saveBlocks) {
-    for (const auto& restore : block.restores) restore(saveData);
+    for (size_t i = 0; i < block.restores.size(); ++i) {
+      if (intoStore || !block.restoreIntoStore[i]) block.restores[i](saveData);
+    }
   }
+  // The restored values reach the store's file as one change.
+  services().store->Commit();
   scene().AfterRestore();
 }
 

@@ -137,7 +137,9 @@ int32_t GameManager::timeAfterLastPlay() const {
 void GameManager::Start() {
   if (GetScheduler()) GetScheduler()->Clock().targetFrameRate = 60;
   AutoMoneyCheck();
-  InvokeRepeating("UpdateLastPlayDate", 0.0f, kStampSeconds);
+  // The first stamp waits for every room's start step (the scene writes it), so each catch-up reads the
+  // whole time away.
+  InvokeRepeating("UpdateLastPlayDate", kStampSeconds, kStampSeconds);
   StartCoroutine(MoneyTxtCorutine());
   StartCoroutine(AutoMoneyCorutine());
 }

@@ -3,6 +3,7 @@
 #include "comic_room/ComicBookManager.h"
 #include "frame/GameManager.h"
 #include "garret/SilverVineManager.h"
+#include "group_rooms/GroupRoomManager.h"
 #include "items/BagManager.h"
 #include "minigames/FlatBirdManager.h"
 #include "missions/MissionManager.h"
@@ -161,6 +162,7 @@ void AdRewardManager::HandleOnUserEarnedReward() {
     s.arbeitManager->ArbeitCatSleepWakeUpAd();
   } else if (type == "ReservationListRefresh") {
     enable(type);
+    s.groupRoomManager->ReservationListRefresh();
   } else if (type == "Present") {
     enable(type);
     bird.PresnetGetSucess("ad");

@@ -30,8 +30,6 @@ namespace {
 constexpr float kReadyWait = 5.0f;
 constexpr float kMarkWait = 0.3f;
 
-int GuestCatIndexOfQuest(int catQuestIndex) { return story_tables::GuestCatOf(catQuestIndex); }
-
 bool Owned(const std::vector<bool>& flags, int index) {
   return index >= 0 && static_cast<std::size_t>(index) < flags.size() && flags[static_cast<std::size_t>(index)];
 }
@@ -47,7 +45,12 @@ void ShowAt(std::vector<platform::GameObject>& objects, int index, bool on) {
 
 }  // namespace
 
-CatStoryManager::CatStoryManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
+CatStoryManager::CatStoryManager(platform::Scheduler* scheduler) : Manager(scheduler) {
+  RegisterRoutine("CashRewardMove", [this](const platform::RoutineArg&) { return CashRewardMove(); });
+  RegisterRoutine("CatQuestBackImgAmount", [this](const platform::RoutineArg&) { return CatQuestBackImgAmount(); });
+  RegisterRoutine("CatQuestBackInitImgAmount",
+                  [this](const platform::RoutineArg&) { return CatQuestBackInitImgAmount(); });
+}
 
 void CatStoryManager::Awake() {
   ObjectInit();
@@ -272,41 +275,6 @@ void CatStoryManager::CatStoryIllustration(int catStoryIndex) { (void)catStoryIn
 void CatStoryManager::QuestProgress() {
   if (CatStoryTutorialTalkIndex > 26) return;
   ++CatStoryTutorialTalkIndex;
-}
-
-void CatStoryManager::CatQuestUiCallExit() {
-  scene().adManager->ToggleAd(false);
-  catQuestSet.SetActive(false);
-  for (const auto& mark : questCatIconExImg) {
-    if (mark.activeSelf()) {
-      questCatExImg.SetActive(true);
-      break;
-    }
-  }
-}
-
-void CatStoryManager::QuestDescPopUpExit() {
-  services().tweens->DOScale(catQuestDescPopUpSet, 0.0f, 0.2f);
-  catQuestDescFadeBlack.SetActive(false);
-}
-
-void CatStoryManager::CatQuestRewardUiCall() {
-  int q = selectQuestIndex;
-  if (!ValidQuest(q) || static_cast<std::size_t>(q) >= catQuestCompltedBool.size()) return;
-  catQuestCompltedBool[q] = true;
-  int guestCat = GuestCatIndexOfQuest(q);
-  auto& grades = scene().guestCatManager->catMedalGrade;
-  if (static_cast<std::size_t>(guestCat) >= grades.size()) grades.resize(guestCat + 1, 0);
-  grades[guestCat] += 1;
-  if (static_cast<std::size_t>(guestCat) >= catDiaryDescExImgBool.size()) {
-    catDiaryDescExImgBool.resize(guestCat + 1, false);
-  }
-  catDiaryDescExImgBool[guestCat] = true;
-  catDiaryDescExImg.SetActive(true);
-  ShowAt(catDiaryUIExImg, guestCat, true);
-  for (auto& badge : bottomCatDiaryExImg) badge.SetActive(true);
-  if (q < 32) catStoryMarkImg[0].SetActive(true);
-  if (q >= 64) catStoryMarkImg[1].SetActive(true);
 }
 
 void CatStoryManager::BottomDictionryExImg() {

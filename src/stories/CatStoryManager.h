@@ -61,11 +61,24 @@ class CatStoryManager : public Manager {
   platform::Routine QuestComplteExImgCorutine();
   platform::Routine QuestUiCorutine();
 
-  // Windows.
+  // The quest list window and the quest's detail pop-up.
+  void CatQuestUiCall();
   void CatQuestUiCallExit();
+  void CatQuestFirstFadeBlackExit();
+  void QuestDescPopupCall(int questID);
   void QuestDescPopUpExit();
+  // Completion: the complete button, then the reward window's close (a part-two quest's fish can flies).
   void CatQuestRewardUiCall();
+  void CatQuestRewardUiCallExit();
+  platform::Routine CashRewardMove();
   void BottomDictionryExImg();
+  // The story-start certificate and the two fills of its background.
+  void CatStoryUiInit(int index);
+  platform::Routine CatQuestBackImgAmount();
+  platform::Routine CatQuestBackInitImgAmount();
+  void CatQuestBackInitStop();
+  // The detail pop-up's progress lines for quest q in `language` (empty for a language the game lacks).
+  std::string ProgressText(int catQuestIndex, const std::string& language) const;
 
   // Set by the scene.
 
@@ -117,6 +130,42 @@ class CatStoryManager : public Manager {
   platform::GameObject catStoryReadBtn;
   platform::GameObject catStoryListLockBack;
   platform::GameObject catDescPopupYellowMove;
+
+  // Quest list window and detail pop-up.
+  platform::GameObject catQuestTitleTxt;
+  platform::GameObject catStoryContent;
+  platform::GameObject firstCatFadeBlack;
+  platform::GameObject firstCatFadeBlackTxt;
+  std::vector<platform::GameObject> catQuestNameTxt;  // the icon's cat name, by cat quest index
+  platform::GameObject catQuestCntTxt;
+  platform::GameObject catQuestCompleteBtn;
+  platform::GameObject catQuestCompleteBtnTxt;
+  platform::GameObject catStoryWarningTxt;
+  platform::GameObject catStoryTutorialQuestPopupPoint;
+  // Reward window.
+  platform::GameObject questRewardFadeBlack;
+  platform::GameObject questRewardSet;
+  platform::GameObject questRewardGradeTxt;
+  platform::GameObject questRewardCatStoryTxt;
+  platform::GameObject questRewardBookPriceTxt;
+  platform::GameObject questRewardCookPriceTxt;
+  platform::GameObject rewardMedalImg;
+  std::array<std::string, 4> catStortStartMedalSprite;  // by story part 1-3
+  std::array<platform::GameObject, 3> rewardDescImg;
+  platform::GameObject catQuestRewardCashImg;
+  platform::GameObject rewardCashBox;
+  std::array<platform::GameObject, 2> rewardCashImg;
+  platform::GameObject cashResourcePosition;
+  platform::GameObject questRewardOkBtn;
+  platform::GameObject questRewardOkTxt;
+  // The tutorial's pointer and frame on the quest list button.
+  platform::GameObject catStoryTutorialQuestPoint;
+  platform::GameObject catStoryTutorialWhite;
+  // Story-start certificate.
+  platform::GameObject catStortStartTitleTxt;
+  platform::GameObject catStortStartDescTxt;
+  platform::GameObject catStortStartMedalImg;
+  platform::GameObject questBGround;
 
  private:
   bool ValidQuest(int catQuestIndex) const;

@@ -339,7 +339,6 @@ void ArbeitManager::ArbeitCatEmploymentLevelUp() { StartCoroutine("ArbeitCatEmpl
 
 platform::Routine ArbeitManager::ArbeitCatEmploymentLevelUpCorutine() {
   services().sound->PostEvent("Reward");
-  platform::Tweens& tweens = *services().tweens;
   if (ArrbeitCatTalkIndex() == 4) {
     // The tutorial's employ tap hires nothing yet: the window takes on its hired look.
     arbeitCatExpSlider.SetActive(true);
@@ -352,10 +351,10 @@ platform::Routine ArbeitManager::ArbeitCatEmploymentLevelUpCorutine() {
       bar->SetValue(static_cast<float>(bookCafeArbeitCatExp));
     }
     arbeitCatExpSliderTxt.SetText(Plain(bookCafeArbeitCatExp) + " / " + Plain(bookCafeArbeitCatLevelExp));
-    arbeitDescPopUpPoint.SetActive(false);
-    arbeitTutorialWhite.SetActive(true);
-    tweens.DOSizeDelta(arbeitTutorialWhite, {715, 328}, 1.0f);
-    tweens.DOLocalMove(arbeitTutorialWhite, {0, -300, 0}, 1.0f);
+    QuestManager& quest = *scene().questManager;
+    quest.pointer.Hide(arbeitDescPopUpPoint);
+    // The frame shows what hiring gives: the experience bar and the pay-rise button.
+    quest.pointer.Frame(arbeitTutorialWhite, {arbeitCatExpSlider, arbeitCatPayUpButton});
     SetArrbeitCatTalkIndex(5);
     ArbeitCatTalkStart();
   } else {
@@ -705,7 +704,6 @@ void ArbeitManager::ArbeitCatTalkStart() {
 
 void ArbeitManager::QuestProgress() {
   QuestManager& quest = *scene().questManager;
-  platform::Tweens& tweens = *services().tweens;
   auto lockEntries = [this] {
     for (platform::GameObject entry : arbeitCatImg) SetButtonUsable(entry, false);
     SetButtonUsable(arbeitCatImg[0], true);
@@ -723,26 +721,16 @@ void ArbeitManager::QuestProgress() {
       break;
     case 2:
       lockEntries();
-      quest.questPoint.SetActive(true);
-      quest.questPoint.SetSprite(quest.questPointSprite[2]);
-      tweens.DOLocalMove(quest.questPoint, {40, -920, 0}, 1.0f);
-      if (platform::Animator* hand = quest.questPoint.GetAnimator()) hand->SetBool("isMove", true);
-      quest.tutorialWhite.SetActive(true);
-      tweens.DOSizeDelta(quest.tutorialWhite, {175, 125}, 1.0f);
-      tweens.DOLocalMove(quest.tutorialWhite, {-95, -1010, 0}, 1.0f);
+      quest.pointer.Point(quest.questPoint, quest.bottomBtns[1], quest.questPointSprite[2]);
+      quest.pointer.Frame(quest.tutorialWhite, {quest.bottomBtns[1]});
       break;
     case 3:
-      arbeitPopUpPoint.SetActive(true);
-      arbeitPopUpPoint.SetSprite(quest.questPointSprite[2]);
-      tweens.DOLocalMove(arbeitPopUpPoint, {-145, 420, 0}, 1.0f);
+      quest.pointer.Point(arbeitPopUpPoint, arbeitCatImg[0], quest.questPointSprite[2]);
       break;
     case 4:
       SetButtonUsable(arbeitCatEmployBtn, true);
-      arbeitDescPopUpPoint.SetActive(true);
-      tweens.DOLocalMove(arbeitDescPopUpPoint, {250, -460, 0}, 1.0f);
-      arbeitTutorialWhite.SetActive(true);
-      tweens.DOSizeDelta(arbeitTutorialWhite, {400, 120}, 1.0f);
-      tweens.DOLocalMove(arbeitTutorialWhite, {0, -520, 0}, 1.0f);
+      quest.pointer.Point(arbeitDescPopUpPoint, arbeitCatEmployBtn);
+      quest.pointer.Frame(arbeitTutorialWhite, {arbeitCatEmployBtn});
       break;
     case 5:
       SetArrbeitCatTalkIndex(6);
