@@ -2,6 +2,7 @@
 #include "cafe/buy_effect.h"
 #include "cafe/BookCafeManager.h"
 #include "cafe/cafe_slots.h"
+#include "cafe/cafe_tables.h"
 #include "cafe/furniture_tables.h"
 #include "missions/QuestManager.h"
 #include "platform/tween.h"
@@ -137,6 +138,12 @@ void BookCafeManager::FootHoldBuyUpgrade(int counterId) {
 }
 void BookCafeManager::SnackBarBuyUpgrade(int counterId) {
   SwitchTier(*this, *services().tweens, &BookCafeManager::snackBarBool, counterId);
+  ShowSnackBarMoneyBox();
+}
+
+// The snack bar's money box stands on the floor once a snack bar does.
+void BookCafeManager::ShowSnackBarMoneyBox() {
+  guestCatTableMoneyBox[static_cast<size_t>(cafe_tables::kSeats)].SetActive(SnackBarShown());
 }
 void BookCafeManager::StairsBuyUpgrade(int counterId) {
   SwitchTier(*this, *services().tweens, &BookCafeManager::stairsBool, counterId);

@@ -29,6 +29,8 @@ void BookCafeManager::OnRestored() {
     }
   }
 
+  ShowSnackBarMoneyBox();
+
   for (size_t i = 0; i < sittingCushionBool.size() && i < sittingCushion.size(); ++i)
     sittingCushion[i].SetActive(sittingCushionBool[i]);
 

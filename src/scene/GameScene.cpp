@@ -60,6 +60,7 @@
 #include "frame/ShellScreens.h"
 #include "frame/TalkScreens.h"
 #include "workers/WorkerScreens.h"
+#include "garret/GarretScreens.h"
 #include "stories/StoryScreens.h"
 #include "scene/Manager.h"
 
@@ -155,6 +156,8 @@ void GameScene::Build() {
   BuildGroupRoomScreens(world, canvas, *this);
   BuildBagScreens(world, canvas, *this);
   BuildWorkerScreens(world, canvas, *this);
+  BuildGarretScreens(world, canvas, *this);
+  BuildGardenScreens(world, canvas, *this);
   BuildCashShopScreens(world, canvas, *this);
   BuildStoryScreens(world, canvas, *this);
   BuildShellScreens(world, canvas, *this);
