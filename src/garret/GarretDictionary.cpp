@@ -10,10 +10,8 @@
 #include "items/ItemManager.h"
 #include "missions/MissionManager.h"
 #include "missions/QuestManager.h"
-#include "platform/engine.h"
 #include "platform/localization.h"
 #include "platform/sound.h"
-#include "platform/tween.h"
 #include "stories/CatStoryManager.h"
 
 namespace game {

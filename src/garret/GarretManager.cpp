@@ -1,24 +1,13 @@
 #include "garret/GarretManager.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "cafe/BookCafeManager.h"
-#include "comic_room/ComicBookManager.h"
 #include "frame/GameManager.h"
-#include "frame/TalkManager.h"
 #include "garret/garret_tables.h"
-#include "group_rooms/GroupRoomManager.h"
-#include "items/BagManager.h"
 #include "items/ItemManager.h"
-#include "missions/MissionManager.h"
 #include "platform/authored_texts.h"
-#include "platform/engine.h"
 #include "platform/format.h"
 #include "platform/localization.h"
-#include "platform/sound.h"
-#include "platform/tween.h"
-#include "stories/CatStoryManager.h"
 
 namespace game {
 

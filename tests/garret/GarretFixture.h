@@ -26,8 +26,11 @@
 namespace game {
 
 struct GarretWorld {
-  static GameHarness::Options Options() {
+  // A data folder of the test's own keeps the save file for a second run.
+  explicit GarretWorld(const std::string& dataDir = {}) : h(Options(dataDir)) {}
+  static GameHarness::Options Options(const std::string& dataDir = {}) {
     GameHarness::Options o;
+    o.dataDir = dataDir;
     o.start = false;
     o.seed = 7;
     o.startTime = LocalDate(2026, 3, 2, 10);
@@ -79,7 +82,7 @@ struct GarretWorld {
     EXPECT_TRUE(screen.SavePng((keep ? keep : h.dataDir()) + "/" + file));
   }
 
-  GameHarness h{Options()};
+  GameHarness h;
   GameManager& gm = *h.scene->gameManager;
   GarretManager& garret = *h.scene->garretManager;
   SilverVineManager& garden = *h.scene->silverVineManager;

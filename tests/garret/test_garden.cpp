@@ -182,6 +182,21 @@ TEST_F(GardenTest, ARipePlantGivesAFruitOfItsColourThenRestsTwelveHours) {
   EXPECT_EQ(bag.silverVineFruit2, 2);
 }
 
+TEST_F(GardenTest, TheAdvertHarvestGivesTwoFruitsOnceTheAdvertIsWatched) {
+  OpenGarden({4});
+  garden.silverVineWater = {0, 0, 0, 0, 25, 0, 0};
+  garden.silverVineWaterLevel = {0, 0, 0, 0, 4, 0, 0};
+  Boot();
+  ui.MovePlace("SilverVine");
+  ASSERT_TRUE(h.Tap(garden.silveVine[4]));
+  ASSERT_TRUE(h.Tap("SilverVineFruitGetAdBtn"));
+  EXPECT_EQ(bag.silverVineFruit4, 0);  // nothing before the advert has played
+  h.RunFor(10);
+  EXPECT_EQ(bag.silverVineFruit4, 2);
+  EXPECT_GT(garden.silverVineRestTime[4], 43'000);
+  EXPECT_FALSE(garden.silverVineGet.activeSelf());
+}
+
 TEST_F(GardenTest, TheRestTextFollowsTheLanguageAndRounding) {
   Boot();
   struct Case {

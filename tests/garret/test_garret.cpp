@@ -1,6 +1,7 @@
 // The garret: its cat table, opening and rooms, stays and bonuses, room coins, invitations, the time
 // away and the tutorial, in the whole game on the manual clock.
 #include <cmath>
+#include <filesystem>
 
 #include "cafe/BookCafeManager.h"
 #include "cafe/KitchenManager.h"
@@ -93,6 +94,8 @@ TEST_F(GarretTest, OpeningNeedsACatTowerAndBothThresholdsAndPaysOnce) {
   EXPECT_FALSE(garret.garretWarningSet.activeSelf());
 
   items.bookCafeItemBuyBool[43] = true;  // any one tier of the four will do
+  h.scene->bookCafeManager->stairs[3].SetActive(true);
+  Shot("garret_entry.png");
   ASSERT_TRUE(h.Tap(garret.openGarretBtn));
   ASSERT_TRUE(garret.garretOpenSet.activeSelf());
   EXPECT_EQ(garret.garretOpenMoneyTxt.text(), "50,000");
@@ -374,6 +377,29 @@ TEST_F(GarretTest, AGameStartedSixHundredSecondsAfterItsStampCatchesUpSixHundred
   EXPECT_NEAR(garret.returnVisitTime[7], 400, 1);
   EXPECT_NEAR(garret.returnVisitTime[12], 1320 - 600, 1);
   EXPECT_NEAR(garden.silverVineRestTime[3], 9'400, 1);
+}
+
+TEST_F(GarretTest, AStayAndTheMetCatsSurviveARestart) {
+  const std::string dir = h.dataDir() + "/kept";
+  std::filesystem::create_directories(dir);
+  {
+    GarretWorld first(dir);
+    first.OpenGarret(2, {0, 3});
+    first.Boot();
+    first.Place(3, 1);
+    first.h.RunFor(10);
+    first.h.Quit();
+  }
+  GarretWorld second(dir);
+  second.Boot();
+  EXPECT_TRUE(second.garret.garretOpenBool);
+  EXPECT_TRUE(second.garret.lockGarretRoomCatBool[0]);
+  EXPECT_TRUE(second.garret.lockGarretRoomBatchBool[1]);
+  EXPECT_EQ(second.garret.garretRoomCatBatchIndex[1], 3);
+  EXPECT_NEAR(second.garret.garretRoomUseTime[1], 230, 1);  // a stay stands still while the game is closed
+  EXPECT_FLOAT_EQ(second.garret.cookMakeTimeDecrease, 5);
+  EXPECT_TRUE(second.garret.garretRoomCat[3].activeSelf());
+  EXPECT_FALSE(second.garret.lockGarretRoom[1].activeSelf());
 }
 
 TEST_F(GarretTest, TheTutorialRunsByTapsFromTheOpeningToThePlacedCat) {
