@@ -26,8 +26,8 @@ namespace {
 
 const Color kRed{0.70f, 0.35f, 0.30f, 1};
 const Color kSoil{0.62f, 0.46f, 0.30f, 1};
-constexpr Vec3 kPlotAt[gd::kPlants] = {{-330, 300, 0}, {0, 300, 0},  {330, 300, 0}, {-330, -90, 0},
-                                       {0, -90, 0},    {330, -90, 0}, {0, -480, 0}};
+constexpr Vec3 kPlotAt[gd::kPlants] = {{-300, 300, 0}, {15, 300, 0},  {330, 300, 0}, {-300, -90, 0},
+                                       {15, -90, 0},    {330, -90, 0}, {15, -480, 0}};
 constexpr platform::Vec2 kPlotSize{290, 350};
 
 struct Texts {
@@ -122,7 +122,7 @@ void BuildPlace(World& w, SceneContext& scene, SilverVineManager& g, const Texts
   g.silverVineBack = Panel(w, "SilverVineBack", garden, {0, 0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight},
                            kWhite, g.sliverVineBackSprite[0]);
   NoTaps(g.silverVineBack);
-  NoTaps(Label(w, "SilverVineTitle", garden, {0, 770, 0}, {440, 70}, 44, kInk, t(gd::kGardenTitle)));
+  NoTaps(Label(w, "SilverVineTitle", garden, {80, 770, 0}, {440, 70}, 44, kInk, t(gd::kGardenTitle)));
   g.groupRoomPlaceMoveBtn =
       ButtonBox(w, "SilverVineGroupRoomMoveBtn", garden, {-430, -850, 0}, {130, 130}, kWhite, {}, "UI/MoveGroupRoom");
   g.groupRoomPlaceMoveBtn.GetButton()->AddListener([&ui] { ui.MovePlace("GroupRoom"); });
