@@ -231,15 +231,9 @@ void BuildWindows(World& w, GameObject canvas, SceneContext& scene, SilverVineMa
       });
   Close(w, "SilverVineSubmarinePromptExitBtn", g.arbeitWakeUpSet, [&g] { g.FlatBirdGameArbeitWakeUpUIExit(); });
 
-  // Until the mini games bring the submarine's own window, a plain one stands in: it opens and closes.
-  if (!submarine.flatBirdBack.IsValid()) {
-    submarine.flatBirdBack = Window(w, "FlatBirdBack", canvas, {860, 900}, t(gd::kSubmarineTitle));
-    NoTaps(Panel(w, "FlatBirdBackImg", submarine.flatBirdBack, {0, 140, 0}, {300, 300}, kWhite, "SilverVine/Submarine"));
-    NoTaps(Label(w, "FlatBirdBackDesc", submarine.flatBirdBack, {0, -80, 0}, {760, 120}, 34, kInk, t(gd::kSubmarineDesc)));
-    g.miniGameTutoBtn[0] = ButtonBox(w, "FlatBirdStartBtn", submarine.flatBirdBack, {0, -260, 0}, {340, 100},
-                                     {0.75f, 0.75f, 0.72f, 1}, t(gd::kSubmarineStart));
-    g.miniGameTutoBtn[1] = Close(w, "FlatBirdExitBtn", submarine.flatBirdBack, [&submarine] { submarine.FlatBirdGameUIExit(); });
-  }
+  // The lesson's last steps point at the submarine window's start and close buttons.
+  g.miniGameTutoBtn[0] = submarine.startBtn;
+  g.miniGameTutoBtn[1] = submarine.exitBtn;
 }
 
 }  // namespace
