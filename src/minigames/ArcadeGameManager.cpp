@@ -157,7 +157,8 @@ void ArcadeGameManager::RandomRewardMake(int result) {
 }
 
 void ArcadeGameManager::RewardBoxSelect(int BoxIndex) {
-  if (BoxIndex < 0 || BoxIndex >= t::kBoxes || boxOpenBool[static_cast<size_t>(BoxIndex)]) return;
+  // At most two of the three boxes after one game.
+  if (BoxIndex < 0 || BoxIndex >= t::kBoxes || boxOpenBool[static_cast<size_t>(BoxIndex)] || openBoxCntAll >= 2) return;
   boxOpenBool[static_cast<size_t>(BoxIndex)] = true;
   for (const platform::GameObject& box : rewardBox) box.SetInteractable(false);
   openBoxCntAll = 0;

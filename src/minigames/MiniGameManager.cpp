@@ -15,8 +15,8 @@ namespace game {
 namespace t = arcade_tables;
 
 namespace {
-constexpr platform::Color kLockReady{1, 1, 1, 1};
-constexpr platform::Color kLockWaiting{0.6f, 0.6f, 0.6f, 1};
+constexpr platform::Color kLockReady{0.20f, 0.50f, 0.20f, 0.55f};
+constexpr platform::Color kLockWaiting{0.15f, 0.15f, 0.15f, 0.60f};
 }  // namespace
 
 MiniGameManager::MiniGameManager(platform::Scheduler* scheduler) : Manager(scheduler) {}

@@ -31,7 +31,8 @@ constexpr Color kCloseRed{0.70f, 0.35f, 0.30f, 1};
 constexpr Color kOrange{0.90f, 0.55f, 0.30f, 1};
 constexpr Color kCard{0.99f, 0.95f, 0.87f, 1};
 constexpr Color kReasonRed{0.75f, 0.20f, 0.15f, 1};
-constexpr std::array<Vec3, t::kSlots> kCardAt = {{{-250, 330, 0}, {250, 330, 0}, {-250, -170, 0}, {250, -170, 0}}};
+constexpr std::array<Vec3, t::kSlots> kCardAt = {{{-220, 300, 0}, {220, 300, 0}, {-220, -120, 0}, {220, -120, 0}}};
+constexpr platform::Vec2 kCardSize{360, 390};
 const t::Five kPlayLabel = {"플레이", "Play", "プレイ", "开始游戏", "開始遊戲"};
 
 void NoTaps(GameObject o) {
@@ -52,26 +53,26 @@ void BuildSlot(World& w, GameObject hub, MiniGameManager& m, int index, const st
   const size_t i = static_cast<size_t>(index);
   const t::Slot& slot = t::kSlotTable[i];
   const std::string n = std::to_string(index);
-  GameObject card = Panel(w, "MiniGameCard" + n, hub, kCardAt[i], {440, 440}, kCard);
+  GameObject card = Panel(w, "MiniGameCard" + n, hub, kCardAt[i], kCardSize, kCard);
   NoTaps(card);
-  GameObject icon = Panel(w, "MiniGameIcon" + n, card, {0, 70, 0}, {200, 200}, kWhite, std::string("Minigame/") + slot.game);
+  GameObject icon = Panel(w, "MiniGameIcon" + n, card, {0, 70, 0}, {180, 180}, kWhite, std::string("Minigame/") + slot.game);
   NoTaps(icon);
-  Label(w, "MiniGameName" + n, card, {0, -70, 0}, {420, 60}, 38, kInk, t::Word(slot.name, language));
-  m.miniGameOpenBtn[i] = ButtonBox(w, "MiniGameOpenBtn" + n, card, {0, -160, 0}, {300, 90}, kGreenButton,
+  Label(w, "MiniGameName" + n, card, {0, -45, 0}, {340, 50}, 34, kInk, t::Word(slot.name, language));
+  m.miniGameOpenBtn[i] = ButtonBox(w, "MiniGameOpenBtn" + n, card, {0, -140, 0}, {280, 86}, kGreenButton,
                                    t::Word(kPlayLabel, language));
   m.miniGameOpenBtn[i].GetButton()->AddListener([&m, index] { m.MiniGameOpenTap(index); });
   // The lock covers the card: its price and the popularity it waits for.
-  GameObject lock = ButtonBox(w, "MiniGameLockBtn" + n, card, {0, 0, 0}, {440, 440}, {0.15f, 0.15f, 0.15f, 0.75f});
-  GameObject lockIcon = Panel(w, "MiniGameLockIcon" + n, lock, {0, 90, 0}, {130, 130}, kWhite, "UI/Lock");
+  GameObject lock = ButtonBox(w, "MiniGameLockBtn" + n, card, {0, 0, 0}, kCardSize, {0.15f, 0.15f, 0.15f, 0.60f});
+  GameObject lockIcon = Panel(w, "MiniGameLockIcon" + n, lock, {120, 140, 0}, {90, 90}, kWhite, "UI/Lock");
   NoTaps(lockIcon);
-  GameObject coin = Panel(w, "MiniGameLockCoin" + n, lock, {-120, -40, 0}, {50, 50}, kWhite, "UI/Coin");
+  GameObject coin = Panel(w, "MiniGameLockCoin" + n, lock, {-110, -100, 0}, {40, 40}, kWhite, "UI/Coin");
   NoTaps(coin);
-  Label(w, "MiniGameLockPriceTxt" + n, lock, {30, -40, 0}, {260, 56}, 36, kWhite, platform::FormatN0(slot.price));
-  GameObject heart = Panel(w, "MiniGameLockHeart" + n, lock, {-120, -110, 0}, {46, 46}, kWhite, "UI/Heart");
+  Label(w, "MiniGameLockPriceTxt" + n, lock, {30, -100, 0}, {260, 44}, 32, kWhite, platform::FormatN0(slot.price));
+  GameObject heart = Panel(w, "MiniGameLockHeart" + n, lock, {-110, -142, 0}, {38, 38}, kWhite, "UI/Heart");
   NoTaps(heart);
-  Label(w, "MiniGameLockPopularityTxt" + n, lock, {30, -110, 0}, {260, 56}, 36, kWhite,
+  Label(w, "MiniGameLockPopularityTxt" + n, lock, {30, -142, 0}, {260, 44}, 32, kWhite,
         platform::FormatN0(slot.popularity));
-  if (!slot.built) Label(w, "MiniGameSoonTxt" + n, lock, {0, -175, 0}, {420, 44}, 28, kWhite, t::Word(t::kComingSoon, language));
+  if (!slot.built) Label(w, "MiniGameSoonTxt" + n, lock, {-60, 150, 0}, {220, 40}, 26, kWhite, t::Word(t::kComingSoon, language));
   lock.GetButton()->AddListener([&m, index] { m.MiniGameLockTap(index); });
   m.miniGameLockBtn[i] = lock;
   m.miniGameOpenBtn[i].SetActive(false);
@@ -80,9 +81,9 @@ void BuildSlot(World& w, GameObject hub, MiniGameManager& m, int index, const st
 void BuildHub(World& w, SceneContext& scene, MiniGameManager& m, const std::string& language) {
   UIManager& ui = *scene.uIManager;
   GameObject hub = w.Create("MiniGameHub", ui.launderetteSet);
-  Label(w, "MiniGameHubTitle", hub, {0, 700, 0}, {800, 90}, 56, kInk, t::Word(t::kHubTitle, language));
+  Label(w, "MiniGameHubTitle", hub, {0, 580, 0}, {800, 90}, 56, kInk, t::Word(t::kHubTitle, language));
   for (int i = 0; i < t::kSlots; ++i) BuildSlot(w, hub, m, i, language);
-  m.hubReasonTxt = Label(w, "MiniGameHubReasonTxt", hub, {0, -480, 0}, {900, 60}, 36, kReasonRed);
+  m.hubReasonTxt = Label(w, "MiniGameHubReasonTxt", hub, {0, -390, 0}, {900, 60}, 36, kReasonRed);
   m.hubReasonTxt.SetActive(false);
   GameObject back = ButtonBox(w, "LaunderetteKitchenMoveBtn", hub, {-480, -445, 0}, {100, 100}, kWhite, {},
                               "UI/MoveKitchen");
