@@ -65,6 +65,7 @@
 #include "workers/WorkerScreens.h"
 #include "garret/GarretScreens.h"
 #include "stories/StoryScreens.h"
+#include "catalogue/CatalogueScreens.h"
 #include "scene/Manager.h"
 
 namespace game {
@@ -163,6 +164,7 @@ void GameScene::Build() {
   BuildGarretScreens(world, canvas, *this);
   BuildCashShopScreens(world, canvas, *this);
   BuildStoryScreens(world, canvas, *this);
+  BuildCatalogueScreens(world, canvas, *this);
   BuildSubmarineScreens(world, canvas, *this);
   BuildMiniGameScreens(world, canvas, *this);  // after the quest menus: the kitchen's way in joins them
   BuildGardenScreens(world, canvas, *this);  // after the submarine's window: its lesson points into it
