@@ -223,6 +223,12 @@ void BuildShellScreens(World& w, GameObject canvas, SceneContext& scene) {
   BuildInternetNotice(w, canvas, ui);
   ui.saveTest = Panel(w, "SaveTest", canvas, {0, 0, 0}, {600, 300}, kWindowCream);
   ui.saveTest.SetActive(false);
+  // A refused tap's reason, over everything; it takes no taps itself.
+  ui.refusalSet = Panel(w, "RefusalSet", canvas, {0, -560, 0}, {900, 150}, {0.22f, 0.16f, 0.12f, 0.92f});
+  ui.refusalSet.GetImage()->raycastTarget = false;
+  ui.refusalTxt = Label(w, "RefusalTxt", ui.refusalSet, {0, 0, 0}, {860, 130}, 38, kWhite);
+  ui.refusalSet.SetActive(false);
+  w.onRefusedTap = [&ui](GameObject) { ui.SayWhyNotNow(); };
   ui.WriteShellTexts();
 }
 
