@@ -31,6 +31,7 @@
 #include "minigames/FlatBirdManager.h"
 #include "minigames/PlayerMove.h"
 #include "minigames/SubmarineScreens.h"
+#include "minigames/FishGameScreens.h"
 #include "minigames/FlatBirdDataManager.h"
 #include "minigames/MoleGameManager.h"
 #include "minigames/FishGameManager.h"
@@ -64,6 +65,7 @@
 #include "workers/WorkerScreens.h"
 #include "garret/GarretScreens.h"
 #include "stories/StoryScreens.h"
+#include "catalogue/CatalogueScreens.h"
 #include "scene/Manager.h"
 
 namespace game {
@@ -162,8 +164,10 @@ void GameScene::Build() {
   BuildGarretScreens(world, canvas, *this);
   BuildCashShopScreens(world, canvas, *this);
   BuildStoryScreens(world, canvas, *this);
+  BuildCatalogueScreens(world, canvas, *this);
   BuildSubmarineScreens(world, canvas, *this);
   BuildGardenScreens(world, canvas, *this);  // after the submarine's window: its lesson points into it
+  BuildFishGameScreens(world, canvas, *this);
   BuildShellScreens(world, canvas, *this);
   BuildTalkScreens(world, canvas, *this);  // the dialogue box covers every screen: keep it last
 }
