@@ -30,6 +30,7 @@
 #include "minigames/MiniGameManager.h"
 #include "minigames/FlatBirdManager.h"
 #include "minigames/PlayerMove.h"
+#include "minigames/MiniGameScreens.h"
 #include "minigames/SubmarineScreens.h"
 #include "minigames/FishGameScreens.h"
 #include "minigames/FlatBirdDataManager.h"
@@ -166,6 +167,7 @@ void GameScene::Build() {
   BuildStoryScreens(world, canvas, *this);
   BuildCatalogueScreens(world, canvas, *this);
   BuildSubmarineScreens(world, canvas, *this);
+  BuildMiniGameScreens(world, canvas, *this);  // after the quest menus: the kitchen's way in joins them
   BuildGardenScreens(world, canvas, *this);  // after the submarine's window: its lesson points into it
   BuildFishGameScreens(world, canvas, *this);
   BuildShellScreens(world, canvas, *this);
