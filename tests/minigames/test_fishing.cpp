@@ -7,6 +7,8 @@
 #include "frame/GameManager.h"
 #include "frame/UIManager.h"
 #include "harness/GameHarness.h"
+#include "minigames/MiniGameManager.h"
+#include "minigames/arcade_tables.h"
 #include "minigames/FishGameManager.h"
 #include "minigames/fishing_tables.h"
 #include "missions/QuestManager.h"
@@ -262,6 +264,30 @@ TEST(Fishing, EveryTextHasTheFiveLanguages) {
   EXPECT_EQ(f::RoundLabel(3, std::string(platform::kLanguageKorean)), "3 라운드");
   EXPECT_EQ(f::SecondsLabel(12.9f, std::string(platform::kLanguageKorean)), "12초");
   EXPECT_EQ(f::SecondsLabel(-0.2f, std::string(platform::kLanguageKorean)), "0초");
+}
+
+TEST(Fishing, TheHubUnlocksTheGameAndOpensItsWindow) {
+  Pond p;
+  FishGameManager& m = p.fish();
+  m.FishGameUIExit();
+  EXPECT_FALSE(m.fishGameBackGround.activeSelf());
+  EXPECT_FALSE(m.fishingGameBool);
+  GameManager& gm = *p.h.scene->gameManager;
+  gm.SetPopularity(700);
+  gm.SetMoney(70'000);
+  p.h.scene->uIManager->MovePlace("Launderette");
+  p.h.RunFor(1.2);
+  ASSERT_TRUE(p.h.Tap("MiniGameLockBtn3"));
+  ASSERT_TRUE(p.h.Tap("MiniGameLockOpenBtn"));
+  EXPECT_EQ(gm.Money(), 5'000);
+  EXPECT_TRUE(p.h.scene->miniGameManager->miniGameLockOpenBool[arcade_tables::kFishing]);
+  ASSERT_TRUE(p.h.Tap("MiniGameOpenBtn3"));
+  EXPECT_TRUE(m.fishGameBackGround.activeSelf());
+  EXPECT_TRUE(m.fishingGameBool);
+  EXPECT_TRUE(m.fishGameStartBtn.interactable());
+  ASSERT_TRUE(p.h.Tap("FishGameExitBtn"));
+  EXPECT_FALSE(m.fishGameBackGround.activeSelf());
+  EXPECT_EQ(p.h.scene->uIManager->nowPlace, "Launderette");
 }
 
 TEST(Fishing, ARoundAndTheResultAreDrawn) {
