@@ -294,10 +294,12 @@ TEST(Fishing, ARoundAndTheResultAreDrawn) {
   Pond p;
   FishGameManager& m = p.fish();
   m.fishingAttck = 2;
-  p.StartGame();
-  for (int i = 0; i < 6; ++i) p.h.Tap("FishingBtn");
   platform::HeadlessScreen screen(540, 960);
   ASSERT_TRUE(screen.Valid());
+  screen.Draw(p.h.engine.objects);
+  ASSERT_TRUE(screen.SavePng(::testing::TempDir() + "fishing_start.png"));
+  p.StartGame();
+  for (int i = 0; i < 6; ++i) p.h.Tap("FishingBtn");
   screen.Draw(p.h.engine.objects);
   ASSERT_TRUE(screen.SavePng(::testing::TempDir() + "fishing_round.png"));
   p.h.RunFor(31);
