@@ -189,6 +189,29 @@ void BM_PlayedCafeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayedCafeFrame)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(5);
 
+// The game's own screen at 1080 x 1920 on the played cafe, frame after frame (game time runs between two).
+void BM_DrawPlayedCafe(benchmark::State& state) {
+  const std::string data = TempFolder();
+  auto h = PlayCafe(data);
+  platform::FrameExtras extras;
+  extras.viewport = h->scene->cameraResolution->rect;
+  platform::HeadlessScreen screen(1080, 1920);
+  for (int warm = 0; warm < 5; ++warm) {  // the first frames paint the pictures
+    h->Frames(1);
+    screen.Draw(h->engine.objects, extras);
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    h->Frames(1);
+    state.ResumeTiming();
+    screen.Draw(h->engine.objects, extras);
+  }
+  h.reset();
+  std::error_code ec;
+  fs::remove_all(data, ec);
+}
+BENCHMARK(BM_DrawPlayedCafe)->Unit(benchmark::kMillisecond);
+
 // The cafe and the kitchen of the played save, as the harness draws them on its fixed clock.
 int WriteShots(const std::string& folder) {
   fs::create_directories(folder);
