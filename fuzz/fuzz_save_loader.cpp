@@ -14,6 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   std::optional<std::string> json = game::DecodeSaveFile(text);
   if (!json) return 0;
+  (void)game::WholeSaveFromJsonText(*json, manager.saveBlocks);
   std::optional<game::SaveData> record = game::SaveDataFromJsonText(*json, manager.saveBlocks);
   if (!record) return 0;
   manager.saveData = *record;

@@ -23,6 +23,7 @@
 #include "platform/localization.h"
 #include "platform/phone.h"
 #include "platform/purchases.h"
+#include "shop/cash_shop_tables.h"
 #include "platform/random.h"
 #include "platform/reachability.h"
 #include "platform/render/render.h"
@@ -101,6 +102,12 @@ bool MakeDesktopServices(const game::AppOptions& o, platform::MainQueue& queue, 
   s.adverts = std::make_unique<platform::AdvertService>(queue);
   platform::PurchaseSettings purchases;
   purchases.ledgerFolder = dataDir;
+  // The stand-in store prices the packs as a store of the player's country would.
+  const std::vector<game::CashItemVO> cashRows = game::cash_shop_tables::CashItems();
+  for (size_t row = 1; row < cashRows.size(); ++row) {
+    purchases.priceTexts[game::cash_shop_tables::ProductId(static_cast<int>(row))] =
+        game::cash_shop_tables::CulturePrice(cashRows[row], s.localization->CurrentLanguage());
+  }
   s.purchases = std::make_unique<platform::PurchaseService>(queue, purchases);
   platform::PhoneSettings phone;
   phone.outboxFolder = platform::DefaultOutboxFolder(dataDir);
@@ -215,6 +222,8 @@ int main(int argc, char** argv) {
   }
   const int status = window ? RunWindow(o, *window, session.engine, *session.scene, adverts)
                             : RunHeadless(o, session, adverts);
+  // Every change of the run in the file before the status says how it went.
+  session.owned->store->Flush();
   if (session.ProgressLost()) {
     std::fprintf(stderr, "catcafe: this session's progress could not all be saved: %s\n",
                  session.owned->store->WriteFailure().c_str());

@@ -2,7 +2,6 @@
 
 #include "cafe/KitchenManager.h"
 #include "cafe/cafe_rules.h"
-#include "cafe/story_counters.h"
 #include "catalogue/GuestCatManager.h"
 #include "comic_room/ComicBookManager.h"
 #include "frame/GameManager.h"
@@ -198,7 +197,7 @@ int BookCafeManager::DrawWish(std::span<const cafe_tables::WishSlot> slots, bool
 }
 
 void BookCafeManager::RaiseCounter(int quest, int subGoal) {
-  RaiseStoryCounter(*scene().catStoryManager, quest, subGoal);
+  scene().catStoryManager->RaiseQuestCounter(quest, subGoal);
 }
 
 void BookCafeManager::RaiseServingCounters(std::span<const cafe_tables::ServingCounterRow> rows, int seat, int item) {
@@ -502,6 +501,7 @@ void BookCafeManager::ShowSeatCookingIcon(int seat, const std::string& icon) {
   KitchenManager& kitchen = *scene().kitchenManager;
   kitchen.bookCafeMakeRecipeItemImg[static_cast<size_t>(seat)].SetSprite(icon);
   kitchen.bookCafeMakeRecipeItemBackImg[static_cast<size_t>(seat)].SetSprite(icon);
+  recipeObj[static_cast<size_t>(seat)].SetSprite(icon);  // the dish on the table
 }
 
 // ---- cooking ----
@@ -601,8 +601,11 @@ void BookCafeManager::SpeakTutorialCoffeeLine() {
 platform::Routine BookCafeManager::CookMakeEffectCorutine(int position) {
   platform::GameObject effect = At(cookMakeEffect, position, platform::GameObject());
   effect.SetActive(true);
-  if (platform::Animator* animator = effect.GetAnimator()) animator->SetTrigger("isEffect");
-  co_await platform::Wait(1.0f);
+  co_await platform::Wait(0.3f);
+  platform::Animator* animator = effect.GetAnimator();
+  if (animator) animator->SetBool("isEffect", true);
+  co_await platform::Wait(0.8f);
+  if (animator) animator->SetBool("isEffect", false);
   effect.SetActive(false);
 }
 
@@ -751,7 +754,7 @@ platform::Routine BookCafeManager::MoneyBoxGetEvent(int boxPosition) {
 
   if (!scene().flatBirdManager->flatBirdBack.activeSelf()) PlaySound("MoneyGet");
   GameManager& game = *scene().gameManager;
-  game.SetMoney(game.Money() + boxMoney[box]);
+  game.EarnMoney(boxMoney[box]);
   MissionManager& missions = *scene().missionManager;
   missions.SetMoneyRamassageCnt(missions.MoneyRamassageCnt() + 1);
   if (!missions.DayMoneyRamassageBool) ++missions.DayMoneyRamassageCnt;

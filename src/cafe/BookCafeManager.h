@@ -25,6 +25,7 @@ class BookCafeManager : public Manager {
   // Reads the screen width that picks the walking speeds.
   void Awake() override;
   void Start() override;
+  void OnRestored() override;
 
   // Gives each in-use list that the save did not bring its 50 entries.
   void ObjectInit();
@@ -84,6 +85,7 @@ class BookCafeManager : public Manager {
   void AirConditionerBuyUpgrade(int counterId);
   void FootHoldBuyUpgrade(int counterId);
   void SnackBarBuyUpgrade(int counterId);
+  void ShowSnackBarMoneyBox();
   void StairsBuyUpgrade(int counterId);
   void SittingCushionBuyUpgrade(int counterId);
   void WallBuyUpgrade(int counterId);

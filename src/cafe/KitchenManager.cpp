@@ -5,7 +5,6 @@
 #include "cafe/BookCafeManager.h"
 #include "cafe/cafe_rules.h"
 #include "cafe/cafe_tables.h"
-#include "cafe/story_counters.h"
 #include "frame/GameManager.h"
 #include "items/ItemCatalogue.h"
 #include "items/ItemManager.h"
@@ -170,7 +169,7 @@ void KitchenManager::SinkDishesClear(int position) {
     scene().questManager->QuestInitialization();
   }
   for (const cafe_tables::QuestCounter& c : cafe_tables::WashCounters())
-    RaiseStoryCounter(*scene().catStoryManager, c.quest, c.subGoal);
+    scene().catStoryManager->RaiseQuestCounter(c.quest, c.subGoal);
 }
 
 platform::Routine KitchenManager::SinkClearCorutine(int position) {
@@ -225,7 +224,7 @@ platform::Routine KitchenManager::SinkMoneyBoxGetCorutine() {
 
   services().sound->PostEvent("MoneyGet");
   GameManager& game = *scene().gameManager;
-  game.SetMoney(game.Money() + sinkBoxMoney);
+  game.EarnMoney(sinkBoxMoney);
   while (sinkMoneyBox.childCount() > 1) services().engine->objects.Destroy(sinkMoneyBox.GetChild(sinkMoneyBox.childCount() - 1));
   tweens.DOLocalMove(moneyPlusTxt, kSinkLabelRest, 0.1f);
   moneyPlusTxt.SetActive(false);

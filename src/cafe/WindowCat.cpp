@@ -133,11 +133,11 @@ platform::Routine BookCafeManager::CatChCatRewardGetCorutine() {
   switch (catchCatRewardKind) {
     case 0:
       target = moneyResourcePosition;
-      game.SetMoney(game.Money() + 10000);
+      game.EarnMoney(10000);
       break;
     case 1:
       target = scene().missionManager->cashResourcePosition;
-      game.SetCashMoney(game.CashMoney() + 1);
+      game.EarnCashMoney(1);
       break;
     case 2: ++bag.sandWatch10Min; break;
     case 3: ++bag.vitaNang; break;

@@ -1,6 +1,6 @@
 #pragma once
-// The 39 guest cats (ids 1001-1039, guest cat index = id - 1001) with the names and first-visit
-// greetings of data/catalogue/guest_cats.json; the garret cats (1017-1023) speak Korean only.
+// The 39 guest cats (ids 1001-1039, guest cat index = id - 1001) with their texts from
+// data/catalogue/guest_cats.json; the garret cats (1017-1023) have Korean texts only.
 #include <vector>
 
 #include "catalogue/GuestCatVO.h"

@@ -154,7 +154,8 @@ void CloudSaveManager::OnSavedGameDataReadComplete(platform::SavedGameRequestSta
     return;
   }
   myData_String.assign(data.begin(), data.end());
-  std::optional<SaveData> record = SaveDataFromJsonText(myData_String, saveBlocks);
+  // A copy short of a whole game would wipe the player's: it changes nothing, as a missing one.
+  std::optional<SaveData> record = WholeSaveFromJsonText(myData_String, saveBlocks);
   if (!record) {
     CloudCompleteSaveUIExit();
     return;
@@ -207,7 +208,6 @@ void CloudSaveManager::LoadDataGenerate() {
   for (const SaveBlock& block : saveBlocks) {
     for (const auto& restore : block.restores) restore(myData);
   }
-  scene().dataManager->InteriorLoad(myData);
   scene().AfterRestore();
 }
 

@@ -23,25 +23,47 @@ class DataManager : public Manager {
   void LoadPlayerDataToJson();
   void SaveDataGenerate();
   void LoadDataGenerate();
-  void InteriorLoad(const SaveData& saveData);
 
   // Reads the save file (Base64, or plain JSON when it begins with "{"), falling back to the kept
-  // previous file; restores only a record that was read whole. Returns whether it restored.
+  // previous file; restores only a whole record within the game's rules. A save file that cannot be
+  // read while the kept one can is set aside under a name that says so, never deleted. The values
+  // the key-value store keeps are restored only when the file is at least as new as the store.
+  // Returns whether it restored.
   bool LoadFromFile();
+
+  // The store's state, kept in the file when it is written.
+  int64_t StoreGeneration() const;
+  // A save file could not be written this run: the run's progress may not all be kept.
+  bool SaveWriteFailed() const { return saveWriteFailed_; }
+  // The unreadable save file was set aside under this name this run (empty: it was not); the
+  // player is told once.
+  const std::string& SetAsideName() const { return setAsideName_; }
 
   // The record's blocks in the file's order, given by the scene.
   std::vector<SaveBlock> saveBlocks;
   SaveData saveData;
-  // A save file was there but neither it nor the kept previous one could be read. The new-game path
-  // must not then wipe the player's values.
+  // A save file was there but neither it nor the kept previous one could be read: the game must
+  // not start (nor save, nor wipe the player's values) until the player has seen to them.
   bool saveFileUnreadable = false;
+  // Why, for the message that refuses the start.
+  std::string unreadableReason;
 
   static constexpr const char* kFileName = "morvelinData.json";
+  // Added to the name of a save file set aside because it could not be read.
+  static constexpr const char* kSetAsideMark = ".unreadable";
 
  private:
-  // The file on disk failed to read: it must not replace the good backup at the next save.
-  bool fileBad_ = false;
-  bool writeFailureLogged_ = false;
+  struct FileRead {
+    std::optional<SaveData> record;
+    std::string why;  // when there is no record
+  };
+  FileRead ReadRecord(const std::string& name) const;
+  // Moves the file out of the way under a name that is not taken; empty when it could not.
+  std::string SetAside(const std::string& name) const;
+  void Restore(bool intoStore);
+
+  bool saveWriteFailed_ = false;
+  std::string setAsideName_;
 };
 
 // The record's text as the local file holds it, and back. Decoding gives nothing for an empty text,

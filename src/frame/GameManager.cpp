@@ -4,13 +4,9 @@
 #include <array>
 
 #include "cafe/BookCafeManager.h"
-#include "comic_room/ComicBookManager.h"
 #include "frame/DataManager.h"
 #include "frame/TimeServer.h"
-#include "garret/GarretManager.h"
-#include "group_rooms/GroupRoomManager.h"
 #include "items/ItemManager.h"
-#include "minigames/FlatBirdManager.h"
 #include "missions/MissionManager.h"
 #include "platform/format.h"
 #include "platform/kv_store.h"
@@ -40,7 +36,7 @@ constexpr float kCoinGapSeconds = 0.2f;
 constexpr float kCoinPauseSeconds = 1.0f;
 
 // The story quest whose first sub-goal counts the tips collected (part two of story cat 3).
-constexpr size_t kTipQuestIndex = 35;
+constexpr int kTipQuestIndex = 35;
 
 // Where the coins rest inside the coin box, by child; later children share the last place.
 constexpr std::array<platform::Vec3, 10> kCoinRestPositions = {{
@@ -141,7 +137,9 @@ int32_t GameManager::timeAfterLastPlay() const {
 void GameManager::Start() {
   if (GetScheduler()) GetScheduler()->Clock().targetFrameRate = 60;
   AutoMoneyCheck();
-  InvokeRepeating("UpdateLastPlayDate", 0.0f, kStampSeconds);
+  // The first stamp waits for every room's start step (the scene writes it), so each catch-up reads the
+  // whole time away.
+  InvokeRepeating("UpdateLastPlayDate", kStampSeconds, kStampSeconds);
   StartCoroutine(MoneyTxtCorutine());
   StartCoroutine(AutoMoneyCorutine());
 }
@@ -154,17 +152,14 @@ void GameManager::OnApplicationPause(bool pauseStatus) {
     scene().dataManager->SaveDataToJson();
     return;
   }
-  AutoMoneyCheck();
-  scene().groupRoomManager->GroupRoomPauseTrue();
-  scene().comicBookManager->AutoMoneyCheck();
-  scene().garretManager->GarretRoomCatReturnVisitTimeStartCheck();
-  scene().comicBookManager->RentalTimePauseCheck();
-  scene().flatBirdManager->HeartPlusTimeCheckInit();
+  // Every room catches up on the time away, the tip jar first (this manager comes first in the scene).
   scene().CatchUpResume(timeAfterLastPlay());
   // Long away after a real pause: start afresh; the pause saved already.
   if (timeAfterLastPlay() >= kRelaunchAfterSeconds && pauseBool) RelaunchApp();
   pauseBool = false;
 }
+
+void GameManager::OnResumeCatchUp(int32_t /*secondsAway*/) { AutoMoneyCheck(); }
 
 void GameManager::OnApplicationQuit() {
   UpdateLastPlayDate();
@@ -272,8 +267,8 @@ platform::Routine GameManager::AutoMoneyMoveCorutine() {
 
   services().sound->PostEvent("MoneyGet");
   const int64_t amount = doubled ? int64_t{payout} * 2 : int64_t{payout};
-  scene().catStoryManager->RaiseFirstCounterBelowTarget(kTipQuestIndex, amount);
-  SetMoney(platform::SaturatingAdd(Money(), amount));
+  scene().catStoryManager->RaiseQuestCounter(kTipQuestIndex, 1, amount);
+  EarnMoney(amount);
   MoneySetInitPosition();
 }
 
@@ -296,7 +291,7 @@ void GameManager::CouPonInput() {
     return;
   }
   services().sound->PostEvent("MoneyGet");
-  SetMoney(platform::SaturatingAdd(Money(), kCouponReward));
+  EarnMoney(kCouponReward);
   noticeSet.SetActive(false);
 }
 

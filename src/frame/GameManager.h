@@ -58,6 +58,7 @@ class GameManager : public Manager {
   // Engine hooks. The scene runs Start only once the network time is known.
   void Start();
   void OnApplicationPause(bool pauseStatus);  // true: to the background; false: back again
+  void OnResumeCatchUp(int32_t secondsAway) override;
   void OnApplicationQuit();
 
   // Tip jar.

@@ -341,9 +341,11 @@ struct SaveData {
   // SilverVineManager (continued)
   std::vector<int32_t> freeWaterItem;
   int32_t waterItem = 0;
+  // DataManager: the key-value store's state when the file was written (0 in a file older than it)
+  int64_t StoreGeneration = 0;
 };
 
 // The record has this many fields.
-inline constexpr int kSaveDataFieldCount = 307;
+inline constexpr int kSaveDataFieldCount = 308;
 
 }  // namespace game

@@ -1,9 +1,12 @@
 #include "frame/SaveJson.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include <nlohmann/json.hpp>
+
+#include "frame/save_rules.h"
 
 namespace game {
 
@@ -92,11 +95,13 @@ bool ReadList(const Json& j, std::vector<E>& out) {
     return true;
   }
   if (!j.is_array()) return false;
+  // Cut at the longest list of the game: a longer one would only grow the save.
+  const size_t kept = std::min(j.size(), save_rules::kLongestList);
   std::vector<E> list;
-  list.reserve(j.size());
-  for (const Json& element : j) {
+  list.reserve(kept);
+  for (size_t i = 0; i < kept; ++i) {
     E value{};
-    if (!Read(element, value)) return false;
+    if (!Read(j[i], value)) return false;
     list.push_back(value);
   }
   out = std::move(list);
@@ -120,18 +125,41 @@ std::string SaveDataToJsonText(const SaveData& record, const std::vector<SaveBlo
   return j.dump(2);
 }
 
-std::optional<SaveData> SaveDataFromJsonText(std::string_view text, const std::vector<SaveBlock>& blocks) {
+std::optional<SaveData> SaveDataFromJsonText(std::string_view text, const std::vector<SaveBlock>& blocks,
+                                             std::string* why) {
+  auto refuse = [why](std::string reason) -> std::optional<SaveData> {
+    if (why != nullptr) *why = std::move(reason);
+    return std::nullopt;
+  };
   Json j = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-  if (j.is_discarded() || !j.is_object()) return std::nullopt;
+  if (j.is_discarded() || !j.is_object()) return refuse("it is not a save of this game");
   SaveData record;
   for (const SaveBlock& block : blocks) {
     for (const auto& [name, member] : block.members) {
       auto found = j.find(name);
-      if (found == j.end()) continue;  // an older file: the field keeps its default
+      if (found == j.end()) continue;  // an older text: the field keeps its default
       const bool ok = std::visit([&](auto pointer) { return Read(*found, record.*pointer); }, member);
-      if (!ok) return std::nullopt;
+      if (!ok) return refuse(std::string(name) + " is not a value of its kind");
     }
   }
+  return record;
+}
+
+std::optional<SaveData> WholeSaveFromJsonText(std::string_view text, const std::vector<SaveBlock>& blocks,
+                                              std::string* why) {
+  auto refuse = [why](std::string reason) -> std::optional<SaveData> {
+    if (why != nullptr) *why = std::move(reason);
+    return std::nullopt;
+  };
+  Json j = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+  if (j.is_discarded() || !j.is_object()) return refuse("it is not a save of this game");
+  for (const char* name : save_rules::kMembersOfEverySave) {
+    if (!j.contains(name)) return refuse(std::string("it has no ") + name + ", which every save holds");
+  }
+  std::optional<SaveData> record = SaveDataFromJsonText(text, blocks, why);
+  if (!record) return std::nullopt;
+  std::string broken = save_rules::BrokenRule(*record);
+  if (!broken.empty()) return refuse(broken);
   return record;
 }
 

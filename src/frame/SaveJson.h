@@ -13,6 +13,12 @@
 namespace game {
 
 std::string SaveDataToJsonText(const SaveData& record, const std::vector<SaveBlock>& blocks);
-std::optional<SaveData> SaveDataFromJsonText(std::string_view text, const std::vector<SaveBlock>& blocks);
+// `why` (when given) says what was wrong with a text that gives no record.
+std::optional<SaveData> SaveDataFromJsonText(std::string_view text, const std::vector<SaveBlock>& blocks,
+                                             std::string* why = nullptr);
+// The player's game from the local file: as above, and refused unless it holds every member each
+// save of this game writes, with its numbers and lists within the game's rules.
+std::optional<SaveData> WholeSaveFromJsonText(std::string_view text, const std::vector<SaveBlock>& blocks,
+                                              std::string* why = nullptr);
 
 }  // namespace game

@@ -27,6 +27,9 @@ struct SaveBlock {
   std::vector<std::pair<const char*, RecordMember>> members;  // in the file's order
   std::vector<std::function<void(SaveData&)>> saves;           // manager to record
   std::vector<std::function<void(const SaveData&)>> restores;  // record to manager
+  // One flag per restore: the value lives in the key-value store (a Property), which a local start
+  // leaves alone when the store is newer than the file.
+  std::vector<bool> restoreIntoStore;
 };
 
 // A list from a file fitted to its owner: the file's entries first (cut at `size` when it is set),
@@ -51,6 +54,7 @@ class SaveTable {
     Member(name, record);
     block_.saves.push_back([m = &m_, record, member](SaveData& d) { d.*record = m->*member; });
     block_.restores.push_back([m = &m_, record, member](const SaveData& d) { m->*member = d.*record; });
+    block_.restoreIntoStore.push_back(false);
     return *this;
   }
 
@@ -60,6 +64,7 @@ class SaveTable {
     Member(name, record);
     block_.saves.push_back([m = &m_, record, get](SaveData& d) { d.*record = ((*m).*get)(); });
     block_.restores.push_back([m = &m_, record, set](const SaveData& d) { ((*m).*set)(d.*record); });
+    block_.restoreIntoStore.push_back(true);
     return *this;
   }
 
@@ -71,6 +76,7 @@ class SaveTable {
     block_.restores.push_back([m = &m_, record, member, size](const SaveData& d) {
       m->*member = FitList(d.*record, m->*member, size);
     });
+    block_.restoreIntoStore.push_back(false);
     return *this;
   }
 
@@ -84,6 +90,7 @@ class SaveTable {
       const std::vector<T>& own = m->*member;
       m->*member = FitList(d.*record, own, own.size());
     });
+    block_.restoreIntoStore.push_back(false);
     return *this;
   }
 
@@ -106,6 +113,7 @@ class SaveTable {
   SaveTable& RestoreOnly(const char* name, T SaveData::*record, T M::*member) {
     Member(name, record);
     block_.restores.push_back([m = &m_, record, member](const SaveData& d) { m->*member = d.*record; });
+    block_.restoreIntoStore.push_back(false);
     return *this;
   }
 

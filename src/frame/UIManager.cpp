@@ -10,7 +10,6 @@
 #include "frame/shell_tables.h"
 #include "frame/url_escape.h"
 #include "garret/GarretManager.h"
-#include "garret/SilverVineManager.h"
 #include "group_rooms/GroupRoomManager.h"
 #include "items/BagManager.h"
 #include "items/ItemManager.h"
@@ -250,53 +249,21 @@ platform::GameObject UIManager::PlaceRoot(place_tables::Place place) const {
 }
 
 void UIManager::MovePlace(const std::string& Place) {
-  using P = place_tables::Place;
-  SceneContext& s = scene();
   nowPlace = Place;
   services().sound->PostEvent("Click");
-  const std::optional<P> place = place_tables::PlaceOf(Place);
+  const std::optional<place_tables::Place> place = place_tables::PlaceOf(Place);
   if (!place) return;
-
-  // Steps that come before the new order.
-  if (*place == P::Garret && s.garretManager->garretTutoTalkIndex == 5) s.garretManager->QuestProgress();
-  if (*place == P::Launderette) {
-    for (const platform::GameObject& collider : boxColliders) collider.SetActive(false);
-  }
-
   const auto& order = place_tables::SiblingOrder(*place);
   for (int i = 0; i < place_tables::kPlaceCount; ++i) PlaceRoot(order[static_cast<size_t>(i)]).SetSiblingIndex(i);
+  // Each room does its own arrival steps.
+  scene().EnterPlace(Place);
+}
 
-  switch (*place) {
-    case P::Kitchen:
-      if (s.questManager->nextQuest.questID == 1016) s.questManager->QuestMenuPointMove();
-      break;
-    case P::BookCafe:
-      s.comicBookManager->comicBookMoveExImg.SetActive(false);
-      s.groupRoomManager->groupRoomMoveExImg.SetActive(false);
-      s.garretManager->garretMoveExImg.SetActive(false);
-      s.groupRoomManager->reservationBtnExImg.SetActive(false);
-      break;
-    case P::GroupRoom:
-      s.groupRoomManager->groupRoomMoveExImg.SetActive(false);
-      s.groupRoomManager->reservationBtnExImg.SetActive(false);
-      break;
-    case P::ComicBook:
-      s.comicBookManager->comicBookMoveExImg.SetActive(false);
-      break;
-    case P::Garret:
-      s.garretManager->garretMoveExImg.SetActive(false);
-      break;
-    case P::Launderette:
-    case P::SilverVine:
-      break;
+void UIManager::OnPlaceEnter(const std::string& place) {
+  // The launderette's machines take no touches while the player stands in it.
+  if (place_tables::PlaceOf(place) == place_tables::Place::Launderette) {
+    for (const platform::GameObject& collider : boxColliders) collider.SetActive(false);
   }
-
-  // The garden refreshes its gauges only while it is on screen.
-  if (s.silverVineManager->silverVineOpenBool) {
-    s.silverVineManager->SilverVineWaterCorutineStop();
-    if (*place == P::SilverVine) s.silverVineManager->SilverVineWaterCorutineStart();
-  }
-  s.EnterPlace(Place);
 }
 
 void UIManager::TopTabChange(int Position) {

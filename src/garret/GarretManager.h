@@ -22,6 +22,8 @@ class GarretManager : public Manager {
 
   // Catch-up after time away: the return cool-downs of the garret cats lose the time away.
   void GarretRoomCatReturnVisitTimeStartCheck();
+  void OnPlaceEnter(const std::string& place) override;
+  void OnResumeCatchUp(int32_t secondsAway) override;
 
   // Tutorial: advances one step and speaks its line.
   void QuestProgress();

@@ -24,6 +24,7 @@ class SilverVineManager : public Manager {
   // Suspend and resume the garden's per-frame refresh of its gauges and rest times.
   void SilverVineWaterCorutineStop();
   void SilverVineWaterCorutineStart();
+  void OnPlaceEnter(const std::string& place) override;
   // Waters the selected plant: "free" uses its free watering, anything else spends water items.
   void SilverVineWater(const std::string& kind);
   // Harvests the selected plant: one fruit of its colour, two after an advert.

@@ -12,13 +12,6 @@
 #include "platform/object.h"
 #include "platform/scheduler.h"
 
-namespace platform {
-class KeyValueStore;
-class Localization;
-class Sound;
-class Tweens;
-}  // namespace platform
-
 namespace game {
 
 class GroupRoomManager : public Manager {
@@ -35,24 +28,70 @@ class GroupRoomManager : public Manager {
   std::string ExitDate() const;
   void SetExitDate(const std::string& value);
 
+  // Scene start: the room's routines, its tables and the visit left running when the game closed.
+  void Start() override;
   // Catch-up on resume: the running visit loses the time away.
   void GroupRoomPauseTrue();
+  void OnPlaceEnter(const std::string& place) override;
+  void OnResumeCatchUp(int32_t secondsAway) override;
+  void OnRestored() override;
   // Quit: today's network date becomes the stored day of the list and of the daily missions.
   void OnApplicationQuit() override;
 
+  // The table and the daily list.
+  void Generated();
+  void ReservationListRandom(int level);
+  std::vector<int> getRandomInt(int length, int min, int max);
+  void ReservationListRefresh();
+  void ReservationAdRefeashPopUpCall();
+  void ReservationAdRefeashPopUpExit();
+
   // Tutorial.
+  void ReservationTutorialGenerate();
   void QuestProgress();
   void ReservationTutorialTalkStart();
   void DayMissionOpenPopUpUIInit();
 
   // Visits.
   void ReservationStart(int reservationId);
+  void ReservationRestStart(int reservationId);
   void GroupRoomGuestOut(int reservationId);
-  void SandTimeItemUse();
+  void GroupRoomGuestCatLevelSet(int reservationId);
+  // The visit time of a row now: the table's time less the garret's cuts (10 s in the tutorial).
+  float VisitSeconds(int reservationId) const;
 
-  // Level purchase and the upgrade shop.
-  void GroupRoomBuyUpgrade();
+  // The list window and the money box.
+  void ReservationPopUpCall();
+  void ReservationPopUpExit();
+  void TopTabChange(int Position);
+  void ReservationUIRefresh();  // one pass of the per-frame refresh
+  void GroupRoomMoneyBoxGet();
+  void MoneySetInitPosition();
+  void ReservationRewardGet(int reservationId);
+
+  // Hourglasses and resale tickets.
+  void SandTimeBagUICall();
+  void SandTimeBagUIExit();
+  void SandTimeBagDescPopupUICall(int index);
+  void SandTimeBagDescPopupExit();
+  void SandTimeItemUse();
+  void WarningSetUIExit();
+  void GroupRoomTicketResaleUse();
+  void GroupRoomTicketUseCancel();
+  void GroupRoomTicketResaleUseInit();
+  void GroupRoomTicketResaleUseUIInit();
+  void GroupRoomTicketResaleUseExit();
+
+  // Opening and levels.
+  void GroupRoomOpenUICall();
+  void GroupRoomOpenUIExit();
+  void GroupRoomOpenStart();
+  bool OpeningAllowed() const;
   void GroupRoomBuyItemPopUp();
+  void GroupRoomBuyUpgradePopUp(int level);
+  void GroupRoomBuyUpgrade();
+  // The room's look at a level (the level purchase and the restore); `fade` fades the marked pieces in.
+  void ShowLevelLook(int level, bool fade);
 
   // Show-tier operations, called by the shop with the bought item id; an id of another slot does nothing.
   void GroupRoomExTendBuyUpgrade(int itemId);
@@ -62,9 +101,13 @@ class GroupRoomManager : public Manager {
   void MassageChairBuyUpgrade(int itemId);
   void GroupRoomFootHoldBuyUpgrade(int itemId);
 
-  // Closing operations used by the close-all behind the dim panel.
-  void ReservationPopUpExit();
-  void GroupRoomOpenUIExit();
+  // Group story scenes.
+  void CatStoryClearInit();
+  void CatQuestShotCutAlramUICall();
+  void CatQuestShotCutUICall();
+  void CatQuestShotCutUIBtnCall(int catIndex);
+  void CatQuestShotCutNext();
+  void CatQuestShotCutExit();
 
   // Set by the scene.
 
@@ -84,22 +127,81 @@ class GroupRoomManager : public Manager {
   std::vector<bool> groupCatFirstTalkBool;
   bool ticketResaleUseBool = false;
   std::vector<bool> catQuestShotCutBool;
-  bool sandItemUseBool = false;  // the hourglass bag is open (not saved)
+  int sendTimeItemSelect = 0;     // not saved
+  int reservationBoolCnt = 0;     // not saved
+  bool sandItemUseBool = false;   // the hourglass bag is open (not saved)
+  bool ticketResaleUseingBool = false;  // a ticket is armed (not saved)
+
+  // The open story scene (not saved).
+  std::vector<std::array<std::string, 5>> catQuestShotCutTalkTxt;
+  int shotCutIndex = 0;
+  int shotCutMaxIndex = 0;
+  bool shotCutReViewBool = false;
 
   // The tutorial's lines, five languages per step.
   std::map<int, std::array<std::string, 5>> reservationTutorial;
 
   // Screen objects, set by the scene.
-  platform::GameObject catQuestShotCutFadeBlack;  // shown = a group story scene is on screen
+  platform::GameObject workImg;  // the construction cover
+  platform::GameObject silverNotice;
   platform::GameObject groupRoomMoveExImg;
   platform::GameObject reservationBtnExImg;
-  platform::GameObject groupRoomBuyPopUp;
   platform::GameObject reservationTableBtn;
+  platform::GameObject sandglassSet;
+  platform::GameObject sandglassImg;
+  platform::GameObject AlarmSet;
+  platform::GameObject reservationListRefreshBtn;
+  platform::GameObject reservationRefeashSet;
+  platform::GameObject reservationRefeashFadeBlack;
+  platform::GameObject ticketUseImg;
+  platform::GameObject ticketCancelBtn;
+  platform::GameObject ticketResaleCntTxt;
+  platform::GameObject ticketResaleDescTxt;
+  std::vector<platform::GameObject> reservationDescTxtSet = std::vector<platform::GameObject>(2);
+  platform::GameObject ReservationImg;
+  platform::GameObject reservationScrollView;
+  // The list window.
   platform::GameObject reservationPopUp;
   platform::GameObject reservationContent;
+  std::vector<platform::GameObject> reservationSet;  // by list row
+  std::vector<platform::GameObject> reservationDescTxt;
+  std::vector<platform::GameObject> reservationSlider;
+  std::vector<platform::GameObject> reservationSliderTxt;
+  std::vector<platform::GameObject> reservationRewardTxt;
+  std::vector<platform::GameObject> reservationBtn;
+  std::vector<platform::GameObject> reservationTxt;
+  std::vector<platform::GameObject> reservationRewardBtn;
+  std::vector<platform::GameObject> reservationBwList;
+  std::vector<platform::GameObject> reservationTabSet = std::vector<platform::GameObject>(2);
+  std::vector<platform::GameObject> reservationListTabSet = std::vector<platform::GameObject>(2);
+  std::vector<platform::GameObject> reservationViewSet = std::vector<platform::GameObject>(2);
+  platform::GameObject sendTimeBtn;
+  std::vector<platform::GameObject> reservationItemUseBtn = std::vector<platform::GameObject>(1);
+  std::vector<platform::GameObject> catQuestViewBtn;
+  std::vector<platform::GameObject> catQuestViewImg;
+  // The money box: its coins are its children.
+  std::vector<platform::GameObject> groupRoomMoneyBox = std::vector<platform::GameObject>(1);
+  platform::GameObject moneyPlusTxt;
+  // Guests and their table sets by level (1-4) and row.
+  std::array<std::vector<platform::GameObject>, 4> groupRoomGuestCat;
+  std::array<std::vector<platform::GameObject>, 4> groupRoomCookSet;
+  std::vector<platform::GameObject> catQuestClearPero;  // one per level
+  // Opening and levels.
+  platform::GameObject groupRoomOpenBtn;
   platform::GameObject groupRoomOpenSet;
   platform::GameObject groupRoomOpenSetFadeBlack;
-  std::vector<platform::GameObject> reservationSet;            // by list row
+  platform::GameObject groupRoomBuyPopUp;
+  platform::GameObject groupRoomBuyBack;
+  platform::GameObject itemImg;
+  platform::GameObject ItemNameTxt;
+  platform::GameObject ItemNameDesc;
+  platform::GameObject ItemAbility0Txt;
+  platform::GameObject ItemAbility1Txt;
+  platform::GameObject itemLiftConditionTxt;
+  platform::GameObject itemPriceTxt;
+  platform::GameObject itemPopUpBuyBtn;
+  platform::GameObject warningTxt;
+  std::vector<std::string> itemSprite = std::vector<std::string>(4);
   std::vector<platform::GameObject> groupRoomInteriorItemSet;  // shop page per level
   std::vector<platform::GameObject> groupRoomExTend;
   std::vector<platform::GameObject> groupRoomTable;
@@ -108,10 +210,76 @@ class GroupRoomManager : public Manager {
   std::vector<platform::GameObject> groupRoomMassageChair;
   std::vector<platform::GameObject> groupRoomFootHold;
   std::vector<platform::GameObject> groupRoomWatch;
+  // Hourglasses.
+  platform::GameObject sendTimeBagSet;
+  platform::GameObject sendTimeBagFadeBlack;
+  std::vector<platform::GameObject> sandItem = std::vector<platform::GameObject>(4);
+  platform::GameObject sendTimeBagDescSet;
+  platform::GameObject sendTimeBagDescFadeBlack;
+  platform::GameObject sendTimeDescTitleTxt;
+  platform::GameObject sendTimeDescCntTxt;
+  platform::GameObject sendTimeDescUseBtn;
+  platform::GameObject sendTimeDescWarningTxt;
+  platform::GameObject warningSet;
+  // The room's own menu: 0 the shop, 1 the bag, 2 the missions, 3 the dictionary; and its way back.
+  std::vector<platform::GameObject> groupRoomBottomBtn = std::vector<platform::GameObject>(4);
+  platform::GameObject groupRoomPlaceMoveBtn;
+  // Tutorial.
+  platform::GameObject groupRoomFadeBlack;
+  platform::GameObject groupRoomFadeWhite;
+  platform::GameObject reservationWhite;
+  platform::GameObject reservationQuestPoint;
+  platform::GameObject groupRoomPopUpPoint;
+  // Story scenes.
+  platform::GameObject catQuestShotCutAlram;
+  platform::GameObject catQuestShotCutAlramTxt;
+  platform::GameObject catQuestShotCutFadeBlack;  // shown = a group story scene is on screen
+  platform::GameObject catQuestShotCut;
+  platform::GameObject catQuestShotCutIn;
+  platform::GameObject catQuestShotCutDescTxt;
+  platform::GameObject catQuestShotCutExitBtn;
+  std::vector<platform::GameObject> catExImg;
+  platform::GameObject catTabExImg;
+  platform::GameObject sandExImg;
 
  private:
   void ShowTier(std::vector<platform::GameObject>& tiers, int firstId, int itemId, bool fadeIn);
   int TimeAway() const;
+  void PadState();
+  bool RowInTable(int row) const { return row >= 0 && row < kReservationRows; }
+  bool AnyVisitRunning() const;
+  void SetReserveButtons(bool usable);
+  void ShowOfferOnly();
+  void PutRowsInTableOrder();
+  void LayoutRows();
+  void FadeIn(platform::GameObject o, float seconds);
+  void FadeInChildren(platform::GameObject o, float seconds);
+  void RaiseStoryCounters(int row);
+  void SandglassFill();
+  void ShotCutShowLine();
+  void ShotCutUnlock();
+  void TutorialEnd();
+  void PointerAt(int sprite, float x, float y);
+  void HighlightAt(platform::GameObject frame, float w, float h, float x, float y);
+  void SetTutorialLocks(bool usable);
+
+  platform::Routine ReservationUIInit();
+  platform::Routine ReservationList24Check();
+  platform::Routine ReservationTutorialCheck();
+  platform::Routine ReservationTimeCheck(int reservationId);
+  platform::Routine ReservationWatchMove(int mode);
+  platform::Routine GroupRoomMoneyBoxShow(int reservationId);
+  platform::Routine GroupRoomMoneyBoxGetEvent(int boxPosition);
+  platform::Routine AlarmAlertCorutine();
+  platform::Routine WorkImgFadeCorutine();
+  platform::Routine CatQuestShotCutNextCorutine();
+  platform::Routine CatQuestShotCutExitCorutine();
+
+  platform::RoutineHandle reservationUICoroutine_;
+  platform::RoutineHandle reservationList24CheckCoroutine_;
+  platform::RoutineHandle reservationTutorialCheck_;
+  bool visitOpen_ = false;    // a visit was started or restored and has not paid yet
+  float sandglassLength_ = 0; // the running visit's real length, which the hourglass fills to
 };
 
 }  // namespace game

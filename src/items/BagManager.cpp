@@ -365,21 +365,17 @@ void BagManager::CatNipTutorialTalkStart() {
                                     line->second, bag_tables::kCatNipTutorialTalkType);
 }
 
-void BagManager::PointAt(platform::GameObject pointer, float x, float y, bool moveFlag) {
-  pointer.SetActive(true);
-  questPointXy = {x, y, 0};
-  services().tweens->DOLocalMove(pointer, questPointXy, kPointerSeconds);
-  if (moveFlag) {
-    if (platform::Animator* animator = pointer.GetAnimator()) animator->SetBool("isMove", true);
-  }
+void BagManager::PointAt(platform::GameObject pointer, platform::GameObject target) {
+  scene().questManager->pointer.Point(pointer, target);
+  const platform::Vec2 aim = RectOnCanvas(target).Centre();
+  questPointXy = {aim.x, aim.y, 0};
 }
 
-void BagManager::Highlight(platform::GameObject frame, float w, float h, float x, float y) {
-  frame.SetActive(true);
-  tutorialWhiteSize = {w, h};
-  tutorialWhitePosition = {x, y, 0};
-  services().tweens->DOSizeDelta(frame, tutorialWhiteSize, kPointerSeconds);
-  services().tweens->DOLocalMove(frame, tutorialWhitePosition, kPointerSeconds);
+void BagManager::Highlight(platform::GameObject frame, platform::GameObject target) {
+  scene().questManager->pointer.Frame(frame, {target});
+  const CanvasRect r = RectOnCanvas(target);
+  tutorialWhiteSize = {r.right - r.left, r.top - r.bottom};
+  tutorialWhitePosition = {r.Centre().x, r.Centre().y, 0};
 }
 
 void BagManager::HideTutorialAids() {
@@ -427,19 +423,20 @@ void BagManager::QuestProgress() {
       stories.CatQuestUiCallExit();
       tutorialBlack.SetActive(true);
       tutorialQuestPoint.SetSprite(scene().questManager->questPointSprite[1]);
-      PointAt(tutorialQuestPoint, 285, 680, true);
-      Highlight(tutorialWhite, 110, 110, 350, 768);
+      PointAt(tutorialQuestPoint, bagPosition);
+      Highlight(tutorialWhite, bagPosition);
       // The bag button is the one way on.
       if (platform::GameObject* bagButton = At(stories.resourceBtns, 4)) bagButton->SetInteractable(true);
       bagPosition.SetInteractable(true);
       break;
     }
     case 9:
-      PointAt(bagSetQuestPoint, -200, 200, false);
-      Highlight(bagSetTutorialWhite, 110, 110, -275, 250);
+      PointAt(bagSetQuestPoint, items[0]);
+      Highlight(bagSetTutorialWhite, items[0]);
       break;
     case 10:
-      PointAt(bagSetQuestPoint, 335, -265, false);
+      PointAt(bagSetQuestPoint, itemUseBtn);
+      Highlight(bagSetTutorialWhite, itemUseBtn);
       break;
     case 11:
       BagSetUIExit();
@@ -449,7 +446,7 @@ void BagManager::QuestProgress() {
     case 12:
       // Choosing Hatu moves the step on.
       HideTutorialAids();
-      PointAt(catNipUseQuestPoint, -230, 60, true);
+      PointAt(catNipUseQuestPoint, catNipUseCatImg[kHatu]);
       catNipUseCatImg[kHatu].SetInteractable(true);
       return;
     case 13:

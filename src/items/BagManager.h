@@ -150,8 +150,9 @@ class BagManager : public Manager {
   void UseBooster(int kind);
   void WriteNutrientCount();
   // Shows the pointer and sends it to (x, y) in 1 s.
-  void PointAt(platform::GameObject pointer, float x, float y, bool moveFlag);
-  void Highlight(platform::GameObject frame, float w, float h, float x, float y);
+  // Through the quest line's pointer kit: the hand's fingertip on `target`, the frame round it.
+  void PointAt(platform::GameObject pointer, platform::GameObject target);
+  void Highlight(platform::GameObject frame, platform::GameObject target);
   void HideTutorialAids();
   void SetResourceButtons(bool usable);
 

@@ -7,6 +7,7 @@
 #include "frame/UIManager.h"
 #include "items/BagManager.h"
 #include "items/bag_tables.h"
+#include "missions/QuestManager.h"
 #include "frame/GameManager.h"
 #include "platform/localization.h"
 #include "platform/render/viewport.h"
@@ -276,6 +277,9 @@ void BuildBagScreens(World& world, GameObject canvas, SceneContext& scene) {
   BuildCatNipPopup(world, canvas, bag, bag.services().localization->CurrentLanguage());
   BuildRewardPopup(world, canvas, bag);
   BuildUseEffects(world, canvas, bag);
+  // The lesson's hands go through the quest line's pointer kit: one hand shows at a time.
+  for (GameObject hand : {bag.tutorialQuestPoint, bag.bagSetQuestPoint, bag.catNipUseQuestPoint, bag.tutorialDescPoint})
+    scene.questManager->pointer.AddHand(hand);
 }
 
 }  // namespace game

@@ -97,11 +97,12 @@ void ItemManager::ItemPopUpExit() {
   buyPopUpPoplutyImg.SetActive(true);
   scene().adManager->ToggleAd(false);
   QuestManager& quest = *scene().questManager;
-  const int questId = quest.nextQuest.questID;
-  if (questId == 1002 || questId == 1006 || questId == 1016 || questId == 1018 || questId == 2003)
-    services().tweens->DOLocalMove(quest.shopPopUpPoint, {-230, 573, 0}, 1.0f);
-  else if (questId == 1004)
-    services().tweens->DOLocalMove(quest.shopPopUpPoint, {-230, 235, 0}, 1.0f);
+  // Back on the list, the tutorial's shop hand returns to the entry the step is about.
+  if (quest.shopPopUpPoint.activeSelf()) {
+    if (platform::GameObject entry = QuestShopEntry(quest.nextQuest.questID)) PointShopEntry(entry);
+  }
+  quest.pointer.Hide(quest.buyPopUpBlackWhite[1]);
+  quest.buyPopUpBlackWhite[0].SetActive(false);
   for (platform::GameObject panel : {buyPopUpSet, scene().groupRoomManager->groupRoomBuyPopUp, specialBuyPopUpSet})
     services().tweens->DOScale(panel, 0.0f, 0.2f);
   buyPopupFadeBlack.SetActive(false);

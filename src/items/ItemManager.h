@@ -19,6 +19,7 @@ class ItemManager : public Manager {
   void Awake() override;
   // Starts the serving-level watcher.
   void Start() override;
+  void OnRestored() override;
 
   // Builds the six catalogue lists (run at scene creation; running it again rebuilds the same rows)
   // and brings every ownership list to its table's size.
@@ -246,7 +247,10 @@ class ItemManager : public Manager {
   // the others, with the tab looks to match.
   void ShowInteriorPage(const std::string& page);
   void ShowGroupRoomLevelPage();
-  void MoveShopPointer(float x, float y);
+  // The tutorial's shop hand on a list entry (scrolled into view), and the entry a quest step is about.
+  void PointShopEntry(platform::GameObject entry);
+  platform::GameObject QuestShopEntry(int questID) const;
+  platform::GameObject ComicRoomShopEntry(int step) const;
   void LockTabsFor(std::vector<platform::GameObject>& lowerTab);
   void LockTabsForComicBookRoom();
   void CommonUpgradeQuestLocks(int questID);
@@ -259,7 +263,7 @@ class ItemManager : public Manager {
   void OpenOwnedPopUp(Member member, const std::vector<ItemVO>& list, int listIndex);
   void SelectRow(const ItemVO& row);
   void ShowRowTexts(const ItemVO& row);
-  void PlacePointer(platform::Vec3 at);
+  void PointBuyButton();  // the shop hand and the pop-up's frame on the buy button
   void FillServingPanel(bool book, const ItemVO& row, int listIndex);
   void OpenPopUp();
 };

@@ -151,7 +151,7 @@ void ItemManager::ItemBuy() {
   BookCafeManager& cafe = *scene().bookCafeManager;
   const shop_tables::FurnitureSlot* slot = shop_tables::FurnitureSlotOf(id);
   const shop_tables::QuestStepRow step = shop_tables::QuestStepOf(id);
-  auto pay = [&] { game.SetMoney(game.Money() - static_cast<int64_t>(selectItemPrice)); };
+  auto pay = [&] { game.SpendMoney(selectItemPrice); };  // the balance was checked on entry
   auto showTier = [&] {
     if (slot) slot->showTier(scene(), id);
   };

@@ -120,16 +120,15 @@ void ItemManager::ShowRowTexts(const ItemVO& row) {
   buyPopUpItemDesc.SetText(desc ? *desc : row.itemDesc);
 }
 
-void ItemManager::PlacePointer(platform::Vec3 at) {
+void ItemManager::PointBuyButton() {
   QuestManager& quest = *scene().questManager;
-  platform::Tweens& tweens = *services().tweens;
-  shopPopupDescPointXy = at;
-  tweens.DOLocalMove(quest.shopPopUpPoint, {at.x, at.y, 0}, 1.0f);
-  for (platform::GameObject o : quest.buyPopUpBlackWhite) o.SetActive(true);
-  shopPopupWhiteSize = {400, 120};
-  shopPopupWhitePosition = {0, -385, 0};
-  tweens.DOSizeDelta(quest.buyPopUpBlackWhite[1], shopPopupWhiteSize, 1.0f);
-  tweens.DOLocalMove(quest.buyPopUpBlackWhite[1], shopPopupWhitePosition, 1.0f);
+  quest.pointer.Point(quest.shopPopUpPoint, buyConFirmBtn);
+  quest.buyPopUpBlackWhite[0].SetActive(true);
+  quest.pointer.Frame(quest.buyPopUpBlackWhite[1], {buyConFirmBtn});
+  const CanvasRect r = RectOnCanvas(buyConFirmBtn);
+  shopPopupDescPointXy = {r.Centre().x, r.Centre().y, 0};
+  shopPopupWhiteSize = {r.right - r.left, r.top - r.bottom};
+  shopPopupWhitePosition = shopPopupDescPointXy;
 }
 
 void ItemManager::OpenPopUp() {
@@ -155,11 +154,11 @@ void ItemManager::OpenBuyPopUp(Member member, const std::vector<ItemVO>& list, i
   const int questId = quest.nextQuest.questID;
   const int comicStep = scene().comicBookManager->ComicBookQuestIndex();
   switch (member) {
-    case Member::Kitchen: if (questId == 1016) PlacePointer({220, -70, 0}); break;
-    case Member::BookCafe: if (questId == 1002 || questId == 1004 || questId == 1006) PlacePointer({220, -300, 0}); break;
-    case Member::ComicBookRoom: if (comicStep == 3 || comicStep == 6 || comicStep == 9) PlacePointer({220, -300, 0}); break;
-    case Member::ComicBook: if (questId == 2003) PlacePointer({220, -70, 0}); break;
-    case Member::Recipe: if (questId == 1018) PlacePointer({220, -70, 0}); break;
+    case Member::Kitchen: if (questId == 1016) PointBuyButton(); break;
+    case Member::BookCafe: if (questId == 1002 || questId == 1004 || questId == 1006) PointBuyButton(); break;
+    case Member::ComicBookRoom: if (comicStep == 3 || comicStep == 6 || comicStep == 9) PointBuyButton(); break;
+    case Member::ComicBook: if (questId == 2003) PointBuyButton(); break;
+    case Member::Recipe: if (questId == 1018) PointBuyButton(); break;
     case Member::GroupRoom: break;
   }
 

@@ -108,7 +108,7 @@ void ItemManager::SpecialItemBuy() {
   if (cafe.comicBookServingLevel.empty()) cafe.comicBookServingLevel.assign(kServingLevels, 0);
   scene().uIManager->MovePlace(upgrade_tables::Background(i).place);
   if (i == 0) ShowGarretCatsLook(cafe, true);
-  game.SetCashMoney(game.CashMoney() - kBackgroundPrice);
+  game.SpendCashMoney(kBackgroundPrice);  // the balance was checked on entry
   CommonUpgradePopUpExit();
   ItemPopUpExit();
   fadeBlack.SetActive(false);

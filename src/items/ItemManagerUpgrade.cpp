@@ -34,6 +34,10 @@ void SetUsableAt(std::vector<platform::GameObject>& buttons, size_t index, bool 
   if (index < buttons.size()) buttons[index].SetInteractable(usable);
 }
 
+platform::GameObject EntryAt(const std::vector<platform::GameObject>& entries, size_t index) {
+  return index < entries.size() ? entries[index] : platform::GameObject();
+}
+
 // A lower tab's looks: element 0 selected, element 1 the one tapped.
 void LowerTabLook(std::vector<platform::GameObject>& tab, bool selected) {
   tab[0].SetActive(selected);
@@ -42,10 +46,32 @@ void LowerTabLook(std::vector<platform::GameObject>& tab, bool selected) {
 
 }  // namespace
 
-void ItemManager::MoveShopPointer(float x, float y) {
-  platform::GameObject pointer = scene().questManager->shopPopUpPoint;
-  pointer.SetActive(true);
-  services().tweens->DOLocalMove(pointer, {x, y, 0}, kPointerSeconds);
+void ItemManager::PointShopEntry(platform::GameObject entry) {
+  QuestManager& quest = *scene().questManager;
+  quest.pointer.Point(quest.shopPopUpPoint, entry);
+  const platform::Vec3 at = entry.position();
+  shopPopupDescPointXy = at;
+}
+
+platform::GameObject ItemManager::QuestShopEntry(int questID) const {
+  switch (questID) {
+    case 1002: return EntryAt(bookCafeItemImg, 0);   // the counter
+    case 1004: return EntryAt(bookCafeItemImg, 44);  // the cushion
+    case 1006: return EntryAt(bookCafeItemImg, 4);   // the wooden table
+    case 1016: return EntryAt(kitchenItemImg, 0);    // the coffee machine
+    case 1018: return EntryAt(recipeItemImg, 0);     // the first recipe
+    case 2003: return EntryAt(comicBookItemImg, 0);  // the first comic book
+    default: return {};
+  }
+}
+
+platform::GameObject ItemManager::ComicRoomShopEntry(int step) const {
+  switch (step) {
+    case 3: return EntryAt(comicBookRoomItemImg, 24);  // the librarian's table
+    case 6: return EntryAt(comicBookRoomItemImg, 0);   // the bookshelf
+    case 9: return EntryAt(comicBookRoomItemImg, 28);  // the return box
+    default: return {};
+  }
 }
 
 // The named lower tab's tapped button and the other top tabs are locked.
@@ -70,22 +96,22 @@ void ItemManager::CommonUpgradeQuestLocks(int questID) {
   QuestManager& quest = *scene().questManager;
   switch (questID) {
     case 1002:
-      MoveShopPointer(-230, 573);
+      PointShopEntry(QuestShopEntry(questID));
       KeepOnly(bookCafeItemImg, 0);
       kitchenBottomBtn[1].SetInteractable(false);
       groupRoomBottomBtn[1].SetInteractable(false);
       LockTabsFor(comicBookBottomBtn);
       return;
     case 1004:
-      MoveShopPointer(-230, 250);
+      PointShopEntry(QuestShopEntry(questID));
       SetUsableAt(bookCafeItemImg, 44, true);
       return;
     case 1006:
-      MoveShopPointer(-230, -80);
+      PointShopEntry(QuestShopEntry(questID));
       SetUsableAt(bookCafeItemImg, 4, true);
       return;
     case 1016:
-      MoveShopPointer(-230, 573);
+      PointShopEntry(QuestShopEntry(questID));
       StartCoroutine("KitchenItemInterCorutine");
       ui.TopTabChange(0);
       InteriorBottomTabChange("Kitchen");
@@ -95,9 +121,7 @@ void ItemManager::CommonUpgradeQuestLocks(int questID) {
       return;
     case 1018:
       ui.TopTabChange(1);
-      quest.shopPopUpPoint.SetActive(true);
-      services().tweens->Kill(quest.shopPopUpPoint, false);
-      quest.shopPopUpPoint.SetLocalPosition({-245, 735, 0});
+      PointShopEntry(QuestShopEntry(questID));
       KeepOnly(recipeItemImg, 0);
       ui.interiorTab[0].SetInteractable(false);
       ui.recipeTab[1].SetInteractable(true);
@@ -106,7 +130,7 @@ void ItemManager::CommonUpgradeQuestLocks(int questID) {
       return;
     case 2003:
       ui.TopTabChange(2);
-      MoveShopPointer(-245, 735);
+      PointShopEntry(QuestShopEntry(questID));
       KeepOnly(comicBookItemImg, 0);
       ui.interiorTab[0].SetInteractable(false);
       ui.recipeTab[0].SetInteractable(false);
@@ -133,12 +157,12 @@ void ItemManager::CommonUpgradeComicBookRoomLocks(int step) {
   switch (step) {
     case 3:
       KeepOnly(comicBookRoomItemImg, 24);
-      MoveShopPointer(-230, 573);
+      PointShopEntry(ComicRoomShopEntry(step));
       break;
     case 6:
       SetUsableAt(comicBookRoomItemImg, 24, false);
       SetUsableAt(comicBookRoomItemImg, 0, true);
-      MoveShopPointer(-230, 200);
+      PointShopEntry(ComicRoomShopEntry(step));
       break;
     case 9: {
       platform::Vec3 at = scrollViewContent[3].localPosition();
@@ -147,7 +171,7 @@ void ItemManager::CommonUpgradeComicBookRoomLocks(int step) {
       if (platform::ScrollRect* scroll = scene().comicBookManager->scrollRectEx.GetScrollRect()) scroll->vertical = false;
       SetUsableAt(comicBookRoomItemImg, 24, false);
       SetUsableAt(comicBookRoomItemImg, 28, true);
-      MoveShopPointer(-230, 185);
+      PointShopEntry(ComicRoomShopEntry(step));
       break;
     }
     default:

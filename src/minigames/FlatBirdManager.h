@@ -20,6 +20,7 @@ class FlatBirdManager : public Manager {
 
   // Hearts earned while away: a heart more than half earned is given at once.
   void HeartPlusTimeCheckInit();
+  void OnResumeCatchUp(int32_t secondsAway) override;
   // The weekly renewal of the present ladder, once per week of the month (not on a Sunday).
   void MonDayInIt();
   // Opening and closing the game's window; the mission routines pause while it is open.

@@ -411,7 +411,7 @@ void MissionManager::MissionRewardCharge(int missionKind) {
   missionCheckMark[0].SetActive(false);
   services().sound->PostEvent("Reward");
   GameManager& gm = *scene().gameManager;
-  gm.SetMoney(platform::SaturatingAdd(gm.Money(), MissionReward(missionKind)));
+  gm.EarnMoney(MissionReward(missionKind));
   SetMissionLevel(missionKind, MissionLevel(missionKind) + 1.0f);
 }
 

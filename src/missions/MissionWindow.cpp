@@ -373,7 +373,7 @@ void MissionManager::DayMissionRewardCharge(int missionKind) {
   button.SetActive(false);
   Obj(dayMissionCompleteImg, k).SetActive(true);
   GameManager& gm = *scene().gameManager;
-  gm.SetMoney(platform::SaturatingAdd(gm.Money(), dayMissionList[k]._reward));
+  gm.EarnMoney(dayMissionList[k]._reward);
   DayCount(missionKind) = 0;
   DayClaimed(missionKind) = true;
   SetSlider(Obj(dayMissionSlider, k), 0, 0);
@@ -406,8 +406,8 @@ void MissionManager::AddReward() {
   addRewardFadeBlack.SetActive(false);
   services().sound->PostEvent("Reward");
   GameManager& gm = *scene().gameManager;
-  if (addRewardIndex == 1) gm.SetCashMoney(platform::SaturateToInt32(static_cast<std::int64_t>(gm.CashMoney()) + 1));
-  if (addRewardIndex == 0) gm.SetMoney(platform::SaturatingAdd(gm.Money(), kAddRewardMoney));
+  if (addRewardIndex == 1) gm.EarnCashMoney(1);
+  if (addRewardIndex == 0) gm.EarnMoney(kAddRewardMoney);
 }
 
 // ---- The all-complete reward ----
@@ -480,8 +480,8 @@ platform::Routine MissionManager::RewardFlight(std::vector<GameObject> cashIcons
   for (const auto& [label, text] : amounts) label.SetActive(false);
   services().sound->PostEvent("MoneyGet");
   GameManager& gm = *s.gameManager;
-  gm.SetCashMoney(platform::SaturateToInt32(static_cast<std::int64_t>(gm.CashMoney()) + cash));
-  if (money > 0) gm.SetMoney(platform::SaturatingAdd(gm.Money(), money));
+  gm.EarnCashMoney(cash);
+  gm.EarnMoney(money);
   auto& counters = s.dayCheckManager->dayCheckPlusTxt;
   counters[1].SetText(cashText);
   counters[1].SetActive(true);
@@ -690,7 +690,7 @@ void MissionManager::NewCatMissionReward(int index) {
   Obj(newCatMissionSet, i).SetSiblingIndex(index);
   services().sound->PostEvent("Reward");
   GameManager& gm = *scene().gameManager;
-  gm.SetCashMoney(platform::SaturateToInt32(static_cast<std::int64_t>(gm.CashMoney()) + 1));
+  gm.EarnCashMoney(1);
   if (newCatMissionRewardBool.size() <= i) newCatMissionRewardBool.resize(i + 1, false);
   newCatMissionRewardBool[i] = true;
   Obj(newCatMissionExImg, i).SetActive(false);

@@ -11,6 +11,7 @@
 #include "items/ItemManager.h"
 #include "missions/MissionManager.h"
 #include "missions/QuestTable.h"
+#include "missions/QuizManager.h"
 #include "missions/quest_tables.h"
 #include "platform/files.h"
 #include "platform/format.h"
@@ -34,7 +35,6 @@ constexpr int kIntroEndPage = 8;
 constexpr float kIntroCaptionY = -596.0f;
 constexpr float kIntroLastCaptionY = -838.0f;
 constexpr float kIntroFadeSeconds = 2.0f;
-constexpr float kPointerSeconds = 1.0f;
 constexpr int kFirstFlightCoins = 7;
 constexpr int kFirstFlightMoney = 1000;
 constexpr int kClearFlightCoins = 9;
@@ -93,6 +93,8 @@ void QuestManager::SetCurrentQuest() {
 // ---- Creation and start ----
 
 void QuestManager::Awake() {
+  pointer.Attach(services().tweens);
+  GetScheduler()->RegisterUpdate(this);
   QuestGenerate();
   TutorialAnimationTxtGenerate();
 }
@@ -270,6 +272,7 @@ void QuestManager::TutorialSkip() {
   for (platform::GameObject& o : kitchenTutorialBlackWhite) o.SetActive(false);
   SetInteractable(placeMoveBtn, true);
   tutorialClearBool = true;
+  s.quizManager->ShowStartButton();
   ShowQuestSetButton(1);
   questBtn.SetActive(true);
   s.bookCafeManager->guestCatAskBookItem[0].SetInteractable(true);
@@ -300,6 +303,7 @@ void QuestManager::TutorialComplete() {
   for (platform::GameObject& o : kitchenTutorialBlackWhite) o.SetActive(false);
   SetInteractable(placeMoveBtn, true);
   tutorialClearBool = true;
+  scene().quizManager->ShowStartButton();
   tutorialSkipBtn.SetActive(false);
   NextQuestIndex();
   ShowQuestSetButton(1);
@@ -336,7 +340,7 @@ void QuestManager::CoinsArrive(platform::GameObject box, int money) {
   services().sound->PostEvent("MoneyGet");
   box.SetActive(false);
   GameManager& gm = *scene().gameManager;
-  gm.SetMoney(gm.Money() + money);
+  gm.EarnMoney(money);
 }
 
 // ---- Tutorial steps ----
@@ -367,8 +371,8 @@ void QuestManager::QuestProgress() {
         if (platform::Slider* gauge = kitchen.sinkDisheSlider[0].GetSlider()) gauge->SetValue(9);
         if (platform::Animator* animator = kitchen.sink[0].GetAnimator()) animator->enabled = false;
         kitchen.sink[0].SetSprite(kitchen.sinkDisheSprite_0[3]);
-        PointAt(-280, 400, 2);
-        Frame(tutorialKitchenWhite, 250, 250, -410, 320);
+        PointAt(kitchen.sink[0], 2);
+        Frame(tutorialKitchenWhite, kitchen.sink[0]);
         break;
       }
       case 2008:
@@ -391,7 +395,7 @@ void QuestManager::QuestProgress() {
       SetInteractable(conFirmShopBtn, false);
       SetInteractable(s.catStoryManager->resourceBtns, false);
       tutorialBtn.SetActive(true);
-      PointAt(250, -700, 1);
+      PointAt(tutorialBtn, 1);
       NextQuestIndex();
       break;
     case 1001:
@@ -436,13 +440,14 @@ void QuestManager::QuestProgress() {
     case 1011:
       break;
     case 1012:
-      tutorialWhite.SetActive(false);
-      PointAt(-60, 100, 0);
+      pointer.Hide(tutorialWhite);
+      PointAt(s.bookCafeManager->guestCatAskBookItem[0], 0);
       s.bookCafeManager->guestCatAskBookItem[0].SetInteractable(true);
       break;
     case 1013:
-      PointAt(-70, -180, -1);
-      Frame(tutorialWhite, 100, 100, -125, -90);
+    case 1022:
+      PointAt(s.bookCafeManager->guestCatTableMoneyBox[0], -1);
+      Frame(tutorialWhite, s.bookCafeManager->guestCatTableMoneyBox[0]);
       break;
     case 1015:
       s.bookCafeManager->guestCatAskCookItem[0].SetActive(true);
@@ -459,8 +464,8 @@ void QuestManager::QuestProgress() {
       SetInteractable(placeMoveBtn, false);
       break;
     case 1020:
-      tutorialWhite.SetActive(false);
-      PointAt(-60, 100, 0);
+      pointer.Hide(tutorialWhite);
+      PointAt(s.bookCafeManager->guestCatAskCookItem[0], 0);
       s.bookCafeManager->guestCatAskCookItem[0].SetInteractable(true);
       break;
     case 1021:
@@ -470,17 +475,13 @@ void QuestManager::QuestProgress() {
       tutorialBtn.SetActive(false);
       s.bookCafeManager->GuestCatAskCookItemClick(0);
       break;
-    case 1022:
-      PointAt(-45, -180, -1);
-      Frame(tutorialWhite, 100, 100, -105, -90);
-      break;
     case 1023:
       tutorialWhite.SetActive(false);
       QuestInitialization();
       break;
     case 2001:
-      PointAt(435, 800, 0);
-      Frame(tutorialWhite, 915, 125, -40, 995);
+      PointAt(s.gameManager->moneyTxt, 0);
+      Frame(tutorialWhite, ResourceBar());
       NextQuestIndex();
       QuestInitialization();
       break;
@@ -512,8 +513,8 @@ void QuestManager::QuestTutorialAceept() {
       placeMoveBtn[0].SetInteractable(true);
       placeMoveBtn[1].SetInteractable(false);
       placeMoveBtn[2].SetInteractable(false);
-      PointAt(-390, -300, 2);
-      Frame(tutorialWhite, 100, 100, -480, -445);
+      PointAt(placeMoveBtn[0], 2);
+      Frame(tutorialWhite, placeMoveBtn[0]);
       break;
     default:
       break;
@@ -536,8 +537,8 @@ void QuestManager::QuestMenuPointMove() {
   tutorialKitchenBlack.SetActive(true);
   kitchenBottomBtns[0].SetInteractable(true);
   for (size_t i = 1; i < kitchenBottomBtns.size(); ++i) kitchenBottomBtns[i].SetInteractable(false);
-  PointAt(-317, -880, 2);
-  Frame(tutorialKitchenWhite, 190, 180, -427, -980);
+  PointAt(kitchenBottomBtns[0], 2);
+  Frame(tutorialKitchenWhite, kitchenBottomBtns[0]);
 }
 
 void QuestManager::QuestCompleteUIInit() {
@@ -546,9 +547,9 @@ void QuestManager::QuestCompleteUIInit() {
   questCompleteBtn.SetActive(true);
   const int id = nextQuest.questID;
   if (id < 1023 || (id >= 2000 && id <= 2003)) {
-    PointAt(250, -700, 1);
-    shopPopUpPoint.SetActive(false);
-    tutorialWhite.SetActive(false);
+    PointAt(questCompleteBtn, 1);
+    pointer.Hide(shopPopUpPoint);
+    pointer.Hide(tutorialWhite);
   }
   questCompleteBool = true;
 }
@@ -600,8 +601,8 @@ void QuestManager::QuestCompleteOneStep(const QuestVO& quest) {
   questSet.SetActive(true);
   FillQuestSet(quest);
   ShowQuestSetButton(1);
-  questPointXy = {-200, -240, 0};
-  services().tweens->DOLocalMove(questPoint, questPointXy, kPointerSeconds);
+  // The hand, if a tutorial step shows it, slides onto the reward button.
+  if (questPoint.activeSelf()) PointAt(questMoveReward[1], -1);
 }
 
 void QuestManager::QuestReward() {
@@ -613,7 +614,7 @@ void QuestManager::QuestReward() {
   shopPopUpPoint.SetActive(false);
   questSet.SetActive(false);
   s.itemManager->fadeBlack.SetActive(false);
-  s.gameManager->SetMoney(s.gameManager->Money() + nextQuest.questReward);
+  s.gameManager->EarnMoney(nextQuest.questReward);
 
   bool moved = false;
   if (QuestIndex() < kLastPosition) {
@@ -629,7 +630,7 @@ void QuestManager::QuestReward() {
         questBtn.SetActive(true);
       }
     } else if (id == 1012) {
-      PointAt(-60, 100, 0);
+      PointAt(s.bookCafeManager->guestCatAskBookItem[0], 0);
       s.bookCafeManager->guestCatAskBookItem[0].SetInteractable(true);
     } else {
       QuestInitialization();
@@ -683,27 +684,36 @@ const std::string& QuestManager::Language() const { return services().localizati
 
 void QuestManager::Click(const char* soundEvent) const { services().sound->PostEvent(soundEvent); }
 
-void QuestManager::PointAt(float x, float y, int variant) {
-  questPoint.SetActive(true);
-  questPointXy = {x, y, 0};
-  if (variant >= 0) questPoint.SetSprite(questPointSprite[static_cast<size_t>(variant)]);
-  services().tweens->DOLocalMove(questPoint, questPointXy, kPointerSeconds);
-  if (platform::Animator* animator = questPoint.GetAnimator()) animator->SetBool("isMove", true);
+void QuestManager::PointAt(platform::GameObject target, int variant) {
+  pointer.Point(questPoint, target, variant >= 0 ? questPointSprite[static_cast<size_t>(variant)] : std::string());
+  const platform::Vec2 aim = RectOnCanvas(target).Centre();
+  questPointXy = {aim.x, aim.y, 0};
 }
 
-void QuestManager::Frame(platform::GameObject frame, float w, float h, float x, float y) {
-  frame.SetActive(true);
-  tutorialWhiteSize = {w, h};
-  tutorialWhitePosition = {x, y, 0};
-  services().tweens->DOSizeDelta(frame, tutorialWhiteSize, kPointerSeconds);
-  services().tweens->DOLocalMove(frame, tutorialWhitePosition, kPointerSeconds);
+void QuestManager::Frame(platform::GameObject frame, platform::GameObject target) {
+  Frame(frame, std::vector<platform::GameObject>{target});
+}
+
+void QuestManager::Frame(platform::GameObject frame, const std::vector<platform::GameObject>& targets) {
+  pointer.Frame(frame, targets);
+  const CanvasRect r = RectOnCanvas(targets.front());
+  tutorialWhiteSize = {r.right - r.left, r.top - r.bottom};
+  tutorialWhitePosition = {r.Centre().x, r.Centre().y, 0};
+}
+
+std::vector<platform::GameObject> QuestManager::ResourceBar() const {
+  const platform::GameObject money = scene().gameManager->moneyTxt.parent();
+  const platform::GameObject bar = money.parent();
+  return {bar.Find("MoneyBack"), bar.Find("PopularityBack"), bar.Find("CashBack")};
 }
 
 void QuestManager::PointAtShopButton() {
   bottomBtns[0].SetInteractable(true);
-  PointAt(-317, -880, 2);
-  Frame(tutorialWhite, 190, 180, -427, -980);
+  PointAt(bottomBtns[0], 2);
+  Frame(tutorialWhite, bottomBtns[0]);
 }
+
+void QuestManager::LateUpdate() { pointer.Track(GetScheduler()->DeltaTime()); }
 
 void QuestManager::FillQuestSet(const QuestVO& quest) {
   // A language outside the six leaves the window's texts as they were.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "missions/QuestVO.h"
+#include "missions/TutorialPointer.h"
 #include "platform/object.h"
 #include "platform/scheduler.h"
 #include "scene/Manager.h"
@@ -19,6 +20,8 @@ class QuestManager : public Manager {
   // Creation: the quest table and the opening story's captions. Start: the tutorial decision.
   void Awake() override;
   void Start() override;
+  // The pointer kit follows its targets once a frame.
+  void LateUpdate() override;
 
   // Position of the current quest in questList, kept in the store under "QuestIndex" (0 when missing).
   int QuestIndex() const;
@@ -48,6 +51,7 @@ class QuestManager : public Manager {
   void TutorialMoneyBoxGet();
   platform::Routine TutorialMoneyBoxGetCorutine();
   void QuestMenuPointMove();
+  void OnPlaceEnter(const std::string& place) override;
   void QuestCompleteUIInit();
 
   // The quest window.
@@ -85,7 +89,9 @@ class QuestManager : public Manager {
   std::vector<platform::GameObject> questMoveReward = std::vector<platform::GameObject>(3);  // go, reward, accept
   platform::GameObject questSetExitBtn;  // closes the window without a choice; not in a tutorial step
 
-  // Pointer hands, dim layers and highlight frames.
+  // Pointer hands, dim layers and highlight frames. Every lesson points its hands and frames through
+  // `pointer`, which keeps them on their objects and shows one hand at a time.
+  TutorialPointer pointer;
   platform::GameObject questPoint;  // the hand, animation flag "isMove"
   std::vector<std::string> questPointSprite = std::vector<std::string>(4);
   platform::GameObject shopPopUpPoint;
@@ -125,10 +131,12 @@ class QuestManager : public Manager {
   const std::string& Language() const;
   void Click(const char* soundEvent = "Click") const;
   void SetCurrentQuest();  // nextQuest = questList[QuestIndex]
-  // Shows the hand, sends it to (x, y) in 1 s with sprite `variant` (-1: the image stays).
-  void PointAt(float x, float y, int variant);
-  // Shows a highlight frame and tweens it to w x h at (x, y) in 1 s.
-  void Frame(platform::GameObject frame, float w, float h, float x, float y);
+  // Shows the hand and sends its fingertip onto `target` in 1 s with sprite `variant` (-1: the image stays).
+  void PointAt(platform::GameObject target, int variant);
+  // Shows a highlight frame and fits it round the target(s) in 1 s.
+  void Frame(platform::GameObject frame, platform::GameObject target);
+  void Frame(platform::GameObject frame, const std::vector<platform::GameObject>& targets);
+  std::vector<platform::GameObject> ResourceBar() const;  // money, popularity and fish cans
   void PointAtShopButton();  // the hand and frame on bottom button 0, which is unlocked
   void FillQuestSet(const QuestVO& quest);
   void ShowQuestSetButton(int index);

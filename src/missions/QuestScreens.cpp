@@ -228,6 +228,8 @@ void BuildQuestScreens(World& w, GameObject canvas, SceneContext& scene) {
   for (size_t i = 0; i < q.questPointSprite.size(); ++i) q.questPointSprite[i] = "Quest/Hand" + std::to_string(i);
   q.questPoint = Hand(w, "QuestPoint", pointers, q.questPointSprite[1]);
   q.shopPopUpPoint = Hand(w, "ShopPopUpPoint", pointers, q.questPointSprite[2]);
+  q.pointer.AddHand(q.questPoint);
+  q.pointer.AddHand(q.shopPopUpPoint);
 }
 
 }  // namespace game

@@ -2,9 +2,15 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <bit>
+#include <condition_variable>
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <variant>
@@ -18,7 +24,8 @@ namespace {
 enum TypeCode : int { kTypeInt = 0, kTypeFloat = 1, kTypeString = 2 };
 
 // Bumped when the table layout changes; a newer file is refused rather than rewritten.
-constexpr int kSchemaVersion = 1;
+// 1: the values; 2: and the generation of the state the file holds.
+constexpr int kSchemaVersion = 2;
 
 using Value = std::variant<int32_t, float, std::string>;
 
@@ -41,6 +48,38 @@ std::string ErrorText(sqlite3* db, const char* what) {
   return text;
 }
 
+bool IsLockedOut(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+bool IsDamage(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// The changes of one or more frames, to be committed together. A later batch absorbed into an
+// earlier one wins key by key.
+struct Batch {
+  bool dirty = false;
+  bool clearAll = false;
+  std::map<std::string, std::optional<Value>, std::less<>> changes;  // nullopt: deleted
+  int64_t generation = 0;
+
+  void Absorb(Batch&& later) {
+    if (!later.dirty) return;
+    dirty = true;
+    if (later.clearAll) {
+      clearAll = true;
+      changes.clear();
+    }
+    for (auto& [key, value] : later.changes) changes.insert_or_assign(key, std::move(value));
+    generation = std::max(generation, later.generation);
+  }
+};
+
+enum class WriteResult { kWritten, kLockedOut, kFailed };
+
 }  // namespace
 
 struct SqliteKeyValueStore::Impl {
@@ -48,26 +87,59 @@ struct SqliteKeyValueStore::Impl {
   Statement put;
   Statement remove;
   Statement removeAll;
-  Cache cache;
-  std::string lastError;
+  Statement putGeneration;
+  StoreWriterSettings settings;
   int schemaVersion = 0;
+  int lastOpenCode = SQLITE_OK;
+
+  // Main thread.
+  Cache cache;
+  Batch pending;
+  int64_t generation = 0;
+
+  // Shared with the writer, under `mutex`.
+  std::mutex mutex;
+  std::condition_variable workReady;
+  std::condition_variable workDone;
+  Batch queued;
+  bool writing = false;
+  bool stopping = false;
+  uint64_t attempts = 0;
+  bool lastAttemptFailed = false;
+  // When the writer tries again after a failed write; new changes bring a write the file refused
+  // forward (the disk may have room again), never one locked out by another program.
+  std::chrono::steady_clock::time_point retryAt{};
+  bool refused = false;
+  std::string failure;
+  std::thread writer;
 
   ~Impl() {
+    if (writer.joinable()) {
+      {
+        std::lock_guard lock(mutex);
+        stopping = true;
+      }
+      workReady.notify_all();
+      writer.join();
+    }
     put.reset();
     remove.reset();
     removeAll.reset();
+    putGeneration.reset();
     if (db != nullptr) sqlite3_close(db);
   }
 
   bool Exec(const char* sql, const char* what, std::string* error) {
-    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    lastOpenCode = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    if (lastOpenCode == SQLITE_OK) return true;
     *error = ErrorText(db, what);
     return false;
   }
 
   bool Prepare(const char* sql, Statement* statement, std::string* error) {
     sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr) != SQLITE_OK) {
+    lastOpenCode = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+    if (lastOpenCode != SQLITE_OK) {
       *error = ErrorText(db, "prepare");
       return false;
     }
@@ -75,44 +147,50 @@ struct SqliteKeyValueStore::Impl {
     return true;
   }
 
-  int QueryInt(const char* sql, std::string* error) {
+  // The first column of the first row; `missing` when there is no row.
+  std::optional<int64_t> QueryInt(const char* sql, std::string* error, std::optional<int64_t> missing = std::nullopt) {
     Statement query;
-    if (!Prepare(sql, &query, error)) return -1;
-    if (sqlite3_step(query.get()) != SQLITE_ROW) {
+    if (!Prepare(sql, &query, error)) return std::nullopt;
+    lastOpenCode = sqlite3_step(query.get());
+    if (lastOpenCode == SQLITE_DONE && missing) return missing;
+    if (lastOpenCode != SQLITE_ROW) {
       *error = ErrorText(db, "read store header");
-      return -1;
+      return std::nullopt;
     }
-    return sqlite3_column_int(query.get(), 0);
+    return sqlite3_column_int64(query.get(), 0);
   }
 
   // Read-only look at the file: ours (any older or the current layout), brand new, or
   // something we must not touch.
-  bool CheckSchemaVersion(std::string* error) {
-    const int version = QueryInt("PRAGMA user_version", error);
-    if (version < 0) return false;
-    if (version > kSchemaVersion) {
-      *error = "store file was written by a newer version of the game (schema " + std::to_string(version) + ")";
+  bool CheckSchemaVersion(std::string* error, OpenRefusal* refusal) {
+    const auto version = QueryInt("PRAGMA user_version", error);
+    if (!version) return false;
+    if (*version > kSchemaVersion) {
+      *error = "store file was written by a newer version of the game (schema " + std::to_string(*version) + ")";
+      *refusal = OpenRefusal::kNotOurs;
       return false;
     }
-    if (version == 0) {
-      const int tables = QueryInt("SELECT count(*) FROM sqlite_master", error);
-      if (tables < 0) return false;
-      if (tables > 0) {
+    if (*version == 0) {
+      const auto tables = QueryInt("SELECT count(*) FROM sqlite_master", error);
+      if (!tables) return false;
+      if (*tables > 0) {
         *error = "file is a database of something else, not this game's store";
+        *refusal = OpenRefusal::kNotOurs;
         return false;
       }
     }
-    schemaVersion = version;
+    schemaVersion = static_cast<int>(*version);
     return true;
   }
 
-  // Table and version mark go in together, so a crash leaves either a new empty file or
-  // a complete store.
+  // Tables and version mark go in together, so a crash leaves either the file as it was or a
+  // complete store of this layout.
   bool CreateSchema(std::string* error) {
     if (schemaVersion == kSchemaVersion) return true;
     const std::string sql =
         "BEGIN IMMEDIATE;"
         "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+        "CREATE TABLE IF NOT EXISTS meta (name TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID;"
         "PRAGMA user_version = " + std::to_string(kSchemaVersion) + ";"
         "COMMIT;";
     if (Exec(sql.c_str(), "create store", error)) return true;
@@ -143,9 +221,13 @@ struct SqliteKeyValueStore::Impl {
       // Rows of any other shape are not ours to interpret: they stay in the file, unread.
     }
     if (rc != SQLITE_DONE) {
+      lastOpenCode = rc;
       *error = ErrorText(db, "read store");
       return false;
     }
+    const auto stored = QueryInt("SELECT value FROM meta WHERE name = 'generation'", error, 0);
+    if (!stored) return false;
+    generation = *stored;
     return true;
   }
 
@@ -160,14 +242,16 @@ struct SqliteKeyValueStore::Impl {
   // not let us write (a full disk, a read-only mount) is found now rather than at the first save.
   bool CheckWritable(std::string* error) {
     const std::string sql = "PRAGMA user_version = " + std::to_string(kSchemaVersion);
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    lastOpenCode = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+    if (lastOpenCode == SQLITE_OK) return true;
     *error = ErrorText(db, "the file cannot be written, so the game's progress could not be saved in it");
     return false;
   }
 
-  bool Open(const std::string& path, std::string* error) {
-    const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
+  bool Open(const std::string& path, std::string* error, OpenRefusal* refusal) {
+    *refusal = OpenRefusal::kUnusable;
+    lastOpenCode = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (lastOpenCode != SQLITE_OK) {
       *error = ErrorText(db, "open");
       return false;
     }
@@ -176,21 +260,68 @@ struct SqliteKeyValueStore::Impl {
     sqlite3_busy_timeout(db, 2000);
     // The schema check is the first read of the file: a file that is not a database, or
     // one from a newer game, fails there, before anything has been written to it.
-    return CheckSchemaVersion(error) && CheckNotReadOnly(error) && Exec("PRAGMA journal_mode = WAL", "open", error) &&
-           Exec("PRAGMA synchronous = FULL", "configure", error) && CreateSchema(error) && CheckWritable(error) &&
-           LoadCache(error) &&
-           Prepare("INSERT OR REPLACE INTO kv (key, type, value) VALUES (?1, ?2, ?3)", &put, error) &&
-           Prepare("DELETE FROM kv WHERE key = ?1", &remove, error) &&
-           Prepare("DELETE FROM kv", &removeAll, error);
+    const bool opened =
+        CheckSchemaVersion(error, refusal) && CheckNotReadOnly(error) &&
+        Exec("PRAGMA journal_mode = WAL", "open", error) &&
+        // In WAL mode a commit is in the file once it returns, whatever then happens to the game; only
+        // a power cut can lose the last moments, which the save file's own sync covers.
+        Exec("PRAGMA synchronous = NORMAL", "configure", error) && CreateSchema(error) && CheckWritable(error) &&
+        LoadCache(error) && Prepare("INSERT OR REPLACE INTO kv (key, type, value) VALUES (?1, ?2, ?3)", &put, error) &&
+        Prepare("DELETE FROM kv WHERE key = ?1", &remove, error) && Prepare("DELETE FROM kv", &removeAll, error) &&
+        Prepare("INSERT OR REPLACE INTO meta (name, value) VALUES ('generation', ?1)", &putGeneration, error);
+    if (!opened && *refusal == OpenRefusal::kUnusable && IsDamage(lastOpenCode)) *refusal = OpenRefusal::kDamaged;
+    if (!opened) return false;
+    *refusal = OpenRefusal::kNone;
+    // The writer waits a moment for another program's lock, then tries again later.
+    sqlite3_busy_timeout(db, static_cast<int>(settings.retryEvery.count()));
+    writer = std::thread([this] { WriterLoop(); });
+    return true;
   }
 
-  // Runs one prepared change in its own (auto-committed) transaction.
-  bool Run(sqlite3_stmt* statement, const char* what) {
-    const int rc = sqlite3_step(statement);
+  // --- main thread ---
+
+  // The first change after a Commit begins a new state of the store.
+  void Touch() {
+    if (pending.dirty) return;
+    pending.dirty = true;
+    pending.generation = ++generation;
+  }
+
+  void Set(std::string_view key, Value value) {
+    Touch();
+    pending.changes.insert_or_assign(std::string(key), value);
+    auto found = cache.find(key);
+    if (found != cache.end()) {
+      found->second = std::move(value);
+    } else {
+      cache.emplace(std::string(key), std::move(value));
+    }
+  }
+
+  const Value* Find(std::string_view key) const {
+    const auto found = cache.find(key);
+    return found != cache.end() ? &found->second : nullptr;
+  }
+
+  void HandOver() {
+    if (!pending.dirty) return;
+    {
+      std::lock_guard lock(mutex);
+      queued.Absorb(std::move(pending));
+      if (refused) retryAt = {};
+    }
+    pending = Batch{};
+    workReady.notify_one();
+  }
+
+  // --- writer thread ---
+
+  bool Step(sqlite3_stmt* statement, const char* what, std::string* error, int* rc) {
+    *rc = sqlite3_step(statement);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    if (rc == SQLITE_DONE) return true;
-    lastError = ErrorText(db, what);
+    if (*rc == SQLITE_DONE) return true;
+    *error = ErrorText(db, what);
     return false;
   }
 
@@ -198,39 +329,119 @@ struct SqliteKeyValueStore::Impl {
     return sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT) == SQLITE_OK;
   }
 
-  bool Put(std::string_view key, Value value) {
-    sqlite3_stmt* statement = put.get();
-    bool bound = BindKey(statement, key);
+  bool BindValue(sqlite3_stmt* statement, const Value& value) {
     if (const auto* i = std::get_if<int32_t>(&value)) {
-      bound = bound && sqlite3_bind_int(statement, 2, kTypeInt) == SQLITE_OK &&
-              sqlite3_bind_int64(statement, 3, *i) == SQLITE_OK;
-    } else if (const auto* f = std::get_if<float>(&value)) {
-      bound = bound && sqlite3_bind_int(statement, 2, kTypeFloat) == SQLITE_OK &&
-              sqlite3_bind_int64(statement, 3, std::bit_cast<uint32_t>(*f)) == SQLITE_OK;
-    } else {
-      const std::string& s = std::get<std::string>(value);
-      bound = bound && sqlite3_bind_int(statement, 2, kTypeString) == SQLITE_OK &&
-              sqlite3_bind_text(statement, 3, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+      return sqlite3_bind_int(statement, 2, kTypeInt) == SQLITE_OK && sqlite3_bind_int64(statement, 3, *i) == SQLITE_OK;
     }
-    if (!bound) {
-      lastError = ErrorText(db, "bind");
-      sqlite3_reset(statement);
-      sqlite3_clear_bindings(statement);
-      return false;
+    if (const auto* f = std::get_if<float>(&value)) {
+      return sqlite3_bind_int(statement, 2, kTypeFloat) == SQLITE_OK &&
+             sqlite3_bind_int64(statement, 3, std::bit_cast<uint32_t>(*f)) == SQLITE_OK;
     }
-    if (!Run(statement, "write")) return false;
-    auto found = cache.find(key);
-    if (found != cache.end()) {
-      found->second = std::move(value);
-    } else {
-      cache.emplace(std::string(key), std::move(value));
-    }
-    return true;
+    const std::string& s = std::get<std::string>(value);
+    return sqlite3_bind_int(statement, 2, kTypeString) == SQLITE_OK &&
+           sqlite3_bind_text(statement, 3, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT) == SQLITE_OK;
   }
 
-  const Value* Find(std::string_view key) const {
-    const auto found = cache.find(key);
-    return found != cache.end() ? &found->second : nullptr;
+  bool WriteChanges(const Batch& batch, std::string* error, int* rc) {
+    if (batch.clearAll && !Step(removeAll.get(), "delete all", error, rc)) return false;
+    for (const auto& [key, value] : batch.changes) {
+      sqlite3_stmt* statement = value ? put.get() : remove.get();
+      if (!BindKey(statement, key) || (value && !BindValue(statement, *value))) {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        *rc = SQLITE_ERROR;
+        *error = ErrorText(db, "bind");
+        return false;
+      }
+      if (!Step(statement, value ? "write" : "delete", error, rc)) return false;
+    }
+    if (sqlite3_bind_int64(putGeneration.get(), 1, batch.generation) != SQLITE_OK) {
+      *rc = SQLITE_ERROR;
+      *error = ErrorText(db, "bind");
+      return false;
+    }
+    return Step(putGeneration.get(), "write", error, rc);
+  }
+
+  // One transaction for the whole batch: all of it is in the file, or none.
+  WriteResult Write(const Batch& batch, std::string* error) {
+    int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+      *error = ErrorText(db, "write");
+      return IsLockedOut(rc) ? WriteResult::kLockedOut : WriteResult::kFailed;
+    }
+    if (WriteChanges(batch, error, &rc)) {
+      rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+      if (rc == SQLITE_OK) return WriteResult::kWritten;
+      *error = ErrorText(db, "commit");
+    }
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return IsLockedOut(rc) ? WriteResult::kLockedOut : WriteResult::kFailed;
+  }
+
+  void WriterLoop() {
+    using Clock = std::chrono::steady_clock;
+    bool lockedOut = false;
+    Clock::time_point lockedOutSince{};
+    std::unique_lock lock(mutex);
+    while (!stopping) {
+      if (!queued.dirty) {
+        workReady.wait(lock);
+        continue;
+      }
+      if (Clock::now() < retryAt) {
+        workReady.wait_until(lock, retryAt);
+        continue;
+      }
+      Batch work = std::move(queued);
+      queued = Batch{};
+      writing = true;
+      lock.unlock();
+      std::string error;
+      const WriteResult result = Write(work, &error);
+      lock.lock();
+      writing = false;
+      ++attempts;
+      lastAttemptFailed = result != WriteResult::kWritten;
+      refused = result == WriteResult::kFailed;
+      if (result == WriteResult::kWritten) {
+        lockedOut = false;
+      } else {
+        // Nothing is dropped: the batch goes back under whatever came meanwhile, for the next try.
+        work.Absorb(std::move(queued));
+        queued = std::move(work);
+        const auto now = Clock::now();
+        if (result == WriteResult::kLockedOut) {
+          if (!lockedOut) lockedOutSince = now;
+          lockedOut = true;
+          if (now - lockedOutSince >= settings.lockedOutFor && failure.empty())
+            failure = error + " (another program held the store for " +
+                      std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now - lockedOutSince).count()) +
+                      " s)";
+          lastAttemptFailed = !failure.empty();
+          retryAt = now + settings.retryEvery;
+        } else {
+          if (failure.empty()) failure = error;
+          retryAt = now + std::chrono::seconds(1);
+        }
+      }
+      workDone.notify_all();
+    }
+  }
+
+  // Main thread: hands the changes over and waits until the writer has nothing left, or has failed
+  // again since the call.
+  void HandOverAndWait() {
+    std::unique_lock lock(mutex);
+    queued.Absorb(std::move(pending));
+    pending = Batch{};
+    if (refused) retryAt = {};
+    const uint64_t startedAt = attempts;
+    workReady.notify_one();
+    workDone.wait(lock, [&] {
+      if (!queued.dirty && !writing) return true;
+      return !failure.empty() && attempts > startedAt && lastAttemptFailed;
+    });
   }
 };
 
@@ -242,16 +453,17 @@ void KeyValueStore::ReportWriteFailure(const std::string& reason) {
 
 SqliteKeyValueStore::SqliteKeyValueStore(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
-bool SqliteKeyValueStore::Reported(bool ok) {
-  if (!ok) ReportWriteFailure(impl_->lastError);
-  return ok;
-}
-SqliteKeyValueStore::~SqliteKeyValueStore() = default;
+SqliteKeyValueStore::~SqliteKeyValueStore() { Flush(); }
 
-std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::string& filePath, std::string* error) {
+std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::string& filePath, std::string* error,
+                                                               OpenRefusal* refusal, StoreWriterSettings settings) {
   auto impl = std::make_unique<Impl>();
+  impl->settings = settings;
   std::string reason;
-  if (!impl->Open(filePath, &reason)) {
+  OpenRefusal why = OpenRefusal::kNone;
+  const bool opened = impl->Open(filePath, &reason, &why);
+  if (refusal != nullptr) *refusal = why;
+  if (!opened) {
     if (error != nullptr) *error = filePath + ": " + reason;
     return nullptr;
   }
@@ -285,30 +497,64 @@ std::string SqliteKeyValueStore::GetString(std::string_view key, std::string_vie
 
 bool SqliteKeyValueStore::HasKey(std::string_view key) const { return impl_->Find(key) != nullptr; }
 
-bool SqliteKeyValueStore::SetInt(std::string_view key, int32_t value) { return Reported(impl_->Put(key, value)); }
-bool SqliteKeyValueStore::SetFloat(std::string_view key, float value) { return Reported(impl_->Put(key, value)); }
+bool SqliteKeyValueStore::SetInt(std::string_view key, int32_t value) {
+  impl_->Set(key, value);
+  return true;
+}
+
+bool SqliteKeyValueStore::SetFloat(std::string_view key, float value) {
+  impl_->Set(key, value);
+  return true;
+}
+
 bool SqliteKeyValueStore::SetString(std::string_view key, std::string_view value) {
-  return Reported(impl_->Put(key, std::string(value)));
+  impl_->Set(key, std::string(value));
+  return true;
 }
 
 bool SqliteKeyValueStore::DeleteKey(std::string_view key) {
-  if (!impl_->BindKey(impl_->remove.get(), key)) {
-    impl_->lastError = ErrorText(impl_->db, "bind");
-    sqlite3_reset(impl_->remove.get());
-    return Reported(false);
-  }
-  if (!impl_->Run(impl_->remove.get(), "delete")) return Reported(false);
+  impl_->Touch();
+  impl_->pending.changes.insert_or_assign(std::string(key), std::nullopt);
   const auto found = impl_->cache.find(key);
   if (found != impl_->cache.end()) impl_->cache.erase(found);
   return true;
 }
 
 bool SqliteKeyValueStore::DeleteAll() {
-  if (!impl_->Run(impl_->removeAll.get(), "delete all")) return Reported(false);
+  impl_->Touch();
+  impl_->pending.clearAll = true;
+  impl_->pending.changes.clear();
   impl_->cache.clear();
   return true;
 }
 
-const std::string& SqliteKeyValueStore::LastError() const { return impl_->lastError; }
+void SqliteKeyValueStore::Commit() {
+  impl_->HandOver();
+  TakeWriterFailure();
+}
+
+bool SqliteKeyValueStore::Flush() {
+  impl_->HandOverAndWait();
+  TakeWriterFailure();
+  return !WriteFailed();
+}
+
+int64_t SqliteKeyValueStore::Generation() const { return impl_->generation; }
+
+void SqliteKeyValueStore::RaiseGeneration(int64_t generation) {
+  if (impl_->generation >= generation) return;
+  impl_->generation = generation;
+  impl_->pending.dirty = true;
+  impl_->pending.generation = ++impl_->generation;
+}
+
+void SqliteKeyValueStore::TakeWriterFailure() {
+  std::string failure;
+  {
+    std::lock_guard lock(impl_->mutex);
+    failure = impl_->failure;
+  }
+  if (!failure.empty()) ReportWriteFailure(failure);
+}
 
 }  // namespace platform

@@ -35,6 +35,7 @@
 #include "minigames/DdongVoidManager.h"
 #include "shop/AdManager.h"
 #include "shop/AdRewardManager.h"
+#include "shop/CashShopScreens.h"
 #include "shop/AdFullPageManager.h"
 #include "shop/CashShopManager.h"
 #include "shop/IAPManager.h"
@@ -48,15 +49,18 @@
 #include "cafe/CafeScreens.h"
 #include "items/BagScreens.h"
 #include "items/UpgradeScreens.h"
+#include "group_rooms/GroupRoomScreens.h"
 #include "platform/sound.h"
 #include "frame/FrameScreens.h"
 #include "items/ShopScreens.h"
+#include "comic_room/ComicBookScreens.h"
 #include "missions/MissionScreens.h"
 #include "frame/SaveBlocks.h"
 #include "missions/QuestScreens.h"
 #include "frame/ShellScreens.h"
 #include "frame/TalkScreens.h"
 #include "workers/WorkerScreens.h"
+#include "stories/StoryScreens.h"
 #include "scene/Manager.h"
 
 namespace game {
@@ -144,11 +148,15 @@ void GameScene::Build() {
   BuildFrameScreens(world, canvas, *this);
   BuildCafeScreens(world, *this);
   BuildShopScreens(world, canvas, *this);
+  BuildComicRoomScreens(world, canvas, *this);
   BuildQuestScreens(world, canvas, *this);
   BuildMissionScreens(world, canvas, *this);
   BuildUpgradeScreens(world, canvas, *this);
+  BuildGroupRoomScreens(world, canvas, *this);
   BuildBagScreens(world, canvas, *this);
   BuildWorkerScreens(world, canvas, *this);
+  BuildCashShopScreens(world, canvas, *this);
+  BuildStoryScreens(world, canvas, *this);
   BuildShellScreens(world, canvas, *this);
   BuildTalkScreens(world, canvas, *this);  // the dialogue box covers every screen: keep it last
 }
@@ -176,6 +184,8 @@ bool GameScene::StartWhenReady() {
     lifecycleLog_.push_back(std::string("Start ") + e.name);
     e.manager->Start();
   }
+  // The last-play stamp comes after every start step: each room's catch-up has read the time away.
+  gameManager->UpdateLastPlayDate();
   return true;
 }
 

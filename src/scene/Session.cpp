@@ -25,7 +25,11 @@ Session::Session(platform::MainQueue& mainQueue, std::unique_ptr<OwnedServices> 
   timeServer.AttachScene(&engine.scheduler);
   timeServer.OnEnable();
   engine.AddFrameSystem([this](float dt) { owned->adverts->Tick(dt); });
-  engine.AddFrameSystem([this](float) { TellPlayerIfProgressLost(); });
+  // The frame's changes to the store go to its file together, off the frame's path.
+  engine.AddFrameSystem([this](float) {
+    owned->store->Commit();
+    TellPlayerIfProgressLost();
+  });
   services = owned->View(&engine);
   services.screenSize = std::move(settings.screenSize);
   services.captureScreen = std::move(settings.captureScreen);

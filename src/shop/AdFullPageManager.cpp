@@ -9,6 +9,17 @@ AdFullPageManager::AdFullPageManager(platform::Scheduler* scheduler) : Manager(s
   RegisterRoutine("showInterAd", [this](const platform::RoutineArg&) { return showInterAd(); });
 }
 
+void AdFullPageManager::Start() {
+  InterstitialID = services().adverts->Settings().interstitialUnitId;
+  _interAd = services().adverts->CreateInterstitialAd(InterstitialID);
+  _interAd->OnAdClosed = [this] { oac(); };
+  load();
+}
+
+void AdFullPageManager::load() {
+  if (_interAd) _interAd->LoadAd();
+}
+
 void AdFullPageManager::show() { StartCoroutine("showInterAd"); }
 
 platform::Routine AdFullPageManager::showInterAd() {
@@ -17,6 +28,8 @@ platform::Routine AdFullPageManager::showInterAd() {
 }
 
 void AdFullPageManager::oac() {
+  // An interstitial shows once: the next one is asked for at once.
+  load();
   // Row by row: each claim may change the buttons of the rows after it.
   for (std::size_t k = 0; k < scene().missionManager->missionList.size() && k < scene().missionManager->missionRewardBtn.size();
        ++k) {

@@ -6,6 +6,21 @@ namespace game {
 
 AdManager::AdManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
 
+void AdManager::Start() {
+  services().adverts->Initialize([this] { InitAd(); });
+}
+
+void AdManager::InitAd() {
+  platform::AdvertService& adverts = *services().adverts;
+  banner = adverts.CreateBanner(adverts.Settings().bannerUnitId, platform::AdSize::SmartBanner, position);
+  banner->LoadAd();
+  ToggleAd(false);
+}
+
+void AdManager::DestroyAd() {
+  if (banner) banner->Destroy();
+}
+
 void AdManager::ToggleAd(bool active) {
   if (!banner) return;
   if (active && !bannerDelBool) {

@@ -5,9 +5,7 @@
 #include "platform/scheduler.h"
 #include "scene/Manager.h"
 
-namespace platform {
-class BannerView;
-}
+#include "platform/adverts.h"
 
 namespace game {
 
@@ -18,9 +16,14 @@ class AdManager : public Manager {
   // Shows the banner when `active`, hides it otherwise; after banner removal it always hides it.
   // Before the advert service has made the banner there is nothing to show or hide.
   void ToggleAd(bool active);
+  void Start() override;
+  // Makes the banner, asks for its advert and hides it until a pop-up shows it.
+  void InitAd();
+  void DestroyAd();
 
   std::shared_ptr<platform::BannerView> banner;  // made once the advert service is ready
   bool bannerDelBool = false;                    // banner removal bought (saved)
+  platform::AdPosition position = platform::AdPosition::Bottom;
 };
 
 }  // namespace game

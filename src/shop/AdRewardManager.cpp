@@ -2,15 +2,78 @@
 
 #include "comic_room/ComicBookManager.h"
 #include "frame/GameManager.h"
+#include "garret/SilverVineManager.h"
+#include "group_rooms/GroupRoomManager.h"
 #include "items/BagManager.h"
+#include "minigames/FlatBirdManager.h"
 #include "missions/MissionManager.h"
 #include "platform/adverts.h"
+#include "platform/format.h"
+#include "platform/localization.h"
+#include "platform/sound.h"
+#include "shop/CashShopManager.h"
+#include "shop/cash_shop_tables.h"
 #include "workers/ArbeitManager.h"
 
 namespace game {
 
+namespace t = cash_shop_tables;
+
 AdRewardManager::AdRewardManager(platform::Scheduler* scheduler) : Manager(scheduler) {
   RegisterRoutine("ShowRewardAd", [this](const platform::RoutineArg&) { return ShowRewardAd(); });
+}
+
+void AdRewardManager::Start() {
+  videoID = services().adverts->Settings().rewardedUnitId;
+  videoAd = services().adverts->CreateRewardedAd(videoID);
+  Load();
+  Handle(*videoAd);
+}
+
+void AdRewardManager::Load() {
+  if (videoAd) videoAd->LoadAd();
+}
+
+std::shared_ptr<platform::RewardedAd> AdRewardManager::ReloadAd() {
+  std::shared_ptr<platform::RewardedAd> advert = services().adverts->CreateRewardedAd(videoID);
+  Handle(*advert);
+  advert->LoadAd();
+  return advert;
+}
+
+void AdRewardManager::Handle(platform::RewardedAd& advert) {
+  advert.OnAdLoaded = [this] { AdBtnInit(); };
+  // A request the service cannot serve ends here: its buttons work again and nothing is granted.
+  advert.OnAdFailedToLoad = [this](const platform::AdError&) {
+    EndRequest();
+    AdBtnInit();
+  };
+  advert.OnAdFailedToShow = [this](const platform::AdError&) {
+    EndRequest();
+    AdBtnInit();
+  };
+  advert.OnAdOpening = [this] { AdBtnInit(); };
+  advert.OnAdClosed = [this] { HandleOnAdClosed(); };
+  advert.OnUserEarnedReward = [this](const platform::Reward&) { HandleOnUserEarnedReward(); };
+}
+
+std::vector<platform::GameObject> AdRewardManager::ButtonsOf(const std::string& t) const {
+  SceneContext& s = scene();
+  const FlatBirdManager& bird = *s.flatBirdManager;
+  const CashShopManager& shop = *s.cashShopManager;
+  if (t == "Tip") return {bookCafeTipBtn};
+  if (t == "ComicBookTip") return {comicBookTipBtn};
+  if (t == "Cash") return {shop.cashAdViewCntBtn};
+  if (t == "Money") return {shop.moneyAdViewCntBtn};
+  if (t == "ItemAll") return {shop.itemAllAdViewCntBtn};
+  if (t == "ArbeitWakeUp") return {arbeitWakeUpBtn};
+  if (t == "ReservationListRefresh") return {reservationListRefreshBtn};
+  if (t == "Present") return {bird.presentGetAdBtn[0], bird.presentGetAdBtn[1]};
+  if (t == "FruitGet") return {s.silverVineManager->fruitGetBtn[0], s.silverVineManager->fruitGetBtn[1]};
+  if (t == "FlatbirdRestart") return {bird.gameRestartBtn[0], bird.gameRestartBtn[1], bird.gameRestartBtn[2]};
+  if (t == "FlatbirdScorePlus") return {bird.gameScoreBtn[0], bird.gameScoreBtn[1]};
+  if (t == "FlatbirdHeart") return {bird.heartPlusAdBtn[0], bird.heartPlusAdBtn[1]};
+  return {};
 }
 
 platform::Routine AdRewardManager::ShowRewardAd() {
@@ -19,36 +82,127 @@ platform::Routine AdRewardManager::ShowRewardAd() {
 }
 
 void AdRewardManager::Show(const std::string& _type) {
+  if (pending_) return;  // the open request keeps its type; this button is already disabled
+  pending_ = true;
   StartCoroutine("ShowRewardAd");
   type = _type;
-  if (type == "Tip") bookCafeTipBtn.SetInteractable(false);
-  if (type == "ComicBookTip") comicBookTipBtn.SetInteractable(false);
-  if (type == "ArbeitWakeUp") arbeitWakeUpBtn.SetInteractable(false);
-  if (type == "ReservationListRefresh") reservationListRefreshBtn.SetInteractable(false);
+  for (const platform::GameObject& button : ButtonsOf(type)) button.SetInteractable(false);
+}
+
+void AdRewardManager::EndRequest() {
+  pending_ = false;
+  StopCoroutine("ShowRewardAd");
+}
+
+void AdRewardManager::AdBtnInit() {
+  // A request still waiting for its advert keeps its buttons off, so it cannot be asked twice.
+  for (const char* t : {"Tip", "ArbeitWakeUp", "ReservationListRefresh", "ComicBookTip", "Present", "FlatbirdHeart",
+                        "FlatbirdRestart", "FlatbirdScorePlus", "FruitGet"}) {
+    const bool waiting = pending_ && type == t;
+    for (const platform::GameObject& button : ButtonsOf(t)) button.SetInteractable(!waiting);
+  }
+  const CashShopManager& shop = *scene().cashShopManager;
+  shop.moneyAdViewCntBtn.SetInteractable(shop.moneyAdViewCnt < t::kMoneyOfferCap && !(pending_ && type == "Money"));
+  shop.cashAdViewCntBtn.SetInteractable(shop.cashAdViewCnt < t::kCashOfferCap && !(pending_ && type == "Cash"));
+  shop.itemAllAdViewCntBtn.SetInteractable(shop.itemAllAdViewCnt < t::kItemSetOfferCap &&
+                                           !(pending_ && type == "ItemAll"));
+}
+
+void AdRewardManager::HandleOnAdClosed() {
+  EndRequest();
+  AdBtnInit();
+  videoAd = ReloadAd();
 }
 
 void AdRewardManager::HandleOnUserEarnedReward() {
+  SceneContext& s = scene();
+  GameManager& gm = *s.gameManager;
+  CashShopManager& shop = *s.cashShopManager;
+  BagManager& bag = *s.bagManager;
+  FlatBirdManager& bird = *s.flatBirdManager;
+  auto enable = [this](const std::string& t) {
+    for (const platform::GameObject& button : ButtonsOf(t)) button.SetInteractable(true);
+  };
+  auto countLabel = [](int count, int cap) { return "(" + std::to_string(count) + " / " + std::to_string(cap) + ")"; };
   if (type == "Tip") {
-    bookCafeTipBtn.SetInteractable(true);
-    scene().gameManager->AutoMoneyGet("Ad");
+    enable(type);
+    gm.AutoMoneyGet("Ad");
   } else if (type == "ComicBookTip") {
-    comicBookTipBtn.SetInteractable(true);
-    scene().comicBookManager->ComicBookAutoMoneyGet("Ad");
-  } else if (type == "ArbeitWakeUp") {
-    arbeitWakeUpBtn.SetInteractable(true);
-    scene().arbeitManager->ArbeitCatSleepWakeUpAd();
+    enable(type);
+    s.comicBookManager->ComicBookAutoMoneyGet("Ad");
+  } else if (type == "Cash") {
+    services().sound->PostEvent("MoneyGet");
+    shop.cashAdViewCnt += 1;
+    shop.cashAdViewCntTxt.SetText(countLabel(shop.cashAdViewCnt, t::kCashOfferCap));
+    gm.EarnCashMoney(t::kCashOfferAmount);
+    shop.cashAdViewCntBtn.SetInteractable(shop.cashAdViewCnt < t::kCashOfferCap);
+    flatBirdCashRestartBtn.SetInteractable(true);
+    AdSucessPopUpCall(1);
+  } else if (type == "Money") {
+    services().sound->PostEvent("MoneyGet");
+    shop.moneyAdViewCnt += 1;
+    gm.EarnMoney(t::MoneyOfferAmount(gm.Popularity()));
+    shop.moneyAdViewCntTxt.SetText(countLabel(shop.moneyAdViewCnt, t::kMoneyOfferCap));
+    shop.moneyAdViewCntBtn.SetInteractable(shop.moneyAdViewCnt < t::kMoneyOfferCap);
+    AdSucessPopUpCall(0);
   } else if (type == "ItemAll") {
-    scene().bagManager->catNip += 1;
-    scene().bagManager->sandWatch10Min += 1;
-    scene().bagManager->vitaNang += 1;
-    scene().bagManager->cookBooster10Cnt += 1;
-    scene().bagManager->groupRoomTicketResale += 1;
+    services().sound->PostEvent("MoneyGet");
+    shop.itemAllAdViewCnt += 1;
+    bag.catNip += 1;
+    bag.sandWatch10Min += 1;
+    bag.vitaNang += 1;
+    bag.cookBooster10Cnt += 1;
+    bag.groupRoomTicketResale += 1;
+    shop.itemAllAdViewCntTxt.SetText(countLabel(shop.itemAllAdViewCnt, t::kItemSetOfferCap));
+    shop.itemAllAdViewCntBtn.SetInteractable(shop.itemAllAdViewCnt < t::kItemSetOfferCap);
+    shop.bagPlusExImg.SetActive(true);
+    AdSucessPopUpCall(2);
+  } else if (type == "ArbeitWakeUp") {
+    enable(type);
+    s.arbeitManager->ArbeitCatSleepWakeUpAd();
   } else if (type == "ReservationListRefresh") {
-    reservationListRefreshBtn.SetInteractable(true);
+    enable(type);
+    s.groupRoomManager->ReservationListRefresh();
+  } else if (type == "Present") {
+    enable(type);
+    bird.PresnetGetSucess("ad");
+  } else if (type == "FruitGet") {
+    enable(type);
+    s.silverVineManager->SilverVineFruitGet(true);
+  } else if (type == "FlatbirdRestart") {
+    enable(type);
+    bird.FlatBirdGameAdReStart();
+  } else if (type == "FlatbirdScorePlus") {
+    enable(type);
+    bird.ScorePlusConfirm();
+  } else if (type == "FlatbirdHeart") {
+    enable(type);
+    bird.HeartPlusAd();
   }
   // Every earned reward counts for the advert missions, whatever its type.
-  scene().missionManager->SetAdViewCnt(scene().missionManager->AdViewCnt() + 1);
-  if (!scene().missionManager->DayAdViewBool) scene().missionManager->DayAdViewCnt += 1;
+  MissionManager& missions = *s.missionManager;
+  missions.SetAdViewCnt(missions.AdViewCnt() + 1);
+  if (!missions.DayAdViewBool) missions.DayAdViewCnt += 1;
+}
+
+void AdRewardManager::AdSucessPopUpCall(int index) {
+  CashShopManager& shop = *scene().cashShopManager;
+  if (const std::string* title = services().localization->Pick(t::kAdSuccessTitle)) {
+    shop.itemBuySucessTitleTxt.SetText(*title);
+  }
+  if (index >= 0 && index < static_cast<int>(adRewardSprite.size())) {
+    shop.itemBuySucessImg.SetSprite(adRewardSprite[static_cast<size_t>(index)]);
+  }
+  shop.itemBuySucessImg.SetActive(true);
+  if (index == 1) {
+    shop.itemBuySucessDescTxt.SetText("x5");
+  } else if (index == 2) {
+    shop.itemBuySucessDescTxt.SetText("x1");
+  } else {
+    shop.itemBuySucessDescTxt.SetText("x" + platform::FormatN0(t::MoneyOfferAmount(scene().gameManager->Popularity())));
+  }
+  shop.itemBuySucessPopup.SetActive(true);
+  shop.itemBuySucessFadeBlack.SetActive(true);
 }
 
 }  // namespace game

@@ -1,7 +1,10 @@
 #pragma once
 // Rewarded adverts: a button starts one with a type; an earned reward grants what the type stands for.
+// One request runs at a time, and its reward goes to the type that asked for it.
+#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "scene/Manager.h"
 #include "platform/object.h"
@@ -17,23 +20,41 @@ class AdRewardManager : public Manager {
  public:
   explicit AdRewardManager(platform::Scheduler* scheduler = nullptr);
 
-  // Handler of every rewarded-advert button: remembers the type and disables that type's button.
+  void Start() override;
+
+  // Handler of every rewarded-advert button: remembers the type and disables that type's buttons.
+  // While an earlier request is still open, a second one does nothing.
   void Show(const std::string& _type);
+  void Load();
+  std::shared_ptr<platform::RewardedAd> ReloadAd();
+  void Handle(platform::RewardedAd& advert);
+  // Enables every advert button again (the shop's offers only below their daily caps).
+  void AdBtnInit();
   // The advert service reports that the player earned the reward of the advert last shown.
   void HandleOnUserEarnedReward();
+  void HandleOnAdClosed();
+  // Shows an advert's reward in the cash shop's success pop-up: 0 money, 1 cash, 2 the item set.
+  void AdSucessPopUpCall(int index);
 
+  bool RequestPending() const { return pending_; }
 
   platform::GameObject bookCafeTipBtn;
   platform::GameObject comicBookTipBtn;
   platform::GameObject arbeitWakeUpBtn;
   platform::GameObject reservationListRefreshBtn;
+  std::array<std::string, 3> adRewardSprite = {"Goods/Money", "Goods/Cash", "Goods/ItemSet"};
   platform::GameObject flatBirdCashRestartBtn;
 
   std::shared_ptr<platform::RewardedAd> videoAd;  // the current rewarded advert
-  std::string type;  // the type of the most recent Show
+  std::string videoID;                            // the rewarded unit (from the advert settings)
+  std::string type;  // the type of the open request
 
  private:
   platform::Routine ShowRewardAd();
+  // The buttons a type disables while its advert is asked for.
+  std::vector<platform::GameObject> ButtonsOf(const std::string& advertType) const;
+  void EndRequest();
+  bool pending_ = false;
 };
 
 }  // namespace game

@@ -21,6 +21,13 @@ class DayCheckManager : public Manager {
 
   explicit DayCheckManager(platform::Scheduler* scheduler = nullptr);
 
+  void Awake() override;
+  void Start() override;
+  void DayCheckGenerate();
+  // The check-in button: stamps today's cell; its reward lands two seconds later.
+  void DayCheck();
+  void DayCheckReward(int day);
+
   // Today's check-in is open again (the new day).
   void DayCheck24Init();
   // Clears a finished cycle, then redraws the button and the board.
@@ -38,11 +45,13 @@ class DayCheckManager : public Manager {
   platform::GameObject dayCheckSet;
   platform::GameObject todayCheckBtn;
   platform::GameObject todayCheckBtnTxt;
-  std::vector<platform::GameObject> stampIn;  // by cell
+  std::vector<platform::GameObject> stamp;      // by cell: the stamp that falls onto it
+  std::vector<platform::GameObject> stampIn;    // by cell: the stamp resting on it
+  std::vector<platform::GameObject> stampWind;  // by cell: the gust as it lands
   std::vector<platform::GameObject> dayCheckRewardImg;
   std::vector<platform::GameObject> daycheckRewardTxt;
   std::vector<platform::GameObject> dayCheckRewardMoveImg;
-  std::vector<std::string> dayCheckRewardSprite;  // by sprite index
+  std::vector<std::string> dayCheckRewardSprite = {"Goods/Money", "Goods/Cash"};  // by sprite index
   std::array<platform::GameObject, 3> dayCheckPlusTxt;  // beside money, cash and item counters
   platform::GameObject moneyResourcePosition;
   platform::GameObject cashResourcePosition;
@@ -51,6 +60,8 @@ class DayCheckManager : public Manager {
 
  private:
   void SetButtonFromToday();
+  platform::Routine StampCheck(int position);
+  platform::Routine DayCheckRewardGetCorutine(int day);
 };
 
 }  // namespace game

@@ -1,20 +1,37 @@
 #include "stories/CatStoryManager.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "cafe/BookCafeManager.h"
 #include "catalogue/GuestCatManager.h"
+#include "comic_room/ComicBookManager.h"
+#include "frame/GameManager.h"
 #include "frame/UIManager.h"
+#include "garret/GarretManager.h"
+#include "group_rooms/GroupRoomManager.h"
 #include "items/ItemManager.h"
+#include "minigames/DdongVoidManager.h"
+#include "minigames/FishGameManager.h"
+#include "minigames/MiniGameManager.h"
+#include "minigames/MoleGameManager.h"
+#include "missions/MissionManager.h"
 #include "platform/format.h"
 #include "platform/tween.h"
 #include "shop/AdManager.h"
+#include "stories/cat_story_table.h"
+#include "workers/ArbeitManager.h"
 
 namespace game {
 
 namespace {
 
-// Story-cat index 0-31 -> guest cat index 0-38 (the seven garret cats 16-22 have no story).
-int GuestCatIndexOfQuest(int catQuestIndex) {
-  int storyCat = catQuestIndex % 32;
-  return storyCat < 16 ? storyCat : storyCat + 7;
+// Offers are looked at every 5 s; completion marks, quest icons and state-derived counters every 0.3 s.
+constexpr float kReadyWait = 5.0f;
+constexpr float kMarkWait = 0.3f;
+
+bool Owned(const std::vector<bool>& flags, int index) {
+  return index >= 0 && static_cast<std::size_t>(index) < flags.size() && flags[static_cast<std::size_t>(index)];
 }
 
 template <class T>
@@ -28,7 +45,12 @@ void ShowAt(std::vector<platform::GameObject>& objects, int index, bool on) {
 
 }  // namespace
 
-CatStoryManager::CatStoryManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
+CatStoryManager::CatStoryManager(platform::Scheduler* scheduler) : Manager(scheduler) {
+  RegisterRoutine("CashRewardMove", [this](const platform::RoutineArg&) { return CashRewardMove(); });
+  RegisterRoutine("CatQuestBackImgAmount", [this](const platform::RoutineArg&) { return CatQuestBackImgAmount(); });
+  RegisterRoutine("CatQuestBackInitImgAmount",
+                  [this](const platform::RoutineArg&) { return CatQuestBackInitImgAmount(); });
+}
 
 void CatStoryManager::Awake() {
   ObjectInit();
@@ -44,7 +66,170 @@ void CatStoryManager::ObjectInit() {
   FillWhenShort(catQuestReadyBool, kQuestListSize, false);
 }
 
-void CatStoryManager::GuestCatGenerate() { questCatList.clear(); }
+void CatStoryManager::GuestCatGenerate() {
+  questCatList.clear();
+  questCatList = story_tables::BuildCatStoryList();
+}
+
+void CatStoryManager::Start() {
+  catQuestReadyCorutine = StartCoroutine(CatQuestReadyCorutine());
+  questComplteExImgCoroutine = StartCoroutine(QuestComplteExImgCorutine());
+  questUiCoroutine = StartCoroutine(QuestUiCorutine());
+}
+
+bool CatStoryManager::Completed(int q) const {
+  return static_cast<std::size_t>(q) < catQuestCompltedBool.size() && catQuestCompltedBool[static_cast<std::size_t>(q)];
+}
+
+std::vector<std::int32_t>& CatStoryManager::CounterList(int subGoal) {
+  return subGoal == 1 ? catQuestProgressOneCnt : subGoal == 2 ? catQuestProgressTwoCnt : catQuestProgressThreeCnt;
+}
+
+std::int32_t CatStoryManager::Counter(int q, int subGoal) const {
+  const std::vector<std::int32_t>& list =
+      subGoal == 1 ? catQuestProgressOneCnt : subGoal == 2 ? catQuestProgressTwoCnt : catQuestProgressThreeCnt;
+  return q >= 0 && static_cast<std::size_t>(q) < list.size() ? list[static_cast<std::size_t>(q)] : 0;
+}
+
+void CatStoryManager::RaiseQuestCounter(int q, int subGoal, std::int64_t amount) {
+  if (!ValidQuest(q) || static_cast<std::size_t>(q) >= questCatList.size()) return;
+  if (!catQuestAcceptBool[static_cast<std::size_t>(q)] || Completed(q)) return;
+  const std::vector<std::int32_t>& targets = questCatList[static_cast<std::size_t>(q)].catQuestCompleteCnt;
+  if (subGoal < 1 || static_cast<std::size_t>(subGoal) > targets.size()) return;
+  std::vector<std::int32_t>& counters = CounterList(subGoal);
+  if (static_cast<std::size_t>(q) >= counters.size()) return;
+  std::int32_t& counter = counters[static_cast<std::size_t>(q)];
+  if (counter < targets[static_cast<std::size_t>(subGoal - 1)])
+    counter = platform::SaturateToInt32(std::int64_t{counter} + amount);
+}
+
+bool CatStoryManager::QuestCountersReached(int q) const {
+  if (!ValidQuest(q) || static_cast<std::size_t>(q) >= questCatList.size()) return false;
+  const CatStoryVO& row = questCatList[static_cast<std::size_t>(q)];
+  if (row.catQuestKindCnt < 1 || row.catQuestKindCnt > 3) return false;
+  for (int k = 1; k <= row.catQuestKindCnt; ++k) {
+    if (Counter(q, k) < row.catQuestCompleteCnt[static_cast<std::size_t>(k - 1)]) return false;
+  }
+  return true;
+}
+
+bool CatStoryManager::QuestHeldOff() const {
+  const SceneContext& s = scene();
+  return s.arbeitManager->servArbeitCatFirstVisitBool || s.comicBookManager->comicbookQuestTutoBool ||
+         s.groupRoomManager->reservationTutorialBool || s.bookCafeManager->firstCatVisitBool;
+}
+
+bool CatStoryManager::QuestOfferable(int q) const {
+  const SceneContext& s = scene();
+  const std::vector<int>& visits = s.missionManager->CatKindVisitCnt;
+  const int cat = story_tables::StoryCatOf(q);
+  const int visited = static_cast<std::size_t>(cat) < visits.size() ? visits[static_cast<std::size_t>(cat)] : 0;
+  if (visited < questCatList[static_cast<std::size_t>(q)].visitCnt) return false;
+  if (q >= 32 && !Completed(story_tables::StoryCatOf(q))) return false;  // part one of the cat
+  if (q >= 64 && !Completed(q - 32)) return false;              // part two of the cat
+  if (catQuestAcceptBool[static_cast<std::size_t>(q)] || catQuestBool) return false;
+  if (s.fishGameManager->fishingGameBool || s.moleGameManager->moleGameBool || s.ddongVoidManager->ddongGameBool ||
+      s.miniGameManager->laundryGameBool)
+    return false;
+  for (int before : story_tables::PartThreePrerequisites(q)) {
+    if (!Completed(before)) return false;
+  }
+  return true;
+}
+
+void CatStoryManager::CatQuestReadyPass() {
+  for (int q = 0; q < static_cast<int>(questCatList.size()) && ValidQuest(q); ++q) {
+    if (QuestHeldOff() || !QuestOfferable(q)) continue;
+    catQuestReadyBool[static_cast<std::size_t>(q)] = true;
+    BottomDictionryExImg();
+  }
+}
+
+void CatStoryManager::QuestComplteExImgPass() {
+  const int count = static_cast<int>(std::min(catQuest.size(), questCatList.size()));
+  for (int q = 0; q < count && ValidQuest(q); ++q) {
+    if (!catQuestAcceptBool[static_cast<std::size_t>(q)] || Completed(q)) continue;
+    if (!QuestCountersReached(q)) continue;
+    ShowAt(questCatIconExImg, q, true);
+    questCatExImg.SetActive(true);
+  }
+}
+
+void CatStoryManager::QuestUiPass() {
+  for (int q = 0; q < static_cast<int>(catQuest.size()) && ValidQuest(q); ++q) {
+    if (catQuestAcceptBool[static_cast<std::size_t>(q)] && !Completed(q)) catQuest[static_cast<std::size_t>(q)].SetActive(true);
+  }
+  WriteStateGoals();
+}
+
+void CatStoryManager::WriteStateGoals() {
+  const SceneContext& s = scene();
+  const ItemManager& items = *s.itemManager;
+  for (const story_tables::StateGoal& goal : story_tables::StateGoals()) {
+    const int q = goal.quest;
+    if (!ValidQuest(q) || !catQuestAcceptBool[static_cast<std::size_t>(q)] || Completed(q)) continue;
+    std::int64_t value = 0;
+    bool holds = false;
+    using R = story_tables::StateRead;
+    switch (goal.read) {
+      case R::Recipe: holds = Owned(items.recipeItemBuyBool, goal.index); break;
+      case R::RecipeBought: holds = Owned(items.recipeBuyBool, goal.index); break;
+      case R::ComicBook: holds = Owned(items.comicBookItemBuyBool, goal.index); break;
+      case R::BookCafeItem: holds = Owned(items.bookCafeItemBuyBool, goal.index); break;
+      case R::ComicRoomItem: holds = Owned(items.comicBookRoomItemBuyBool, goal.index); break;
+      case R::TwoAirCons:
+        // the cafe's air conditioner 2030 and the kitchen's 1010, both tier 2
+        value = int{Owned(items.bookCafeItemBuyBool, 29)} + int{Owned(items.kitchenItemBuyBool, 9)};
+        holds = value > 0;
+        break;
+      case R::TierThreeTable:
+        for (int table : {6, 10, 14, 18, 22, 26}) holds = holds || Owned(items.bookCafeItemBuyBool, table);
+        break;
+      case R::GarretOpen: holds = s.garretManager->garretOpenBool; break;
+      case R::GroupRoomBought: holds = s.groupRoomManager->groupRoomBuyLevel >= 1; break;
+      case R::Popularity: value = s.gameManager->Popularity(); break;
+      case R::Money: value = s.gameManager->Money(); break;
+    }
+    std::vector<std::int32_t>& counters = CounterList(goal.subGoal);
+    if (static_cast<std::size_t>(q) >= counters.size()) continue;
+    std::int32_t& counter = counters[static_cast<std::size_t>(q)];
+    using W = story_tables::StateWrite;
+    switch (goal.write) {
+      case W::SetOne:
+        if (holds) counter = goal.read == R::TwoAirCons ? static_cast<std::int32_t>(value) : 1;
+        break;
+      case W::RaiseToOne:
+        if (holds && counter < 1) counter += 1;
+        break;
+      case W::Live:
+        // A fortune past the 32-bit range reads as the largest count, never as a negative one.
+        counter = static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                                     std::numeric_limits<std::int32_t>::max()));
+        break;
+    }
+  }
+}
+
+platform::Routine CatStoryManager::CatQuestReadyCorutine() {
+  while (true) {
+    CatQuestReadyPass();
+    co_await platform::Wait(kReadyWait);
+  }
+}
+
+platform::Routine CatStoryManager::QuestComplteExImgCorutine() {
+  while (true) {
+    QuestComplteExImgPass();
+    co_await platform::Wait(kMarkWait);
+  }
+}
+
+platform::Routine CatStoryManager::QuestUiCorutine() {
+  while (true) {
+    QuestUiPass();
+    co_await platform::Wait(kMarkWait);
+  }
+}
 
 bool CatStoryManager::ValidQuest(int catQuestIndex) const {
   return catQuestIndex >= 0 && catQuestIndex < kQuestCount &&
@@ -92,53 +277,8 @@ void CatStoryManager::QuestProgress() {
   ++CatStoryTutorialTalkIndex;
 }
 
-void CatStoryManager::CatQuestUiCallExit() {
-  scene().adManager->ToggleAd(false);
-  catQuestSet.SetActive(false);
-  for (const auto& mark : questCatIconExImg) {
-    if (mark.activeSelf()) {
-      questCatExImg.SetActive(true);
-      break;
-    }
-  }
-}
-
-void CatStoryManager::QuestDescPopUpExit() {
-  services().tweens->DOScale(catQuestDescPopUpSet, 0.0f, 0.2f);
-  catQuestDescFadeBlack.SetActive(false);
-}
-
-void CatStoryManager::CatQuestRewardUiCall() {
-  int q = selectQuestIndex;
-  if (!ValidQuest(q) || static_cast<std::size_t>(q) >= catQuestCompltedBool.size()) return;
-  catQuestCompltedBool[q] = true;
-  int guestCat = GuestCatIndexOfQuest(q);
-  auto& grades = scene().guestCatManager->catMedalGrade;
-  if (static_cast<std::size_t>(guestCat) >= grades.size()) grades.resize(guestCat + 1, 0);
-  grades[guestCat] += 1;
-  if (static_cast<std::size_t>(guestCat) >= catDiaryDescExImgBool.size()) {
-    catDiaryDescExImgBool.resize(guestCat + 1, false);
-  }
-  catDiaryDescExImgBool[guestCat] = true;
-  catDiaryDescExImg.SetActive(true);
-  ShowAt(catDiaryUIExImg, guestCat, true);
-  for (auto& badge : bottomCatDiaryExImg) badge.SetActive(true);
-  if (q < 32) catStoryMarkImg[0].SetActive(true);
-  if (q >= 64) catStoryMarkImg[1].SetActive(true);
-}
-
 void CatStoryManager::BottomDictionryExImg() {
   for (auto& badge : scene().guestCatManager->bottomDictionryExImg) badge.SetActive(true);
-}
-
-void CatStoryManager::RaiseFirstCounterBelowTarget(size_t catQuestIndex, int64_t amount) {
-  const bool tracked = catQuestAcceptBool.size() > catQuestIndex && catQuestCompltedBool.size() > catQuestIndex &&
-                       catQuestProgressOneCnt.size() > catQuestIndex && questCatList.size() > catQuestIndex &&
-                       !questCatList[catQuestIndex].catQuestCompleteCnt.empty();
-  if (!tracked || !catQuestAcceptBool[catQuestIndex] || catQuestCompltedBool[catQuestIndex]) return;
-  int32_t& counter = catQuestProgressOneCnt[catQuestIndex];
-  if (counter < questCatList[catQuestIndex].catQuestCompleteCnt[0])
-    counter = platform::SaturateToInt32(int64_t{counter} + amount);
 }
 
 }  // namespace game

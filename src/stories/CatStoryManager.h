@@ -28,6 +28,8 @@ class CatStoryManager : public Manager {
 
   // Scene creation: the per-quest lists, then the quest table.
   void Awake() override;
+  // Scene start: the readiness, completion-mark and quest-icon routines.
+  void Start() override;
   // Fills each empty per-quest list with 500 false/0 entries; a shorter list from an old save is
   // padded to 500 so every cat quest index can be read.
   void ObjectInit();
@@ -43,15 +45,40 @@ class CatStoryManager : public Manager {
   // The cat-story tutorial's step machine: does the step named by CatStoryTutorialTalkIndex and
   // moves it on by one; nothing past step 26.
   void QuestProgress();
-  // While the quest is accepted and not completed, adds `amount` to its first sub-goal counter if that is
-  // below the quest's first target (the addition may pass the target; the counter saturates at 32 bits).
-  void RaiseFirstCounterBelowTarget(size_t catQuestIndex, int64_t amount);
+  // The one way an event advances a quest: while quest `catQuestIndex` is accepted and not completed and
+  // the counter of `subGoal` (1-3) is below its target, adds `amount` (1 for every event but the tips,
+  // which add what was collected and may pass the target). Anything else changes nothing.
+  void RaiseQuestCounter(int catQuestIndex, int subGoal, std::int64_t amount = 1);
+  // Every sub-goal of an accepted quest has reached its target.
+  bool QuestCountersReached(int catQuestIndex) const;
+  std::int32_t Counter(int catQuestIndex, int subGoal) const;
 
-  // Windows.
+  // One pass of each of the three scene-long routines (the routines run them on their waits).
+  void CatQuestReadyPass();
+  void QuestComplteExImgPass();
+  void QuestUiPass();
+  platform::Routine CatQuestReadyCorutine();
+  platform::Routine QuestComplteExImgCorutine();
+  platform::Routine QuestUiCorutine();
+
+  // The quest list window and the quest's detail pop-up.
+  void CatQuestUiCall();
   void CatQuestUiCallExit();
+  void CatQuestFirstFadeBlackExit();
+  void QuestDescPopupCall(int questID);
   void QuestDescPopUpExit();
+  // Completion: the complete button, then the reward window's close (a part-two quest's fish can flies).
   void CatQuestRewardUiCall();
+  void CatQuestRewardUiCallExit();
+  platform::Routine CashRewardMove();
   void BottomDictionryExImg();
+  // The story-start certificate and the two fills of its background.
+  void CatStoryUiInit(int index);
+  platform::Routine CatQuestBackImgAmount();
+  platform::Routine CatQuestBackInitImgAmount();
+  void CatQuestBackInitStop();
+  // The detail pop-up's progress lines for quest q in `language` (empty for a language the game lacks).
+  std::string ProgressText(int catQuestIndex, const std::string& language) const;
 
   // Set by the scene.
 
@@ -66,6 +93,10 @@ class CatStoryManager : public Manager {
   std::vector<std::int32_t> catQuestProgressOneCnt;
   std::vector<std::int32_t> catQuestProgressTwoCnt;
   std::vector<std::int32_t> catQuestProgressThreeCnt;
+
+  platform::RoutineHandle catQuestReadyCorutine;
+  platform::RoutineHandle questComplteExImgCoroutine;
+  platform::RoutineHandle questUiCoroutine;
 
   // A story scene is playing: the other managers hold off their events.
   bool catQuestBool = false;
@@ -100,8 +131,49 @@ class CatStoryManager : public Manager {
   platform::GameObject catStoryListLockBack;
   platform::GameObject catDescPopupYellowMove;
 
+  // Quest list window and detail pop-up.
+  platform::GameObject catQuestTitleTxt;
+  platform::GameObject catStoryContent;
+  platform::GameObject firstCatFadeBlack;
+  platform::GameObject firstCatFadeBlackTxt;
+  std::vector<platform::GameObject> catQuestNameTxt;  // the icon's cat name, by cat quest index
+  platform::GameObject catQuestCntTxt;
+  platform::GameObject catQuestCompleteBtn;
+  platform::GameObject catQuestCompleteBtnTxt;
+  platform::GameObject catStoryWarningTxt;
+  platform::GameObject catStoryTutorialQuestPopupPoint;
+  // Reward window.
+  platform::GameObject questRewardFadeBlack;
+  platform::GameObject questRewardSet;
+  platform::GameObject questRewardGradeTxt;
+  platform::GameObject questRewardCatStoryTxt;
+  platform::GameObject questRewardBookPriceTxt;
+  platform::GameObject questRewardCookPriceTxt;
+  platform::GameObject rewardMedalImg;
+  std::array<std::string, 4> catStortStartMedalSprite;  // by story part 1-3
+  std::array<platform::GameObject, 3> rewardDescImg;
+  platform::GameObject catQuestRewardCashImg;
+  platform::GameObject rewardCashBox;
+  std::array<platform::GameObject, 2> rewardCashImg;
+  platform::GameObject cashResourcePosition;
+  platform::GameObject questRewardOkBtn;
+  platform::GameObject questRewardOkTxt;
+  // The tutorial's pointer and frame on the quest list button.
+  platform::GameObject catStoryTutorialQuestPoint;
+  platform::GameObject catStoryTutorialWhite;
+  // Story-start certificate.
+  platform::GameObject catStortStartTitleTxt;
+  platform::GameObject catStortStartDescTxt;
+  platform::GameObject catStortStartMedalImg;
+  platform::GameObject questBGround;
+
  private:
   bool ValidQuest(int catQuestIndex) const;
+  bool Completed(int catQuestIndex) const;
+  bool QuestHeldOff() const;
+  bool QuestOfferable(int catQuestIndex) const;
+  std::vector<std::int32_t>& CounterList(int subGoal);
+  void WriteStateGoals();
   void SetResourceButtonsInteractable(bool on);
 };
 

@@ -150,14 +150,7 @@ void ArbeitManager::ShowSleepBubble(int worker, bool shown) {
 }
 
 void ArbeitManager::RaiseTurnStoryCounter(bool one) {
-  CatStoryManager& stories = *scene().catStoryManager;
-  const size_t q = kWorkerStoryQuest;
-  std::vector<std::int32_t>& counter = one ? stories.catQuestProgressOneCnt : stories.catQuestProgressTwoCnt;
-  if (q >= stories.catQuestAcceptBool.size() || q >= counter.size() || q >= stories.questCatList.size()) return;
-  const std::vector<std::int32_t>& targets = stories.questCatList[q].catQuestCompleteCnt;
-  const size_t goal = one ? 0 : 1;
-  if (!stories.catQuestAcceptBool[q] || goal >= targets.size()) return;
-  if (counter[q] < targets[goal]) ++counter[q];
+  scene().catStoryManager->RaiseQuestCounter(kWorkerStoryQuest, one ? 1 : 2);
 }
 
 void ArbeitManager::EarnExp(int& exp, int levelExp, int grade) {

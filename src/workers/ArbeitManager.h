@@ -25,6 +25,7 @@ class ArbeitManager : public Manager {
 
   void Awake() override;
   void Start() override;
+  void OnRestored() override;
 
   // The worker tutorial's line 0-6, kept in the store under "ArrbeitCatTalkIndex" (0 when missing).
   int ArrbeitCatTalkIndex() const;
@@ -320,7 +321,6 @@ class ArbeitManager : public Manager {
   bool CanEmploy(int worker) const;
   // The story sub-goals a wake of this worker advances.
   void RaiseWakeStoryCounters(int worker);
-  void RaiseStoryCounter(int quest, int goal);
   // Steps every wake shares; `before` runs after the mission count, before the sleep ends.
   void WakeUp(int worker, const std::function<void()>& before = {});
   void StopSleep(int worker);

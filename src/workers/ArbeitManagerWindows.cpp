@@ -339,7 +339,6 @@ void ArbeitManager::ArbeitCatEmploymentLevelUp() { StartCoroutine("ArbeitCatEmpl
 
 platform::Routine ArbeitManager::ArbeitCatEmploymentLevelUpCorutine() {
   services().sound->PostEvent("Reward");
-  platform::Tweens& tweens = *services().tweens;
   if (ArrbeitCatTalkIndex() == 4) {
     // The tutorial's employ tap hires nothing yet: the window takes on its hired look.
     arbeitCatExpSlider.SetActive(true);
@@ -352,10 +351,10 @@ platform::Routine ArbeitManager::ArbeitCatEmploymentLevelUpCorutine() {
       bar->SetValue(static_cast<float>(bookCafeArbeitCatExp));
     }
     arbeitCatExpSliderTxt.SetText(Plain(bookCafeArbeitCatExp) + " / " + Plain(bookCafeArbeitCatLevelExp));
-    arbeitDescPopUpPoint.SetActive(false);
-    arbeitTutorialWhite.SetActive(true);
-    tweens.DOSizeDelta(arbeitTutorialWhite, {715, 328}, 1.0f);
-    tweens.DOLocalMove(arbeitTutorialWhite, {0, -300, 0}, 1.0f);
+    QuestManager& quest = *scene().questManager;
+    quest.pointer.Hide(arbeitDescPopUpPoint);
+    // The frame shows what hiring gives: the experience bar and the pay-rise button.
+    quest.pointer.Frame(arbeitTutorialWhite, {arbeitCatExpSlider, arbeitCatPayUpButton});
     SetArrbeitCatTalkIndex(5);
     ArbeitCatTalkStart();
   } else {
@@ -368,7 +367,7 @@ platform::Routine ArbeitManager::ArbeitCatEmploymentLevelUpCorutine() {
       ArbeitShopDescPopUpExit();
       scene().itemManager->FadeBlickExit();
       GameManager& gm = *scene().gameManager;
-      gm.SetMoney(gm.Money() - price);
+      gm.SpendMoney(price);  // the balance was checked above
       arbeitCatEmployBool[static_cast<size_t>(w)] = true;
       (w <= kAccounting ? scene().bookCafeManager->firstCatFadeBlack : kitchenBlack).SetActive(true);
       bookCafeArbeitCat[static_cast<size_t>(w)].SetActive(true);
@@ -513,7 +512,7 @@ void ArbeitManager::ArbeitCatSkllLevelUp(int skillIndex) {
   GameManager& gm = *scene().gameManager;
   if ((*skill.tiers)[tier] || gm.Money() < price) return;
   services().sound->PostEvent("Reward");
-  gm.SetMoney(gm.Money() - price);
+  gm.SpendMoney(price);  // the balance was checked above
   (*skill.tiers)[tier] = true;
   SetSkillValue(skillIndex, row.tier[tier]);
   // Marks: 0 the book-speed skill, 1 the serving count, 2 and 3 the other workers' first and second skills.
@@ -570,29 +569,20 @@ void ArbeitManager::ArbeitCatSleepWakePopUpExit() {
   arbeitCatSleepFadeBlack.SetActive(false);
 }
 
-void ArbeitManager::RaiseStoryCounter(int quest, int goal) {
-  CatStoryManager& stories = *scene().catStoryManager;
-  const size_t q = static_cast<size_t>(quest);
-  std::vector<std::int32_t>& counter = goal == 1 ? stories.catQuestProgressOneCnt : stories.catQuestProgressTwoCnt;
-  if (q >= stories.catQuestAcceptBool.size() || q >= counter.size() || q >= stories.questCatList.size()) return;
-  const std::vector<std::int32_t>& targets = stories.questCatList[q].catQuestCompleteCnt;
-  const size_t k = static_cast<size_t>(goal - 1);
-  if (stories.catQuestAcceptBool[q] && k < targets.size() && counter[q] < targets[k]) ++counter[q];
-}
-
 void ArbeitManager::RaiseWakeStoryCounters(int worker) {
+  CatStoryManager& stories = *scene().catStoryManager;
   switch (worker) {
     case kServing:
-      RaiseStoryCounter(27, 2);
-      RaiseStoryCounter(59, 1);
-      RaiseStoryCounter(91, 1);
+      stories.RaiseQuestCounter(27, 2);
+      stories.RaiseQuestCounter(59, 1);
+      stories.RaiseQuestCounter(91, 1);
       break;
-    case kCook: RaiseStoryCounter(70, 1); break;
-    case kDishes: RaiseStoryCounter(70, 2); break;
+    case kCook: stories.RaiseQuestCounter(70, 1); break;
+    case kDishes: stories.RaiseQuestCounter(70, 2); break;
     default: break;
   }
-  RaiseStoryCounter(21, 1);
-  RaiseStoryCounter(36, 1);
+  stories.RaiseQuestCounter(21, 1);
+  stories.RaiseQuestCounter(36, 1);
 }
 
 void ArbeitManager::WakeUp(int worker, const std::function<void()>& before) {
@@ -623,7 +613,7 @@ void ArbeitManager::ArbeitCatSleepWakeUp() {
   // The money button pays only what the pop-up shows, and only when it is there.
   if (gm.Money() < cost) return;
   services().sound->PostEvent(services().random->Range(0, 2) == 0 ? "CatOne" : "CatTwo");
-  gm.SetMoney(gm.Money() - cost);
+  gm.SpendMoney(cost);  // the balance was checked above
   const int grade = Grade(w);
   const arbeit_tables::GradeStep& step = arbeit_tables::kGradeSteps[w];
   const int raise = grade == 0 ? kWakeStartCost : grade == 1 ? step.bWakeCost : step.aWakeCost;
@@ -714,7 +704,6 @@ void ArbeitManager::ArbeitCatTalkStart() {
 
 void ArbeitManager::QuestProgress() {
   QuestManager& quest = *scene().questManager;
-  platform::Tweens& tweens = *services().tweens;
   auto lockEntries = [this] {
     for (platform::GameObject entry : arbeitCatImg) SetButtonUsable(entry, false);
     SetButtonUsable(arbeitCatImg[0], true);
@@ -732,26 +721,16 @@ void ArbeitManager::QuestProgress() {
       break;
     case 2:
       lockEntries();
-      quest.questPoint.SetActive(true);
-      quest.questPoint.SetSprite(quest.questPointSprite[2]);
-      tweens.DOLocalMove(quest.questPoint, {40, -920, 0}, 1.0f);
-      if (platform::Animator* hand = quest.questPoint.GetAnimator()) hand->SetBool("isMove", true);
-      quest.tutorialWhite.SetActive(true);
-      tweens.DOSizeDelta(quest.tutorialWhite, {175, 125}, 1.0f);
-      tweens.DOLocalMove(quest.tutorialWhite, {-95, -1010, 0}, 1.0f);
+      quest.pointer.Point(quest.questPoint, quest.bottomBtns[1], quest.questPointSprite[2]);
+      quest.pointer.Frame(quest.tutorialWhite, {quest.bottomBtns[1]});
       break;
     case 3:
-      arbeitPopUpPoint.SetActive(true);
-      arbeitPopUpPoint.SetSprite(quest.questPointSprite[2]);
-      tweens.DOLocalMove(arbeitPopUpPoint, {-145, 420, 0}, 1.0f);
+      quest.pointer.Point(arbeitPopUpPoint, arbeitCatImg[0], quest.questPointSprite[2]);
       break;
     case 4:
       SetButtonUsable(arbeitCatEmployBtn, true);
-      arbeitDescPopUpPoint.SetActive(true);
-      tweens.DOLocalMove(arbeitDescPopUpPoint, {250, -460, 0}, 1.0f);
-      arbeitTutorialWhite.SetActive(true);
-      tweens.DOSizeDelta(arbeitTutorialWhite, {400, 120}, 1.0f);
-      tweens.DOLocalMove(arbeitTutorialWhite, {0, -520, 0}, 1.0f);
+      quest.pointer.Point(arbeitDescPopUpPoint, arbeitCatEmployBtn);
+      quest.pointer.Frame(arbeitTutorialWhite, {arbeitCatEmployBtn});
       break;
     case 5:
       SetArrbeitCatTalkIndex(6);

@@ -322,6 +322,9 @@ void BuildWorkerScreens(World& w, GameObject canvas, SceneContext& scene) {
   BuildDescWindow(w, canvas, arbeit);
   BuildWakePopUp(w, canvas, arbeit, *scene.adRewardManager);
   SetSkillPrices(arbeit);
+  // The lesson's hands go through the quest line's pointer kit: one hand shows at a time.
+  scene.questManager->pointer.AddHand(arbeit.arbeitPopUpPoint);
+  scene.questManager->pointer.AddHand(arbeit.arbeitDescPopUpPoint);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 
 #include "catalogue/guest_cat_table.h"
@@ -38,9 +39,46 @@ TEST(GuestCatTable, ThirtyNineRowsInIdOrderWithTheirTexts) {
     }
   }
   EXPECT_EQ(list[0].catName, "호랑이무늬 고양이 티거");
+  EXPECT_EQ(list[0].catEnVisitCondition, "Red cape cat, Mixed coffee");
+  EXPECT_EQ(list[16].catLikeBook, "30초마다 +100 팁을 던진다");
+  EXPECT_EQ(list[16].catVisitCondition, "1층 다락방 구매시 방문");
+  EXPECT_EQ(list[22].catVisitCondition, "인기도 1800 방문");
   EXPECT_EQ(list[0].catEnName, "Tiger-patterned cat, 'tigger'");
   EXPECT_EQ(list[0].catFirstVisitTalk, "집 근처에 만화카페가 생겼다고 해서 놀러왔다냥~");
   EXPECT_EQ(list[38].catEnName, "KingWangJjang cat, 'King'");
+}
+
+// Every description, like and visit condition of a story cat is written in all five languages, each its
+// own text; a garret guest has Korean texts only, its ability in place of the liked books.
+TEST(GuestCatTable, EveryAuthoredTextInFiveLanguagesAndNoneACopy) {
+  const std::vector<GuestCatVO> list = BuildGuestCatList();
+  for (const GuestCatVO& cat : list) {
+    SCOPED_TRACE(cat.catID);
+    const int i = cat.catID - 1001;
+    using Field = std::array<const std::string*, 5>;
+    const Field fields[] = {
+        {&cat.catDesc, &cat.catEnDesc, &cat.catJaDesc, &cat.catCh0Desc, &cat.catCh1Desc},
+        {&cat.catLikeBook, &cat.catEnLikeBook, &cat.catJaLikeBook, &cat.catCh0LikeBook, &cat.catCh1LikeBook},
+        {&cat.catLikeCook, &cat.catEnLikeCook, &cat.catJaLikeCook, &cat.catCh0LikeCook, &cat.catCh1LikeCook},
+        {&cat.catVisitCondition, &cat.catEnVisitCondition, &cat.catJaVisitCondition, &cat.catCh0VisitCondition,
+         &cat.catCh1VisitCondition},
+    };
+    for (size_t f = 0; f < 4; ++f) {
+      if (IsGarretCat(i)) {
+        EXPECT_EQ(fields[f][0]->empty(), f == 2) << f;  // no liked dishes
+        for (size_t l = 1; l < 5; ++l) EXPECT_TRUE(fields[f][l]->empty()) << f << " " << l;
+        continue;
+      }
+      std::set<std::string> distinct;
+      for (const std::string* text : fields[f]) {
+        EXPECT_FALSE(text->empty()) << f;
+        distinct.insert(*text);
+      }
+      // The first cat's liked dish is written the same in both Chinese scripts.
+      EXPECT_EQ(distinct.size(), i == 0 && f == 2 ? 4u : 5u) << f;
+    }
+  }
+  EXPECT_NE(list[5].catDesc, list[5].catFirstVisitTalk);  // Love orders twice
 }
 
 }  // namespace

@@ -118,9 +118,9 @@ TEST_F(CloudSaveTest, LoadRestoresTheCloudCopyWritesTheFileAndEndsTheGame) {
   EXPECT_TRUE(cloud.cloudCompleteBtn[1].activeSelf());
   EXPECT_FALSE(cloud.cloudCompleteBtn[0].activeSelf());
   // The file already holds the restored state, so a kill now loses nothing.
-  gm.SetMoney(2);
-  ASSERT_TRUE(data.LoadFromFile());
-  EXPECT_EQ(gm.Money(), 900);
+  const auto file = DecodeSaveFile(*h.owned.dataFolder->ReadAllText(DataManager::kFileName));
+  ASSERT_TRUE(file);
+  EXPECT_EQ(nlohmann::json::parse(*file)["Money"], 900);
 
   EXPECT_TRUE(h.Tap(cloud.cloudCompleteBtn[1]));
   EXPECT_TRUE(h.engine.QuitRequested());

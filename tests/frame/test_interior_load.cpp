@@ -1,4 +1,4 @@
-// The interior a restore shows from the record's flags: counter tiers and their machines, the gate's
+// The interior each room shows after a restore, from the record's flags: counter tiers and their machines, the gate's
 // patterns, the librarian's cat and tip button, the group room by level, the special backgrounds.
 #include <gtest/gtest.h>
 
@@ -26,6 +26,11 @@ class InteriorLoadTest : public ::testing::Test {
     return list;
   }
   platform::GameObject Object(const std::string& name, bool shown) { return Objects(name, 1, shown)[0]; }
+  // The local restore's path: the record into the managers, then each room shows what it holds.
+  void Restore(const SaveData& d) {
+    data.saveData = d;
+    data.LoadDataGenerate();
+  }
   static std::vector<bool> Shown(const std::vector<platform::GameObject>& list) {
     std::vector<bool> shown;
     for (const auto& o : list) shown.push_back(o.activeSelf());
@@ -49,7 +54,7 @@ TEST_F(InteriorLoadTest, ACounterAtTierTwoShowsItsPlainMachinesOnly) {
   cafe.groupRoomHanokElectronic = Object("groupHanok", true);
   SaveData d;
   d.countBool = {false, false, true, false};
-  data.InteriorLoad(d);
+  Restore(d);
   EXPECT_EQ(Shown(cafe.counter), (std::vector<bool>{false, false, true, false}));
   EXPECT_EQ(Shown(cafe.counterUseImg), (std::vector<bool>{false, false, true, false}));
   EXPECT_EQ(Shown(cafe.groupRoomCounter), (std::vector<bool>{false, false, true, false}));
@@ -67,7 +72,7 @@ TEST_F(InteriorLoadTest, GateTiersFollowTheirPatternsAndTheLibrarianBringsTheCat
   SaveData d;
   d.gateBool = {false, false, false, true};
   d.librarianTableBool = {true, false, false, false};
-  data.InteriorLoad(d);
+  Restore(d);
   EXPECT_EQ(Shown(comic.gate), (std::vector<bool>{false, false, false, false, false, true}));
   EXPECT_TRUE(comic.gateUseImg[3].activeSelf());
   EXPECT_TRUE(comic.librarianTable[0].activeSelf());
@@ -87,7 +92,7 @@ TEST_F(InteriorLoadTest, GroupRoomShowsItsLevelAndNothingAtLevelZero) {
     group.groupRoomFlowerPot = Objects("pot", 4, true);
     SaveData d;
     d.groupRoomBuyLevel = c.level;
-    data.InteriorLoad(d);
+    Restore(d);
     // Level 3 hides every table below it and shows none; a pot at 2.
     EXPECT_EQ(Shown(group.groupRoomTable), c.table) << c.level;
     EXPECT_EQ(Shown(group.groupRoomFlowerPot), c.pots) << c.level;
@@ -105,10 +110,10 @@ TEST_F(InteriorLoadTest, BoughtBackgroundsShowTheirMarkAndTheSpriteInUse) {
   items.specialUseBool.clear();
   SaveData d;
   d.specialBuyBool = items.specialBuyBool;
-  data.InteriorLoad(d);
+  Restore(d);
   EXPECT_EQ(items.specialUseBool.size(), 100u);
   items.specialUseBool[1] = true;
-  data.InteriorLoad(d);
+  Restore(d);
   EXPECT_EQ(Shown(items.specialItemConfirmImg), (std::vector<bool>{true, true, false, false}));
   EXPECT_EQ(items.bgImg[0].GetImage()->sprite, "Bg/Basic0");
   EXPECT_EQ(items.bgImg[1].GetImage()->sprite, "Bg/Special1");

@@ -243,10 +243,13 @@ TEST_F(MoneyTest, MinuteCycleWithTheTipAbilityGrowsToThirteenTenths) {
   EXPECT_EQ(gm.autoMoney(), 13'000);
 }
 
-TEST_F(MoneyTest, StartSetsSixtyFramesStampsAtOnceAndEveryFiveSeconds) {
+TEST_F(MoneyTest, StartSetsSixtyFramesAndTheSceneStampsOnceEveryStartStepHasRun) {
   engine.scheduler.Clock().targetFrameRate = 30;
   gm.Start();
   EXPECT_EQ(engine.scheduler.Clock().targetFrameRate, 60);
+  // The rooms' start steps still read the time away: the first stamp is the scene's, after them all.
+  EXPECT_FALSE(store->HasKey("Time"));
+  gm.UpdateLastPlayDate();
   EXPECT_EQ(store->GetString("Time"), "-8585870500854775808");
   timeServer->StoreServerTime(LocalDate(2021, 3, 1, 9, 10));
   engine.RunFor(4.5);

@@ -1,4 +1,4 @@
-// The save record: its 307 members in the blocks' order, every block's copy both ways, the JSON form
+// The save record: its 308 members in the blocks' order, every block's copy both ways, the JSON form
 // (int64 exact, floats that read back the same, older and foreign members), and the local file's two
 // forms.
 #include <gtest/gtest.h>
@@ -30,7 +30,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // Fields the copy does not carry both ways: written only, never copied, or kept by the record itself.
-const std::set<std::string> kOneWay = {"timeAfterLastPlay", "buyPopUpLevel", "continueAdCnt", "lastCloudSaveDate"};
+const std::set<std::string> kOneWay = {"timeAfterLastPlay", "buyPopUpLevel", "continueAdCnt", "lastCloudSaveDate",
+                                       "StoreGeneration"};
 
 // Gives every member of a block a value unlike its default, different from member to member.
 // Lists take the length the manager already gives them (three entries when it gives none).
@@ -87,12 +88,12 @@ Json Member(const SaveData& d, const RecordMember& member, const std::vector<Sav
       member);
 }
 
-TEST(SaveRecord, ADefaultRecordWrites307MembersInOrderWith72EmptyLists) {
+TEST(SaveRecord, ADefaultRecordWrites308MembersInOrderWith72EmptyLists) {
   SceneRig rig;
   const std::vector<SaveBlock>& blocks = rig.scene->dataManager->saveBlocks;
-  ASSERT_EQ(blocks.size(), 25u);
+  ASSERT_EQ(blocks.size(), 26u);
   Json j = Json::parse(SaveDataToJsonText(SaveData{}, blocks));
-  ASSERT_EQ(j.size(), 307u);
+  ASSERT_EQ(j.size(), 308u);
   size_t arrays = 0;
   auto it = j.begin();
   for (const SaveBlock& block : blocks) {
@@ -224,15 +225,13 @@ TEST_F(SaveFileTest, SaveWritesBase64OfTheJsonAndARestoreBringsItBack) {
 }
 
 TEST_F(SaveFileTest, PlainJsonRestoresLikeItsBase64Form) {
-  gm.SetMoney(-42);
+  rig.scene->itemManager->MakeItemGenerate();
   rig.scene->bookCafeManager->countBool = {false, true, false, false};
   data.SaveDataToJson();
   const std::string json = *platform::Base64Decode(FileText());
-  gm.SetMoney(0);
   rig.scene->bookCafeManager->countBool.clear();
   WriteFile(json);
   ASSERT_TRUE(data.LoadFromFile());
-  EXPECT_EQ(gm.Money(), -42);
   EXPECT_TRUE(rig.scene->bookCafeManager->countBool[1]);
 }
 
@@ -259,9 +258,19 @@ TEST_F(SaveFileTest, TheCloudDateIsTheRecordsOwnAndOneWayFieldsStayOneWay) {
 }
 
 TEST_F(SaveFileTest, ItemOwnershipFromAnOlderFileIsPaddedToTheCatalogue) {
-  WriteFile(R"({"bookBuyBool": [true], "recipeBuyBool": [], "kitchenItemBuyBool": [true, true]})");
-  ASSERT_TRUE(data.LoadFromFile());
-  ItemManager& items = *rig.scene->itemManager;
+  rig.scene->itemManager->MakeItemGenerate();
+  data.SaveDataToJson();
+  Json older = Json::parse(*platform::Base64Decode(FileText()));
+  older["bookBuyBool"] = Json::array({true});
+  older["recipeBuyBool"] = Json::array();
+  older["kitchenItemBuyBool"] = Json::array({true, true});
+  older["specialUseBool"] = Json::array();
+  WriteFile(older.dump());
+  TestSessionOptions sameFolder;
+  sameFolder.dataDir = rig.owned.dataFolder->Root();
+  SceneRig fresh(sameFolder);
+  ASSERT_TRUE(fresh.scene->dataManager->LoadFromFile());
+  ItemManager& items = *fresh.scene->itemManager;
   ASSERT_EQ(items.bookBuyBool.size(), 45u);
   EXPECT_TRUE(items.bookBuyBool[0]);
   EXPECT_FALSE(items.bookBuyBool[44]);
@@ -301,17 +310,20 @@ TEST_F(SaveFileTest, EveryCutOfASaveAndRandomBytesReadAsNothingOrAsAWholeRecord)
 }
 
 TEST_F(SaveFileTest, ABadFileFallsBackToTheKeptOneAndNeverRestoresHalf) {
-  gm.SetMoney(777);
+  rig.scene->itemManager->MakeItemGenerate();
+  std::vector<int32_t>& marker = rig.scene->bookCafeManager->comicBookCount;
+  marker = {777};
   data.SaveDataToJson();
-  gm.SetMoney(778);
+  marker = {778};
   data.SaveDataToJson();  // the 777 file is now the kept previous one
   const std::string good = FileText();
   for (const std::string& bad : {good.substr(0, good.size() / 2), std::string("{\"Money\": 5, \"CashMoney\": \"x\"}"),
                                  std::string("\x01\x02garbage"), std::string()}) {
-    gm.SetMoney(1);
+    marker = {1};
     WriteFile(bad);  // the good 778 file becomes the kept one
     ASSERT_TRUE(data.LoadFromFile());
-    EXPECT_EQ(gm.Money(), 778);
+    ASSERT_FALSE(marker.empty());
+    EXPECT_EQ(marker[0], 778);
     WriteFile(good);
   }
 }

@@ -23,6 +23,7 @@
 #include "workers/ArbeitManager.h"
 #include "garret/SilverVineManager.h"
 #include "harness/GameHarness.h"
+#include "harness/PointerChecks.h"
 #include "items/bag_tables.h"
 #include "platform/sound.h"
 #include "harness/RigTest.h"
@@ -355,19 +356,22 @@ TEST_F(CatNipLessonTest, AWholeLessonGivesThreeLuresAndSpendsOneOnHatu) {
   EXPECT_TRUE(bag.tutorialBlack.activeSelf());
   EXPECT_FALSE(h.Tap(h.scene->itemManager->fadeBlack));
   h.RunFor(1.1);
-  EXPECT_EQ(bag.tutorialWhite.localPosition(), (platform::Vec3{350, 768, 0}));
-  EXPECT_EQ(bag.tutorialWhite.sizeDelta(), (platform::Vec2{110, 110}));
-  EXPECT_EQ(bag.tutorialQuestPoint.localPosition(), (platform::Vec3{285, 680, 0}));
+  EXPECT_TRUE(FrameOn(bag.tutorialWhite, bag.bagPosition));
+  EXPECT_TRUE(HandOn(bag.tutorialQuestPoint, bag.bagPosition));
 
   // The bag, the catnip, use: only the catnip slot answers.
   bag.silverVineWaterPlus = 1;
   ASSERT_TRUE(h.Tap(bag.bagPosition));
   EXPECT_EQ(Step(), 10);
+  h.RunFor(1.1);
+  EXPECT_TRUE(HandOn(bag.bagSetQuestPoint, bag.items[0]));
+  EXPECT_TRUE(FrameOn(bag.bagSetTutorialWhite, bag.items[0]));
   EXPECT_FALSE(h.Tap(bag.items[17]));
   ASSERT_TRUE(h.Tap(bag.items[0]));
   EXPECT_EQ(Step(), 11);
   h.RunFor(1.1);
-  EXPECT_EQ(bag.bagSetQuestPoint.localPosition(), (platform::Vec3{335, -265, 0}));
+  EXPECT_TRUE(HandOn(bag.bagSetQuestPoint, bag.itemUseBtn));
+  EXPECT_EQ(h.scene->questManager->pointer.VisibleHands().size(), 1u) << "the bag button's hand has gone";
   ASSERT_TRUE(h.Tap(bag.itemUseBtn));
   EXPECT_EQ(Step(), 12);  // line 11 is up
   EXPECT_TRUE(bag.catNipUsePopup.activeSelf());
@@ -378,7 +382,9 @@ TEST_F(CatNipLessonTest, AWholeLessonGivesThreeLuresAndSpendsOneOnHatu) {
   // After line 11 only Hatu can be chosen.
   HandBack();
   EXPECT_EQ(Step(), 12);
-  EXPECT_TRUE(bag.catNipUseQuestPoint.activeSelf());
+  h.RunFor(1.1);
+  EXPECT_TRUE(HandOn(bag.catNipUseQuestPoint, bag.catNipUseCatImg[5]));
+  EXPECT_EQ(h.scene->questManager->pointer.VisibleHands().size(), 1u);
   EXPECT_FALSE(bag.tutorialBlack.activeSelf());
   EXPECT_FALSE(h.Tap(bag.catNipUseCatImg[0]));
   ASSERT_TRUE(h.Tap(bag.catNipUseCatImg[5]));

@@ -3,6 +3,7 @@
 
 #include "cafe/BookCafeManager.h"
 #include "harness/GameHarness.h"
+#include "shop/DayCheckManager.h"
 #include "frame/UIManager.h"
 #include "items/BagManager.h"
 #include "missions/QuestManager.h"
@@ -25,6 +26,7 @@ TEST(BagPicture, TheBagShowsItsSlotsAndTheCatnipListItsCats) {
   BagManager& bag = *h.scene->bagManager;
   h.owned.store->SetInt("QuestIndex", 33);
   h.scene->questManager->tutorialClearBool = true;
+  h.scene->dayCheckManager->toDayCheckBool = true;  // checked in today: no board at start
   h.Boot();
   bag.catNip = 2;
   bag.sandWatch10Min = 1;
@@ -60,6 +62,7 @@ TEST(BagPicture, TheLessonPointsAtTheBagButton) {
   BagManager& bag = *h.scene->bagManager;
   h.owned.store->SetInt("QuestIndex", 33);
   h.scene->questManager->tutorialClearBool = true;
+  h.scene->dayCheckManager->toDayCheckBool = true;  // checked in today: no board at start
   h.Boot();
   h.scene->uIManager->NoticeSetUIExit();  // the start's notice
   h.owned.store->SetInt("CatNipTutoTalkIndex", 8);

@@ -9,6 +9,8 @@
 #include "frame/GameManager.h"
 #include "frame/UIManager.h"
 #include "harness/GameHarness.h"
+#include "harness/PointerChecks.h"
+#include "shop/DayCheckManager.h"
 #include "items/ItemCatalogue.h"
 #include "items/ItemManager.h"
 #include "missions/QuestManager.h"
@@ -32,6 +34,7 @@ class ShopScreensTest : public ::testing::Test {
   void SetUp() override {
     h.owned.store->SetInt("QuestIndex", 40);
     h.scene->questManager->tutorialClearBool = true;
+    h.scene->dayCheckManager->toDayCheckBool = true;  // checked in today: no board at start
     h.Boot();
     h.Frames(2);
   }
@@ -184,17 +187,25 @@ TEST_F(ShopScreensTest, ALanguageChangeRenamesOnlyBooksAndRecipes) {
 TEST_F(ShopScreensTest, ThePointerFollowsTheTutorialsQuestWhenThePopUpCloses) {
   struct Case {
     int questId;
-    platform::Vec3 to;
+    const char* page;
+    GameObject entry;  // empty: the hand stays where it was
   };
   const platform::Vec3 start{11, 22, 0};
-  for (const Case& c : {Case{1004, {-230, 235, 0}}, Case{1016, {-230, 573, 0}}, Case{1005, start}}) {
+  for (const Case& c : {Case{1004, "BookCafe", items.bookCafeItemImg[44]}, Case{1016, "Kitchen", items.kitchenItemImg[0]},
+                        Case{1005, "BookCafe", {}}}) {
     SCOPED_TRACE(c.questId);
+    items.CommonUpgradePopUpCall(c.page);
+    quest.pointer.Hide(quest.shopPopUpPoint);
+    quest.shopPopUpPoint.SetActive(true);
     quest.shopPopUpPoint.SetLocalPosition(start);
     quest.nextQuest.questID = c.questId;
     items.ItemPopUpExit();
     h.RunFor(1.1);
-    EXPECT_NEAR(quest.shopPopUpPoint.localPosition().x, c.to.x, 0.5f);
-    EXPECT_NEAR(quest.shopPopUpPoint.localPosition().y, c.to.y, 0.5f);
+    if (c.entry.IsValid()) {
+      EXPECT_TRUE(HandOn(quest.shopPopUpPoint, c.entry)) << "scrolled into view and pointed at";
+    } else {
+      EXPECT_EQ(quest.shopPopUpPoint.localPosition(), start);
+    }
   }
 }
 

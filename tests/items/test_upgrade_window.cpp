@@ -9,6 +9,8 @@
 #include "frame/UIManager.h"
 #include "group_rooms/GroupRoomManager.h"
 #include "harness/GameHarness.h"
+#include "harness/PointerChecks.h"
+#include "shop/DayCheckManager.h"
 #include "items/ItemManager.h"
 #include "missions/QuestManager.h"
 #include "platform/engine.h"
@@ -32,6 +34,7 @@ class UpgradeWindowTest : public ::testing::Test {
   void SetUp() override {
     h.owned.store->SetInt("QuestIndex", 33);  // past the tutorial's last quest
     quest.tutorialClearBool = true;
+    h.scene->dayCheckManager->toDayCheckBool = true;  // checked in today: no board at start
     h.Boot();
     // Item buttons of the lists (the shop's lists fill them on screen).
     for (auto* list : {&items.kitchenItemImg, &items.bookCafeItemImg, &items.recipeItemImg, &items.comicBookItemImg,
@@ -113,31 +116,27 @@ TEST_F(UpgradeWindowTest, TheCoffeeMachineStepOpensTheKitchenWithOnlyItsFirstMac
   EXPECT_TRUE(Usable(items.kitchenItemImg).empty()) << "every machine is locked first";
   h.RunFor(1.0);
   EXPECT_EQ(Usable(items.kitchenItemImg), std::vector<int>{0});
-  EXPECT_TRUE(quest.shopPopUpPoint.activeSelf());
-  EXPECT_EQ(quest.shopPopUpPoint.localPosition(), (Vec3{-230, 573, 0}));
+  EXPECT_TRUE(HandOn(quest.shopPopUpPoint, items.kitchenItemImg[0]));
 }
 
 TEST_F(UpgradeWindowTest, TutorialStepsPointAndLockTheirButtons) {
   struct Case {
     int quest;
-    Vec3 pointer;
     std::vector<GameObject>* list;
     std::vector<int> usable;  // of `list`, after all 50 were usable
   };
   const Case cases[] = {
-      {1002, {-230, 573, 0}, &items.bookCafeItemImg, {0}},
-      {1018, {-245, 735, 0}, &items.recipeItemImg, {0}},
-      {2003, {-245, 735, 0}, &items.comicBookItemImg, {0}},
+      {1002, &items.bookCafeItemImg, {0}},
+      {1018, &items.recipeItemImg, {0}},
+      {2003, &items.comicBookItemImg, {0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.quest);
     for (GameObject b : *c.list) b.SetInteractable(true);
     OpenAt(c.quest, "BookCafe");
-    if (c.quest == 1018) {
-      EXPECT_EQ(quest.shopPopUpPoint.localPosition(), c.pointer) << "placed at once";
-    }
     h.RunFor(1.0);
-    EXPECT_EQ(quest.shopPopUpPoint.localPosition(), c.pointer);
+    // On the entry the step is about, not on the tab it has already opened.
+    EXPECT_TRUE(HandOn(quest.shopPopUpPoint, (*c.list)[0]));
     EXPECT_EQ(Usable(*c.list), c.usable);
     EXPECT_FALSE(ui.backGroundTab[0].interactable());
   }
@@ -145,11 +144,11 @@ TEST_F(UpgradeWindowTest, TutorialStepsPointAndLockTheirButtons) {
   for (GameObject b : items.bookCafeItemImg) b.SetInteractable(false);
   OpenAt(1004, "BookCafe");
   h.RunFor(1.0);
-  EXPECT_EQ(quest.shopPopUpPoint.localPosition(), (Vec3{-230, 250, 0}));
+  EXPECT_TRUE(HandOn(quest.shopPopUpPoint, items.bookCafeItemImg[44])) << "the cushion, scrolled into view";
   EXPECT_EQ(Usable(items.bookCafeItemImg), std::vector<int>{44});
   OpenAt(1006, "BookCafe");
   h.RunFor(1.0);
-  EXPECT_EQ(quest.shopPopUpPoint.localPosition(), (Vec3{-230, -80, 0}));
+  EXPECT_TRUE(HandOn(quest.shopPopUpPoint, items.bookCafeItemImg[4]));
   EXPECT_EQ(Usable(items.bookCafeItemImg), (std::vector<int>{4, 44}));
 
   // Past the tutorial everything opens up again.
@@ -206,9 +205,8 @@ TEST_F(UpgradeWindowTest, TheComicRoomTutorialLocksAllButItsItem) {
   struct Case {
     int step;
     int usable;
-    Vec3 pointer;
   };
-  const Case cases[] = {{3, 24, {-230, 573, 0}}, {6, 0, {-230, 200, 0}}, {9, 28, {-230, 185, 0}}};
+  const Case cases[] = {{3, 24}, {6, 0}, {9, 28}};
   comicRoom.scrollRectEx = h.engine.objects.Create("ComicRoomShopScroll");
   platform::ScrollRect& scroll = comicRoom.scrollRectEx.Add<platform::ScrollRect>();
   comicRoom.comicbookQuestTutoBool = true;
@@ -219,7 +217,7 @@ TEST_F(UpgradeWindowTest, TheComicRoomTutorialLocksAllButItsItem) {
     h.RunFor(1.0);
     EXPECT_TRUE(items.comicBookRoomItemImg[static_cast<size_t>(c.usable)].interactable());
     EXPECT_FALSE(items.comicBookRoomItemImg[24].interactable() && c.step != 3);
-    EXPECT_EQ(quest.shopPopUpPoint.localPosition(), c.pointer);
+    EXPECT_TRUE(HandOn(quest.shopPopUpPoint, items.comicBookRoomItemImg[static_cast<size_t>(c.usable)]));
     for (auto* tab : {&ui.recipeTab, &ui.comicBookTab, &ui.backGroundTab, &items.kitchenBottomBtn,
                       &items.bookCafeBottomBtn, &items.groupRoomBottomBtn})
       EXPECT_TRUE(Usable(*tab).empty());

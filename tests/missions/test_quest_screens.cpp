@@ -5,6 +5,7 @@
 #include <string>
 
 #include "harness/GameHarness.h"
+#include "harness/PointerChecks.h"
 #include "frame/TalkManager.h"
 #include "missions/QuestManager.h"
 #include "platform/render/render.h"
@@ -45,15 +46,11 @@ TEST(QuestScreens, TheIntroThenTheFirstStepWithItsHandOnTheTutorialButton) {
   game.RunFor(1.0);  // the hand has reached the tutorial button
   screen.Draw(game.engine.objects);
   ASSERT_TRUE(screen.SavePng(::testing::TempDir() + "quest_step_one.png"));
-  // The cafe floor is dimmed; the hand (drawn over the dim) sits on the tutorial button's lower left.
+  // The cafe floor is dimmed; the hand (drawn over the dim) touches the tutorial button.
   EXPECT_LT(Brightness(At(screen, 0, 300)), 300);
+  EXPECT_TRUE(HandOn(q.questPoint, q.tutorialBtn));
   const platform::Vec3 hand = q.questPoint.position();
-  EXPECT_NEAR(hand.x, 225, 0.5);
-  EXPECT_NEAR(hand.y, -630, 0.5);
   EXPECT_GT(Brightness(At(screen, hand.x, hand.y)), 450);
-  const platform::Vec3 button = q.tutorialBtn.position();
-  EXPECT_LT(std::abs(button.x - hand.x), 100);
-  EXPECT_LT(std::abs(button.y - hand.y), 100);
 
   // Two lines on, the quest window asks for the counter.
   game.Tap(q.tutorialBtn);

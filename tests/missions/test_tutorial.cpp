@@ -12,6 +12,7 @@
 #include "frame/TalkManager.h"
 #include "frame/UIManager.h"
 #include "harness/GameHarness.h"
+#include "harness/PointerChecks.h"
 #include "items/ItemManager.h"
 #include "missions/MissionManager.h"
 #include "missions/QuestManager.h"
@@ -209,16 +210,27 @@ class TutorialTest : public ::testing::Test {
     EXPECT_FALSE(q().questSetExitBtn.activeSelf());  // nothing to tap but the accept
     EXPECT_TRUE(game.Tap(q().questMoveReward[2]));
   }
-  void ExpectHandAt(float x, float y) {
+  // The hand has come to rest with its fingertip on the object the step is about.
+  void ExpectHandOn(GameObject target) {
     game.RunFor(1.0);
-    EXPECT_TRUE(q().questPoint.activeSelf());
-    EXPECT_NEAR(q().questPoint.localPosition().x, x, 0.01);
-    EXPECT_NEAR(q().questPoint.localPosition().y, y, 0.01);
+    // This script plays some steps without the guest on the floor: there the hand waits for its object.
+    if (target.activeInHierarchy()) {
+      EXPECT_TRUE(HandOn(q().questPoint, target));
+    } else {
+      EXPECT_EQ(q().pointer.TargetOf(q().questPoint), target) << target.name();
+    }
+  }
+  void ExpectFrameOn(GameObject frame, GameObject target) {
+    if (target.activeInHierarchy()) {
+      EXPECT_TRUE(FrameOn(frame, target));
+    } else {
+      EXPECT_EQ(q().pointer.TargetOf(frame), target) << target.name();
+    }
   }
   void ExpectHandOnShopButton() {
-    ExpectHandAt(-317, -880);
+    ExpectHandOn(q().bottomBtns[0]);
     EXPECT_TRUE(q().bottomBtns[0].interactable());
-    EXPECT_EQ(q().tutorialWhite.sizeDelta(), (platform::Vec2{190, 180}));
+    EXPECT_TRUE(FrameOn(q().tutorialWhite, q().bottomBtns[0]));
   }
 
   GameHarness game;
@@ -249,7 +261,7 @@ TEST_F(TutorialTest, ANewGamePlaysTheIntroAndEveryTutorialStepToACafeThatIsOpen)
   TapLine();
   EXPECT_EQ(Position(), 1);
   EXPECT_TRUE(q().tutorialBtn.activeSelf());
-  ExpectHandAt(250, -700);
+  ExpectHandOn(q().tutorialBtn);
 
   // Steps 2-5: the counter.
   ASSERT_TRUE(game.Tap(q().tutorialBtn));
@@ -269,7 +281,7 @@ TEST_F(TutorialTest, ANewGamePlaysTheIntroAndEveryTutorialStepToACafeThatIsOpen)
   ExpectHandOnShopButton();
   BuyCounter();
   EXPECT_FALSE(q().bottomBtns[0].interactable());
-  ExpectHandAt(250, -700);
+  ExpectHandOn(q().questCompleteBtn);
   EXPECT_EQ(TakeReward(), 350);
   EXPECT_FALSE(q().questCompleteBtn.activeSelf());
 
@@ -318,19 +330,21 @@ TEST_F(TutorialTest, ANewGamePlaysTheIntroAndEveryTutorialStepToACafeThatIsOpen)
   BuyFirstComicBook();
   ExpectSpeaking(1012);
   TapLine();
-  ExpectHandAt(-60, 100);
+  ExpectHandOn(cafe().guestCatAskBookItem[0]);
   EXPECT_TRUE(cafe().guestCatAskBookItem[0].interactable());
   ServeBook();
   ExpectSpeaking(1013);
   TapLine();
-  ExpectHandAt(-70, -180);
-  EXPECT_EQ(q().tutorialWhite.localPosition(), (platform::Vec3{-125, -90, 0}));
+  ExpectHandOn(cafe().guestCatTableMoneyBox[0]);
+  ExpectFrameOn(q().tutorialWhite, cafe().guestCatTableMoneyBox[0]);
   CollectBoxAt1013();
   ExpectSpeaking(2001);
   TapLine();
   ExpectSpeaking(2002);
   game.RunFor(1.0);
-  EXPECT_EQ(q().tutorialWhite.sizeDelta(), (platform::Vec2{915, 125}));  // the resource bar
+  // The resource bar: money, popularity and fish cans inside the frame.
+  for (const char* slot : {"MoneyBack", "PopularityBack", "CashBack"})
+    EXPECT_TRUE(RectOnCanvas(q().tutorialWhite).Contains(RectOnCanvas(game.Find(slot)))) << slot;
   TapLine();
   ExpectSpeaking(1014);
   TapLine();
@@ -346,7 +360,8 @@ TEST_F(TutorialTest, ANewGamePlaysTheIntroAndEveryTutorialStepToACafeThatIsOpen)
   EXPECT_TRUE(q().placeMoveSet.activeSelf());
   EXPECT_TRUE(q().placeMoveBtn[0].interactable());
   EXPECT_FALSE(q().placeMoveBtn[1].interactable());
-  ExpectHandAt(-390, -300);
+  ExpectHandOn(q().placeMoveBtn[0]);
+  EXPECT_TRUE(FrameOn(q().tutorialWhite, q().placeMoveBtn[0]));
   ASSERT_TRUE(game.Tap(q().placeMoveBtn[0]));
   EXPECT_TRUE(q().tutorialKitchenBlack.activeSelf());
   EXPECT_TRUE(q().kitchenBottomBtns[0].interactable());
@@ -356,7 +371,7 @@ TEST_F(TutorialTest, ANewGamePlaysTheIntroAndEveryTutorialStepToACafeThatIsOpen)
   EXPECT_EQ(Line(), q().questList[20].questEnDesc);
   TapLine();
   for (GameObject& b : q().placeMoveBtn) EXPECT_FALSE(b.interactable());
-  ExpectHandAt(-317, -880);
+  ExpectHandOn(q().kitchenBottomBtns[0]);
   BuyFirstRecipe();
   EXPECT_EQ(Quest(), 1019);
   EXPECT_EQ(TakeReward(), 150);
@@ -364,7 +379,7 @@ TEST_F(TutorialTest, ANewGamePlaysTheIntroAndEveryTutorialStepToACafeThatIsOpen)
   // Steps 20-23: the dish, its payment, the last money box and the end of the tutorial.
   ExpectSpeaking(1020);
   TapLine();
-  ExpectHandAt(-60, 100);
+  ExpectHandOn(cafe().guestCatAskCookItem[0]);
   EXPECT_TRUE(cafe().guestCatAskCookItem[0].interactable());
   TapDishBubbleAt1020();
   ExpectSpeaking(1021);
@@ -374,7 +389,7 @@ TEST_F(TutorialTest, ANewGamePlaysTheIntroAndEveryTutorialStepToACafeThatIsOpen)
   DishPaidAt1021();
   ExpectSpeaking(1022);
   TapLine();
-  ExpectHandAt(-45, -180);
+  ExpectHandOn(cafe().guestCatTableMoneyBox[0]);
   CollectBoxAt1022();
   ExpectSpeaking(1023);
   EXPECT_EQ(talk().talkType, "tutorialComplete");
@@ -424,8 +439,8 @@ TEST_F(TutorialTest, TheSinkChainSpeaksItsLinesWashesNineDishesAndPaysOnlyItsLas
   ExpectSpeaking(2007);
   TapLine();
   EXPECT_EQ(kitchen().sinkDishesCnt, 9);
-  ExpectHandAt(-280, 400);
-  EXPECT_EQ(q().tutorialKitchenWhite.sizeDelta(), (platform::Vec2{250, 250}));
+  ExpectHandOn(kitchen().sink[0]);
+  ExpectFrameOn(q().tutorialKitchenWhite, kitchen().sink[0]);
   WashAllDishes();
   ExpectSpeaking(2008);
   TapLine();

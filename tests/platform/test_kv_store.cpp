@@ -116,7 +116,7 @@ TEST_F(KvStoreFileTest, EverySetSurvivesAKilledProcess) {
     ok &= store->DeleteKey("Gone");
     ok &= store->SetInt("Replaced", 1);
     ok &= store->SetString("Replaced", "now a string");
-    return ok;
+    return ok && store->Flush();
   });
 
   const auto store = OpenOrFail();
@@ -149,7 +149,8 @@ TEST_F(KvStoreFileTest, DeleteAllSurvivesAKilledProcess) {
   }
   RunAndKill([this] {
     SqliteKeyValueStore* store = SqliteKeyValueStore::Open(path_).release();
-    return store != nullptr && store->GetInt("Money") == 5 && store->DeleteAll() && store->SetInt("QuestIndex", 1);
+    return store != nullptr && store->GetInt("Money") == 5 && store->DeleteAll() && store->SetInt("QuestIndex", 1) &&
+           store->Flush();
   });
   const auto store = OpenOrFail();
   ASSERT_NE(store, nullptr);
@@ -172,7 +173,7 @@ TEST_F(KvStoreFileTest, AStoreFromANewerGameIsRefusedUnchanged) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE kv (key TEXT PRIMARY KEY, type INTEGER, value); "
-                               "INSERT INTO kv VALUES ('Money', 2, '5'); PRAGMA user_version = 2;",
+                               "INSERT INTO kv VALUES ('Money', 2, '5'); PRAGMA user_version = 3;",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(db);
@@ -182,6 +183,28 @@ TEST_F(KvStoreFileTest, AStoreFromANewerGameIsRefusedUnchanged) {
   EXPECT_EQ(SqliteKeyValueStore::Open(path_, &error), nullptr);
   EXPECT_NE(error.find("newer"), std::string::npos) << error;
   EXPECT_TRUE(ReadBytes() == before) << "the file was changed";
+}
+
+TEST_F(KvStoreFileTest, AStoreOfTheFirstLayoutKeepsItsValues) {
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID; "
+                               "INSERT INTO kv VALUES ('Money', 2, '5'); PRAGMA user_version = 1;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+  }
+  {
+    auto store = OpenOrFail();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetString("Money"), "5");
+    EXPECT_EQ(store->Generation(), 0);
+    store->SetString("Money", "6");
+  }
+  auto store = OpenOrFail();
+  EXPECT_EQ(store->GetString("Money"), "6");
+  EXPECT_EQ(store->Generation(), 1);
 }
 
 TEST_F(KvStoreFileTest, SomeOtherDatabaseIsRefusedUnchanged) {
@@ -212,32 +235,99 @@ TEST_F(KvStoreFileTest, MissingFolderIsReported) {
   EXPECT_FALSE(error.empty());
 }
 
-TEST_F(KvStoreFileTest, AFailedWriteIsReportedAndKeepsTheOldValue) {
+// A frame's changes land together: a kill before the commit leaves none of them, one after leaves
+// all, and the file counts the states it has held.
+TEST_F(KvStoreFileTest, EachCommitIsOneWholeStateOfTheFile) {
+  int64_t before = 0;
+  {
+    auto store = OpenOrFail();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->Generation(), 0);
+    store->SetInt("CashMoney", 1);
+    store->SetString("Money", "100");
+    EXPECT_EQ(store->Generation(), 1);
+    store->Commit();
+    store->SetInt("CashMoney", 2);
+    store->SetInt("Popularity", 3);
+    EXPECT_EQ(store->Generation(), 2);
+    ASSERT_TRUE(store->Flush());
+    before = store->Generation();
+  }
+  RunAndKill([this] {
+    SqliteKeyValueStore* store = SqliteKeyValueStore::Open(path_).release();
+    if (store == nullptr) return false;
+    store->SetInt("CashMoney", 50);
+    store->SetString("Money", "5000");
+    return true;  // killed before the frame's commit
+  });
+  {
+    auto store = OpenOrFail();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("CashMoney"), 2);
+    EXPECT_EQ(store->GetString("Money"), "100");
+    EXPECT_EQ(store->Generation(), before);
+    store->RaiseGeneration(40);
+    EXPECT_EQ(store->Generation(), 41);
+    store->RaiseGeneration(7);  // never back
+    EXPECT_EQ(store->Generation(), 41);
+  }
+  EXPECT_EQ(OpenOrFail()->Generation(), 41);
+}
+
+// Another program holds the write lock: the game's changes wait for it off the frame's path and
+// land once it goes, none lost and none reported as failed.
+TEST_F(KvStoreFileTest, AForeignLockDelaysChangesWithoutLosingThem) {
   auto store = OpenOrFail();
   ASSERT_NE(store, nullptr);
-  ASSERT_TRUE(store->SetInt("CashMoney", 10));
+  store->SetInt("CashMoney", 10);
+  ASSERT_TRUE(store->Flush());
 
-  // Another connection holds the write lock past the store's busy wait.
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  for (int frame = 0; frame < 20; ++frame) {
+    store->SetInt("CashMoney", 11 + frame);
+    store->Commit();  // returns at once: the lock is held by this very thread
+  }
+  EXPECT_EQ(store->GetInt("CashMoney"), 30);
   EXPECT_FALSE(store->WriteFailed());
-  EXPECT_FALSE(store->SetInt("CashMoney", 99));
-  EXPECT_FALSE(store->LastError().empty());
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_TRUE(store->Flush());
+  store.reset();
+  EXPECT_EQ(OpenOrFail()->GetInt("CashMoney"), 30);
+}
+
+// A lock held past the retries: the change counts as failed, once, and still lands when the lock goes.
+TEST_F(KvStoreFileTest, ALockHeldPastTheRetriesIsReportedOnce) {
+  std::string error;
+  platform::StoreWriterSettings quick;
+  quick.lockedOutFor = std::chrono::milliseconds(200);
+  quick.retryEvery = std::chrono::milliseconds(10);
+  auto store = SqliteKeyValueStore::Open(path_, &error, nullptr, quick);
+  ASSERT_NE(store, nullptr) << error;
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  store->SetInt("CashMoney", 99);
+  EXPECT_FALSE(store->Flush());
   EXPECT_TRUE(store->WriteFailed());
   const std::string first = store->WriteFailure();
-  EXPECT_FALSE(first.empty());
-  EXPECT_FALSE(store->DeleteAll());
+  EXPECT_NE(first.find("locked"), std::string::npos) << first;
+  store->DeleteKey("Popularity");
+  EXPECT_FALSE(store->Flush());
   EXPECT_EQ(store->WriteFailure(), first);
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
 
-  EXPECT_EQ(store->GetInt("CashMoney"), 10);
-  // Progress was lost once; a later good change does not undo that.
-  EXPECT_TRUE(store->SetInt("CashMoney", 11));
+  // Progress was lost once; a later good change does not undo that, but nothing waits forever.
+  store->SetInt("Popularity", 11);
+  EXPECT_FALSE(store->Flush());
   EXPECT_TRUE(store->WriteFailed());
   store.reset();
-  EXPECT_EQ(OpenOrFail()->GetInt("CashMoney"), 11);
+  auto reopened = OpenOrFail();
+  EXPECT_EQ(reopened->GetInt("CashMoney"), 99);
+  EXPECT_EQ(reopened->GetInt("Popularity"), 11);
 }
 
 TEST_F(KvStoreFileTest, AReadOnlyFileIsRefusedAtOpenAndLeftAlone) {
@@ -278,8 +368,8 @@ TEST_F(KvStoreFileTest, AFullDiskIsRefusedAtOpen) {
   EXPECT_EQ(ReadBytes(), before);
 }
 
-// The disk fills during play: the failing change keeps the old value, the store says a change
-// failed, and the log has one line however many changes fail.
+// The disk fills during play: the game reads its new value on, the store says a change failed,
+// and the log has one line however many changes fail.
 TEST_F(KvStoreFileTest, AWriteThatFailsDuringPlayIsReportedOnce) {
   const std::string logPath = (folder_ / "stderr.txt").string();
   const int status = RunInChild(
@@ -291,7 +381,8 @@ TEST_F(KvStoreFileTest, AWriteThatFailsDuringPlayIsReportedOnce) {
         if (store->WriteFailed()) return 12;
         int failed = 0;
         for (int i = 0; i < 200; ++i) {
-          if (!store->SetString("Money", std::string(2000, 'a' + i % 26))) ++failed;
+          store->SetString("Money", std::string(2000, 'a' + i % 26));
+          if (!store->Flush()) ++failed;
         }
         if (failed == 0) return 13;
         if (!store->WriteFailed() || store->WriteFailure().empty()) return 14;

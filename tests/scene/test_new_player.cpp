@@ -11,6 +11,7 @@
 #include "frame/TalkManager.h"
 #include "frame/UIManager.h"
 #include "harness/GameHarness.h"
+#include "harness/PointerChecks.h"
 #include "items/ItemManager.h"
 #include "missions/MissionManager.h"
 #include "missions/QuestManager.h"
@@ -46,6 +47,7 @@ class NewPlayer : public ::testing::Test {
     }
     const platform::Vec3 at = button.position();
     const platform::Vec2 point{at.x, at.y};
+    ExpectHandsFollowed(button);
     GameObject top = platform::Input::ButtonAt(game.engine.objects, point);
     EXPECT_EQ(top.name(), button.name()) << "what the finger meets in place of " << button.name();
     game.engine.input.InjectTouch(platform::TouchPhase::Began, point);
@@ -53,6 +55,14 @@ class NewPlayer : public ::testing::Test {
     game.engine.input.InjectTouch(platform::TouchPhase::Ended, point);
     game.Frames(1);
     return top == button;
+  }
+  // At most one hand shows; a hand that shows when the player taps rests on what is tapped (the line box
+  // and a look around off the lesson's path, `offPath`, aside).
+  void ExpectHandsFollowed(GameObject tapped) {
+    const std::vector<GameObject> hands = quest().pointer.VisibleHands();
+    EXPECT_LE(hands.size(), 1u) << "hands on screen when " << tapped.name() << " is tapped";
+    if (hands.empty() || !quest().pointer.Settled(hands.front()) || tapped == talk().talkSet || offPath) return;
+    EXPECT_TRUE(HandOn(hands.front(), tapped)) << "tapping " << tapped.name();
   }
   bool LineOnScreen() { return talk().talkSet.activeInHierarchy(); }
   std::string Line() { return talk().catTalkTxt.text(); }
@@ -101,21 +111,26 @@ class NewPlayer : public ::testing::Test {
     ASSERT_TRUE(quest().questPoint.activeInHierarchy());
     const platform::Vec3 hand = quest().questPoint.position();
     const platform::Vec3 at = target.position();
-    // The fingertip points at the target from just beside it.
-    EXPECT_LE(std::hypot(hand.x - at.x, hand.y - at.y), 160.0f) << target.name();
+    (void)hand;
+    (void)at;
+    EXPECT_TRUE(HandOn(quest().questPoint, target));
   }
   // Opens the shop from the cafe's menu, finds the entry in its list and buys it from its pop-up.
-  void Buy(const std::string& entry, const std::string& tab = "", GameObject shopButton = {}) {
+  void Buy(const std::string& entry, const std::string& tab = "", GameObject shopButton = {},
+           const std::string& shots = "") {
     ASSERT_TRUE(TapOnScreen(shopButton.IsValid() ? shopButton : quest().bottomBtns[0]));
     ASSERT_TRUE(game.scene->itemManager->commonUpgradePopUp.activeInHierarchy());
+    game.RunFor(1.0);  // the shop's hand comes to rest
     GameObject icon = game.Find(entry);
     if (!tab.empty() && !icon.activeInHierarchy()) {  // the list is on another tab
       ASSERT_TRUE(TapOnScreen(game.Find(tab))) << tab;
     }
     ASSERT_TRUE(icon.IsValid()) << entry;
     ScrollInto(icon);
+    if (!shots.empty()) Picture(shots + "_entry");
     ASSERT_TRUE(TapOnScreen(icon)) << entry;
-    game.RunFor(0.5);  // the pop-up grows in
+    game.RunFor(1.0);  // the pop-up grows in, the hand moves onto its buy button
+    if (!shots.empty()) Picture(shots + "_buy");
     ASSERT_TRUE(TapOnScreen(game.scene->itemManager->buyConFirmBtn)) << entry;
     game.RunFor(1.0);
   }
@@ -144,12 +159,9 @@ class NewPlayer : public ::testing::Test {
     ASSERT_TRUE(quest().questCompleteBtn.activeInHierarchy()) << reward;
     const int64_t before = gm().Money();
     ASSERT_TRUE(TapOnScreen(quest().questCompleteBtn));
+    game.RunFor(1.0);  // the hand slides onto the reward button
     ASSERT_TRUE(TapOnScreen(quest().questMoveReward[1]));
     EXPECT_EQ(gm().Money() - before, reward);
-  }
-  void ExpectHandShown() {
-    game.RunFor(1.0);
-    EXPECT_TRUE(quest().questPoint.activeInHierarchy());
   }
   // Plays on until `met` holds, at most `seconds`.
   template <class Met>
@@ -168,6 +180,7 @@ class NewPlayer : public ::testing::Test {
   }
 
   GameHarness game;
+  bool offPath = false;  // the taps that follow look round instead of following the hand
 };
 
 TEST_F(NewPlayer, PlaysTheIntroAndTheTutorialByTaps) {
@@ -177,6 +190,7 @@ TEST_F(NewPlayer, PlaysTheIntroAndTheTutorialByTaps) {
   ExpectLine(1000);
   TapLineAway();
   ExpectHandOn(quest().tutorialBtn);
+  Picture("np_hand_tutorial_button");
   ASSERT_TRUE(TapOnScreen(quest().tutorialBtn));
   ExpectLine(1001);
   TapLineAway();
@@ -194,7 +208,10 @@ TEST_F(NewPlayer, PlaysTheIntroAndTheTutorialByTaps) {
   ExpectHandOn(quest().bottomBtns[0]);
   // A look into the shop first: it closes by its own button, which the tutorial's skip leaves clear.
   ASSERT_TRUE(TapOnScreen(quest().bottomBtns[0]));
+  game.RunFor(1.0);
+  offPath = true;
   ASSERT_TRUE(TapOnScreen(game.Find("CommonUpgradePopUpExitBtn")));
+  offPath = false;
   EXPECT_FALSE(game.scene->itemManager->commonUpgradePopUp.activeInHierarchy());
   for (GameObject tier : cafe().counter) EXPECT_FALSE(tier.activeInHierarchy());
   Buy("ShopIcon2001");
@@ -208,7 +225,7 @@ TEST_F(NewPlayer, PlaysTheIntroAndTheTutorialByTaps) {
   TapLineAway();
   AcceptQuest("Buy a cushion");
   ExpectHandOn(quest().bottomBtns[0]);
-  Buy("ShopIcon2045");
+  Buy("ShopIcon2045", "", {}, "np_hand_cushion");
   ExpectRewardTaken(300);
   ExpectLine(1005);
   TapLineAway();
@@ -245,12 +262,15 @@ TEST_F(NewPlayer, PlaysTheIntroAndTheTutorialByTaps) {
   Buy("ShopIcon4001", "TopTab2On");  // the step shows the comic books tab selected; its look is what the finger meets
   ExpectLine(1012);
   TapLineAway();
-  ExpectHandShown();  // over the guest's book bubble
+  ExpectHandOn(cafe().guestCatAskBookItem[0]);
+  Picture("np_hand_book_bubble");
   ASSERT_TRUE(TapOnScreen(cafe().guestCatAskBookItem[0]));
   game.RunFor(8.0);
   ExpectLine(1013);
   TapLineAway();
-  ExpectHandShown();  // over the seat's money box
+  ExpectHandOn(cafe().guestCatTableMoneyBox[0]);
+  EXPECT_TRUE(FrameOn(quest().tutorialWhite, cafe().guestCatTableMoneyBox[0]));
+  Picture("np_hand_money_box");
   const int64_t beforeBox = gm().Money();
   ASSERT_TRUE(TapOnScreen(cafe().guestCatTableMoneyBox[0]));
   game.RunFor(2.0);
@@ -285,7 +305,7 @@ TEST_F(NewPlayer, PlaysTheIntroAndTheTutorialByTaps) {
   // The first dish: ordered from the guest's bubble, cooked in the kitchen, paid into the money box.
   ExpectLine(1020);
   TapLineAway();
-  ExpectHandShown();  // over the guest's dish bubble
+  ExpectHandOn(cafe().guestCatAskCookItem[0]);
   ASSERT_TRUE(TapOnScreen(cafe().guestCatAskCookItem[0]));
   EXPECT_TRUE(game.scene->uIManager->kitchenSet.activeInHierarchy());
   ExpectLine(1021);
@@ -293,7 +313,7 @@ TEST_F(NewPlayer, PlaysTheIntroAndTheTutorialByTaps) {
   game.RunFor(20.0);
   ExpectLine(1022);
   TapLineAway();
-  ExpectHandShown();  // over the money box
+  ExpectHandOn(cafe().guestCatTableMoneyBox[0]);
   int64_t before = gm().Money();
   ASSERT_TRUE(TapOnScreen(cafe().guestCatTableMoneyBox[0]));
   game.RunFor(2.0);

@@ -1,5 +1,6 @@
 // Hiring worker cats through their windows, promotions and skills, waking them, vitamins, the "!"
 // marks and the worker tutorial, on the whole game.
+#include "harness/PointerChecks.h"
 #include "workers/WorkerFixture.h"
 
 #include "frame/TalkManager.h"
@@ -484,23 +485,35 @@ TEST_F(WorkerTutorial, HiresTheServingCatFreeAndPaysThreeVitamins) {
   for (size_t i = 1; i < 4; ++i) EXPECT_FALSE(Usable(a.arbeitCatImg[i])) << i;
   EXPECT_TRUE(Usable(a.arbeitCatImg[0]));
   EXPECT_TRUE(Usable(quest.bottomBtns[1]));
+  h.RunFor(1.0);
+  EXPECT_TRUE(HandOn(quest.questPoint, quest.bottomBtns[1]));
+  EXPECT_TRUE(FrameOn(quest.tutorialWhite, quest.bottomBtns[1]));
 
   ASSERT_TRUE(h.Tap(quest.bottomBtns[1]));  // the recruit button
   EXPECT_EQ(a.ArrbeitCatTalkIndex(), 3);
   EXPECT_EQ(talk.catTalkTxt.text(), Line(3));
   TapLine();
-  EXPECT_TRUE(a.arbeitPopUpPoint.activeSelf());
+  h.RunFor(1.0);
+  EXPECT_TRUE(HandOn(a.arbeitPopUpPoint, a.arbeitCatImg[0]));
+  EXPECT_LE(quest.pointer.VisibleHands().size(), 1u);
   ASSERT_TRUE(h.Tap(a.arbeitCatImg[0]));
   EXPECT_EQ(a.ArrbeitCatTalkIndex(), 4);
   EXPECT_EQ(talk.catTalkTxt.text(), Line(4));
   EXPECT_FALSE(Usable(a.arbeitCatEmployBtn));
   TapLine();
-  h.RunFor(0.6);
+  h.RunFor(1.0);
+  EXPECT_TRUE(HandOn(a.arbeitDescPopUpPoint, a.arbeitCatEmployBtn));
+  EXPECT_TRUE(FrameOn(a.arbeitTutorialWhite, a.arbeitCatEmployBtn));
+  EXPECT_EQ(quest.pointer.VisibleHands().size(), 1u);
   ASSERT_TRUE(h.Tap(a.arbeitCatEmployBtn));  // no hire yet: the window shows the hired look
   EXPECT_EQ(a.ArrbeitCatTalkIndex(), 5);
   EXPECT_FALSE(a.arbeitCatEmployBool[0]);
   EXPECT_FALSE(a.arbeitCatEmployBtn.activeSelf());
   EXPECT_TRUE(a.arbeitCatExpSlider.activeSelf());
+  h.RunFor(1.0);
+  // The frame shows what hiring gives: the bar and the pay-rise button.
+  EXPECT_TRUE(RectOnCanvas(a.arbeitTutorialWhite).Contains(RectOnCanvas(a.arbeitCatExpSlider)));
+  EXPECT_TRUE(RectOnCanvas(a.arbeitTutorialWhite).Contains(RectOnCanvas(a.arbeitCatPayUpButton)));
   TapLine();
   EXPECT_EQ(a.ArrbeitCatTalkIndex(), 6);
   EXPECT_EQ(talk.catTalkTxt.text(), Line(6));

@@ -1,0 +1,16 @@
+// The garret's doors: its tutorial step and new-mark on arrival, the cats' cool-down catch-up on resume.
+#include "frame/place_tables.h"
+#include "garret/GarretManager.h"
+
+namespace game {
+
+void GarretManager::OnPlaceEnter(const std::string& place) {
+  using P = place_tables::Place;
+  const auto at = place_tables::PlaceOf(place);
+  if (at == P::Garret && garretTutoTalkIndex == 5) QuestProgress();
+  if (at == P::BookCafe || at == P::Garret) garretMoveExImg.SetActive(false);
+}
+
+void GarretManager::OnResumeCatchUp(int32_t /*secondsAway*/) { GarretRoomCatReturnVisitTimeStartCheck(); }
+
+}  // namespace game

@@ -1,0 +1,13 @@
+// The silver-vine garden's door: its gauges refresh only while the garden is on screen.
+#include "frame/place_tables.h"
+#include "garret/SilverVineManager.h"
+
+namespace game {
+
+void SilverVineManager::OnPlaceEnter(const std::string& place) {
+  if (!silverVineOpenBool) return;
+  SilverVineWaterCorutineStop();
+  if (place_tables::PlaceOf(place) == place_tables::Place::SilverVine) SilverVineWaterCorutineStart();
+}
+
+}  // namespace game

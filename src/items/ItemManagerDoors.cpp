@@ -1,0 +1,21 @@
+// The shop's door: a restored save shows each bought background's mark and the look in use.
+#include "items/ItemManager.h"
+#include "platform/list_at.h"
+
+namespace game {
+
+using platform::FlagAt;
+
+void ItemManager::OnRestored() {
+  if (specialUseBool.empty()) specialUseBool.assign(100, false);
+  for (size_t j = 0; j < specialBuyBool.size(); ++j) {
+    if (!FlagAt(specialBuyBool, j)) continue;
+    if (j < specialItemConfirmImg.size()) specialItemConfirmImg[j].SetActive(true);
+    if (j < bgImg.size()) {
+      const std::vector<std::string>& sprites = FlagAt(specialUseBool, j) ? specialSprite : basicSprite;
+      if (j < sprites.size()) bgImg[j].SetSprite(sprites[j]);
+    }
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,155 @@
+// The rooms' doors: the catch-ups on resume and the arrival steps of a place move run in the scene's
+// order, each room's own steps in their own order. A witness between every two managers notes what
+// the rooms show at that moment, so the order in which their values change is the order of the steps.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "comic_room/ComicBookManager.h"
+#include "frame/GameManager.h"
+#include "frame/UIManager.h"
+#include "garret/GarretManager.h"
+#include "group_rooms/GroupRoomManager.h"
+#include "harness/RigTest.h"
+#include "minigames/FlatBirdManager.h"
+#include "missions/QuestManager.h"
+
+namespace game {
+namespace {
+
+class Witness : public Manager {
+ public:
+  explicit Witness(std::function<void()> note) : note_(std::move(note)) {}
+  void OnPlaceEnter(const std::string&) override { note_(); }
+  void OnResumeCatchUp(int32_t) override { note_(); }
+
+ private:
+  std::function<void()> note_;
+};
+
+class RoomDoors : public RigTest {
+ protected:
+  // What the rooms hold, one value per step under watch.
+  using Look = std::vector<double>;
+
+  // Puts a witness before the first manager and after every manager of the scene (once), and notes
+  // what the rooms show now.
+  void Watch(std::function<Look()> look) {
+    look_ = std::move(look);
+    looks_ = {look_()};
+    if (!witnesses_.empty()) return;
+    std::vector<Manager*> order;
+    auto add = [&] {
+      witnesses_.push_back(std::make_unique<Witness>([this] { looks_.push_back(look_()); }));
+      order.push_back(witnesses_.back().get());
+    };
+    add();
+    for (Manager* m : rig.scene->managerOrder) {
+      order.push_back(m);
+      add();
+    }
+    rig.scene->managerOrder = order;
+  }
+  // The steps in the order their values changed; a step that changed twice or with another is a fault.
+  std::vector<std::string> StepsInOrder(const std::vector<std::string>& names) {
+    std::vector<std::string> steps;
+    for (size_t k = 1; k < looks_.size(); ++k) {
+      std::string changed;
+      for (size_t v = 0; v < names.size(); ++v) {
+        if (looks_[k][v] != looks_[k - 1][v]) changed += (changed.empty() ? "" : "+") + names[v];
+      }
+      if (!changed.empty()) steps.push_back(changed);
+    }
+    return steps;
+  }
+
+  std::function<Look()> look_;
+  std::vector<std::unique_ptr<Witness>> witnesses_;
+  std::vector<Look> looks_;
+};
+
+TEST_F(RoomDoors, ResumeCatchUpsRunInTheScenesOrder) {
+  GameManager& gm = gameManager;
+  ComicBookManager& comic = *rig.scene->comicBookManager;
+  GroupRoomManager& group = *rig.scene->groupRoomManager;
+  GarretManager& garret = *rig.scene->garretManager;
+  FlatBirdManager& submarine = *rig.scene->flatBirdManager;
+  gm.SetMoneyPerSec(60);
+  gm.SetMoneyPerSecMax(100'000);
+  comic.comicBookMoneyPerSec = 60;
+  comic.comicBookMoneyPerSecMax = 100'000;
+  comic.bookRentalTime.assign(500, 0.0f);
+  comic.bookRentalBookSelfBool = {true, false, false, false, false, false};
+  comic.bookRentalingIndex = {0, 0, 0, 0, 0, 0};
+  comic.bookRentalTime[0] = 1000;
+  group.groupRoomBuyLevel = 1;
+  group.SetReservationTalkIndex(1000);
+  group.reservationIdSave = 0;
+  group.reservationTime[0] = 1000;
+  garret.garretOpenBool = true;
+  garret.returnVisitTime.assign(100, 0.0f);
+  garret.returnVisitTime[0] = 1000;
+  submarine.presentGameHeart = 10;
+  submarine.presentHeartTime = 720;
+
+  Watch([&] {
+    return Look{double(gm.autoMoney()),           double(comic.comicBookAutoMoney), comic.bookRentalTime[0],
+                group.reservationTime[0],         garret.returnVisitTime[0],        double(submarine.presentGameHeart)};
+  });
+  AwayFor(720);
+  gm.OnApplicationPause(false);
+
+  // The tip jar first, then each room in the scene's order, the submarine's hearts last. The comic
+  // room's door does its tips, then its rentals. The rooms' catch-ups share no value, so the order
+  // between two rooms changes nothing a player sees; this pins it all the same.
+  EXPECT_EQ(StepsInOrder({"tip jar", "comic tips", "comic rentals", "group room", "garret", "submarine"}),
+            (std::vector<std::string>{"tip jar", "comic tips+comic rentals", "group room", "garret", "submarine"}));
+  EXPECT_EQ(gm.autoMoney(), 720);
+  EXPECT_EQ(comic.comicBookAutoMoney, 720);
+  EXPECT_FLOAT_EQ(comic.bookRentalTime[0], 280);
+  EXPECT_FLOAT_EQ(group.reservationTime[0], 280);
+  EXPECT_FLOAT_EQ(garret.returnVisitTime[0], 280);
+  EXPECT_EQ(submarine.presentGameHeart, 11);
+}
+
+TEST_F(RoomDoors, PlaceStepsRunAfterTheRestackInTheScenesOrder) {
+  UIManager& ui = *rig.scene->uIManager;
+  ComicBookManager& comic = *rig.scene->comicBookManager;
+  GroupRoomManager& group = *rig.scene->groupRoomManager;
+  GarretManager& garret = *rig.scene->garretManager;
+  platform::World& world = engine.objects;
+  const platform::GameObject places = world.Create("Places");
+  for (platform::GameObject* root : {&ui.kitchenSet, &ui.bookCafeSet, &ui.groupRoomSet, &ui.comicBookSet,
+                                     &ui.launderetteSet, &ui.garretSet, &ui.silverVineSet})
+    *root = world.Create("Place", places);
+  ui.boxColliders = {Obj("collider", true)};
+  for (platform::GameObject* mark : {&comic.comicBookMoveExImg, &group.groupRoomMoveExImg, &group.reservationBtnExImg,
+                                     &garret.garretMoveExImg})
+    *mark = Obj("mark", true);
+
+  Watch([&] {
+    return Look{double(ui.bookCafeSet.GetSiblingIndex()), double(comic.comicBookMoveExImg.activeSelf()),
+                double(group.groupRoomMoveExImg.activeSelf() + group.reservationBtnExImg.activeSelf()),
+                double(garret.garretMoveExImg.activeSelf())};
+  });
+  ui.MovePlace("BookCafe");
+  EXPECT_EQ(ui.nowPlace, "BookCafe");
+  EXPECT_EQ(StepsInOrder({"cafe on top", "comic mark", "group marks", "garret mark"}),
+            (std::vector<std::string>{"cafe on top", "comic mark", "group marks", "garret mark"}));
+
+  // The launderette's colliders go before the rooms' own steps; an unknown name moves nothing.
+  Watch([&] { return Look{double(ui.launderetteSet.GetSiblingIndex()), double(ui.boxColliders[0].activeSelf())}; });
+  ui.MovePlace("Launderette");
+  EXPECT_EQ(StepsInOrder({"launderette on top", "colliders off"}),
+            (std::vector<std::string>{"launderette on top", "colliders off"}));
+  looks_.clear();
+  ui.MovePlace("Attic");
+  EXPECT_TRUE(looks_.empty()) << "no room's door opens for an unknown place";
+  EXPECT_EQ(ui.nowPlace, "Attic");
+}
+
+}  // namespace
+}  // namespace game
