@@ -29,6 +29,8 @@
 #include "garret/SilverVineManager.h"
 #include "minigames/MiniGameManager.h"
 #include "minigames/FlatBirdManager.h"
+#include "minigames/PlayerMove.h"
+#include "minigames/SubmarineScreens.h"
 #include "minigames/FlatBirdDataManager.h"
 #include "minigames/MoleGameManager.h"
 #include "minigames/FishGameManager.h"
@@ -60,6 +62,7 @@
 #include "frame/ShellScreens.h"
 #include "frame/TalkScreens.h"
 #include "workers/WorkerScreens.h"
+#include "garret/GarretScreens.h"
 #include "stories/StoryScreens.h"
 #include "scene/Manager.h"
 
@@ -103,6 +106,7 @@ GameScene::GameScene(const GameServices& services, TimeServer& time) : services_
   Register(miniGameManager, "MiniGameManager");
   Register(flatBirdManager, "FlatBirdManager");
   Register(flatBirdDataManager, "FlatBirdDataManager");
+  Register(playerMove, "PlayerMove");
   Register(moleGameManager, "MoleGameManager");
   Register(fishGameManager, "FishGameManager");
   Register(ddongVoidManager, "DdongVoidManager");
@@ -155,8 +159,11 @@ void GameScene::Build() {
   BuildGroupRoomScreens(world, canvas, *this);
   BuildBagScreens(world, canvas, *this);
   BuildWorkerScreens(world, canvas, *this);
+  BuildGarretScreens(world, canvas, *this);
   BuildCashShopScreens(world, canvas, *this);
   BuildStoryScreens(world, canvas, *this);
+  BuildSubmarineScreens(world, canvas, *this);
+  BuildGardenScreens(world, canvas, *this);  // after the submarine's window: its lesson points into it
   BuildShellScreens(world, canvas, *this);
   BuildTalkScreens(world, canvas, *this);  // the dialogue box covers every screen: keep it last
 }
