@@ -52,10 +52,10 @@ Session::~Session() {
 
 bool Session::ProgressLost() const { return owned->store->WriteFailed() || scene->dataManager->SaveWriteFailed(); }
 
-bool Session::StartRefused() const { return booted_ && scene->dataManager->saveFileUnreadable; }
+bool Session::StartRefused() const { return scene->Awoken() && scene->dataManager->saveFileUnreadable; }
 
 void Session::TellPlayerOfSaveTrouble() {
-  if (!booted_) return;  // the notice is on the game scene's screens
+  if (!scene->Awoken()) return;  // the notice is on the game scene's screens
   UIManager& ui = *scene->uIManager;
   if (!toldStoreSetAside_ && !owned->storeSetAside.empty()) {
     toldStoreSetAside_ = true;
@@ -74,7 +74,6 @@ void Session::TellPlayerOfSaveTrouble() {
 void Session::Boot(const std::vector<size_t>& creationOrder) {
   scene->Build();
   scene->Awake(creationOrder);
-  booted_ = true;
 }
 
 void Session::BootLoading() {

@@ -74,7 +74,6 @@ class Session {
   bool toldProgressLost_ = false;
   bool toldFileSetAside_ = false;
   bool toldStoreSetAside_ = false;
-  bool booted_ = false;
   std::shared_ptr<platform::SceneLoadOperation> LoadGameScene();
   // One frame of the game scene's background load, after the frame's routines.
   void AdvanceGameLoad();
