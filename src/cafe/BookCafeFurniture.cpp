@@ -1,6 +1,7 @@
 // The cafe's furniture tiers: the show-tier operation of every slot, the cushion look and the buy effect.
 #include "cafe/buy_effect.h"
 #include "cafe/BookCafeManager.h"
+#include "cafe/cafe_tables.h"
 #include "cafe/furniture_tables.h"
 #include "missions/QuestManager.h"
 #include "platform/tween.h"
@@ -152,6 +153,12 @@ void BookCafeManager::FootHoldBuyUpgrade(int counterId) {
 }
 void BookCafeManager::SnackBarBuyUpgrade(int counterId) {
   SwitchTier(*this, *services().tweens, CafeSlot::SnackBar, counterId, snackBar, snackBarBool, snackBarUseImg);
+  ShowSnackBarMoneyBox();
+}
+
+// The snack bar's money box stands on the floor once a snack bar does.
+void BookCafeManager::ShowSnackBarMoneyBox() {
+  guestCatTableMoneyBox[static_cast<size_t>(cafe_tables::kSeats)].SetActive(SnackBarShown());
 }
 void BookCafeManager::StairsBuyUpgrade(int counterId) {
   SwitchTier(*this, *services().tweens, CafeSlot::Stairs, counterId, stairs, stairsBool, stairsUseImg);

@@ -501,6 +501,7 @@ void BookCafeManager::ShowSeatCookingIcon(int seat, const std::string& icon) {
   KitchenManager& kitchen = *scene().kitchenManager;
   kitchen.bookCafeMakeRecipeItemImg[static_cast<size_t>(seat)].SetSprite(icon);
   kitchen.bookCafeMakeRecipeItemBackImg[static_cast<size_t>(seat)].SetSprite(icon);
+  recipeObj[static_cast<size_t>(seat)].SetSprite(icon);  // the dish on the table
 }
 
 // ---- cooking ----
@@ -600,8 +601,11 @@ void BookCafeManager::SpeakTutorialCoffeeLine() {
 platform::Routine BookCafeManager::CookMakeEffectCorutine(int position) {
   platform::GameObject effect = At(cookMakeEffect, position, platform::GameObject());
   effect.SetActive(true);
-  if (platform::Animator* animator = effect.GetAnimator()) animator->SetTrigger("isEffect");
-  co_await platform::Wait(1.0f);
+  co_await platform::Wait(0.3f);
+  platform::Animator* animator = effect.GetAnimator();
+  if (animator) animator->SetBool("isEffect", true);
+  co_await platform::Wait(0.8f);
+  if (animator) animator->SetBool("isEffect", false);
   effect.SetActive(false);
 }
 

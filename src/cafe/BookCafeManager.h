@@ -85,6 +85,7 @@ class BookCafeManager : public Manager {
   void AirConditionerBuyUpgrade(int counterId);
   void FootHoldBuyUpgrade(int counterId);
   void SnackBarBuyUpgrade(int counterId);
+  void ShowSnackBarMoneyBox();
   void StairsBuyUpgrade(int counterId);
   void SittingCushionBuyUpgrade(int counterId);
   void WallBuyUpgrade(int counterId);

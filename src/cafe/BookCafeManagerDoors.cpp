@@ -51,6 +51,8 @@ void BookCafeManager::OnRestored() {
     }
   }
 
+  ShowSnackBarMoneyBox();
+
   for (size_t i = 0; i < sittingCushionBool.size() && i < sittingCushion.size(); ++i)
     sittingCushion[i].SetActive(sittingCushionBool[i]);
 

@@ -168,6 +168,7 @@ void BuildCafeFloor(World& w, GameObject place, BookCafeManager& cafe, KitchenMa
     GameObject picture = Panel(w, "MoneyBoxImg" + n, container, {0, 0, 0}, {110, 90}, kWhite, "UI/MoneyBox");
     NoTaps(picture);
     cafe.guestCatTableMoneyBox[b] = container;
+    if (box == cafe_tables::kSeats) container.SetActive(false);  // until a snack bar is bought
     cafe.moneyItemPosition[b] = Spot(w, "MoneyItemPosition" + n, place, {at.x - 60, at.y + 60, 0});
     cafe.moneyPlusTxt[b] = Label(w, "MoneyPlusTxt" + n, place, {label.x, label.restY, 0}, {260, 60}, 38,
                                  {0.95f, 0.70f, 0.10f, 1});

@@ -40,7 +40,10 @@ platform::Routine BookCafeManager::GuestCatTriggerCorutine(platform::GameObject 
   if (!figure.IsValid() || guestCatTriggerEpoch[key] != epoch) co_return;
   ++guestCatTriggerEpoch[key];
   if (trigger == GuestCat::Counter) figure.SetParent(group);
-  figure.SetAsFirstSibling();  // behind the rest of the group
+  // Behind the rest of the group; at the tables our guests are drawn whole (a face on its cushion), so
+  // there a seated guest stays in front of the cushions, tables and dishes instead.
+  if (trigger == GuestCat::Table) figure.SetAsLastSibling();
+  else figure.SetAsFirstSibling();
 }
 
 }  // namespace game

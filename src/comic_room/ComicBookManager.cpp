@@ -1,16 +1,15 @@
 #include "comic_room/ComicBookManager.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <initializer_list>
 
+#include "comic_room/comic_tables.h"
 #include "frame/GameManager.h"
-#include "garret/GarretManager.h"
 #include "items/ItemManager.h"
 #include "platform/kv_store.h"
 #include "platform/localization.h"
-#include "platform/sound.h"
+#include "platform/random.h"
+#include "platform/tween.h"
 #include "shop/AdManager.h"
 #include "stories/CatStoryManager.h"
 
@@ -19,238 +18,195 @@ namespace game {
 namespace {
 
 constexpr const char* kQuestIndexKey = "ComicBookQuestIndex";
+constexpr float kDropEverySeconds = 60;
 
 template <class T>
 void FillWhenShort(std::vector<T>& list, std::size_t size, T value) {
   if (list.size() < size) list.resize(size, value);
 }
 
-void SetActiveAt(std::vector<platform::GameObject>& objects, std::size_t i, bool on) {
-  if (i < objects.size()) objects[i].SetActive(on);
-}
-
-bool InRange(int index, std::size_t size) { return index >= 0 && static_cast<std::size_t>(index) < size; }
-
 }  // namespace
 
-struct ComicBookManager::TierSlot {
-  int firstId;
-  int effectNumber;
-  std::vector<bool>* flags;
-  std::vector<platform::GameObject>* objects;
-  std::vector<platform::GameObject>* marks;
-  bool gate;
-};
-
 ComicBookManager::ComicBookManager(platform::Scheduler* scheduler) : Manager(scheduler) {
-  RegisterRoutine("ComicBookAutoMoneyMoveCorutine",
-                  [this](const platform::RoutineArg& a) { return ComicBookAutoMoneyMoveCorutine(a.AsInt()); });
+  using platform::RoutineArg;
+  RegisterRoutine("BuyEffectCorutine", [this](const RoutineArg& a) { return BuyEffectCorutine(a.AsInt()); });
+  RegisterRoutine("ComicBookAutoMoneyCorutine", [this](const RoutineArg&) { return ComicBookAutoMoneyCorutine(); });
+  RegisterRoutine("WorkImgFadeCorutine", [this](const RoutineArg&) { return WorkImgFadeCorutine(); });
+  RegisterRoutine("comicBookGuestCatBookSelf", [this](const RoutineArg& a) {
+    const platform::GameObject* guest = a.AsObject<platform::GameObject>();
+    return ComicBookGuestCatBookSelf(guest ? *guest : platform::GameObject{});
+  });
+  RegisterRoutine("comicBookGuestCatBookSelfTableBool",
+                  [this](const RoutineArg& a) { return ComicBookGuestCatBookSelfTableBool(a.AsInt()); });
+  RegisterRoutine("comicBookGuestCatDestroy", [this](const RoutineArg& a) {
+    const platform::GameObject* guest = a.AsObject<platform::GameObject>();
+    return ComicBookGuestCatDestroy(guest ? *guest : platform::GameObject{});
+  });
+  RegisterRoutine("DumyBookPickUpCorutine", [this](const RoutineArg& a) { return DumyBookPickUpCorutine(a.AsInt()); });
+  RegisterRoutine("MoneyGetCorutine", [this](const RoutineArg& a) { return MoneyGetCorutine(a.AsInt()); });
 }
 
 int ComicBookManager::ComicBookQuestIndex() const { return services().store->GetInt(kQuestIndexKey, 0); }
 
-void ComicBookManager::SetComicBookQuestIndex(int value) {
-  services().store->SetInt(kQuestIndexKey, value);
-}
+void ComicBookManager::SetComicBookQuestIndex(int value) { services().store->SetInt(kQuestIndexKey, value); }
 
 int ComicBookManager::TimeAway() const { return scene().gameManager->timeAfterLastPlay(); }
 
-void ComicBookManager::AutoMoneyCheck() {
-  if (comicBookAutoMoney < 0) comicBookAutoMoney = 0;
-  for (const auto& table : librarianTable) {
-    if (table.activeSelf()) {
-      tipBtn.SetActive(true);
-      break;
-    }
-  }
-  // Wide product: a long absence must not wrap the tips around to a negative amount.
-  std::int64_t income = static_cast<std::int64_t>(comicBookMoneyPerSec) * TimeAway() / 60;
-  std::int64_t total = static_cast<std::int64_t>(comicBookAutoMoney) + income;
-  if (total > comicBookMoneyPerSecMax) total = comicBookMoneyPerSecMax;
-  comicBookAutoMoney = static_cast<int>(total);
+const std::string& ComicBookManager::Language() const { return services().localization->CurrentLanguage(); }
+
+const std::string* ComicBookManager::PickTitle(const BookRenTalVO& row) const {
+  return platform::Pick(Language(), row.bookTitle, row.bookEnTitle, row.bookJapTitle, row.bookCh0Title,
+                        row.bookCh1Title);
 }
 
-void ComicBookManager::RentalTimePauseCheck() {
-  float longest = bookRentalItemList.empty() ? kLongestRentalTime : bookRentalItemList.back().bookRentalTime;
-  int away = TimeAway();
-  std::size_t slots = std::min(bookRentalBookSelfBool.size(), bookRentalingIndex.size());
-  for (std::size_t s = 0; s < slots && s < kShelfCount; ++s) {
-    if (!bookRentalBookSelfBool[s]) continue;
-    int b = bookRentalingIndex[s];
-    if (!InRange(b, bookRentalTime.size())) continue;
-    float& left = bookRentalTime[b];
-    if (left > 0) left -= static_cast<float>(away);
-    float whole = std::trunc(left);
-    if (whole < 0 || whole > longest) left = 0;
+void ComicBookManager::CountStory(int quest, int subGoal) {
+  scene().catStoryManager->RaiseQuestCounter(quest, subGoal);
+}
+
+// ---- Creation ----
+
+void ComicBookManager::Awake() {
+  BookItemGenerate();
+  BookRentalItemGenerate();
+}
+
+void ComicBookManager::BookItemGenerate() {
+  std::vector<BookVO>* lists[2] = {&bookItemList_0, &bookItemList_1};
+  for (int series = 0; series < 2; ++series) {
+    std::vector<BookVO>& list = *lists[series];
+    list.clear();
+    for (int p = 0; p < comic_tables::kSeriesParts; ++p)
+      list.push_back({1001 + p, comic_tables::SeriesPartTitle(series, p)[0], comic_tables::SeriesOpenCount(series, p)});
   }
 }
 
-void ComicBookManager::ShowTier(const TierSlot& slot, int positionId) {
-  int tier = positionId - slot.firstId;
-  if (tier < 0 || tier > 3) return;  // another slot's item
-  if (slot.flags->empty()) slot.flags->assign(kTierListSize, false);
-  FillWhenShort(*slot.flags, std::size_t{4}, false);
-  for (auto& object : *slot.objects) object.SetActive(false);
-  for (int k = 0; k < 4; ++k) (*slot.flags)[k] = false;
-  for (auto& mark : *slot.marks) mark.SetActive(false);
-  StartCoroutine("BuyEffectCorutine", slot.effectNumber);
-  bool librarian = slot.firstId == 6601;
-  if (librarian && !ceoCat.activeSelf()) ceoCat.SetActive(true);
-
-  if (slot.gate) {
-    static constexpr std::array<std::array<int, 2>, 4> kGateObjects = {{{0, -1}, {1, 2}, {3, 4}, {5, -1}}};
-    for (int i : kGateObjects[tier]) {
-      if (i >= 0) SetActiveAt(*slot.objects, static_cast<std::size_t>(i), true);
-    }
-  } else {
-    SetActiveAt(*slot.objects, static_cast<std::size_t>(tier), true);
-  }
-  (*slot.flags)[tier] = true;
-  SetActiveAt(*slot.marks, static_cast<std::size_t>(tier), true);
-  if (librarian && tier == 0) {
-    comicBookAutoMoneyCorutine = StartCoroutine("ComicBookAutoMoneyCorutine");
-    tipBtn.SetActive(true);
+void ComicBookManager::BookRentalItemGenerate() {
+  const std::vector<ItemVO>& catalogue = scene().itemManager->comicBookItemList;
+  for (const comic_tables::RentalRow& row : comic_tables::RentalRows()) {
+    const std::size_t i = static_cast<std::size_t>(row.bookId - comic_tables::kFirstBookId);
+    if (i >= catalogue.size()) continue;  // the catalogue is built first; a short one leaves its rows out
+    const ItemVO& c = catalogue[i];
+    bookRentalItemList.emplace_back(row.bookId, c.itemName, c.itemDesc, row.price, row.seconds, c.itemEnName,
+                                    c.itemEnDesc, c.itemJapanName, c.itemJapanDesc, c.itemCh0Name, c.itemCh0Desc,
+                                    c.itemCh1Name, c.itemCh1Desc);
   }
 }
 
-void ComicBookManager::NOneBookSelfBuyUpgrade(int id) {
-  ShowTier({6001, 0, &nOneBookSelfBool, &nOneBookSelf, &nOneBookSelfUseImg, false}, id);
-}
-void ComicBookManager::NTwoBookSelfBuyUpgrade(int id) {
-  ShowTier({6101, 1, &nTwoBookSelfBool, &nTwoBookSelf, &nTwoBookSelfUseImg, false}, id);
-}
-void ComicBookManager::NThreeBookSelfBuyUpgrade(int id) {
-  ShowTier({6201, 2, &nThreeBookSelfBool, &nThreeBookSelf, &nThreeBookSelfUseImg, false}, id);
-}
-void ComicBookManager::NFourBookSelfBuyUpgrade(int id) {
-  ShowTier({6301, 3, &nFourBookSelfBool, &nFourBookSelf, &nFourBookSelfUseImg, false}, id);
-}
-void ComicBookManager::NFiveBookSelfBuyUpgrade(int id) {
-  ShowTier({6401, 4, &nFiveBookSelfBool, &nFiveBookSelf, &nFiveBookSelfUseImg, false}, id);
-}
-void ComicBookManager::NSixBookSelfBuyUpgrade(int id) {
-  ShowTier({6501, 5, &nSixBookSelfBool, &nSixBookSelf, &nSixBookSelfUseImg, false}, id);
-}
-void ComicBookManager::LibrarianTableBuyUpgrade(int id) {
-  ShowTier({6601, 6, &librarianTableBool, &librarianTable, &librarianTableUseImg, false}, id);
-}
-void ComicBookManager::ReturnBookBuyUpgrade(int id) {
-  ShowTier({6701, 7, &returnBookBool, &returnBook, &returnBookUseImg, false}, id);
-}
-void ComicBookManager::GateBuyUpgrade(int id) { ShowTier({6801, 8, &gateBool, &gate, &gateUseImg, true}, id); }
-void ComicBookManager::TreeBuyUpgrade(int id) { ShowTier({6901, 9, &treeBool, &tree, &treeUseImg, false}, id); }
-void ComicBookManager::LadderBuyUpgrade(int id) {
-  ShowTier({6051, 10, &ladderBool, &ladder, &ladderUseImg, false}, id);
-}
-void ComicBookManager::WallBookBuyUpgrade(int id) {
-  ShowTier({6151, 11, &wallBookBool, &wallBook, &wallBookUseImg, false}, id);
+// ---- Start ----
+
+void ComicBookManager::Start() {
+  ItemUiInit();
+  ComicBookInit();
+  QuestGenerate();
+  rentalTimeUIInit_ = StartCoroutine(RentalTimeUIInit());
+  timeCheck_ = StartCoroutine(ComicBookTimeCheckCorutine());
+  RestoreRentalsAtStart(TimeAway());
+  scene().itemManager->groupComicBookLeftTabSet[1].SetActive(comicBookQuestClear);
 }
 
-void ComicBookManager::QuestProgress() {}
-
-void ComicBookManager::QuestUiInit() { questBtn.SetActive(true); }
-
-void ComicBookManager::QuestCompleteUIInit() {
-  questBtn.SetActive(false);
-  questCompleteBtn.SetActive(true);
-  questCompleteBool = true;
-}
-
-void ComicBookManager::QuestMove() {}
-
-void ComicBookManager::ComicBookRentalShopMove(int position) { (void)position; }
-
-void ComicBookManager::DayMissionOpenPopUpUIInit() {}
-
-void ComicBookManager::BookRental() {
-  int b = selectBookRentalItem;
-  int s = selectBookSelfItem - 1;
+void ComicBookManager::ComicBookInit() {
   FillWhenShort(bookRentalTime, kBookListSize, 0.0f);
   FillWhenShort(bookRentalBool, kBookListSize, false);
   FillWhenShort(bookRentalBookSelfBool, kShelfCount, false);
   FillWhenShort(bookRentalingIndex, kShelfCount, 0);
-  if (!InRange(b, bookRentalItemList.size()) || !InRange(s, kShelfCount)) return;
-  float cut = 0;
-  for (float c : {scene().itemManager->comicBookTimeDecrease,
-                  scene().garretManager->comicBookRentalTimeDecrease,
-                  scene().garretManager->allTimeDecrease}) {
-    if (c > 0) cut += c;
+  FillWhenShort(bookRentalCnt, kBookListSize, 0);
+  // A damaged save may name a book the room does not have: that shelf is freed, never read past a list.
+  for (std::size_t s = 0; s < kShelfCount; ++s) {
+    const int b = bookRentalingIndex[s];
+    if (b >= 0 && b < kBookCount) continue;
+    bookRentalingIndex[s] = 0;
+    bookRentalBookSelfBool[s] = false;
   }
-  float full = bookRentalItemList[b].bookRentalTime;
-  bookRentalTime[b] = cut > 0 ? full * (100.0f - cut) / 100.0f : full;
-  bookRentalBool[b] = true;
-  bookRentalBookSelfBool[s] = true;
-  bookRentalingIndex[s] = b;
+  for (float& left : bookRentalTime) {
+    if (!std::isfinite(left)) left = 0;
+  }
 }
 
-void ComicBookManager::SandTimeItemUse() {}
-
-void ComicBookManager::ComicBookGuestCatMakeMove(int guestCatNumber) { (void)guestCatNumber; }
-
-void ComicBookManager::MoneyGet(int moneyPosition) { (void)moneyPosition; }
-
-void ComicBookManager::DumyBookPickUp(int DumyBookPosition) { (void)DumyBookPosition; }
-
-void ComicBookManager::ComicBookReturnRewardGet(int bookId) { (void)bookId; }
-
-void ComicBookManager::ComicBookAutoMoneyGet(const std::string& type) {
-  services().sound->PostEvent("CatOne");
-  comicBookAutoMoneyType = type;
-  // The box is emptied as the coins take off, so a second tap during the flight pays nothing more;
-  // each flight pays what it took.
-  int amount = std::max(comicBookAutoMoney, 0);
-  comicBookAutoMoney = 0;
-  StartCoroutine("ComicBookAutoMoneyMoveCorutine", amount);
-  ComicBookAutoMoneyUIExit();
+void ComicBookManager::RestoreRentalsAtStart(int secondsAway) {
+  const int away = std::max(secondsAway, 0);  // a stamp ahead of the clock never adds time
+  for (std::size_t s = 0; s < kShelfCount && s < bookRentalBookSelfBool.size(); ++s) {
+    if (!bookRentalBookSelfBool[s]) continue;
+    float& left = bookRentalTime[static_cast<std::size_t>(bookRentalingIndex[s])];
+    left = left - static_cast<float>(away) > 0 ? left - static_cast<float>(away) : 0.0f;
+    const float whole = std::trunc(left);
+    if (whole < 0 || whole > kLongestRentalTime) left = 0;
+  }
 }
 
-platform::Routine ComicBookManager::ComicBookAutoMoneyMoveCorutine(int amount) {
-  co_await platform::Wait(1.0f);
-  services().sound->PostEvent("MoneyGet");
-  std::int64_t paid = comicBookAutoMoneyType == "Ad" ? 2 * static_cast<std::int64_t>(amount) : amount;
-  scene().gameManager->EarnMoney(paid);
-  // Quest 35 counts collected tips, past its target too, until it is completed.
-  constexpr int kTipQuest = 35;
-  scene().catStoryManager->RaiseQuestCounter(kTipQuest, 1, paid);
+// ---- Catch-ups ----
+
+void ComicBookManager::RentalTimePauseCheck() {
+  const int away = std::max(TimeAway(), 0);
+  for (std::size_t s = 0; s < kShelfCount && s < bookRentalBookSelfBool.size() && s < bookRentalingIndex.size(); ++s) {
+    if (!bookRentalBookSelfBool[s]) continue;
+    const int b = bookRentalingIndex[s];
+    if (b < 0 || static_cast<std::size_t>(b) >= bookRentalTime.size()) continue;
+    float& left = bookRentalTime[static_cast<std::size_t>(b)];
+    if (left > 0) left -= static_cast<float>(away);
+    const float whole = std::trunc(left);
+    if (whole < 0 || whole > kLongestRentalTime) left = 0;
+  }
 }
+
+// ---- Every frame: rental countdowns and dropped books ----
+
+platform::Routine ComicBookManager::ComicBookTimeCheckCorutine() {
+  while (true) {
+    const float dt = GetScheduler() ? GetScheduler()->Clock().deltaTime : 0.0f;
+    for (std::size_t s = 0; s < kShelfCount && s < bookRentalBookSelfBool.size(); ++s) {
+      if (!bookRentalBookSelfBool[s]) continue;
+      float& left = bookRentalTime[static_cast<std::size_t>(bookRentalingIndex[s])];
+      if (left > 0) left -= dt;
+    }
+    if (comicBookQuestClear) {
+      if (dumyTime < kDropEverySeconds) {
+        dumyTime += dt;
+      } else {
+        DropBook();
+        dumyTime = 0;
+      }
+    }
+    co_await platform::Wait(0);
+  }
+}
+
+void ComicBookManager::DropBook() {
+  if (dumyBooks.size() < static_cast<std::size_t>(comic_tables::kDropSpots)) return;
+  int k = services().random->Range(0, comic_tables::kDropSpots);
+  if (dumyBooks[static_cast<std::size_t>(k)].activeSelf()) {
+    k = -1;
+    for (int i = 0; i < comic_tables::kDropSpots && k < 0; ++i) {
+      if (!dumyBooks[static_cast<std::size_t>(i)].activeSelf()) k = i;
+    }
+    if (k < 0) return;  // every spot has a book
+  }
+  platform::GameObject book = dumyBooks[static_cast<std::size_t>(k)];
+  services().tweens->DOLocalJump(book, comic_tables::DropSpot(k), 130, 1, 0.8f);
+  book.SetActive(true);
+}
+
+// ---- Labels ----
 
 void ComicBookManager::ItemUiInit() {
   for (std::size_t i = 0; i < bookRentalItemList.size() && i < bookRentalName.size(); ++i) {
-    const BookRenTalVO& row = bookRentalItemList[i];
-    const std::string* title = services().localization->Pick(
-        {row.bookTitle, row.bookEnTitle, row.bookJapTitle, row.bookCh0Title, row.bookCh1Title});
-    if (title) bookRentalName[i].SetText(*title);
+    if (const std::string* title = PickTitle(bookRentalItemList[i])) bookRentalName[i].SetText(*title);
+  }
+  for (const auto& [label, texts] : roomLabels) {
+    if (const std::string* text = services().localization->Pick(texts)) label.SetText(*text);
   }
   FillWhenShort(bookRentalCnt, kBookListSize, 0);
 }
 
-void ComicBookManager::BookDictionaryUiExit() {
-  for (std::size_t i = 0; i < sandUseBtn.size(); ++i) {
-    sandUseBtn[i].SetActive(false);
-    if (i < ComicBookReturnBtn.size()) ComicBookReturnBtn[i].SetInteractable(true);
-    if (i < ComicBookReturnRewardBtn.size()) ComicBookReturnRewardBtn[i].SetInteractable(true);
-  }
-  sandItemUseBool = false;
-  sandUseMsgBtn.SetActive(false);
-  bookDictionarySet.SetActive(false);
-}
+// ---- Closing ----
 
 void ComicBookManager::ComicBookRentalReturnUiExit() {
   comicBookRentalReturnSet.SetActive(false);
   scene().adManager->ToggleAd(false);
 }
 
-void ComicBookManager::ComicBookShowExit() { ComicBookReadSet.SetActive(false); }
-
 void ComicBookManager::ComicBookRoomUIExit() {
   comicBookRoomOpenSet.SetActive(false);
   comicBookRoomOpenSetFadeBlack.SetActive(false);
-}
-
-void ComicBookManager::ComicBookAutoMoneyUIExit() {
-  scene().adManager->ToggleAd(false);
-  comicBookTipSet.SetActive(false);
-  scene().itemManager->fadeBlack.SetActive(false);
 }
 
 }  // namespace game

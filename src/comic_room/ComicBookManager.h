@@ -1,8 +1,10 @@
 #pragma once
 // The comic book room: rentals with timed returns, its furniture tiers, its tutorial and quest chain,
-// guests at its tables and the tips of its librarian table.
+// guests at its tables, dropped books and the tips of its librarian table.
+#include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "comic_room/BookVO.h"
@@ -11,12 +13,6 @@
 #include "platform/object.h"
 #include "platform/scheduler.h"
 
-namespace platform {
-class KeyValueStore;
-class Localization;
-class Sound;
-}
-
 namespace game {
 
 class ComicBookManager : public Manager {
@@ -24,16 +20,30 @@ class ComicBookManager : public Manager {
   static constexpr std::size_t kBookListSize = 500;  // per-book lists; book index = id - 4001
   static constexpr std::size_t kShelfCount = 6;
   static constexpr std::size_t kTierListSize = 100;
+  static constexpr int kBookCount = 45;
   // The longest rental of the rental table; a remaining time above it is not a real rental.
   static constexpr float kLongestRentalTime = 22800.0f;
+  static constexpr int kOpenMoney = 150'000;
+  static constexpr int kOpenPopularity = 550;
 
   explicit ComicBookManager(platform::Scheduler* scheduler = nullptr);
+
+  // Scene creation: the series, then the rental table (the comic book catalogue is built by then).
+  void Awake() override;
+  void Start() override;
 
   // Tutorial step and then quest position, over the key "ComicBookQuestIndex" (0 when missing).
   int ComicBookQuestIndex() const;
   void SetComicBookQuestIndex(int value);
 
-  // Catch-ups after time away.
+  void BookItemGenerate();
+  void BookRentalItemGenerate();
+  // Start-up: fills the empty rental lists and puts every saved list and index in bounds.
+  void ComicBookInit();
+  // Remaining times after `secondsAway`: never below 0, never above the longest rental (then ready).
+  void RestoreRentalsAtStart(int secondsAway);
+
+  // Catch-ups after time away (the game frame calls them on resume).
   void AutoMoneyCheck();
   void RentalTimePauseCheck();
   void OnPlaceEnter(const std::string& place) override;
@@ -54,22 +64,66 @@ class ComicBookManager : public Manager {
   void LadderBuyUpgrade(int positionId);
   void WallBookBuyUpgrade(int positionId);
 
-  // Tutorial and quest chain.
+  // Opening, tutorial and quest chain.
+  void ComicBookRoomOpenUICall();
+  void ComicBookRoomOpenStart();
+  bool OpenButtonUsable() const;
+  void QuestGenerate();
   void QuestProgress();
+  void NextQuestIndex();
+  void CatTalk();
+  void CatTalkCeo();
+  void QuestInIt();
+  void QuestComplete();
   void QuestUiInit();
   void QuestCompleteUIInit();
   void QuestMove();
-  void ComicBookRentalShopMove(int position);
+  void QuestReward();
   void DayMissionOpenPopUpUIInit();
 
-  // Rentals, guests, pick-ups and tips.
+  // Rentals and the return box.
+  void BookRentalDescPopup(int BookIndex);
   void BookRental();
+  void ComicBookRentalReturnUiCall();
+  void RefreshReturnBox();  // one pass of the 0.3-s refresh
+  void ComicBookReturnRewardGet(int bookId);  // the argument is the shelf slot 0-5
+  void ComicBookRentalShopMove(int position);
+
+  // Hourglasses.
+  void SandTimeBagUICall();
+  void SandTimeBagUIExit();
+  void SandTimeItemUseUIInit(int index);
+  void SandTimeBagDescPopupUICall(int index);
+  void SandTimeBagDescPopupExit();
   void SandTimeItemUse();
+  void WarningSetUIExit();
+
+  // Book dictionary window, book index and reader.
+  void BookDictionaryUiCall(int position);
+  void TopTabChange(int Position);
+  void BookDictionaryLeftTabChange(int index);
+  void CatStoryImgUIInit();
+  void SelectComicBookIndexPopupCall(int itemIndex);
+  void SelectComicBookIndexPopupExit();
+  void RefreshBookIndex();  // one pass of the book index routine
+  void ComicBookShowUICall(int bookId);
+  void ComicBookNext(const std::string& status);
+
+  // Guests, dropped books and coins.
   void ComicBookGuestCatMakeMove(int guestCatNumber);
-  void MoneyGet(int moneyPosition);
+  // The draw 0-99 of a hand-off; a test may fix it (-1: a real draw).
+  int guestDrawOverride = -1;
+  void DropBook();
   void DumyBookPickUp(int DumyBookPosition);
-  void ComicBookReturnRewardGet(int bookId);
+  void MoneyGet(int moneyPosition);
+
+  // Tips.
+  void StartTipLoop();  // one loop at most
+  void ComicBookAutoMoneyUICall();
   void ComicBookAutoMoneyGet(const std::string& type);
+  void ComicBookMoneySetInitPosition();
+  void SetTipLabel();
+
   // Writes the rental list's titles in the current language; fills the rental counts when empty.
   void ItemUiInit();
 
@@ -98,12 +152,16 @@ class ComicBookManager : public Manager {
   // Tutorial and quest chain.
   bool comicbookQuestTutoBool = false;  // the room's tutorial runs
   bool comicBookQuestClear = false;     // saved
-  bool lastQuestBool = false;           // saved
+  bool lastQuestBool = false;           // saved: the last quest's reward is taken
   bool questCompleteBool = false;       // saved
   bool sandItemUseBool = false;         // the hourglass target selection is open
   std::vector<QuestVO> comicBookQuestList;  // the room's quest chain, rebuilt at start
   int selectBookRentalItem = 0;         // book index chosen in the rental pop-up
   int selectBookSelfItem = 0;           // shelf number 1-6 of the open book dictionary window
+  int sendTimeItemSelect = 0;           // hourglass kind 0-3
+  int selectBook = 0;                   // shelf slot chosen for an hourglass
+  int selectBookItem = 0;               // series of the book index pop-up
+  int comicBookAniIndex = 0;            // page of the reader
 
   // Tips (saved).
   int comicBookMoneyPerSec = 0;     // added to the tip box every 60 s
@@ -138,33 +196,143 @@ class ComicBookManager : public Manager {
   std::vector<platform::GameObject> tree, treeUseImg;
   std::vector<platform::GameObject> ladder, ladderUseImg;
   std::vector<platform::GameObject> wallBook, wallBookUseImg;
+  std::vector<platform::GameObject> buyEffect;  // by effect number 0-11
   platform::GameObject ceoCat;  // the room's owner cat behind the librarian table
   platform::GameObject tipBtn;
+  platform::GameObject tipBtnTxt;
   platform::RoutineHandle comicBookAutoMoneyCorutine;
+  int buyEffectsStarted = 0;  // buy effects started so far (one per shown tier)
 
-  // Other screen objects.
+  // The room and its opening.
   platform::GameObject comicBookMoveExImg;  // new-mark on the move-to-room button
-  platform::GameObject ceoQuestSet;         // the owner's quest panel
-  platform::GameObject questBtn;
-  platform::GameObject questCompleteBtn;
-  platform::GameObject scrollRectEx;  // scroll view of the room's shop list
-  platform::GameObject bookDictionarySet;
-  platform::GameObject sandUseMsgBtn;
-  std::vector<platform::GameObject> sandUseBtn;  // by shelf slot
-  std::vector<platform::GameObject> ComicBookReturnBtn;
-  std::vector<platform::GameObject> ComicBookReturnRewardBtn;
-  std::vector<platform::GameObject> bookRentalName;  // by book index
-  platform::GameObject comicBookRentalReturnSet;
-  platform::GameObject ComicBookReadSet;
+  platform::GameObject comicBookRoomOpenBtn;
   platform::GameObject comicBookRoomOpenSet;
   platform::GameObject comicBookRoomOpenSetFadeBlack;
+  platform::GameObject workImg;  // the closed room's building site
+  platform::GameObject comicBookFadeBlack;
+  platform::GameObject comicBookFadeWhite;
+  platform::GameObject talkBox;  // the dialogue box's tap button
+  std::vector<platform::GameObject> bottomMenuSet;  // the room's menu; 0 opens the shop
+  platform::GameObject placeMoveBtn;
+  std::vector<platform::GameObject> topTablBtn;
+  platform::GameObject bookDictionaryPoint;
+  platform::GameObject descPoint;
+  platform::GameObject returnPoint;
+  platform::GameObject questBtn;
+  platform::GameObject questCompleteBtn;
+  platform::GameObject ceoQuestSet;  // the owner's quest panel
+  platform::GameObject questPopUpTitleTxt;
+  platform::GameObject questPopUpDescTxt;
+  platform::GameObject questMoneyRewardTxt;
+  std::vector<platform::GameObject> ceoQuestBtn;  // 0 go to the shop, 1 take the reward
+  platform::GameObject sendItemUseBtn;            // opens the hourglass bag
+  platform::GameObject scrollRectEx;  // scroll view of the room's shop list
+  platform::Vec3 questPointXy;
+  platform::Vec2 tutorialWhiteSize;
+  platform::Vec3 tutorialWhitePosition;
+
+  // Return box, per shelf slot.
+  platform::GameObject comicBookRentalReturnSet;
+  std::vector<platform::GameObject> ComicBookRentalImg, ComicBookRentalTitle, ComicBookReturnBtn, ComicBookReturnTxt;
+  std::vector<platform::GameObject> ComicBookReturnRewardBtn, ComicBookReturnSlider, ReturnSliderTxt, moneytxt;
+  std::vector<platform::GameObject> ComicBookRentalReady, rentingImg, watingImg, sandUseBtn;
+  std::vector<std::vector<platform::GameObject>> returnBookSelfBuySet;  // per shelf: 0 slot view, 1 buy view
+  std::vector<platform::GameObject> returnBookSelfBuyBtn;
+  platform::GameObject returnBookCheckImg;
+
+  // Rental pop-up.
+  platform::GameObject bookRentalDescPopup, bookRentalTitleTxt, bookRentalDescTxt, bookRentalPriceTxt;
+  platform::GameObject bookRentalTimeTxt, bookRentalItemImg, bookRentalBtn, bookRentalBtnTxt;
+
+  // Hourglass bag.
+  platform::GameObject sendTimeBagSet, sendTimeBagFadeBlack;
+  std::vector<platform::GameObject> sandItem;  // kinds 0-3
+  platform::GameObject sandUseMsgBtn;
+  platform::GameObject sendTimeBagDescSet, sendTimeBagDescFadeBlack, sendTimeDescTitleTxt, sendTimeDescCntTxt;
+  platform::GameObject sendTimeDescUseBtn, sendTimeDescWarningTxt;
+  platform::GameObject warningSet;
+
+  // Book dictionary window.
+  platform::GameObject bookDictionarySet;
+  std::vector<platform::GameObject> comicBookRentalTab, comicBookViewTab;  // 0 selected, 1 unselected look
+  platform::GameObject bookDictionaryRentalSet, bookDictionaryViewSet;
+  std::vector<platform::GameObject> rentalBookSelfLeftTab;                 // by shelf slot
+  std::vector<std::vector<platform::GameObject>> bookshelfRentalLeftTab;   // per shelf: 0 selected, 1 not
+  platform::GameObject scrollViewContent;
+  std::vector<platform::GameObject> bookRentalItemBtn;  // by book index
+  std::vector<platform::GameObject> bookRentalName;     // by book index
+  platform::GameObject bookRentalingScrollSet, bookRentalingSet, bookRentalingImg, bookRentalingTxt;
+  std::vector<platform::GameObject> catSotryQuestImg;  // by book index
+  std::vector<platform::GameObject> bookShowItemBtn;   // by book index
+
+  // Book index pop-up and reader.
+  platform::GameObject comicBookIndexSet, comicBookIndexFadeBlack;
+  std::vector<platform::GameObject> bookIndexContent;  // by series
+  std::vector<platform::GameObject> comicBookReadSlider;  // by series
+  std::vector<platform::GameObject> comicBookReadCntTxt_0, comicBookIndexDesc_0, comicBookShowBtn_0;
+  std::vector<platform::GameObject> comicBookReadCntTxt_1, comicBookIndexDesc_1, comicBookShowBtn_1;
+  platform::GameObject ComicBookReadSet, priusBtn, plusBtn;
+  std::vector<platform::GameObject> RedCapePartSet;          // by reader part 0-3
+  std::vector<std::vector<platform::GameObject>> readerPages;  // pages of reader parts 0-3
+  std::vector<platform::GameObject> comicBookShow;           // the pages of the part being read
+  platform::RoutineHandle comicBookReadUiInit;
+
+  // Guests.
+  std::vector<platform::GameObject> guestCat;  // templates by guest kind 0-31
+  platform::GameObject guestCatParent;
+  std::vector<platform::GameObject> guestCatClone = std::vector<platform::GameObject>(3);
+  std::vector<platform::GameObject> guestCatMoveAiTarget;  // seats 0-2
+  std::vector<platform::GameObject> guestCatExitTarget;    // 0 inside the gate, 1 outside the room
+  std::vector<bool> tableSetBool = std::vector<bool>(3, false);
+  std::vector<platform::GameObject> tableSet;
+  std::vector<platform::GameObject> LadderSet;
+  std::vector<platform::GameObject> bookRead;  // reading icons by seat
+  std::vector<platform::GameObject> gateOpen_1;
+  platform::GameObject gateOpen_2;
+  int width = 1080;
+
+  // Dropped books and their coins, by spot 0-4.
+  std::vector<platform::GameObject> dumyBooks, dumyBooksMoneyEffect, dumyRewardMoney, dumyRewardMoneyTxt;
+
+  // The room's captions in five languages, written again when the language changes.
+  std::vector<std::pair<platform::GameObject, std::array<std::string, 5>>> roomLabels;
+
+  // Tips.
   platform::GameObject comicBookTipSet;
+  platform::GameObject comicBookAutoMoneyUITxt;
+  platform::GameObject comicBookAutoMoneyMoveBox;
 
  private:
   struct TierSlot;
   void ShowTier(const TierSlot& slot, int positionId);
   int TimeAway() const;
-  platform::Routine ComicBookAutoMoneyMoveCorutine(int amount);
+  const std::string& Language() const;
+  const std::string* PickTitle(const BookRenTalVO& row) const;
+  bool ShelfBought(int slot) const;
+  bool RentalRunning(int slot) const;
+  void CountStory(int quest, int subGoal);
+  void PointerAt(char which);
+  void ShowGate(bool open);
+
+  platform::Routine BuyEffectCorutine(int itemNum);
+  platform::Routine ComicBookTimeCheckCorutine();
+  platform::Routine RentalTimeUIInit();
+  platform::Routine ComicBookAutoMoneyCorutine();
+  platform::Routine ComicBookAutoMoneyUiInit();
+  platform::Routine ComicBookAutoMoneyMoveCorutine(int amount, bool doubled);
+  platform::Routine ComicBookTutorialCheck();
+  platform::Routine WorkImgFadeCorutine();
+  platform::Routine ComicBookReadUiInit();
+  platform::Routine ComicBookGuestCatBookSelf(platform::GameObject guest);
+  platform::Routine ComicBookGuestCatBookSelfTableBool(int seat);
+  platform::Routine ComicBookGuestCatDestroy(platform::GameObject guest);
+  platform::Routine DumyBookPickUpCorutine(int spot);
+  platform::Routine MoneyGetCorutine(int spot);
+
+  platform::RoutineHandle rentalTimeUIInit_;
+  platform::RoutineHandle timeCheck_;
+  platform::RoutineHandle tipLabel_;
+  platform::RoutineHandle openCheck_;
 };
 
 }  // namespace game

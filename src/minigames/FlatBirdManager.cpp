@@ -49,13 +49,17 @@ void FlatBirdManager::FlatBirdGameUICall() {
   continueAdCnt = 0;
   if (presentGetBool.empty()) presentGetBool.assign(kPresents, false);
   flatBirdBack.SetActive(true);
-  scene().silverVineManager->SilverVineWaterCorutineStop();
+  SilverVineManager& garden = *scene().silverVineManager;
+  garden.SilverVineWaterCorutineStop();
+  if (garden.silverVineTutorialTalkIndex == 13 && !garden.silverVineTutorialCompleteBool) garden.QuestProgress();
 }
 
 void FlatBirdManager::FlatBirdGameUIExit() {
   scene().missionManager->MissionCorutineStart();
   flatBirdBack.SetActive(false);
-  scene().silverVineManager->SilverVineWaterCorutineStart();
+  SilverVineManager& garden = *scene().silverVineManager;
+  garden.SilverVineWaterCorutineStart();
+  if (garden.silverVineTutorialTalkIndex == 15 && !garden.silverVineTutorialCompleteBool) garden.QuestProgress();
 }
 
 void FlatBirdManager::HeartPlusAd() {

@@ -36,7 +36,8 @@ constexpr Color kBlueButton{0.36f, 0.56f, 0.85f, 1};
 // The quiz: a start button on the cafe floor, and a pop-up over its own dim panel with the quiz cat's
 // line, the countdown, the O and X buttons and the two outcomes.
 void BuildQuiz(World& w, GameObject canvas, QuizManager& quiz, GameObject bookCafe) {
-  quiz.startBtn = ButtonBox(w, "QuizStartBtn", bookCafe, {420, 560, 0}, {150, 150}, kBlueButton, "O X");
+  // Beside the floor's right wall, clear of the counter and the seats.
+  quiz.startBtn = ButtonBox(w, "QuizStartBtn", bookCafe, {440, 330, 0}, {150, 150}, kBlueButton, "O X");
   quiz.startBtn.GetButton()->AddListener([&quiz] { quiz.QuizStart(); });
 
   // The dim panel takes the taps behind the pop-up and closes nothing: the quiz ends by its buttons.

@@ -11,6 +11,7 @@
 #include "items/ItemManager.h"
 #include "missions/MissionManager.h"
 #include "missions/QuestTable.h"
+#include "missions/QuizManager.h"
 #include "missions/quest_tables.h"
 #include "platform/files.h"
 #include "platform/format.h"
@@ -271,6 +272,7 @@ void QuestManager::TutorialSkip() {
   for (platform::GameObject& o : kitchenTutorialBlackWhite) o.SetActive(false);
   SetInteractable(placeMoveBtn, true);
   tutorialClearBool = true;
+  s.quizManager->ShowStartButton();
   ShowQuestSetButton(1);
   questBtn.SetActive(true);
   s.bookCafeManager->guestCatAskBookItem[0].SetInteractable(true);
@@ -301,6 +303,7 @@ void QuestManager::TutorialComplete() {
   for (platform::GameObject& o : kitchenTutorialBlackWhite) o.SetActive(false);
   SetInteractable(placeMoveBtn, true);
   tutorialClearBool = true;
+  scene().quizManager->ShowStartButton();
   tutorialSkipBtn.SetActive(false);
   NextQuestIndex();
   ShowQuestSetButton(1);

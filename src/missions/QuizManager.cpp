@@ -3,6 +3,7 @@
 #include "cafe/BookCafeManager.h"
 #include "frame/GameManager.h"
 #include "missions/MissionManager.h"
+#include "missions/QuestManager.h"
 #include "platform/format.h"
 #include "platform/localization.h"
 #include "platform/random.h"
@@ -28,8 +29,11 @@ void QuizManager::Start() {
   for (int i = 0; i < kRewardIcons && i < quizRewardMoneyBox.childCount(); ++i) {
     rewardIconHome_.push_back(quizRewardMoneyBox.GetChild(i).localPosition());
   }
-  startBtn.SetActive(!quizJoinBool);
+  ShowStartButton();
 }
+
+// The quiz waits for the end of the tutorial: its button would take the new player off the script.
+void QuizManager::ShowStartButton() { startBtn.SetActive(!quizJoinBool && scene().questManager->tutorialClearBool); }
 
 void QuizManager::QuizGenerate() {
   mission_tables::QuizGenerate(quizList);

@@ -17,6 +17,7 @@ class QuizManager : public Manager {
   explicit QuizManager(platform::Scheduler* scheduler = nullptr);
 
   void Start() override;
+  void ShowStartButton();  // shown once the tutorial is over, until today's quiz is joined
 
   void QuizGenerate();
   // The start button: draws a question and starts the countdown.

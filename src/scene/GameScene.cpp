@@ -53,12 +53,14 @@
 #include "platform/sound.h"
 #include "frame/FrameScreens.h"
 #include "items/ShopScreens.h"
+#include "comic_room/ComicBookScreens.h"
 #include "missions/MissionScreens.h"
 #include "frame/SaveBlocks.h"
 #include "missions/QuestScreens.h"
 #include "frame/ShellScreens.h"
 #include "frame/TalkScreens.h"
 #include "workers/WorkerScreens.h"
+#include "garret/GarretScreens.h"
 #include "stories/StoryScreens.h"
 #include "scene/Manager.h"
 
@@ -147,12 +149,15 @@ void GameScene::Build() {
   BuildFrameScreens(world, canvas, *this);
   BuildCafeScreens(world, *this);
   BuildShopScreens(world, canvas, *this);
+  BuildComicRoomScreens(world, canvas, *this);
   BuildQuestScreens(world, canvas, *this);
   BuildMissionScreens(world, canvas, *this);
   BuildUpgradeScreens(world, canvas, *this);
   BuildGroupRoomScreens(world, canvas, *this);
   BuildBagScreens(world, canvas, *this);
   BuildWorkerScreens(world, canvas, *this);
+  BuildGarretScreens(world, canvas, *this);
+  BuildGardenScreens(world, canvas, *this);
   BuildCashShopScreens(world, canvas, *this);
   BuildStoryScreens(world, canvas, *this);
   BuildShellScreens(world, canvas, *this);

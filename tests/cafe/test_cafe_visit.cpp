@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "comic_room/ComicBookManager.h"
+
 #include "cafe/BookCafeManager.h"
 #include "cafe/KitchenManager.h"
 #include "cafe/cafe_tables.h"
@@ -102,11 +104,14 @@ TEST_F(CafeVisitTest, AWholeVisitFromTheDoorToTheMoneyBox) {
   EXPECT_EQ(kitchen.sinkDisheSlider[0].GetSlider()->value(), 1.0f);
   EXPECT_EQ(guest.Get<platform::PathAgent>()->target, cafe.guestCatExitTarget);
 
-  // The comic room's hand-over is the one wait that ends at 16 s.
+  // The comic room's hand-over is the one wait that ends at 16 s; the room takes the guest in (with no
+  // table there, it walks through), so one routine ends and one begins.
   h.RunFor(leaving + 16.0 - 2 * kFrame - Now());
   const size_t before = h.engine.scheduler.LiveRoutineCount();
+  const size_t roomGuests = h.scene->comicBookManager->guestCatParent.childCount();
   h.Frames(3);
-  EXPECT_EQ(h.engine.scheduler.LiveRoutineCount(), before - 1);
+  EXPECT_EQ(h.engine.scheduler.LiveRoutineCount(), before);
+  EXPECT_EQ(h.scene->comicBookManager->guestCatParent.childCount(), roomGuests + 1);
   const double gone = Until([&] { return !guest.IsValid(); });
   EXPECT_NEAR(gone - leaving, 18.5, 2 * kFrame);
 

@@ -63,15 +63,18 @@ TEST_F(GuestDrawOrderTest, EachTriggerHasItsGroupAndItsWaitByScreenWidth) {
     figure.SetParent({});
     const GameObject group = std::string(c.layer) == "Table" ? tables : std::string(c.layer) == "SnackBar" ? snack : counter;
     Touch(c.layer);
+    // At the tables a seated guest ends in front of the group (a face over its cushion); elsewhere behind.
+    const bool table = group == tables;
+    const auto settled = [&] { return table ? InFront(group) : Behind(group); };
     if (c.inFrontAtOnce) EXPECT_TRUE(InFront(group));
-    else if (c.wait == 0) EXPECT_TRUE(Behind(group));  // an odd screen: into the group and at once to its back
-    else EXPECT_FALSE(figure.parent() == group);       // the counter: nothing at once
+    else if (c.wait == 0) EXPECT_TRUE(settled());  // an odd screen: into the group and at once to its place
+    else EXPECT_FALSE(figure.parent() == group);   // the counter: nothing at once
     if (c.wait > 0) {
       engine.RunFor(c.wait - 0.05);
       EXPECT_FALSE(Behind(group));
       engine.RunFor(0.1);
     }
-    EXPECT_TRUE(Behind(group));
+    EXPECT_TRUE(settled());
   }
 }
 
@@ -79,15 +82,15 @@ TEST_F(GuestDrawOrderTest, TheEarliestContactSetsTheTimingAndOtherLayersDoNothin
   cafe.width = 1080;
   Touch("Floor");
   EXPECT_FALSE(figure.parent().IsValid());
-  Touch("Table");
-  engine.RunFor(1.0);
-  Touch("Table");  // a second contact: in front again, but the first one's wait ends both
-  EXPECT_TRUE(InFront(tables));
-  engine.RunFor(0.55);
-  EXPECT_TRUE(Behind(tables));
-  figure.SetAsLastSibling();
+  Touch("SnackBar");
   engine.RunFor(1.5);
-  EXPECT_TRUE(InFront(tables));  // the later contact was ended with the first
+  Touch("SnackBar");  // a second contact: in front again, but the first one's wait ends both
+  EXPECT_TRUE(InFront(snack));
+  engine.RunFor(0.55);
+  EXPECT_TRUE(Behind(snack));
+  figure.SetAsLastSibling();
+  engine.RunFor(2.0);
+  EXPECT_TRUE(InFront(snack));  // the later contact was ended with the first
 }
 
 TEST(GuestDrawOrderScene, AGuestWalkingToItsSeatPassesIntoTheTablesGroup) {

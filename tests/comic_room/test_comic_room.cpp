@@ -1,29 +1,8 @@
-// The comic room's catch-ups, tiers and tips.
+// The comic room's catch-ups, tiers and tips on the rig.
 #include <gtest/gtest.h>
-#include <memory>
+
 #include "comic_room/ComicBookManager.h"
 #include "frame/GameManager.h"
-#include "frame/TimeServer.h"
-#include "garret/GarretManager.h"
-#include "garret/SilverVineManager.h"
-#include "group_rooms/GroupRoomManager.h"
-#include "minigames/DdongVoidManager.h"
-#include "minigames/FishGameManager.h"
-#include "minigames/FlatBirdDataManager.h"
-#include "minigames/FlatBirdManager.h"
-#include "minigames/MiniGameManager.h"
-#include "minigames/MoleGameManager.h"
-#include "platform/adverts.h"
-#include "platform/datetime.h"
-#include "platform/engine.h"
-#include "platform/kv_store.h"
-#include "platform/localization.h"
-#include "shop/AdManager.h"
-#include "shop/CashShopManager.h"
-#include "shop/DayCheckManager.h"
-#include "stories/CatStoryManager.h"
-#include "harness/GameHarness.h"
-#include "harness/GameHarness.h"
 #include "harness/RigTest.h"
 
 namespace game {
@@ -90,7 +69,7 @@ TEST_F(Harness, ComicRoomTipsPayOncePerFlight) {
   comic.ComicBookAutoMoneyGet("Ad");  // a second tap while the coins fly
   EXPECT_EQ(comic.comicBookAutoMoney, 0);
   EXPECT_EQ(gameManager.Money(), 0);  // paid when the coins land
-  engine.RunFor(1.5);
+  engine.RunFor(2.5);
   EXPECT_EQ(gameManager.Money(), 600);
 }
 

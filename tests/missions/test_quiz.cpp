@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <string>
 
+#include "cafe/BookCafeManager.h"
 #include "frame/GameManager.h"
 #include "harness/GameHarness.h"
 #include "missions/MissionManager.h"
 #include "missions/QuestManager.h"
+#include "missions/TutorialPointer.h"
 #include "missions/QuizManager.h"
 #include "platform/localization.h"
 #include "platform/render/render.h"
@@ -19,7 +21,11 @@ namespace {
 
 class QuizTest : public ::testing::Test {
  protected:
-  explicit QuizTest(const std::string& language = "Korean") : game(WithLanguage(language)) {}
+  // The quiz opens once the tutorial is over: these games skip it.
+  explicit QuizTest(const std::string& language = "Korean") : game(WithLanguage(language)) {
+    game.scene->questManager->TutorialSkip();
+    game.Frames(1);
+  }
 
   static GameHarness::Options WithLanguage(const std::string& language) {
     GameHarness::Options o;
@@ -148,6 +154,26 @@ TEST_F(QuizLanguageTest, OpenQuizDrawsIntoAPng) {
   const std::filesystem::path path = std::filesystem::path(keep ? keep : testing::TempDir()) / "quiz_English.png";
   ASSERT_TRUE(platform::RenderToPng(game.engine.objects, 540, 960, path.string()));
   EXPECT_GT(std::filesystem::file_size(path), 1000u);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(QuizDuringTheTutorial, TheStartButtonWaitsForItsEndAndStandsClearOfTheCounter) {
+  GameHarness game;
+  QuizManager& quiz = *game.scene->quizManager;
+  EXPECT_FALSE(quiz.startBtn.activeSelf()) << "a new player is on the tutorial's script";
+  game.scene->questManager->TutorialSkip();
+  EXPECT_TRUE(quiz.startBtn.activeInHierarchy());
+  const CanvasRect button = RectOnCanvas(quiz.startBtn);
+  for (platform::GameObject counter : game.scene->bookCafeManager->counter) {
+    const CanvasRect c = RectOnCanvas(counter);
+    const bool overlaps = button.left < c.right && c.left < button.right && button.bottom < c.top && c.bottom < button.top;
+    EXPECT_FALSE(overlaps) << counter.name();
+  }
 }
 
 }  // namespace

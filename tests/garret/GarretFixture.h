@@ -1,0 +1,98 @@
+#pragma once
+// The whole game past its opening tutorial, for the garret and the garden: the test sets the rooms up
+// (as a save would) before it boots, then plays by taps on the manual clock.
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "frame/GameManager.h"
+#include "frame/TalkManager.h"
+#include "frame/UIManager.h"
+#include "garret/GarretManager.h"
+#include "garret/SilverVineManager.h"
+#include "harness/GameHarness.h"
+#include "items/BagManager.h"
+#include "items/ItemManager.h"
+#include "missions/MissionManager.h"
+#include "missions/QuestManager.h"
+#include "missions/TutorialPointer.h"
+#include "platform/engine.h"
+#include "platform/kv_store.h"
+#include "platform/localization.h"
+#include "platform/render/render.h"
+
+namespace game {
+
+struct GarretWorld {
+  // A data folder of the test's own keeps the save file for a second run.
+  explicit GarretWorld(const std::string& dataDir = {}) : h(Options(dataDir)) {}
+  static GameHarness::Options Options(const std::string& dataDir = {}) {
+    GameHarness::Options o;
+    o.dataDir = dataDir;
+    o.start = false;
+    o.seed = 7;
+    o.startTime = LocalDate(2026, 3, 2, 10);
+    return o;
+  }
+  // Starts the game past its opening tutorial.
+  void Boot() {
+    h.owned.store->SetInt("QuestIndex", 33);
+    h.scene->questManager->tutorialClearBool = true;
+    h.Boot();
+    h.Frames(1);
+    // The start's notice and any greeting are closed: the rooms are in view.
+    h.scene->uIManager->NoticeSetUIExit();
+    talk.talkSet.SetActive(false);
+  }
+  // A garret already opened with some rooms bought and some cats met, as a save holds it.
+  void OpenGarret(int roomsBought, std::initializer_list<int> metCats) {
+    garret.garretOpenBool = true;
+    garret.lockGarretRoomOpenBool.assign(7, false);
+    for (int r = 0; r < roomsBought; ++r) garret.lockGarretRoomOpenBool[static_cast<size_t>(r)] = true;
+    garret.lockGarretRoomCatBool.assign(100, false);
+    for (int id : metCats) garret.lockGarretRoomCatBool[static_cast<size_t>(id)] = true;
+  }
+  // Places a met cat in a bought room as the player does: the room, the cat's window, the place button.
+  void Place(int id, int room) {
+    ASSERT_TRUE(h.Tap(garret.garretRoom[static_cast<size_t>(room)]));
+    ASSERT_TRUE(h.Tap(garret.gCatDictionaryCatImg[static_cast<size_t>(id)]));
+    ASSERT_TRUE(h.Tap(garret.batchBtn)) << "cat " << id << " in room " << room;
+  }
+  bool TapLine() { return h.Tap(talk.talkSet); }
+  double Now() const { return h.engine.scheduler.Time(); }
+  void Until(const std::function<bool()>& condition, double limit = 60) {
+    const double from = Now();
+    while (!condition() && Now() - from < limit) h.Frames(1);
+    EXPECT_TRUE(condition()) << "still waiting after " << limit << " s";
+  }
+  // The hand rests with its fingertip on the object a step is about, and it is the only hand showing.
+  void ExpectPointsAt(platform::GameObject hand, platform::GameObject target) {
+    h.RunFor(1.1);
+    ASSERT_TRUE(hand.activeInHierarchy());
+    EXPECT_TRUE(RectOnCanvas(target).Contains(Fingertip(hand))) << target.name();
+    EXPECT_EQ(h.scene->questManager->pointer.VisibleHands().size(), 1u);
+  }
+  void Shot(const std::string& file) {
+    platform::HeadlessScreen screen(540, 960);
+    if (!screen.Valid()) return;
+    screen.Draw(h.engine.objects);
+    const char* keep = std::getenv("CATCAFE_SHOT_DIR");
+    EXPECT_TRUE(screen.SavePng((keep ? keep : h.dataDir()) + "/" + file));
+  }
+
+  GameHarness h;
+  GameManager& gm = *h.scene->gameManager;
+  GarretManager& garret = *h.scene->garretManager;
+  SilverVineManager& garden = *h.scene->silverVineManager;
+  TalkManager& talk = *h.scene->talkManager;
+  ItemManager& items = *h.scene->itemManager;
+  BagManager& bag = *h.scene->bagManager;
+  MissionManager& missions = *h.scene->missionManager;
+  UIManager& ui = *h.scene->uIManager;
+};
+
+class GarretFixture : public ::testing::Test, public GarretWorld {};
+
+}  // namespace game
