@@ -49,7 +49,7 @@ GameObject Effect(World& w, GameObject parent, const std::string& name, Vec3 at)
 // Where each cafe slot stands (the tables, their cushions and the snack bar are the floor's own).
 constexpr Vec3 kCounter{0, 560, 0};
 constexpr Vec3 kSign{250, 650, 0};
-constexpr Vec3 kFan{-440, 700, 0};
+constexpr Vec3 kFan{-215, 710, 0};  // clear of the tip jar and its line
 constexpr Vec3 kFloorMat{-380, -800, 0};
 constexpr Vec3 kStairs{470, 300, 0};
 constexpr Vec3 kWall{-250, 850, 0};
@@ -135,7 +135,7 @@ void BuildGuestDrawOrder(World& w, GameObject place, BookCafeManager& cafe) {
 void BuildKitchenFurniture(World& w, GameObject place, KitchenManager& kitchen) {
   GameObject root = w.Create("KitchenFurniture", place);
   root.SetAsFirstSibling();
-  const Vec3 window{0, 820, 0}, fan{-400, 820, 0}, shelf{370, 760, 0}, fridge{-430, 560, 0}, display{80, 560, 0},
+  const Vec3 window{0, 820, 0}, fan{-250, 760, 0}, shelf{370, 760, 0}, fridge{-430, 560, 0}, display{80, 560, 0},
       basket{-450, -700, 0}, table{0, -680, 0};
   Tiers(w, root, kitchen.Window, "KitchenWindow", 1053, window, {300, 150});
   Tiers(w, root, kitchen.airConditioner, "KitchenFan", 1009, fan, {130, 130});

@@ -6,6 +6,7 @@
 #include "comic_room/ComicBookManager.h"
 #include "comic_room/comic_tables.h"
 #include "items/ItemManager.h"
+#include "missions/QuestManager.h"
 #include "platform/localization.h"
 #include "platform/scheduler.h"
 #include "platform/sound.h"
@@ -53,8 +54,8 @@ void ComicBookManager::BookDictionaryUiCall(int position) {
   TopTabChange(0);
   if (ComicBookQuestIndex() == 11) {
     At(topTablBtn, 3).SetInteractable(false);
-    bookDictionaryPoint.SetActive(true);
-    services().tweens->DOLocalMove(bookDictionaryPoint, {-230, 707, 0}, 1.0f);
+    QuestManager& quest = *scene().questManager;
+    quest.pointer.Point(bookDictionaryPoint, At(bookRentalItemBtn, 0), quest.questPointSprite[2]);
   }
   const std::vector<bool>* shelves[kShelfCount] = {&nOneBookSelfBool,  &nTwoBookSelfBool,  &nThreeBookSelfBool,
                                                    &nFourBookSelfBool, &nFiveBookSelfBool, &nSixBookSelfBool};

@@ -92,8 +92,8 @@ platform::Routine ComicBookManager::BuyEffectCorutine(int itemNum) {
     if (!bottomMenuSet.empty()) bottomMenuSet[0].SetInteractable(on);
   };
   if (tutorialBuy) {
-    quest.questPoint.SetActive(false);
-    comicBookFadeWhite.SetActive(false);
+    quest.pointer.Hide(quest.questPoint);
+    quest.pointer.Hide(comicBookFadeWhite);
     menuButton(false);
   }
   platform::GameObject effect =

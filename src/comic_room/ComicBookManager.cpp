@@ -5,6 +5,7 @@
 
 #include "comic_room/comic_tables.h"
 #include "frame/GameManager.h"
+#include "frame/TalkManager.h"
 #include "items/ItemManager.h"
 #include "platform/kv_store.h"
 #include "platform/localization.h"
@@ -95,6 +96,7 @@ void ComicBookManager::BookRentalItemGenerate() {
 // ---- Start ----
 
 void ComicBookManager::Start() {
+  talkBox = scene().talkManager->talkSet;  // the dialogue box is built last, over every screen
   ItemUiInit();
   ComicBookInit();
   QuestGenerate();

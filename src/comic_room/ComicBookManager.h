@@ -312,6 +312,8 @@ class ComicBookManager : public Manager {
   bool RentalRunning(int slot) const;
   void CountStory(int quest, int subGoal);
   void PointerAt(char which);
+  // The dialogue box stays on screen; while it is locked a tap goes through it to the room below.
+  void SetTalkBoxTappable(bool on);
   void ShowGate(bool open);
 
   platform::Routine BuyEffectCorutine(int itemNum);

@@ -73,10 +73,9 @@ void ComicBookManager::BookRentalDescPopup(int BookIndex) {
   services().sound->PostEvent("Click");
   if (BookIndex < 0 || BookIndex >= kBookCount || bookRentalItemList.size() < static_cast<std::size_t>(kBookCount)) return;
   if (ComicBookQuestIndex() == 11) {
-    bookDictionaryPoint.SetActive(false);
-    descPoint.SetActive(true);
-    descPoint.SetSprite(scene().questManager->questPointSprite[2]);
-    services().tweens->DOLocalMove(descPoint, {209, -230, 0}, 1.0f);
+    QuestManager& quest = *scene().questManager;
+    quest.pointer.Hide(bookDictionaryPoint);
+    quest.pointer.Point(descPoint, bookRentalBtn, quest.questPointSprite[2]);
     if (platform::Animator* animator = descPoint.GetAnimator()) animator->SetBool("isMove", true);
   }
   selectBookRentalItem = BookIndex;
@@ -202,11 +201,11 @@ void ComicBookManager::RefreshReturnBox() {
       At(watingImg, s).SetActive(false);
     } else if (bookRentalBookSelfBool[s]) {
       if (ComicBookQuestIndex() == 16) {
-        returnPoint.SetActive(true);
-        returnPoint.SetSprite(scene().questManager->questPointSprite[2]);
-        services().tweens->DOLocalMove(returnPoint, {415, 591, 0}, 1.0f);
+        QuestManager& quest = *scene().questManager;
+        At(ComicBookReturnRewardBtn, s).SetActive(true);
+        quest.pointer.Point(returnPoint, At(ComicBookReturnRewardBtn, s), quest.questPointSprite[2]);
         if (platform::Animator* animator = returnPoint.GetAnimator()) animator->SetBool("isMove", true);
-        talkBox.SetInteractable(false);
+        SetTalkBoxTappable(false);
         QuestProgress();
       }
       showBook();
@@ -254,7 +253,7 @@ void ComicBookManager::ComicBookReturnRewardGet(int bookId) {
   if (ComicBookQuestIndex() == 17) {
     scene().itemManager->FadeBlickExit();
     QuestProgress();
-    talkBox.SetInteractable(true);
+    SetTalkBoxTappable(true);
   }
   services().sound->PostEvent("Reward");
   scene().gameManager->EarnMoney(bookRentalItemList[book].bookRentalPrice);

@@ -8,6 +8,7 @@
 #include "comic_room/comic_tables.h"
 #include "frame/UIManager.h"
 #include "items/ItemManager.h"
+#include "missions/QuestManager.h"
 #include "platform/path_agent.h"
 #include "shop/AdRewardManager.h"
 #include "platform/render/viewport.h"
@@ -630,6 +631,7 @@ void BuildQuestPopUp(Builder& b, GameObject canvas) {
 }  // namespace
 
 void BuildComicRoomScreens(World& w, GameObject canvas, SceneContext& scene) {
+  QuestManager& quest = *scene.questManager;
   ComicBookManager& m = *scene.comicBookManager;
   UIManager& ui = *scene.uIManager;
   Builder b{w, m, *scene.itemManager};
@@ -655,6 +657,8 @@ void BuildComicRoomScreens(World& w, GameObject canvas, SceneContext& scene) {
   BuildSandGlasses(b, canvas);
   BuildTipPopUp(b, canvas, *scene.adRewardManager);
   BuildQuestPopUp(b, canvas);
+  // The room's own hands point through the lessons' one kit.
+  for (GameObject hand : {m.bookDictionaryPoint, m.descPoint, m.returnPoint}) quest.pointer.AddHand(hand);
 }
 
 }  // namespace game

@@ -2,7 +2,6 @@
 // of eight purchase quests.
 #include <array>
 #include <cstddef>
-#include <map>
 #include <string>
 
 #include "cafe/BookCafeManager.h"
@@ -76,20 +75,6 @@ const Texts kDailyText = {
     "デイリーミッション「漫画レンタル」が開放されました。追加されたデイリーミッションを達成して、強化された報酬を受け取りましょう..",
     "每日任务“漫画出借”已开启。完成新增的每日任务，领取强化后的奖励吧..",
     "每日任務「漫畫出借」已開啟。完成新增的每日任務，領取強化後的獎勵吧.."};
-
-// Pointer placements: hand position, hand picture, highlight size and position.
-struct Pointer {
-  platform::Vec3 hand;
-  int sprite;
-  platform::Vec2 frame;
-  platform::Vec3 framePosition;
-};
-const std::map<char, Pointer> kPointers = {
-    {'A', {{-317, -880, 0}, 2, {190, 180}, {-427, -980, 0}}},  // the shop button
-    {'B', {{-317, -880, 0}, 2, {205, 140}, {-427, -980, 0}}},  // the shop button
-    {'C', {{-135, 35, 0}, 2, {160, 150}, {-265, -65, 0}}},     // bookshelf 1
-    {'D', {{190, -650, 0}, 3, {250, 225}, {318, -777, 0}}},    // the return box
-};
 
 void SetAllInteractable(const std::vector<GameObject>& objects, bool on) {
   for (GameObject o : objects) o.SetInteractable(on);
@@ -216,18 +201,18 @@ void ComicBookManager::CatTalkCeo() {
 void ComicBookManager::NextQuestIndex() { SetComicBookQuestIndex(ComicBookQuestIndex() + 1); }
 
 void ComicBookManager::PointerAt(char which) {
-  const Pointer& p = kPointers.at(which);
+  // A and B: the shop button; C: bookshelf 1; D: the return box.
   QuestManager& quest = *scene().questManager;
-  quest.questPoint.SetActive(true);
-  questPointXy = {p.hand.x, p.hand.y, questPointXy.z};
-  quest.questPoint.SetSprite(quest.questPointSprite[static_cast<std::size_t>(p.sprite)]);
-  services().tweens->DOLocalMove(quest.questPoint, questPointXy, 1.0f);
-  if (platform::Animator* animator = quest.questPoint.GetAnimator()) animator->SetBool("isMove", true);
-  comicBookFadeWhite.SetActive(true);
-  tutorialWhiteSize = p.frame;
-  tutorialWhitePosition = {p.framePosition.x, p.framePosition.y, tutorialWhitePosition.z};
-  services().tweens->DOSizeDelta(comicBookFadeWhite, tutorialWhiteSize, 1.0f);
-  services().tweens->DOLocalMove(comicBookFadeWhite, tutorialWhitePosition, 1.0f);
+  GameObject target = which == 'C' ? At(nOneBookSelf, 0) : which == 'D' ? At(returnBook, 0) : At(bottomMenuSet, 0);
+  const int sprite = which == 'D' ? 3 : 2;
+  quest.pointer.Point(quest.questPoint, target, quest.questPointSprite[static_cast<std::size_t>(sprite)]);
+  quest.pointer.Frame(comicBookFadeWhite, {target});
+}
+
+void ComicBookManager::SetTalkBoxTappable(bool on) {
+  talkBox.SetInteractable(on);
+  if (platform::Image* image = talkBox.GetImage()) image->raycastTarget = on;
+  if (platform::Button* button = talkBox.GetButton()) button->enabled = on;
 }
 
 // ---- The tutorial's steps ----
@@ -276,7 +261,7 @@ void ComicBookManager::QuestProgress() {
       break;
     case 7:
       At(nOneBookSelf, 0).SetInteractable(false);
-      quest.questPoint.SetActive(false);
+      quest.pointer.Hide(quest.questPoint);
       boss();
       break;
     case 9:
@@ -288,7 +273,7 @@ void ComicBookManager::QuestProgress() {
       menu(0, false);
       if (items.scrollViewContent.size() > 3) services().tweens->DOLocalMoveY(items.scrollViewContent[3], 0, 0.1f);
       if (platform::ScrollRect* scroll = scrollRectEx.GetScrollRect()) scroll->vertical = true;
-      quest.questPoint.SetActive(false);
+      quest.pointer.Hide(quest.questPoint);
       boss();
       break;
     }
@@ -299,13 +284,13 @@ void ComicBookManager::QuestProgress() {
       PointerAt('C');
       break;
     case 12:
-      quest.questPoint.SetActive(false);
-      descPoint.SetActive(false);
+      quest.pointer.Hide(quest.questPoint);
+      quest.pointer.Hide(descPoint);
       boss();
       break;
     case 13:
       At(nOneBookSelf, 0).SetInteractable(false);
-      comicBookFadeWhite.SetActive(false);
+      quest.pointer.Hide(comicBookFadeWhite);
       items.FadeBlickExit();
       boss();
       break;
@@ -321,24 +306,24 @@ void ComicBookManager::QuestProgress() {
       break;
     case 17:
       boss();
-      talkBox.SetInteractable(false);
+      SetTalkBoxTappable(false);
       break;
     case 18:
       SelectComicBookIndexPopupExit();
-      comicBookFadeWhite.SetActive(false);
+      quest.pointer.Hide(comicBookFadeWhite);
       items.FadeBlickExit();
-      bookDictionaryPoint.SetActive(false);
+      quest.pointer.Hide(bookDictionaryPoint);
       comicBookQuestClear = true;
       comicbookQuestTutoBool = false;
       At(nOneBookSelf, 0).SetInteractable(true);
       At(returnBook, 0).SetInteractable(true);
-      quest.questPoint.SetActive(false);
+      quest.pointer.Hide(quest.questPoint);
       comicBookFadeBlack.SetActive(false);
-      returnPoint.SetActive(false);
+      quest.pointer.Hide(returnPoint);
       items.fadeBlack.SetInteractable(true);
       SetAllInteractable(bottomMenuSet, true);
       placeMoveBtn.SetInteractable(true);
-      quest.shopPopUpPoint.SetActive(false);
+      quest.pointer.Hide(quest.shopPopUpPoint);
       SetAllInteractable(items.comicBookRoomItemImg, true);
       SetAllInteractable(returnBookSelfBuyBtn, true);
       SetAllInteractable(topTablBtn, true);
@@ -349,6 +334,7 @@ void ComicBookManager::QuestProgress() {
       for (std::size_t j = 0; j < bookShowItemBtn.size(); ++j)
         bookShowItemBtn[j].SetInteractable(j < items.bookBuyBool.size() && items.bookBuyBool[j]);
       SetAllInteractable(s.catStoryManager->resourceBtns, true);
+      SetTalkBoxTappable(true);
       questBtn.SetActive(true);
       sendItemUseBtn.SetInteractable(true);
       // The room is open from now on: its tips and dropped books begin.

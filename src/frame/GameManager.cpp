@@ -244,6 +244,11 @@ platform::Routine GameManager::MoneyTxtCorutine() {
     flatBirdCashMoneyTxt.SetText(platform::FormatN0(CashMoney()));
     if (const std::string* prefix = services().localization->Pick(kTipLabelPrefix))
       autoMoneyTxt.SetText(*prefix + platform::FormatN0(autoMoney()));
+    // The open tip window offers what the jar holds now: that is what its button pays.
+    if (autoMoneySet.activeSelf()) {
+      if (const std::string* suffix = services().localization->Pick(kReceiveSuffix))
+        autoMoneyUITxt.SetText(platform::FormatN0(autoMoney()) + *suffix);
+    }
     co_await platform::Wait(kLabelRefreshSeconds);
   }
 }

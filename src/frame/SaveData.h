@@ -81,6 +81,7 @@ struct SaveData {
   std::vector<bool> specialBuyBool;
   std::vector<bool> specialUseBool;
   std::vector<bool> comicBookRoomItemBuyBool;
+  std::vector<bool> groupRoomItemBuyBool;  // a file without it: none bought
   // UIManager
   bool appraisalBool = false;
   float appraisalTime = 0;

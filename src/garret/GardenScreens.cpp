@@ -26,8 +26,8 @@ namespace {
 
 const Color kRed{0.70f, 0.35f, 0.30f, 1};
 const Color kSoil{0.62f, 0.46f, 0.30f, 1};
-constexpr Vec3 kPlotAt[gd::kPlants] = {{-330, 300, 0}, {0, 300, 0},  {330, 300, 0}, {-330, -90, 0},
-                                       {0, -90, 0},    {330, -90, 0}, {0, -480, 0}};
+constexpr Vec3 kPlotAt[gd::kPlants] = {{-300, 300, 0}, {15, 300, 0},  {330, 300, 0}, {-300, -90, 0},
+                                       {15, -90, 0},    {330, -90, 0}, {15, -480, 0}};
 constexpr platform::Vec2 kPlotSize{290, 350};
 
 struct Texts {
@@ -122,7 +122,7 @@ void BuildPlace(World& w, SceneContext& scene, SilverVineManager& g, const Texts
   g.silverVineBack = Panel(w, "SilverVineBack", garden, {0, 0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight},
                            kWhite, g.sliverVineBackSprite[0]);
   NoTaps(g.silverVineBack);
-  NoTaps(Label(w, "SilverVineTitle", garden, {0, 770, 0}, {440, 70}, 44, kInk, t(gd::kGardenTitle)));
+  NoTaps(Label(w, "SilverVineTitle", garden, {80, 770, 0}, {440, 70}, 44, kInk, t(gd::kGardenTitle)));
   g.groupRoomPlaceMoveBtn =
       ButtonBox(w, "SilverVineGroupRoomMoveBtn", garden, {-430, -850, 0}, {130, 130}, kWhite, {}, "UI/MoveGroupRoom");
   g.groupRoomPlaceMoveBtn.GetButton()->AddListener([&ui] { ui.MovePlace("GroupRoom"); });
@@ -231,15 +231,9 @@ void BuildWindows(World& w, GameObject canvas, SceneContext& scene, SilverVineMa
       });
   Close(w, "SilverVineSubmarinePromptExitBtn", g.arbeitWakeUpSet, [&g] { g.FlatBirdGameArbeitWakeUpUIExit(); });
 
-  // Until the mini games bring the submarine's own window, a plain one stands in: it opens and closes.
-  if (!submarine.flatBirdBack.IsValid()) {
-    submarine.flatBirdBack = Window(w, "FlatBirdBack", canvas, {860, 900}, t(gd::kSubmarineTitle));
-    NoTaps(Panel(w, "FlatBirdBackImg", submarine.flatBirdBack, {0, 140, 0}, {300, 300}, kWhite, "SilverVine/Submarine"));
-    NoTaps(Label(w, "FlatBirdBackDesc", submarine.flatBirdBack, {0, -80, 0}, {760, 120}, 34, kInk, t(gd::kSubmarineDesc)));
-    g.miniGameTutoBtn[0] = ButtonBox(w, "FlatBirdStartBtn", submarine.flatBirdBack, {0, -260, 0}, {340, 100},
-                                     {0.75f, 0.75f, 0.72f, 1}, t(gd::kSubmarineStart));
-    g.miniGameTutoBtn[1] = Close(w, "FlatBirdExitBtn", submarine.flatBirdBack, [&submarine] { submarine.FlatBirdGameUIExit(); });
-  }
+  // The lesson's last steps point at the submarine window's start and close buttons.
+  g.miniGameTutoBtn[0] = submarine.startBtn;
+  g.miniGameTutoBtn[1] = submarine.exitBtn;
 }
 
 }  // namespace

@@ -131,7 +131,7 @@ void BuildRoom(World& w, GameObject garret, GarretManager& g, int r) {
 
 void BuildGarretPlace(World& w, SceneContext& scene, GarretManager& g, const Texts& t) {
   GameObject garret = scene.uIManager->garretSet;
-  NoTaps(Label(w, "GarretTitle", garret, {0, 770, 0}, {400, 70}, 46, kInk, t(gt::kGarretTitle)));
+  NoTaps(Label(w, "GarretTitle", garret, {80, 770, 0}, {400, 70}, 46, kInk, t(gt::kGarretTitle)));
   g.bookCafePlaceMoveBtn =
       ButtonBox(w, "GarretBookCafeMoveBtn", garret, {430, -850, 0}, {130, 130}, kWhite, {}, "UI/MoveBookCafe");
   UIManager& ui = *scene.uIManager;

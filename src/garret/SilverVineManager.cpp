@@ -178,6 +178,7 @@ void SilverVineManager::SliverVineOpenConFirm() {
   flatBirdMiniGameBtn.SetActive(true);
   silverVineRoomOpenBtn.SetActive(false);
   silverVineOpenBool = true;
+  scene().flatBirdManager->FlatBirdGameStartInIt();  // the submarine game opens with the garden
   SilverVineWaterCorutineStart();
   SliverVineOpenRoomOpenUIExit();
   if (!restCountdownStarted_) {

@@ -49,11 +49,6 @@ const Five kPromptDesc = {"잠수함을 타고 물과 아이템을 구해 올까
                           "潜水艦に乗って水とアイテムを取りに行くにゃん？", "要坐潜水艇去取水和道具吗喵？",
                           "要坐潛水艇去取水和道具嗎喵？"};
 const Five kPromptGo = {"출발", "Go", "出発", "出发", "出發"};
-const Five kSubmarineTitle = {"잠수함", "Submarine", "潜水艦", "潜水艇", "潛水艇"};
-const Five kSubmarineDesc = {"잠수함은 지금 정비 중이다냥! 곧 출항한다냥~", "The submarine is being serviced. It sets sail soon. Meow~",
-                             "潜水艦はただいま整備中にゃん！もうすぐ出航するにゃん~", "潜水艇正在维修中喵！马上就要出航了喵~",
-                             "潛水艇正在維修中喵！馬上就要出航了喵~"};
-const Five kSubmarineStart = {"출항 준비 중", "Getting ready", "出航準備中", "准备出航", "準備出航"};
 const Five kSeed = {"씨앗", "Seed", "種", "种子", "種子"};
 
 const Five kNarrator = {"- 타로 -", "- Ruzu -", "- 太郎 -", "- 塔罗牌 -", "- 塔羅牌 -"};

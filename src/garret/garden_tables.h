@@ -32,8 +32,7 @@ extern const RestWords kRest;
 
 // Our own labels.
 extern const Five kGardenTitle, kOpenTitle, kOpenDesc, kOpenConfirm, kBuyTitle, kWaterTitle, kWaterWithCans,
-    kHarvestTitle, kHarvest, kHarvestAd, kRestTitle, kPromptTitle, kPromptDesc, kPromptGo, kSubmarineTitle,
-    kSubmarineDesc, kSubmarineStart, kSeed;
+    kHarvestTitle, kHarvest, kHarvestAd, kRestTitle, kPromptTitle, kPromptDesc, kPromptGo, kSeed;
 
 extern const Five kNarrator;
 extern const std::array<const char*, 16> kTutorialNotes;

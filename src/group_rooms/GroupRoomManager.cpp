@@ -15,6 +15,7 @@
 #include "items/ItemManager.h"
 #include "missions/MissionManager.h"
 #include "missions/QuestManager.h"
+#include "missions/TutorialPointer.h"
 #include "platform/format.h"
 #include "platform/kv_store.h"
 #include "platform/localization.h"
@@ -144,6 +145,8 @@ void GroupRoomManager::Start() {
     }
     StartCoroutine(reservationList24CheckCoroutine_);
     CatStoryClearInit();
+  } else if (groupRoomBuyLevel == 0 && ReservationTalkIndex() != 0) {
+    ResumeTutorialBeforeLevelOne();
   } else {
     workImg.SetActive(true);
   }
@@ -154,6 +157,16 @@ void GroupRoomManager::Start() {
     return;
   }
   ShowOfferOnly();
+}
+
+void GroupRoomManager::ResumeTutorialBeforeLevelOne() {
+  // Opened and paid for, level 1 not bought yet: the room stays uncovered, its lesson speaks its step
+  // again, and the hold-off flag goes so the other rooms, stories and greetings carry on.
+  workImg.SetActive(false);
+  reservationTutorialBool = false;
+  int index = ReservationTalkIndex();
+  if (index == 2 || index == 4) SetReservationTalkIndex(--index);  // the line before the pointer
+  if (index >= 1 && index <= 4) QuestProgress();
 }
 
 void GroupRoomManager::GroupRoomPauseTrue() {
@@ -487,7 +500,7 @@ platform::Routine GroupRoomManager::ReservationWatchMove(int mode) {
     reservationTableBtn.SetActive(false);
   } else if (mode == 1000) {
     reservationTableBtn.SetActive(true);
-    scene().questManager->questPoint.SetActive(false);
+    scene().questManager->pointer.Hide(scene().questManager->questPoint);
     tweens.Kill(reservationTableBtn);
     tweens.DOSizeDelta(reservationTableBtn, kTableButtonSize, 1.0f);
     tweens.DOLocalMove(reservationTableBtn, kTableButtonAt, 1.0f);
@@ -520,8 +533,8 @@ void GroupRoomManager::ReservationPopUpCall() {
   QuestManager& quest = *scene().questManager;
   if (ReservationTalkIndex() == 5) {
     for (int i = 0; i < 5; ++i) At(reservationSet, i).SetActive(true);
-    quest.questPoint.SetActive(false);
-    groupRoomFadeWhite.SetActive(false);
+    quest.pointer.Hide(quest.questPoint);
+    quest.pointer.Hide(groupRoomFadeWhite);
     ReservationTutorialTalkStart();
     SetReservationTalkIndex(ReservationTalkIndex() + 1);
   }
@@ -531,9 +544,7 @@ void GroupRoomManager::ReservationPopUpCall() {
     SetReservationTalkIndex(ReservationTalkIndex() + 1);
   }
   if (ReservationTalkIndex() == 9) {
-    reservationQuestPoint.SetActive(false);
-    reservationWhite.SetActive(false);
-    quest.questPoint.SetActive(false);
+    for (platform::GameObject o : {reservationQuestPoint, reservationWhite, quest.questPoint}) quest.pointer.Hide(o);
     StartCoroutine("ReservationTimeCheck", reservationIdSave);
     ReservationTutorialTalkStart();
     SetReservationTalkIndex(ReservationTalkIndex() + 1);
@@ -889,10 +900,7 @@ void GroupRoomManager::GroupRoomBuyUpgradePopUp(int level) {
   scene().itemManager->buyPopupFadeBlack.SetActive(true);
   warningTxt.SetActive(false);
   buyPopUpLevel = level;
-  if (ReservationTalkIndex() == 4) {
-    groupRoomPopUpPoint.SetActive(true);
-    tweens.DOLocalMove(groupRoomPopUpPoint, {220, -300, 0}, 1.0f);
-  }
+  if (ReservationTalkIndex() == 4) PointAt(groupRoomPopUpPoint, itemPopUpBuyBtn, -1);
   const group_tables::Level* l = group_tables::LevelOf(level);
   if (!l) return;
   const int language = services().localization->CurrentIndex();
@@ -972,6 +980,18 @@ void GroupRoomManager::ShowTier(std::vector<platform::GameObject>& tiers, int fi
   if (fadeIn) FadeIn(shown, 1.5f);
 }
 
+void GroupRoomManager::ShowBoughtPieces() {
+  // The single pieces bought in the shop, over the level's look, without fades.
+  const std::vector<bool>& bought = scene().itemManager->groupRoomItemBuyBool;
+  std::vector<platform::GameObject>* kinds[6] = {&groupRoomExTend,    &groupRoomTable,        &groupRoomSittingCushion,
+                                                 &groupRoomFlowerPot, &groupRoomMassageChair, &groupRoomFootHold};
+  for (size_t i = 0; i < bought.size() && i < 24; ++i) {
+    if (!bought[i]) continue;
+    const int kind = static_cast<int>(i) / 4;
+    ShowTier(*kinds[kind], 3001 + 4 * kind, 3001 + static_cast<int>(i), false);
+  }
+}
+
 void GroupRoomManager::GroupRoomExTendBuyUpgrade(int itemId) { ShowTier(groupRoomExTend, 3001, itemId, true); }
 void GroupRoomManager::GroupRoomTableBuyUpgrade(int itemId) { ShowTier(groupRoomTable, 3005, itemId, true); }
 void GroupRoomManager::GroupRoomSittingCushionBuyUpgrade(int itemId) {
@@ -997,17 +1017,22 @@ void GroupRoomManager::ReservationTutorialTalkStart() {
   scene().talkManager->CatTalkStart(0, *name, *text, "reservationTutorial");
 }
 
-void GroupRoomManager::PointerAt(int sprite, float x, float y) {
+void GroupRoomManager::PointAt(platform::GameObject hand, platform::GameObject target, int sprite) {
   QuestManager& quest = *scene().questManager;
-  quest.questPoint.SetActive(true);
-  quest.questPoint.SetSprite(quest.questPointSprite[static_cast<size_t>(sprite)]);
-  services().tweens->DOLocalMove(quest.questPoint, {x, y, 0}, 1.0f);
-  if (platform::Animator* a = quest.questPoint.GetAnimator()) a->SetBool("isMove", true);
+  const std::string picture = sprite >= 0 ? quest.questPointSprite[static_cast<size_t>(sprite)] : std::string();
+  quest.pointer.Point(hand, target, picture);
+  if (platform::Animator* a = hand.GetAnimator()) a->SetBool("isMove", true);
 }
 
-void GroupRoomManager::HighlightAt(platform::GameObject frame, float w, float h, float x, float y) {
-  services().tweens->DOSizeDelta(frame, {w, h}, 1.0f);
-  services().tweens->DOLocalMove(frame, {x, y, 0}, 1.0f);
+void GroupRoomManager::FrameRound(platform::GameObject frame, platform::GameObject target) {
+  scene().questManager->pointer.Frame(frame, {target});
+}
+
+void GroupRoomManager::HideTutorialAids() {
+  TutorialPointer& pointer = scene().questManager->pointer;
+  for (platform::GameObject o : {scene().questManager->questPoint, scene().questManager->shopPopUpPoint,
+                                 reservationQuestPoint, groupRoomPopUpPoint, groupRoomFadeWhite, reservationWhite})
+    pointer.Hide(o);
 }
 
 void GroupRoomManager::SetTutorialLocks(bool usable) {
@@ -1044,9 +1069,8 @@ void GroupRoomManager::QuestProgress() {
       break;
     case 2:
       At(groupRoomBottomBtn, 0).SetInteractable(true);
-      PointerAt(2, -317, -880);
-      groupRoomFadeWhite.SetActive(true);
-      HighlightAt(groupRoomFadeWhite, 205, 140, -427, -980);
+      PointAt(scene().questManager->questPoint, At(groupRoomBottomBtn, 0), 2);
+      FrameRound(groupRoomFadeWhite, At(groupRoomBottomBtn, 0));
       break;
     case 3:
       At(groupRoomBottomBtn, 0).SetInteractable(false);
@@ -1055,41 +1079,25 @@ void GroupRoomManager::QuestProgress() {
       break;
     case 4:
       for (platform::GameObject b : reservationBtn) b.SetInteractable(false);
-      scene().questManager->shopPopUpPoint.SetActive(true);
-      services().tweens->DOLocalMove(scene().questManager->shopPopUpPoint, {181, -500, 0}, 1.0f);
+      PointAt(scene().questManager->shopPopUpPoint, At(groupRoomInteriorItemSet, groupRoomBuyLevel), -1);
       break;
     case 5:
-      PointerAt(2, 120, -610);
-      groupRoomFadeWhite.SetActive(true);
-      HighlightAt(groupRoomFadeWhite, 180, 205, -15, -730);
+      PointAt(scene().questManager->questPoint, reservationTableBtn, 2);
+      FrameRound(groupRoomFadeWhite, reservationTableBtn);
       break;
-    case 7: {
+    case 7:
       At(reservationBtn, 0).SetInteractable(true);
-      QuestManager& quest = *scene().questManager;
-      reservationQuestPoint.SetActive(true);
-      reservationQuestPoint.SetSprite(quest.questPointSprite[2]);
-      services().tweens->DOLocalMove(reservationQuestPoint, {400, 530, 0}, 1.0f);
-      if (platform::Animator* a = reservationQuestPoint.GetAnimator()) a->SetBool("isMove", true);
-      reservationWhite.SetActive(true);
-      HighlightAt(reservationWhite, 250, 105, 285, -30);
+      PointAt(reservationQuestPoint, At(reservationBtn, 0), 2);
+      FrameRound(reservationWhite, At(reservationBtn, 0));
       break;
-    }
     case 8:
       At(groupRoomBottomBtn, 0).SetInteractable(false);
-      {
-        // The hourglass stands where the table button stood: the hand and the frame go to it.
-        const platform::Vec3 glass = sandglassSet.localPosition();
-        PointerAt(1, glass.x - 85, glass.y + 5);
-        groupRoomFadeWhite.SetActive(true);
-        HighlightAt(groupRoomFadeWhite, 170, 210, glass.x, glass.y);
-      }
+      PointAt(scene().questManager->questPoint, sandglassSet, 1);
+      FrameRound(groupRoomFadeWhite, sandglassSet);
       SetReservationTalkIndex(ReservationTalkIndex() + 1);
       break;
     case 10:
-      scene().questManager->questPoint.SetActive(false);
-      reservationQuestPoint.SetActive(false);
-      groupRoomPopUpPoint.SetActive(false);
-      groupRoomFadeWhite.SetActive(false);
+      HideTutorialAids();
       SetTutorialLocks(true);
       break;
     default:
@@ -1106,9 +1114,8 @@ void GroupRoomManager::TutorialEnd() {
   SetReservationTalkIndex(kTutorialFinished);
   scene().itemManager->fadeBlack.SetInteractable(true);
   reservationListRefreshBtn.SetInteractable(true);
-  scene().questManager->questPoint.SetActive(false);
-  for (platform::GameObject o : {reservationQuestPoint, groupRoomPopUpPoint, groupRoomFadeBlack, groupRoomFadeWhite})
-    o.SetActive(false);
+  HideTutorialAids();
+  groupRoomFadeBlack.SetActive(false);
   SetTutorialLocks(true);
   StopCoroutine(reservationList24CheckCoroutine_);
   reservationList24CheckCoroutine_ = CreateRoutine(ReservationList24Check());

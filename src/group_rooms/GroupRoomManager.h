@@ -92,6 +92,8 @@ class GroupRoomManager : public Manager {
   void GroupRoomBuyUpgrade();
   // The room's look at a level (the level purchase and the restore); `fade` fades the marked pieces in.
   void ShowLevelLook(int level, bool fade);
+  // The pieces of the shop's group room list that are owned (after a restore).
+  void ShowBoughtPieces();
 
   // Show-tier operations, called by the shop with the bought item id; an id of another slot does nothing.
   void GroupRoomExTendBuyUpgrade(int itemId);
@@ -246,6 +248,7 @@ class GroupRoomManager : public Manager {
   void ShowTier(std::vector<platform::GameObject>& tiers, int firstId, int itemId, bool fadeIn);
   int TimeAway() const;
   void PadState();
+  void ResumeTutorialBeforeLevelOne();
   bool RowInTable(int row) const { return row >= 0 && row < kReservationRows; }
   bool AnyVisitRunning() const;
   void SetReserveButtons(bool usable);
@@ -259,8 +262,10 @@ class GroupRoomManager : public Manager {
   void ShotCutShowLine();
   void ShotCutUnlock();
   void TutorialEnd();
-  void PointerAt(int sprite, float x, float y);
-  void HighlightAt(platform::GameObject frame, float w, float h, float x, float y);
+  // The tutorial's hand on an object (a questPointSprite picture, or its own with -1) and its frame.
+  void PointAt(platform::GameObject hand, platform::GameObject target, int sprite);
+  void FrameRound(platform::GameObject frame, platform::GameObject target);
+  void HideTutorialAids();
   void SetTutorialLocks(bool usable);
 
   platform::Routine ReservationUIInit();

@@ -41,6 +41,7 @@ void GroupRoomManager::OnRestored() {
     }
     if (groupRoomBuyLevel == 1) reservationTableBtn.SetActive(true);
   }
+  ShowBoughtPieces();
   for (size_t j = 0; j < reservationSet.size(); ++j) reservationSet[j].SetActive(FlagAt(reservationSetBool, j));
 }
 

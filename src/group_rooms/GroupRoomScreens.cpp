@@ -11,6 +11,7 @@
 #include "workers/ArbeitManager.h"
 #include "items/ItemManager.h"
 #include "missions/MissionManager.h"
+#include "missions/QuestManager.h"
 #include "platform/localization.h"
 #include "platform/ui_kit.h"
 #include "scene/SceneContext.h"
@@ -282,7 +283,7 @@ void BuildGallery(World& w, GameObject view, GroupRoomManager& g) {
   for (auto* list : {&g.catQuestViewBtn, &g.catQuestViewImg, &g.catExImg}) list->assign(n, GameObject());
   for (size_t i = 0; i < n; ++i) {
     const std::string id = std::to_string(i);
-    const Vec3 at{-330 + 220.0f * static_cast<float>(i % 4), 520 - 250.0f * static_cast<float>(i / 4), 0};
+    const Vec3 at{-330 + 220.0f * static_cast<float>(i % 4), 400 - 235.0f * static_cast<float>(i / 4), 0};
     GameObject button = ButtonBox(w, "CatQuestViewBtn" + id, view, at, {200, 230}, {0.80f, 0.76f, 0.70f, 1}, {},
                                   "UI/Lock");
     const int scene = static_cast<int>(i);
@@ -372,6 +373,7 @@ void BuildListWindow(World& w, GameObject canvas, SceneContext& s, const std::st
   NoTaps(g.reservationQuestPoint);
   g.reservationQuestPoint.Add<platform::Animator>();
   g.reservationQuestPoint.SetActive(false);
+  s.questManager->pointer.AddHand(g.reservationQuestPoint);
   popUp.SetActive(false);
 }
 
@@ -475,7 +477,9 @@ void BuildOpeningAndLevels(World& w, GameObject canvas, SceneContext& s, const s
   close.GetButton()->AddListener([&items] { items.ItemPopUpExit(); });
   g.groupRoomPopUpPoint = Panel(w, "GroupRoomPopUpPoint", p, {220, -300, 0}, {140, 140}, kWhite, "UI/PointHand");
   NoTaps(g.groupRoomPopUpPoint);
+  g.groupRoomPopUpPoint.Add<platform::Animator>();
   g.groupRoomPopUpPoint.SetActive(false);
+  s.questManager->pointer.AddHand(g.groupRoomPopUpPoint);
   p.SetActive(false);
 }
 

@@ -19,6 +19,7 @@ SaveBlock ItemManagerSaveBlock(ItemManager& m) {
       .Array("specialBuyBool", &SaveData::specialBuyBool, &ItemManager::specialBuyBool)
       .List("specialUseBool", &SaveData::specialUseBool, &ItemManager::specialUseBool)
       .List("comicBookRoomItemBuyBool", &SaveData::comicBookRoomItemBuyBool, &ItemManager::comicBookRoomItemBuyBool, ItemOwnershipSize::comicBookRoomItemBuyBool)
+      .List("groupRoomItemBuyBool", &SaveData::groupRoomItemBuyBool, &ItemManager::groupRoomItemBuyBool, ItemOwnershipSize::groupRoomItemBuyBool)
       .Block();
 }
 

@@ -201,8 +201,9 @@ void ItemManager::CommonUpgradePopUpCall(const std::string& Place) {
   } else if (Place == "BookCafe") {
     if (questID != 1016) ShowInteriorPage("BookCafe");
   } else if (Place == "GroupRoom") {
-    // A room not open yet falls back to the book cafe.
-    if (groupRoom.groupRoomBuyLevel <= 0 && !groupRoom.reservationTutorialBool) return CommonUpgradePopUpCall("BookCafe");
+    // A room not open yet falls back to the book cafe; one opened before a restart keeps its page.
+    if (groupRoom.groupRoomBuyLevel <= 0 && !groupRoom.reservationTutorialBool && groupRoom.ReservationTalkIndex() == 0)
+      return CommonUpgradePopUpCall("BookCafe");
     ShowInteriorPage("GroupRoom");
     ShowGroupRoomLevelPage();
   } else if (Place == "ComicBook") {

@@ -180,7 +180,8 @@ void BuildDailyRows(World& w, MissionManager& m, const WindowLabels& labels) {
     const std::string id = std::to_string(i);
     GameObject row = Panel(w, "DayMissionSet" + id, m.dayMissionContent, {0, -176.0f * (i + 0.5f), 0},
                            {kRowWidth, 164}, kRowCream);
-    Panel(w, "DayMissionImg" + id, row, {-385, 0, 0}, {130, 130}, kWhite, "MissionIcon/" + std::to_string(1000 + i));
+    // A daily row has its own picture: its id shares the cumulative rows' numbers, not their meaning.
+    Panel(w, "DayMissionImg" + id, row, {-385, 0, 0}, {130, 130}, kWhite, "MissionIcon/Day" + id);
     m.dayMissionTitleTxt.push_back(LeftLabel(w, "DayMissionTitleTxt" + id, row, {-40, 48, 0}, {560, 50}, 30));
     GameObject bar = Bar(w, "DayMissionSlider" + id, row, {-50, 0, 0});
     m.dayMissionSlider.push_back(bar);

@@ -33,7 +33,8 @@ constexpr int kSkipLast = 25;
 constexpr int kLastTutorialPosition = 26;  // quest 1023
 constexpr int kIntroEndPage = 8;
 constexpr float kIntroCaptionY = -596.0f;
-constexpr float kIntroLastCaptionY = -838.0f;
+// The last page's two-line caption stands lower than the others, but above the < and > buttons.
+constexpr float kIntroLastCaptionY = -720.0f;
 constexpr float kIntroFadeSeconds = 2.0f;
 constexpr int kFirstFlightCoins = 7;
 constexpr int kFirstFlightMoney = 1000;

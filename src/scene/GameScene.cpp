@@ -29,6 +29,8 @@
 #include "garret/SilverVineManager.h"
 #include "minigames/MiniGameManager.h"
 #include "minigames/FlatBirdManager.h"
+#include "minigames/PlayerMove.h"
+#include "minigames/SubmarineScreens.h"
 #include "minigames/FlatBirdDataManager.h"
 #include "minigames/MoleGameManager.h"
 #include "minigames/FishGameManager.h"
@@ -104,6 +106,7 @@ GameScene::GameScene(const GameServices& services, TimeServer& time) : services_
   Register(miniGameManager, "MiniGameManager");
   Register(flatBirdManager, "FlatBirdManager");
   Register(flatBirdDataManager, "FlatBirdDataManager");
+  Register(playerMove, "PlayerMove");
   Register(moleGameManager, "MoleGameManager");
   Register(fishGameManager, "FishGameManager");
   Register(ddongVoidManager, "DdongVoidManager");
@@ -157,9 +160,10 @@ void GameScene::Build() {
   BuildBagScreens(world, canvas, *this);
   BuildWorkerScreens(world, canvas, *this);
   BuildGarretScreens(world, canvas, *this);
-  BuildGardenScreens(world, canvas, *this);
   BuildCashShopScreens(world, canvas, *this);
   BuildStoryScreens(world, canvas, *this);
+  BuildSubmarineScreens(world, canvas, *this);
+  BuildGardenScreens(world, canvas, *this);  // after the submarine's window: its lesson points into it
   BuildShellScreens(world, canvas, *this);
   BuildTalkScreens(world, canvas, *this);  // the dialogue box covers every screen: keep it last
 }

@@ -31,6 +31,7 @@ std::vector<std::string> SceneContext::Unset() const {
       {"miniGameManager", miniGameManager},
       {"flatBirdManager", flatBirdManager},
       {"flatBirdDataManager", flatBirdDataManager},
+      {"playerMove", playerMove},
       {"moleGameManager", moleGameManager},
       {"fishGameManager", fishGameManager},
       {"ddongVoidManager", ddongVoidManager},

@@ -53,6 +53,7 @@ class MoleGameManager;
 class DdongVoidManager;
 class FlatBirdManager;
 class FlatBirdDataManager;
+class PlayerMove;
 // Cash shop, adverts and daily check-in
 class AdManager;
 class AdRewardManager;
@@ -88,6 +89,7 @@ struct SceneContext {
   MiniGameManager* miniGameManager = nullptr;
   FlatBirdManager* flatBirdManager = nullptr;
   FlatBirdDataManager* flatBirdDataManager = nullptr;
+  PlayerMove* playerMove = nullptr;
   MoleGameManager* moleGameManager = nullptr;
   FishGameManager* fishGameManager = nullptr;
   DdongVoidManager* ddongVoidManager = nullptr;

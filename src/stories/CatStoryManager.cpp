@@ -19,7 +19,11 @@
 #include "platform/format.h"
 #include "platform/tween.h"
 #include "shop/AdManager.h"
+#include "stories/cat_story_scripts.h"
 #include "stories/cat_story_table.h"
+#include "frame/TalkManager.h"
+#include "platform/localization.h"
+#include "platform/sound.h"
 #include "workers/ArbeitManager.h"
 
 namespace game {
@@ -46,6 +50,10 @@ void ShowAt(std::vector<platform::GameObject>& objects, int index, bool on) {
 }  // namespace
 
 CatStoryManager::CatStoryManager(platform::Scheduler* scheduler) : Manager(scheduler) {
+  RegisterRoutine("CatQuestStoryBtnMoveCorutine",
+                  [this](const platform::RoutineArg&) { return CatQuestStoryBtnMoveCorutine(); });
+  RegisterRoutine("CatStoryIllustrationCorutine",
+                  [this](const platform::RoutineArg& a) { return CatStoryIllustrationCorutine(a.AsInt()); });
   RegisterRoutine("CashRewardMove", [this](const platform::RoutineArg&) { return CashRewardMove(); });
   RegisterRoutine("CatQuestBackImgAmount", [this](const platform::RoutineArg&) { return CatQuestBackImgAmount(); });
   RegisterRoutine("CatQuestBackInitImgAmount",
@@ -72,6 +80,7 @@ void CatStoryManager::GuestCatGenerate() {
 }
 
 void CatStoryManager::Start() {
+  QuestCatTalkCenerate();
   catQuestReadyCorutine = StartCoroutine(CatQuestReadyCorutine());
   questComplteExImgCoroutine = StartCoroutine(QuestComplteExImgCorutine());
   questUiCoroutine = StartCoroutine(QuestUiCorutine());
@@ -241,18 +250,22 @@ void CatStoryManager::SetResourceButtonsInteractable(bool on) {
 }
 
 void CatStoryManager::CatQuestAccept(int catIndex) {
-  if (!ValidQuest(catIndex)) return;
+  if (!ValidQuest(catIndex) || static_cast<std::size_t>(catIndex) >= questCatList.size()) return;
   catStoryIndex = catIndex;
   SetResourceButtonsInteractable(false);
   scene().itemManager->FadeBlickExit();
   scene().uIManager->MovePlace("BookCafe");
   catStoryFadeBlack.SetActive(true);
   catQuestBool = true;
-  catQuestAcceptBool[catIndex] = true;
-  if (catIndex >= 32 && catIndex < 64) {
+  catQuestAcceptBool[static_cast<std::size_t>(catIndex)] = true;
+  if (catIndex >= 64) {
+    catTalkLists[static_cast<std::size_t>(story_tables::StoryCatOf(catIndex))] = story_scripts::BuildScript(catIndex);
+  }
+  if (questCatList[static_cast<std::size_t>(catIndex)].questID == 2) {
     CatQuestStop();  // part two has no scene
     return;
   }
+  services().sound->ChangePlaylist(story_scripts::Playlist(catIndex));
   QuestCatTalk(catIndex, 0);
 }
 
@@ -260,17 +273,84 @@ void CatStoryManager::CatQuestStop() {
   ShowAt(questCatIconExImg, catStoryIndex, true);
   catStoryFadeBlack.SetActive(false);
   catQuestBool = false;
+  StartCoroutine("CatQuestStoryBtnMoveCorutine");
   SetResourceButtonsInteractable(true);
 }
 
-void CatStoryManager::QuestCatTalk(int catQuestIndex, int catTalkIndex) {
-  (void)catTalkIndex;
-  // No dialogue lines are loaded for any quest yet: a scene with nothing to say ends at once
-  // instead of leaving the whole game held off behind its backdrop.
-  if (catQuestBool && catQuestIndex == catStoryIndex) CatQuestStop();
+void CatStoryManager::CatQuestNoTalkStop() { CatQuestStop(); }
+
+void CatStoryManager::CatStoryStart() {
+  catStortStartSet.SetActive(false);
+  catStoryAlarmFadeBlack.SetActive(false);
+  StartCoroutine("CatQuestBackImgAmount");
+  ShowAt(questCatIconExImg, catStoryIndex, true);
 }
 
-void CatStoryManager::CatStoryIllustration(int catStoryIndex) { (void)catStoryIndex; }
+platform::Routine CatStoryManager::CatQuestStoryBtnMoveCorutine() {
+  constexpr float kFlight = 1.5f;
+  catQuestMoveBtn.SetActive(true);
+  services().tweens->DOMove(catQuestMoveBtn, catQuestMovePosition.position(), kFlight);
+  co_await platform::Wait(kFlight);
+  if (catStoryIndex == 0 && CatStoryTutorialTalkIndex == 0) {
+    co_await platform::Wait(0.5f);
+    StartCoroutine("CatStoryTutorialCheck");
+  }
+  catQuestMoveBtn.SetActive(false);
+  catQuestMovePosition.SetActive(true);
+  questCatExImg.SetActive(true);
+  services().tweens->DOLocalMove(catQuestMoveBtn, {0, -1000, 0}, 0.3f);
+  StopCoroutine("CatQuestStoryBtnMoveCorutine");
+}
+
+void CatStoryManager::QuestCatTalkCenerate() {
+  for (int cat = 0; cat < story_tables::kStoryCats; ++cat) {
+    if (Completed(cat)) continue;
+    catTalkLists[static_cast<std::size_t>(cat)] = story_scripts::BuildScript(cat);
+  }
+}
+
+const std::vector<CatStoryTalkVO>* CatStoryManager::TalkListOf(int q) const {
+  if (!((q >= 0 && q < 32) || (q >= 64 && q < kQuestCount))) return nullptr;
+  return &catTalkLists[static_cast<std::size_t>(story_tables::StoryCatOf(q))];
+}
+
+void CatStoryManager::QuestCatTalk(int catQuestIndex, int catTalkIndex) {
+  const std::vector<CatStoryTalkVO>* list = TalkListOf(catQuestIndex);
+  if (!list || catTalkIndex < 0 || static_cast<std::size_t>(catTalkIndex) >= list->size()) return;
+  const CatStoryTalkVO& line = (*list)[static_cast<std::size_t>(catTalkIndex)];
+  const std::string& language = services().localization->CurrentLanguage();
+  const std::string* name = platform::Pick(language, line.catName, line.catEnName, line.catJaName, line.catCh0Name,
+                                           line.catCh1Name);
+  const std::string* talk = platform::Pick(language, line.catTalk, line.catEnTalk, line.catJaTalk, line.catCh0Talk,
+                                           line.catCh1Talk);
+  if (!name || !talk) return;
+  scene().talkManager->CatStoryTalkStart(catQuestIndex, line.catQuestSpriteID, catTalkIndex, *name, *talk,
+                                         static_cast<int>(list->size()));
+}
+
+void CatStoryManager::CatStoryIllustration(int catStoryIndex) {
+  StartCoroutine("CatStoryIllustrationCorutine", catStoryIndex);
+}
+
+platform::Routine CatStoryManager::CatStoryIllustrationCorutine(int q) {
+  const story_scripts::Illustration* picture = story_scripts::IllustrationOf(q);
+  if (!picture) co_return;
+  IllustrationFadeBlack.SetActive(true);
+  IllustrationImg.SetActive(true);
+  platform::Animator* animator = IllustrationImg.GetAnimator();
+  if (animator) animator->controller.clear();
+  const platform::Color shown = IllustrationImg.GetImage() ? IllustrationImg.GetImage()->color : platform::Color{};
+  IllustrationImg.SetColor({shown.r, shown.g, shown.b, 0});
+  services().tweens->DOFade(IllustrationImg, shown.a, 1.5f);
+  const std::size_t entry = static_cast<std::size_t>(picture->entry);
+  if (animator) animator->controller = IllustrationAnimatorController[entry];
+  IllustrationImg.SetSprite(IllustrationSprite[entry]);
+  co_await platform::Wait(picture->hold);
+  IllustrationFadeBlack.SetActive(false);
+  IllustrationImg.SetActive(false);
+  IllustrationImg.SetColor(shown);
+  QuestCatTalk(q, picture->resumeLine);
+}
 
 void CatStoryManager::QuestProgress() {
   if (CatStoryTutorialTalkIndex > 26) return;

@@ -36,11 +36,20 @@ class CatStoryManager : public Manager {
   // Rebuilds questCatList (cleared first).
   void GuestCatGenerate();
 
-  // Story scenes.
+  // Story scenes: accepting a quest plays its scene (parts one and three); the dialogue box hands each
+  // closed line back; the end lights the quest's badge and flies the quest button to the list button.
   void CatQuestAccept(int catIndex);
   void CatQuestStop();
+  void CatQuestNoTalkStop();
+  void CatStoryStart();
+  platform::Routine CatQuestStoryBtnMoveCorutine();
+  // Fills the dialogue list of every story cat whose part one is not completed with its part-one lines.
+  void QuestCatTalkCenerate();
   void QuestCatTalk(int catQuestIndex, int catTalkIndex);
   void CatStoryIllustration(int catStoryIndex);
+  platform::Routine CatStoryIllustrationCorutine(int catStoryIndex);
+  // The dialogue list of a cat quest index with a scene (0-31, 64-95), else nullptr.
+  const std::vector<CatStoryTalkVO>* TalkListOf(int catQuestIndex) const;
 
   // The cat-story tutorial's step machine: does the step named by CatStoryTutorialTalkIndex and
   // moves it on by one; nothing past step 26.
@@ -84,6 +93,9 @@ class CatStoryManager : public Manager {
 
   // The 96 quests by cat quest index.
   std::vector<CatStoryVO> questCatList;
+  // The 32 dialogue lists (tigerCatTalkList_0 ... kingCatTalkList_0) by story-cat index: the part-one
+  // lines from the scene's start, the part-three lines once that quest is accepted.
+  std::array<std::vector<CatStoryTalkVO>, 32> catTalkLists;
 
   // Per-quest state by cat quest index (saved). Other subsystems raise the counters only while the
   // quest is accepted and the counter is below its target.
@@ -113,6 +125,14 @@ class CatStoryManager : public Manager {
 
   // Screen objects, set by the scene.
   platform::GameObject catStoryFadeBlack;          // backdrop of a story scene
+  platform::GameObject catQuestMoveBtn;            // flies to the quest list button after a scene
+  platform::GameObject catQuestMovePosition;       // the quest list button
+  platform::GameObject catStortStartSet;
+  platform::GameObject catStoryAlarmFadeBlack;
+  platform::GameObject IllustrationFadeBlack;
+  platform::GameObject IllustrationImg;
+  std::array<std::string, 6> IllustrationAnimatorController;
+  std::array<std::string, 6> IllustrationSprite;
   platform::GameObject catStoryTutorialFadeBlack;  // backdrop of the cat-story tutorial
   platform::GameObject catQuestSet;                // the quest list window
   platform::GameObject questCatExImg;              // badge on the quest list button

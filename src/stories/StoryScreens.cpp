@@ -186,6 +186,7 @@ void BuildRewardWindow(World& w, GameObject canvas, CatStoryManager& s) {
 }
 
 void BuildCertificate(World& w, GameObject canvas, CatStoryManager& s) {
+  s.catStoryAlarmFadeBlack = Dim(w, "CatStoryAlarmFadeBlack", canvas, {platform::kCanvasWidth, platform::kCanvasHeight});
   GameObject set = Panel(w, "CatStoryStartSet", canvas, {0, 0, 0}, {820, 900}, kWhite, "Story/Certificate");
   s.questBGround = Panel(w, "QuestBGround", set, {0, 0, 0}, {820, 900}, {1, 0.93f, 0.78f, 0.6f});
   s.questBGround.GetImage()->type = platform::ImageType::Filled;
@@ -194,7 +195,31 @@ void BuildCertificate(World& w, GameObject canvas, CatStoryManager& s) {
   s.catStortStartTitleTxt = Label(w, "CatStortStartTitleTxt", set, {0, 240, 0}, {740, 160}, 40, kBrown);
   s.catStortStartDescTxt = Label(w, "CatStortStartDescTxt", set, {0, -20, 0}, {700, 260}, 32, kInk);
   s.catStortStartMedalImg = Panel(w, "CatStortStartMedalImg", set, {0, -270, 0}, {160, 160}, kWhite, "Story/Medal1");
+  GameObject start = ButtonBox(w, "CatStoryStartBtn", set, {0, -400, 0}, {260, 90}, kGreenButton, "OK");
+  start.GetButton()->AddListener([&s] { s.CatStoryStart(); });
   set.SetActive(false);
+  s.catStortStartSet = set;
+}
+
+// A scene's backdrop, the quest button that flies to the list button after it, and the illustrations.
+void BuildScene(World& w, GameObject canvas, CatStoryManager& s) {
+  const Vec2 full{platform::kCanvasWidth, platform::kCanvasHeight};
+  s.catStoryFadeBlack = Dim(w, "CatStoryFadeBlack", canvas, full);
+  s.catQuestMoveBtn = Panel(w, "CatQuestMoveBtn", canvas, {0, -1000, 0}, kQuestListButtonSize, kWhite,
+                            "Story/QuestListBtn");
+  NoTaps(s.catQuestMoveBtn);
+  s.catQuestMoveBtn.SetActive(false);
+  s.catQuestMovePosition = canvas.Find("TopBar/CatQuestBtnLayer/CatQuestBtn");
+  s.IllustrationFadeBlack = Panel(w, "IllustrationFadeBlack", canvas, {0, 0, 0}, full, {0, 0, 0, 0.85f});
+  s.IllustrationFadeBlack.SetActive(false);
+  s.IllustrationImg = Panel(w, "IllustrationImg", canvas, {0, 120, 0}, {900, 900}, kWhite);
+  NoTaps(s.IllustrationImg);
+  s.IllustrationImg.Add<platform::Animator>();
+  s.IllustrationImg.SetActive(false);
+  for (size_t i = 0; i < s.IllustrationSprite.size(); ++i) {
+    s.IllustrationSprite[i] = "Story/Illustration" + std::to_string(i);
+    s.IllustrationAnimatorController[i] = "CatStoryIllustration" + std::to_string(i);
+  }
 }
 
 // The story tutorial's dims, pointers and frames, each on a layer placed so the step's coordinates land
@@ -221,6 +246,7 @@ void BuildStoryScreens(World& w, GameObject canvas, SceneContext& scene) {
   CatStoryManager& s = *scene.catStoryManager;
   s.catStortStartMedalSprite = {"", "Story/Medal1", "Story/Medal2", "Story/Medal3"};
   BuildQuestListButton(w, canvas, scene, s);
+  BuildScene(w, canvas, s);
   BuildQuestList(w, canvas, scene, s);
   BuildDetailPopUp(w, canvas, s);
   BuildRewardWindow(w, canvas, s);

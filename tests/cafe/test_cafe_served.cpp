@@ -3,10 +3,12 @@
 
 #include "cafe/BookCafeManager.h"
 #include "cafe/KitchenManager.h"
+#include "frame/GameManager.h"
 #include "frame/UIManager.h"
 #include "harness/GameHarness.h"
 #include "items/ItemManager.h"
 #include "missions/QuestManager.h"
+#include "missions/TutorialPointer.h"
 #include "platform/kv_store.h"
 #include "platform/render/render.h"
 #include "shop/DayCheckManager.h"
@@ -92,6 +94,53 @@ TEST_F(CafeServed, DishesAreDrawnAndFacesShowOverTheCushions) {
     });
     EXPECT_TRUE(guestAfterCushion) << "the cushion covers the guest's face";
   }
+}
+
+bool Overlap(GameObject a, GameObject b) {
+  const CanvasRect r = RectOnCanvas(a), q = RectOnCanvas(b);
+  return r.left < q.right && q.left < r.right && r.bottom < q.top && q.bottom < r.top;
+}
+
+// Buys the first tier of every row of a list, as the shop's buy button does.
+void BuyFirstTiers(GameHarness& h, const std::vector<ItemVO>& rows) {
+  ItemManager& items = *h.scene->itemManager;
+  for (const ItemVO& row : rows) {
+    if (row.itemID % 4 != 1) continue;
+    h.scene->gameManager->EarnMoney(row.itemPrice);
+    items.selectItemId = row.itemID;
+    items.selectItemPrice = row.itemPrice;
+    items.ItemBuy();
+  }
+  h.RunFor(2.0);
+}
+
+TEST_F(CafeServed, TheKitchenWithEveryMachineAndTheCafeWithEveryFurnitureBought) {
+  BuyFirstTiers(h, items.kitchenItemList);
+  CloseWindows();
+  h.scene->uIManager->MovePlace("Kitchen");
+  h.RunFor(1.0);
+  platform::HeadlessScreen screen(540, 960);
+  ASSERT_TRUE(screen.Valid());
+  screen.Draw(h.engine.objects);
+  ASSERT_TRUE(screen.SavePng(::testing::TempDir() + "kitchen_all_machines.png"));
+  // The fan stands clear of the tip jar and its line.
+  const GameObject jar = h.scene->gameManager->autoMoneyTipBtn;
+  std::vector<GameObject> fans = kitchen.airConditioner;
+  fans.insert(fans.end(), cafe.airConditioner.begin(), cafe.airConditioner.end());
+  for (GameObject fan : fans) {
+    EXPECT_FALSE(Overlap(fan, jar)) << fan.name();
+    EXPECT_FALSE(Overlap(fan, h.scene->gameManager->autoMoneyTxt)) << fan.name();
+  }
+  BuyFirstTiers(h, items.bookCafeItemList);
+  CloseWindows();
+  h.scene->uIManager->MovePlace("BookCafe");
+  h.RunFor(1.0);
+  screen.Draw(h.engine.objects);
+  ASSERT_TRUE(screen.SavePng(::testing::TempDir() + "cafe_all_furniture.png"));
+  h.scene->uIManager->MovePlace("GroupRoom");
+  h.RunFor(1.0);
+  screen.Draw(h.engine.objects);
+  ASSERT_TRUE(screen.SavePng(::testing::TempDir() + "group_room.png"));
 }
 
 TEST_F(CafeServed, TheSnackBarsMoneyBoxStandsOnlyWithASnackBar) {

@@ -359,3 +359,63 @@ TEST_F(Rentals, TheShelvesCutSurvivesARestart) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+using Dictionary = ComicRoomGame;
+
+TEST_F(Dictionary, TheWindowListsThePlacedShelvesAndWhatEachLends) {
+  GameHarness taiwan(Options("Chinese(Taiwan)"));
+  Prepare(taiwan);
+  ComicBookManager& room = *taiwan.scene->comicBookManager;
+  ItemManager& shop = *taiwan.scene->itemManager;
+  room.comicBookQuestClear = true;
+  room.SetComicBookQuestIndex(18);
+  taiwan.Boot();
+  room.NOneBookSelfBuyUpgrade(6001);
+  room.NTwoBookSelfBuyUpgrade(6101);
+  room.NThreeBookSelfBuyUpgrade(6201);
+  shop.bookBuyBool[0] = shop.bookBuyBool[1] = shop.bookBuyBool[4] = true;
+  EXPECT_EQ(room.bookRentalName[4].text(), room.bookRentalItemList[4].bookCh0Title);  // simplified in Taiwan
+
+  room.BookDictionaryUiCall(3);
+  for (size_t k = 0; k < 6; ++k) EXPECT_EQ(room.rentalBookSelfLeftTab[k].activeSelf(), k < 3) << k;
+  EXPECT_TRUE(room.bookshelfRentalLeftTab[2][0].activeSelf());
+  EXPECT_FALSE(room.bookshelfRentalLeftTab[0][0].activeSelf());
+  EXPECT_TRUE(room.bookRentalItemBtn[4].interactable());
+  EXPECT_FALSE(room.bookRentalItemBtn[5].interactable());  // not owned
+
+  room.BookRentalDescPopup(4);
+  room.BookRental();  // lent from shelf 3
+  EXPECT_FALSE(room.bookRentalItemBtn[4].interactable());  // lent now
+  EXPECT_TRUE(room.bookRentalingSet.activeSelf());
+  EXPECT_FALSE(room.bookRentalingScrollSet.activeSelf());
+  EXPECT_EQ(room.bookRentalingTxt.text(), room.bookRentalItemList[4].bookCh0Title);
+  EXPECT_EQ(room.bookRentalingImg.GetImage()->sprite, "ItemIcon/4005");
+  room.BookDictionaryLeftTabChange(1);
+  EXPECT_TRUE(room.bookRentalingScrollSet.activeSelf());
+
+  room.TopTabChange(1);
+  EXPECT_TRUE(room.bookDictionaryViewSet.activeSelf());
+  EXPECT_TRUE(room.bookShowItemBtn[1].interactable());
+  EXPECT_FALSE(room.bookShowItemBtn[2].interactable());
+}
+
+TEST_F(Dictionary, QuestMarksShowWhileAReturnStillCounts) {
+  OpenRoomWithoutTutorial();
+  Boot();
+  Accept(25, 0, 0, 0);
+  comic.BookDictionaryUiCall(1);
+  EXPECT_TRUE(comic.catSotryQuestImg[27].activeSelf());  // 4028
+  EXPECT_TRUE(comic.catSotryQuestImg[38].activeSelf());  // 4039
+  EXPECT_TRUE(comic.catSotryQuestImg[34].activeSelf());  // 4035
+  h.scene->catStoryManager->catQuestProgressThreeCnt[25] = Target(25, 3);
+  comic.BookDictionaryUiExit();
+  comic.BookDictionaryUiCall(1);
+  EXPECT_FALSE(comic.catSotryQuestImg[34].activeSelf());  // quest 22 is not accepted either
+  EXPECT_TRUE(comic.catSotryQuestImg[27].activeSelf());
+}
+
+}  // namespace
+}  // namespace game

@@ -12,6 +12,8 @@
 #include "frame/TimeServer.h"
 #include "harness/GameHarness.h"
 #include "items/ItemManager.h"
+#include "missions/QuestManager.h"
+#include "platform/format.h"
 #include "platform/engine.h"
 #include "platform/kv_store.h"
 #include "platform/localization.h"
@@ -469,6 +471,29 @@ TEST_F(MoneyTest, CouponMustMatchTheCodeExactly) {
   gm.cuponTxt.SetText("11112222");
   gm.CouPonInput();
   EXPECT_EQ(gm.Money(), 300'001);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(TipWindow, ItsButtonOffersWhatTheJarHoldsWhileItFills) {
+  GameHarness::Options o;
+  o.language = "English";
+  GameHarness game(o);
+  GameManager& gm = *game.scene->gameManager;
+  game.scene->questManager->TutorialSkip();
+  gm.SetMoneyPerSecMax(100000);
+  gm.SetMoneyPerSec(24);
+  gm.SetAutoMoney(150);
+  gm.autoMoneyTipBtn.SetActive(true);
+  gm.AutoMoneyUICall();
+  EXPECT_EQ(gm.autoMoneyUITxt.text(), "150 Receive");
+  game.RunFor(61.0);  // the jar fills on while the window is open
+  ASSERT_GT(gm.autoMoney(), 150);
+  EXPECT_EQ(gm.autoMoneyUITxt.text(), platform::FormatN0(gm.autoMoney()) + " Receive");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The save record: its 308 members in the blocks' order, every block's copy both ways, the JSON form
+// The save record: its 309 members in the blocks' order, every block's copy both ways, the JSON form
 // (int64 exact, floats that read back the same, older and foreign members), and the local file's two
 // forms.
 #include <gtest/gtest.h>
@@ -88,12 +88,12 @@ Json Member(const SaveData& d, const RecordMember& member, const std::vector<Sav
       member);
 }
 
-TEST(SaveRecord, ADefaultRecordWrites308MembersInOrderWith72EmptyLists) {
+TEST(SaveRecord, ADefaultRecordWrites309MembersInOrderWith73EmptyLists) {
   SceneRig rig;
   const std::vector<SaveBlock>& blocks = rig.scene->dataManager->saveBlocks;
   ASSERT_EQ(blocks.size(), 26u);
   Json j = Json::parse(SaveDataToJsonText(SaveData{}, blocks));
-  ASSERT_EQ(j.size(), 308u);
+  ASSERT_EQ(j.size(), 309u);
   size_t arrays = 0;
   auto it = j.begin();
   for (const SaveBlock& block : blocks) {
@@ -110,7 +110,7 @@ TEST(SaveRecord, ADefaultRecordWrites308MembersInOrderWith72EmptyLists) {
       ++it;
     }
   }
-  EXPECT_EQ(arrays, 72u + 47u);  // the 72 lists and the 47 arrays, all empty
+  EXPECT_EQ(arrays, 73u + 47u);  // the 73 lists and the 47 arrays, all empty
   EXPECT_EQ(j.dump(2), SaveDataToJsonText(SaveData{}, blocks));  // pretty-printed
 }
 

@@ -22,6 +22,7 @@
 #include "platform/kv_store.h"
 #include "platform/localization.h"
 #include "platform/render/render.h"
+#include "shop/DayCheckManager.h"
 
 namespace game {
 
@@ -45,6 +46,7 @@ struct GarretWorld {
     // The start's notice and any greeting are closed: the rooms are in view.
     h.scene->uIManager->NoticeSetUIExit();
     talk.talkSet.SetActive(false);
+    if (h.scene->dayCheckManager->dayCheckSet.activeSelf()) h.scene->dayCheckManager->DayCheckUIExit();
   }
   // A garret already opened with some rooms bought and some cats met, as a save holds it.
   void OpenGarret(int roomsBought, std::initializer_list<int> metCats) {

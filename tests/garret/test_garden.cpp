@@ -309,6 +309,7 @@ TEST_F(GardenTest, TheTutorialRunsByTapsFromTheOpeningToTheSubmarine) {
   ASSERT_TRUE(TapLine());  // line 7
   h.RunFor(1.2);
   ExpectPointsAt(garden.silverVinePoint, garden.silverVineTuto0);
+  Shot("garden_tutorial_plant.png");
   ASSERT_TRUE(h.Tap(garden.silverVineTuto0));
   ExpectPointsAt(garden.silverVinePoint, garden.silverVineWaterFreeBtn);
   ASSERT_TRUE(h.Tap(garden.silverVineWaterFreeBtn));

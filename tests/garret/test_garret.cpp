@@ -437,6 +437,7 @@ TEST_F(GarretTest, TheTutorialRunsByTapsFromTheOpeningToThePlacedCat) {
   ExpectPointsAt(garret.garretDescQuestPoint, garret.gCatDictionaryCatImg[0]);
   ASSERT_TRUE(h.Tap(garret.gCatDictionaryCatImg[0]));
   ExpectPointsAt(garret.garretDescQuestPoint, garret.garretCatComeBtn);
+  Shot("garret_tutorial_invite.png");
   ASSERT_TRUE(h.Tap(garret.garretCatComeBtn));
   EXPECT_EQ(talk.catNameTxt.text(), garret.garretCatList[0].catName);
   ASSERT_TRUE(TapLine());  // the cat's introduction; step 14 speaks

@@ -317,6 +317,9 @@ TEST(GroupRoomPicture, TheRoomWithAVisitRunningAndTheListWindow) {
   room.group.reservationListLevel1Bool = true;
   room.h.Boot();
   ASSERT_TRUE(room.h.Tap("NoticeExitBtn"));  // the start's notice, closed as a player would
+  if (room.h.Find("DayCheckExitBtn").activeInHierarchy()) {
+    ASSERT_TRUE(room.h.Tap("DayCheckExitBtn"));
+  }
   room.group.ShowLevelLook(1, false);
   room.h.scene->uIManager->MovePlace("GroupRoom");
   room.group.ReservationStart(3);

@@ -582,7 +582,10 @@ TEST_F(TutorialTest, TheIntroBackButtonStopsAtTheFirstPageAndCaptionsMoveOnTheLa
   EXPECT_FALSE(q().priusBtn.activeSelf());
   for (int i = 0; i < 7; ++i) q().TutorialAnimationNext("plus");
   EXPECT_EQ(q().tutorialAniIndex, 7);
-  EXPECT_EQ(q().tutorialAnimationTxt.localPosition().y, -838);
+  EXPECT_LT(q().tutorialAnimationTxt.localPosition().y, -596);
+  // Its two lines (42-point text) stay above the < and > buttons.
+  const float captionBottom = q().tutorialAnimationTxt.position().y - 2 * 42 * 1.3f / 2;
+  for (GameObject button : {q().priusBtn, q().plusBtn}) EXPECT_GT(captionBottom, RectOnCanvas(button).top) << button.name();
   EXPECT_EQ(q().tutorialAnimationTxt.text(), "The main character cat opens a cartoon cafe with dreams and hopes...");
   EXPECT_EQ(q().tutorialAnimationImg.GetImage()->sprite, q().tutorialAniSprite[7]);
   q().TutorialAnimationNext("minus");

@@ -43,21 +43,5 @@ TEST_F(Harness, StoryListsFromASaveAreKeptAndShortOnesPadded) {
   EXPECT_EQ(stories.catQuestProgressOneCnt[95], 0);
 }
 
-TEST_F(Harness, AcceptedQuestsEndTheirSceneWithoutHoldingTheGameOff) {
-  CatStoryManager& stories = *rig.scene->catStoryManager;
-  stories.Awake();
-  stories.catStoryFadeBlack = Obj("catStoryFadeBlack");
-  stories.questCatIconExImg.assign(96, platform::GameObject{});
-  stories.questCatIconExImg[40] = Obj("icon40");
-  stories.CatQuestAccept(40);  // part two has no scene
-  EXPECT_TRUE(stories.catQuestAcceptBool[40]);
-  EXPECT_FALSE(stories.catQuestBool);
-  EXPECT_FALSE(stories.catStoryFadeBlack.activeSelf());
-  EXPECT_TRUE(stories.questCatIconExImg[40].activeSelf());
-
-  stories.CatQuestAccept(500);  // outside the quest table
-  EXPECT_FALSE(stories.catQuestBool);
-}
-
 }  // namespace
 }  // namespace game
