@@ -10,6 +10,7 @@
 #include "missions/QuestManager.h"
 #include "platform/format.h"
 #include "platform/localization.h"
+#include "garret/LanguageTexts.h"
 #include "platform/ui_kit.h"
 #include "shop/AdRewardManager.h"
 
@@ -32,9 +33,8 @@ constexpr platform::Vec2 kPlotSize{290, 350};
 
 struct Texts {
   int language;
-  std::string operator()(const gd::Five& five) const {
-    return language >= 0 ? five[static_cast<size_t>(language)] : five[1];
-  }
+  LanguageTexts* kept;
+  std::string operator()(const gd::Five& five) const { return kept->Say(five, language); }
 };
 
 void NoTaps(GameObject o) {
@@ -240,7 +240,7 @@ void BuildWindows(World& w, GameObject canvas, SceneContext& scene, SilverVineMa
 
 void BuildGardenScreens(World& w, GameObject canvas, SceneContext& scene) {
   SilverVineManager& g = *scene.silverVineManager;
-  const Texts t{g.services().localization->CurrentIndex()};
+  const Texts t{g.services().localization->CurrentIndex(), &g.languageTexts};
   BuildPlace(w, scene, g, t);
   BuildWindows(w, canvas, scene, g, t);
   GameObject pointers = w.Create("SilverVinePointLayer", canvas);
@@ -253,6 +253,9 @@ void BuildGardenScreens(World& w, GameObject canvas, SceneContext& scene) {
   g.silverVinePoint.Add<platform::Animator>();
   g.silverVinePoint.SetActive(false);
   scene.questManager->pointer.AddHand(g.silverVinePoint);
+  for (GameObject root : {scene.uIManager->silverVineSet, g.silverVineOpenSet, g.silverVineLockOpenSet, g.silverVineWaterSet,
+                          g.silverVineGet, g.silverVineRestTimeSet, g.arbeitWakeUpSet, scene.flatBirdManager->flatBirdBack})
+    g.languageTexts.Collect(root);
 }
 
 }  // namespace game

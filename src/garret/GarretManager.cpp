@@ -6,6 +6,7 @@
 #include "garret/garret_tables.h"
 #include "items/ItemManager.h"
 #include "platform/authored_texts.h"
+#include "platform/engine.h"
 #include "platform/format.h"
 #include "platform/localization.h"
 
@@ -127,6 +128,7 @@ void GarretManager::Start() {
   ObjectInit();
   GarretCatGenerate();
   CorutineGenerate();
+  StartCoroutine(LanguageWatchCorutine());
   if (garretOpenBool) {
     garretMoveBtn.SetActive(true);
     openGarretBtn.SetActive(false);
@@ -146,6 +148,19 @@ void GarretManager::Start() {
     garretMoveBtn.SetActive(false);
     openGarretBtn.SetActive(true);
     StartCoroutine(garretOpenCheckCoroutine);
+  }
+}
+
+// A change of language in the options rewrites the fixed labels and the dictionary's names.
+platform::Routine GarretManager::LanguageWatchCorutine() {
+  int shown = services().localization->CurrentIndex();
+  while (true) {
+    co_await platform::Wait(0.5f);
+    const int now = services().localization->CurrentIndex();
+    if (now == shown) continue;
+    shown = now;
+    languageTexts.Write(now);
+    GarretRoomUIInit();
   }
 }
 

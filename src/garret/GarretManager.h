@@ -9,6 +9,7 @@
 
 #include "scene/Manager.h"
 #include "garret/GarretCatVO.h"
+#include "garret/LanguageTexts.h"
 #include "platform/object.h"
 #include "platform/scheduler.h"
 
@@ -173,6 +174,7 @@ class GarretManager : public Manager {
   platform::GameObject garretTutoFadeBlack;
   platform::GameObject bookCafePlaceMoveBtn;  // the garret's way back to the cafe floor
   platform::GameObject missionBtn;
+  LanguageTexts languageTexts;  // the screens' fixed labels
 
  private:
   void ObjectInit();
@@ -189,6 +191,7 @@ class GarretManager : public Manager {
   platform::Routine GarretRoomCatReturnVisitTimeCheck();
   platform::Routine GarretRoomCatReturnVisitTimeText(int id);
   platform::Routine RoomMoneyBoxGetEvent(int room);
+  platform::Routine LanguageWatchCorutine();
 
   void PlaceFigure(int id, int room);
   void ShowRoomStay(int room);

@@ -11,6 +11,7 @@
 #include "missions/QuestManager.h"
 #include "platform/format.h"
 #include "platform/localization.h"
+#include "garret/LanguageTexts.h"
 #include "platform/ui_kit.h"
 
 namespace game {
@@ -36,9 +37,8 @@ constexpr platform::Vec2 kRoomSize{500, 340};
 
 struct Texts {
   int language;
-  std::string operator()(const gt::Five& five) const {
-    return language >= 0 ? five[static_cast<size_t>(language)] : five[1];
-  }
+  LanguageTexts* kept;
+  std::string operator()(const gt::Five& five) const { return kept->Say(five, language); }
 };
 
 void NoTaps(GameObject o) {
@@ -290,7 +290,7 @@ void BuildCutPopUp(World& w, GameObject canvas, GarretManager& g, const Texts& t
 
 void BuildGarretScreens(World& w, GameObject canvas, SceneContext& scene) {
   GarretManager& g = *scene.garretManager;
-  const Texts t{g.services().localization->CurrentIndex()};
+  const Texts t{g.services().localization->CurrentIndex(), &g.languageTexts};
   BuildCafeEntry(w, scene, g, t);
   BuildGarretPlace(w, scene, g, t);
   BuildOpenWindows(w, canvas, g, *scene.itemManager, t);
@@ -305,6 +305,9 @@ void BuildGarretScreens(World& w, GameObject canvas, SceneContext& scene) {
   g.garretDescQuestPoint = Hand(w, "GarretDescQuestPoint", pointers, "Quest/Hand0");
   scene.questManager->pointer.AddHand(g.garretTutorialQuestPoint);
   scene.questManager->pointer.AddHand(g.garretDescQuestPoint);
+  for (GameObject root : {g.openGarretBtn, scene.uIManager->garretSet, g.garretOpenSet, g.garretWarningSet,
+                          g.garretCatDictionarySet, g.GarretCatDictionaryDesc, g.reservationPopUpSet})
+    g.languageTexts.Collect(root);
 }
 
 }  // namespace game

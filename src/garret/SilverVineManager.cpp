@@ -122,6 +122,19 @@ void SilverVineManager::Start() {
     silverVineTutorialBool = false;
   }
   waterItemResourceTxt.SetText(std::to_string(waterItem));
+  StartCoroutine(LanguageWatchCorutine());
+}
+
+// A change of language in the options rewrites the fixed labels.
+platform::Routine SilverVineManager::LanguageWatchCorutine() {
+  int shown = services().localization->CurrentIndex();
+  while (true) {
+    co_await platform::Wait(0.5f);
+    const int now = services().localization->CurrentIndex();
+    if (now == shown) continue;
+    shown = now;
+    languageTexts.Write(now);
+  }
 }
 
 void SilverVineManager::silverVineLockInit() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "garret/LanguageTexts.h"
 #include "scene/Manager.h"
 #include "platform/object.h"
 #include "platform/scheduler.h"
@@ -146,6 +147,7 @@ class SilverVineManager : public Manager {
   platform::GameObject silverVineTuto0;  // plant 0's button
   std::array<platform::GameObject, 2> miniGameTutoBtn;
   platform::GameObject silverVinePoint;  // the tutorial's pointing hand over the garden
+  LanguageTexts languageTexts;           // the screens' fixed labels
 
  private:
   void SilverVineTutorialGenerate();
@@ -164,6 +166,7 @@ class SilverVineManager : public Manager {
   platform::Routine WateringCorutine(int plant);
   platform::Routine SilverVineLevelUpEffectCorutine(int plant);
   platform::Routine SilverVineFruitRewardMove();
+  platform::Routine LanguageWatchCorutine();
 
   bool restCountdownStarted_ = false;
 };

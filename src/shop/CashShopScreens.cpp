@@ -279,8 +279,10 @@ void BuildCashShopScreens(World& world, GameObject canvas, SceneContext& scene) 
   GameObject shopButton = ButtonBox(world, "CashShopBtn", topBar, {410, -160, 0}, {130, 130}, kWhite, {}, "UI/CashShopMenu");
   shopButton.GetButton()->AddListener([&shop] { shop.CashShopUICall(); });
   shop.cashPlusExImg = Badge(world, "CashPlusExImg", shopButton, {50, 50, 0});
-  // The check-in button on the left, under the options.
-  GameObject dayButton = ButtonBox(world, "DayCheckBtn", canvas, {-460, 390, 0}, {110, 110}, kWhite, {}, "UI/DayCheckMenu");
+  // The check-in button on the left, under the options; it rides on the top bar, so whatever covers the
+  // frame (the intro, the game windows) covers it too.
+  GameObject dayButton = ButtonBox(world, "DayCheckBtn", topBar, {-460, 390 - topBar.localPosition().y, 0}, {110, 110},
+                                   kWhite, {}, "UI/DayCheckMenu");
   dayButton.GetButton()->AddListener([&day] { day.DayCheckUICall(); });
   day.dayCheckExImg = Badge(world, "DayCheckExImg", dayButton, {42, 42, 0});
   // The bag button's new-items badge.

@@ -84,7 +84,7 @@ void BuildQuestListButton(World& w, GameObject canvas, SceneContext& scene, CatS
   s.questCatExImg = Badge(w, "QuestCatExImg", button, {45, 45, 0});
   // The buttons round the top bar; entries 3 and 4 are the quest list and the bag, which the lessons free
   // one at a time.
-  s.resourceBtns = {scene.gameManager->autoMoneyTipBtn, canvas.Find("DayCheckBtn"), topBar.Find("CashShopBtn"),
+  s.resourceBtns = {scene.gameManager->autoMoneyTipBtn, topBar.Find("DayCheckBtn"), topBar.Find("CashShopBtn"),
                     button, scene.bagManager->bagPosition};
 }
 

@@ -269,3 +269,23 @@ TEST_F(Quests, QuestMoveOpensTheShopOnTheQuestsItem) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(ComicRoomGame, TheRoomsTextsFollowALanguageSwitch) {
+  OpenRoomWithoutTutorial();
+  Boot();
+  platform::GameObject title = h.Find("ComicBookRentalReturnTitle");
+  EXPECT_EQ(title.text(), "Return Box");
+  EXPECT_EQ(comic.bookRentalName[0].text(), "Detective Nyarlock");
+  h.scene->uIManager->ApplyLanguage("Japanese");
+  EXPECT_EQ(title.text(), "返却ボックス");
+  EXPECT_EQ(comic.bookRentalName[0].text(), items.comicBookItemList[0].itemJapanName);
+  comic.comicBookAutoMoney = 1234;
+  h.RunFor(0.6);
+  EXPECT_EQ(comic.tipBtnTxt.text(), "チップ: 1,234");
+}
+
+}  // namespace
+}  // namespace game

@@ -462,6 +462,22 @@ TEST_F(GarretTest, TheTutorialRunsByTapsFromTheOpeningToThePlacedCat) {
   EXPECT_FALSE(garret.garretDescQuestPoint.activeSelf());
 }
 
+TEST_F(GarretTest, AChangeOfLanguageRewritesTheGarretsAndTheGardensLabels) {
+  OpenGarret(1, {0});
+  Boot();
+  EXPECT_EQ(h.Find("GarretTitle").text(), "다락방");
+  EXPECT_GT(garret.languageTexts.size(), 10u);
+  h.services.localization->SetCurrentLanguage("English");
+  h.RunFor(0.6);
+  EXPECT_EQ(h.Find("GarretTitle").text(), "Garret");
+  EXPECT_EQ(h.Find("GarretCatDictionaryTitle").text(), "Garret Cat Book");
+  EXPECT_EQ(h.Find("GarretBatchBtnTxt").text(), "Place");
+  EXPECT_EQ(h.Find("SilverVineTitle").text(), "Silver-vine Garden");
+  EXPECT_EQ(h.Find("SilverVineWaterBtnTxt").text(), "Use watering cans");
+  EXPECT_EQ(garret.garretCatDictionaryNmTxt[0].text(), "Bread the Loaf Cat");
+  EXPECT_EQ(garret.garretCatDictionaryNmTxt[1].text(), "- ??? -");
+}
+
 TEST_F(GarretTest, TheGarretWithAVisitingCatOnScreen) {
   h.services.localization->SetCurrentLanguage("English");
   OpenGarret(4, {0, 1, 5, 9});

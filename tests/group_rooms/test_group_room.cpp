@@ -339,3 +339,58 @@ TEST(GroupRoomPicture, TheRoomWithAVisitRunningAndTheListWindow) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// The texts we wrote for the room: every row, line and language present, and no language a copy of another.
+void ExpectFiveRealTexts(const group_tables::Texts& t, const std::string& what, bool name = false) {
+  for (size_t l = 0; l < t.size(); ++l) EXPECT_FALSE(t[l].empty()) << what << " language " << l;
+  if (name) return;
+  for (size_t a = 0; a < t.size(); ++a)
+    for (size_t b = a + 1; b < t.size(); ++b) {
+      if (a == 3 && b == 4) continue;  // the two Chinese scripts may share a short line's characters
+      EXPECT_NE(t[a], t[b]) << what << " languages " << a << " and " << b;
+    }
+}
+
+TEST(GroupRoomTexts, EveryRowLessonLineAndSceneLineIsWrittenInFiveLanguages) {
+  const std::vector<ReservationVO> rows = group_tables::ReservationRows();
+  ASSERT_EQ(rows.size(), 20u);
+  for (const ReservationVO& r : rows) {
+    const std::string id = std::to_string(r.reservationId);
+    ExpectFiveRealTexts({r.reservationDesc, r.reservationEnDesc, r.reservationJaDesc, r.reservationCh0Desc,
+                         r.reservationCh1Desc}, id + " title");
+    ExpectFiveRealTexts({r.reservationTalk, r.reservationEnTalk, r.reservationJaTalk, r.reservationCh0Talk,
+                         r.reservationCh1Talk}, id + " line");
+    ExpectFiveRealTexts({r.reservationCatName, r.reservationEnCatName, r.reservationJaCatName,
+                         r.reservationCatCh0Name, r.reservationCatCh1Name}, id + " name", true);
+  }
+  const auto lesson = group_tables::TutorialLines();
+  ASSERT_EQ(lesson.size(), 11u);
+  for (const auto& [key, line] : lesson) ExpectFiveRealTexts(line, "lesson " + std::to_string(key));
+
+  int total = 0;
+  for (int scene = 0; scene < 20; ++scene) {
+    const auto lines = group_tables::CutsceneLines(scene);
+    EXPECT_EQ(static_cast<int>(lines.size()), group_tables::CutsceneLineCount(scene));
+    for (size_t i = 0; i < lines.size(); ++i) {
+      ++total;
+      const std::string what = "scene " + std::to_string(scene) + " line " + std::to_string(i);
+      if (scene == 1 && i == 6) {
+        for (const std::string& t : lines[i]) EXPECT_TRUE(t.empty()) << what;
+        continue;
+      }
+      ExpectFiveRealTexts(lines[i], what);
+      if (scene == 1 && i == 10)
+        for (const std::string& t : lines[i]) {
+          EXPECT_NE(t.find("<color=#E6463C>"), std::string::npos) << what;
+          EXPECT_NE(t.find("</color>"), std::string::npos) << what;
+        }
+    }
+  }
+  EXPECT_EQ(total, 169);
+}
+
+}  // namespace
+}  // namespace game
