@@ -1,6 +1,9 @@
 #include "catalogue/GuestCatManager.h"
 
+#include <algorithm>
+
 #include "catalogue/guest_cat_table.h"
+#include "stories/CatStoryManager.h"
 #include "frame/UIManager.h"
 #include "platform/localization.h"
 
@@ -10,10 +13,27 @@ namespace {
 constexpr size_t kSavedListSize = 500;
 }  // namespace
 
-GuestCatManager::GuestCatManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
+GuestCatManager::GuestCatManager(platform::Scheduler* scheduler) : Manager(scheduler) {
+  RegisterRoutine("QuestPointAnimator", [this](const platform::RoutineArg&) { return QuestPointAnimator(); });
+}
 
 void GuestCatManager::Awake() {
+  PictureDiaryGenerate();
   if (guestCatList.empty()) guestCatList = BuildGuestCatList();
+  GuestCatUIInit();
+}
+
+void GuestCatManager::GuestCatUIInit() {
+  for (size_t i = 0; i < guestCatList.size() && i < guestCatImg.size(); ++i) {
+    guestCatImg[i].SetSprite(guestCatList[i].catIcon);
+    guestCatNameTxt[i].SetText("- ????? -");
+    guestCatImg[i].SetColor({0, 0, 0, 1});
+  }
+}
+
+platform::Routine GuestCatManager::QuestPointAnimator() {
+  co_await platform::Wait(0.1f);
+  if (platform::Animator* animator = catStoryQuestPoint.GetAnimator()) animator->SetBool("isMove", true);
 }
 
 void GuestCatManager::Start() {
@@ -31,9 +51,14 @@ std::string GuestCatManager::GuestCatSelect(int num, const std::string& type) {
   return text ? *text : std::string();
 }
 
-void GuestCatManager::CatDictionaryUICall() {}
-
 void GuestCatManager::CatDictionaryUIExit() {
+  CatStoryManager& stories = *scene().catStoryManager;
+  bool news = std::find(stories.catDiaryDescExImgBool.begin(), stories.catDiaryDescExImgBool.end(), true) !=
+              stories.catDiaryDescExImgBool.end();
+  for (const platform::GameObject& badge : catDictionryExImg) news = news || badge.activeSelf();
+  if (news) {
+    for (platform::GameObject& badge : stories.bottomCatDiaryExImg) badge.SetActive(true);
+  }
   scene().uIManager->catDictionary.SetActive(false);
   platform::Vec3 at = scrollViewContent.localPosition();
   at.y = -450.0f;
@@ -43,13 +68,5 @@ void GuestCatManager::CatDictionaryUIExit() {
 void GuestCatManager::BottomDictionryExImgInit() {
   for (platform::GameObject& badge : bottomDictionryExImg) badge.SetActive(false);
 }
-
-void GuestCatManager::SelectGuestCatPopUp(int /*catId*/) {}
-void GuestCatManager::DescPopUpExit() {}
-void GuestCatManager::CatStoryQuestListUICall() {}
-void GuestCatManager::CatStoryQuestListUIExit() {}
-void GuestCatManager::CatStoryQuestAccept() {}
-platform::Routine GuestCatManager::CatStoryLockOpenCorutine(int /*index*/) { co_return; }
-void GuestCatManager::PictureDiaryUiCall() {}
 
 }  // namespace game

@@ -64,6 +64,7 @@
 #include "workers/WorkerScreens.h"
 #include "garret/GarretScreens.h"
 #include "stories/StoryScreens.h"
+#include "catalogue/CatalogueScreens.h"
 #include "scene/Manager.h"
 
 namespace game {
@@ -162,6 +163,7 @@ void GameScene::Build() {
   BuildGarretScreens(world, canvas, *this);
   BuildCashShopScreens(world, canvas, *this);
   BuildStoryScreens(world, canvas, *this);
+  BuildCatalogueScreens(world, canvas, *this);
   BuildSubmarineScreens(world, canvas, *this);
   BuildGardenScreens(world, canvas, *this);  // after the submarine's window: its lesson points into it
   BuildShellScreens(world, canvas, *this);

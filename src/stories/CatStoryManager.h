@@ -181,6 +181,9 @@ class CatStoryManager : public Manager {
   // The tutorial's pointer and frame on the quest list button.
   platform::GameObject catStoryTutorialQuestPoint;
   platform::GameObject catStoryTutorialWhite;
+  // The tutorial's hands on the description pop-up's story button and on the story window's diary button.
+  platform::GameObject catStoryDescQuestPoint;
+  platform::GameObject catStoryListQuestPoint;
   // Story-start certificate.
   platform::GameObject catStortStartTitleTxt;
   platform::GameObject catStortStartDescTxt;

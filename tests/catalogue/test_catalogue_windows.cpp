@@ -1,0 +1,156 @@
+// The dictionary, the cat description pop-up, the story window with its locks, and the picture diaries.
+#include <gtest/gtest.h>
+
+#include "cafe/BookCafeManager.h"
+#include "catalogue/GuestCatManager.h"
+#include "frame/UIManager.h"
+#include "harness/GameHarness.h"
+#include "items/ItemManager.h"
+#include "missions/QuestManager.h"
+#include "platform/engine.h"
+#include "platform/kv_store.h"
+#include "platform/localization.h"
+#include "platform/render/render.h"
+#include "platform/sound.h"
+#include "stories/CatStoryManager.h"
+
+namespace game {
+namespace {
+
+class CatalogueTest : public ::testing::Test {
+ protected:
+  static GameHarness::Options Options() {
+    GameHarness::Options o;
+    o.start = false;
+    return o;
+  }
+  void SetUp() override {
+    h.owned.store->SetInt("QuestIndex", 33);  // past the main tutorial
+    h.scene->questManager->tutorialClearBool = true;
+    h.Boot();
+    h.RunFor(0.5);
+    h.scene->itemManager->FadeBlickExit();
+  }
+  void Meet(int g) { h.scene->bookCafeManager->guestCatFirstVisitBool[static_cast<size_t>(g)] = true; }
+  void Snap(const std::string& name) {
+    platform::HeadlessScreen screen(540, 960);
+    ASSERT_TRUE(screen.Valid());
+    screen.Draw(h.engine.objects);
+    ASSERT_TRUE(screen.SavePng(::testing::TempDir() + name));
+  }
+
+  GameHarness h{Options()};
+  GuestCatManager& cats = *h.scene->guestCatManager;
+  CatStoryManager& stories = *h.scene->catStoryManager;
+};
+
+TEST_F(CatalogueTest, TheDictionaryShowsMetCatsAndSilhouettes) {
+  Meet(0);
+  Meet(18);
+  stories.catQuestReadyBool[0] = true;
+  ASSERT_TRUE(h.Tap(h.scene->questManager->bottomBtns[3]));
+  EXPECT_TRUE(h.scene->uIManager->catDictionary.activeSelf());
+  EXPECT_EQ(cats.guestCatNameTxt[0].text(), "호랑이무늬 고양이 티거");
+  EXPECT_EQ(cats.guestCatNameTxt[1].text(), "- ????? -");
+  EXPECT_EQ(cats.guestCatImg[1].GetImage()->color.r, 0);
+  EXPECT_TRUE(cats.catDictionryExImg[0].activeSelf());
+  Snap("catalogue_dictionary.png");
+
+  // A cat not met: black icon, "- ????? -", but its likes in full.
+  ASSERT_TRUE(h.Tap(cats.guestCatImg[1].parent()));
+  EXPECT_EQ(cats.descPopUpCatName.text(), "- ????? -");
+  EXPECT_EQ(cats.descPopUpCatImg.GetImage()->color.r, 0);
+  EXPECT_FALSE(cats.pictureDiaryBtn.activeSelf());
+  EXPECT_EQ(cats.descPopUpCatLikeBook.text().rfind("좋아하는 책 : ", 0), 0u);
+  cats.DescPopUpExit();
+
+  // A met garret guest: its ability, no medals, no story button.
+  cats.catMedalGrade[18] = 2;
+  cats.SelectGuestCatPopUp(18);
+  EXPECT_EQ(cats.descPopUpCatLikeBook.text(), "고유 능력 : 30초마다 +500 팁을 던진다");
+  EXPECT_FALSE(cats.descPopUpCatLikeCook.activeSelf());
+  EXPECT_FALSE(cats.metalSet.activeSelf());
+  EXPECT_FALSE(cats.pictureDiaryBtn.activeSelf());
+}
+
+TEST_F(CatalogueTest, LocksNameTheirConditionsAndOpenOneAfterAnother) {
+  EXPECT_EQ(cats.LockCondition(0, 0, "Korean"), "① 방문20회.");
+  EXPECT_EQ(cats.LockCondition(0, 2, "English"), "① Visit135time\n② BerryComplete the second stage of the cat story.");
+  EXPECT_EQ(cats.LockCondition(38, 2, "Korean"), "① 방문70회.\n② 점순 3단계, 또또 3단계, 춘향 3단계고양이 이야기 완료");
+  EXPECT_EQ(cats.LockCondition(0, 0, "Chinese"), "① 访问20次");
+  EXPECT_EQ(cats.LockCondition(17, 2, "Korean"), "- ????? -");
+
+  Meet(0);
+  stories.catQuestCompltedBool[0] = true;
+  stories.catQuestCompltedBool[32] = true;
+  cats.catMedalGrade[0] = 2;
+  cats.SelectGuestCatPopUp(0);
+  ASSERT_TRUE(h.Tap(cats.pictureDiaryBtn));
+  EXPECT_TRUE(cats.catStoryQuestList.activeSelf());
+  EXPECT_FALSE(cats.catStoryLockBack[1].interactable());
+  ASSERT_TRUE(h.Tap(cats.catStoryLockBack[0]));
+  EXPECT_FALSE(h.Tap(cats.catStoryLockBack[0]));  // no second tap
+  // Another cat chosen meanwhile is not credited.
+  cats.selectCatID = 5;
+  h.RunFor(1.2);
+  EXPECT_EQ(cats.catStoryLockBool[0], 0);
+  h.RunFor(0.2);
+  EXPECT_EQ(cats.catStoryLockBool[0], 1);
+  EXPECT_EQ(cats.catStoryLockBool[5], 0);
+  cats.selectCatID = 0;
+  cats.CatStoryQuestListUICall();
+  EXPECT_FALSE(cats.catStoryLockBack[0].activeSelf());
+  EXPECT_TRUE(cats.catStoryLockBack[1].interactable());
+  EXPECT_TRUE(cats.catStoryLockHand[1].activeSelf());
+  EXPECT_EQ(cats.catStoryQuestTalkTxt[0].text().substr(0, 9), "티거 : ");
+  EXPECT_EQ(cats.catStoryQuestTitleTxt[1].text().front(), '<');
+  Snap("catalogue_story_window.png");
+}
+
+TEST_F(CatalogueTest, TheDiariesPlayTheirMusicAndHoldTheSwipesOff) {
+  Meet(1);
+  cats.SelectGuestCatPopUp(1);
+  cats.CatStoryQuestListUICall();
+  cats.PictureDiaryUiCall();
+  EXPECT_EQ(h.owned.sound->CurrentPlaylist(), "SadBgm");
+  EXPECT_TRUE(cats.pictureDiarySet.activeSelf());
+  EXPECT_EQ(cats.pictureDiaryTitleTxt.text(), "주인 사랑해");
+  const std::string place = h.scene->uIManager->nowPlace;
+  h.Swipe({-300, 0}, {300, 0});
+  h.Swipe({300, 0}, {-300, 0});
+  EXPECT_EQ(h.scene->uIManager->nowPlace, place);
+  cats.PictureDiaryBuMove(1);
+  EXPECT_TRUE(cats.pictureDiaryNoOpenSet.activeSelf());
+  EXPECT_EQ(cats.pictureDiaryNoOpenTxt.text(), "아직 고양이 이야기 2부가 오픈되지 않았습니다.");
+  cats.PictureDiaryUiExit();
+  EXPECT_EQ(h.owned.sound->CurrentPlaylist(), "Bgm");
+  cats.PictureDiary2UiCall();
+  EXPECT_EQ(h.owned.sound->CurrentPlaylist(), "HappySad");
+  cats.PictureDiaryUiExit();
+  cats.SelectGuestCatPopUp(0);
+  cats.CatStoryQuestListUICall();
+  cats.PictureDiaryUiCall();
+  h.RunFor(0.6);
+  Snap("catalogue_diary.png");
+  EXPECT_FALSE(cats.pictureDiaryDescTxt.text().empty());
+}
+
+TEST(PictureDiaryTexts, ThirtyTwoKeysOfFiveTitlesEach) {
+  GameHarness h;
+  GuestCatManager& cats = *h.scene->guestCatManager;
+  cats.PictureDiaryGenerate();
+  ASSERT_EQ(cats.PictureDiaryTitle.size(), 32u);
+  ASSERT_EQ(cats.PictureDiaryTitle2.size(), 32u);
+  for (int s = 0; s < 32; ++s) {
+    for (int l = 0; l < 5; ++l) {
+      EXPECT_FALSE(cats.PictureDiaryTitle[s][static_cast<size_t>(l)].empty()) << s << " " << l;
+      EXPECT_FALSE(cats.PictureDiaryTitle2[s][static_cast<size_t>(l)].empty()) << s << " " << l;
+    }
+  }
+  EXPECT_EQ(cats.PictureDiaryTitle[16][0], "블루베리");
+  EXPECT_EQ(cats.PictureDiaryTitle[31][1], "Reflect on myself.");
+  EXPECT_EQ(cats.PictureDiaryTitle[3][2], cats.PictureDiaryTitle[3][4]);
+}
+
+}  // namespace
+}  // namespace game
