@@ -1,6 +1,7 @@
 // The cafe's furniture tiers: the show-tier operation of every slot, the cushion look and the buy effect.
 #include "cafe/buy_effect.h"
 #include "cafe/BookCafeManager.h"
+#include "cafe/cafe_slots.h"
 #include "cafe/cafe_tables.h"
 #include "cafe/furniture_tables.h"
 #include "missions/QuestManager.h"
@@ -11,7 +12,6 @@ namespace game {
 
 namespace {
 
-using furniture_tables::CafeSlot;
 using platform::GameObject;
 
 // The first tiers of a slot a switch touches: the four tier objects, flags and marks.
@@ -33,14 +33,17 @@ void FadeIn(platform::Tweens& tweens, GameObject picture) {
 }
 
 // The switch every slot but the cushions shares: effect, hide all, show tier k with its flag and mark.
-// Returns k, or -1 for an id outside the slot.
-int SwitchTier(BookCafeManager& cafe, platform::Tweens& tweens, CafeSlot slot, int itemId,
-                      std::vector<GameObject>& tiers, std::vector<bool>& inUse, std::vector<GameObject>& marks) {
-  const furniture_tables::CafeSlotRow* row = furniture_tables::CafeSlotOf(itemId);
-  if (!row || row->slot != slot) return -1;
-  const int k = itemId - row->firstId;
+// Returns k, or -1 for an id outside the slot that keeps its flags in `inUseList`.
+int SwitchTier(BookCafeManager& cafe, platform::Tweens& tweens, std::vector<bool> BookCafeManager::*inUseList,
+               int itemId) {
+  const RoomSlot<BookCafeManager>* row = SlotOf(CafeSlots(), inUseList, itemId);
+  if (!row) return -1;
+  std::vector<GameObject>& tiers = cafe.*(row->tiers);
+  std::vector<bool>& inUse = cafe.*(row->inUse);
+  std::vector<GameObject>& marks = cafe.*(row->useMarks);
+  const int k = row->TierOf(itemId);
   const int effect = row->effect[static_cast<size_t>(k)];
-  if (effect != furniture_tables::kNoEffect) cafe.StartCoroutine("BuyEffectCorutine", effect);
+  if (effect != kNoEffect) cafe.StartCoroutine("BuyEffectCorutine", effect);
   EnsureTiers(inUse);
   for (size_t i = 0; i < kTiers; ++i) {
     if (i < tiers.size()) tiers[i].SetActive(false);
@@ -60,29 +63,12 @@ int SwitchTier(BookCafeManager& cafe, platform::Tweens& tweens, CafeSlot slot, i
 }  // namespace
 
 void BookCafeManager::ShowTier(int itemId) {
-  const furniture_tables::CafeSlotRow* row = furniture_tables::CafeSlotOf(itemId);
-  if (!row) return;
-  switch (row->slot) {
-    case CafeSlot::Counter: CounterBuyUpgrade(itemId); break;
-    case CafeSlot::Table1: NOneTableBuyUpgrade(itemId); break;
-    case CafeSlot::Table2: NTwoTableBuyUpgrade(itemId); break;
-    case CafeSlot::Table3: NThreeTableBuyUpgrade(itemId); break;
-    case CafeSlot::Table4: NFourTableBuyUpgrade(itemId); break;
-    case CafeSlot::Table5: NFiveTableBuyUpgrade(itemId); break;
-    case CafeSlot::Table6: NSixTableBuyUpgrade(itemId); break;
-    case CafeSlot::Fan: AirConditionerBuyUpgrade(itemId); break;
-    case CafeSlot::FloorMat: FootHoldBuyUpgrade(itemId); break;
-    case CafeSlot::SnackBar: SnackBarBuyUpgrade(itemId); break;
-    case CafeSlot::Stairs: StairsBuyUpgrade(itemId); break;
-    case CafeSlot::Cushions: SittingCushionBuyUpgrade(itemId); break;
-    case CafeSlot::Wall: WallBuyUpgrade(itemId); break;
-    case CafeSlot::Window: WindowBuyUpgrade(itemId); break;
-  }
+  if (const RoomSlot<BookCafeManager>* row = CafeSlotOf(itemId)) row->shop.showTier(scene(), itemId);
 }
 
 void BookCafeManager::CounterBuyUpgrade(int counterId) {
   for (GameObject sign : {electronic, groupRoomElectronic, hanokElectronic, groupRoomHanokElectronic}) sign.SetActive(false);
-  const int k = SwitchTier(*this, *services().tweens, CafeSlot::Counter, counterId, counter, countBool, counterUseImg);
+  const int k = SwitchTier(*this, *services().tweens, &BookCafeManager::countBool, counterId);
   if (k < 0) return;
   for (GameObject o : groupRoomCounter) o.SetActive(false);
   groupRoomCounter[static_cast<size_t>(k)].SetActive(true);
@@ -99,33 +85,32 @@ void BookCafeManager::CounterBuyUpgrade(int counterId) {
 
 // Table N opens its seat: the cushion that stands for the seat shows (fading in from table 2 on).
 void BookCafeManager::NOneTableBuyUpgrade(int counterId) {
-  if (SwitchTier(*this, *services().tweens, CafeSlot::Table1, counterId, nOneTable, nOneTableBool, nOneTableUseImg) < 0) return;
+  if (SwitchTier(*this, *services().tweens, &BookCafeManager::nOneTableBool, counterId) < 0) return;
   TableSeatShow(0);
 }
 void BookCafeManager::NTwoTableBuyUpgrade(int counterId) {
-  if (SwitchTier(*this, *services().tweens, CafeSlot::Table2, counterId, nTwoTable, nTwoTableBool, nTwoTableUseImg) < 0) return;
+  if (SwitchTier(*this, *services().tweens, &BookCafeManager::nTwoTableBool, counterId) < 0) return;
   TableSeatShow(1);
 }
 void BookCafeManager::NThreeTableBuyUpgrade(int counterId) {
-  if (SwitchTier(*this, *services().tweens, CafeSlot::Table3, counterId, nThreeTable, nThreeTableBool,
-                 nThreeTableUseImg) < 0)
+  if (SwitchTier(*this, *services().tweens, &BookCafeManager::nThreeTableBool, counterId) < 0)
     return;
   TableSeatShow(2);
 }
 void BookCafeManager::NFourTableBuyUpgrade(int counterId) {
-  if (SwitchTier(*this, *services().tweens, CafeSlot::Table4, counterId, nFourTable, nFourTableBool, nFourTableUseImg) < 0)
+  if (SwitchTier(*this, *services().tweens, &BookCafeManager::nFourTableBool, counterId) < 0)
     return;
   TableSeatShow(3);
 }
 void BookCafeManager::NFiveTableBuyUpgrade(int counterId) {
-  if (SwitchTier(*this, *services().tweens, CafeSlot::Table5, counterId, nFiveTable, nFiveTableBool, nFiveTableUseImg) < 0)
+  if (SwitchTier(*this, *services().tweens, &BookCafeManager::nFiveTableBool, counterId) < 0)
     return;
   TableSeatShow(4);
 }
 void BookCafeManager::NSixTableBuyUpgrade(int counterId) {
-  if (SwitchTier(*this, *services().tweens, CafeSlot::Table6, counterId, nSixTable, nSixTableBool, nSixTableUseImg) < 0) return;
+  if (SwitchTier(*this, *services().tweens, &BookCafeManager::nSixTableBool, counterId) < 0) return;
   TableSeatShow(5);
-  if (counterId != 2025) return;
+  if (CafeSlotOf(counterId)->TierOf(counterId) != 0) return;
   // The sixth table's first tier brings the worker tutorial, once.
   scene().questManager->questCompleteSpeachBtn.SetActive(false);
   ArbeitManager& arbeit = *scene().arbeitManager;
@@ -146,13 +131,13 @@ void BookCafeManager::TableSeatShow(int seat) {
 }
 
 void BookCafeManager::AirConditionerBuyUpgrade(int counterId) {
-  SwitchTier(*this, *services().tweens, CafeSlot::Fan, counterId, airConditioner, airConditionerBool, airConditionerUseImg);
+  SwitchTier(*this, *services().tweens, &BookCafeManager::airConditionerBool, counterId);
 }
 void BookCafeManager::FootHoldBuyUpgrade(int counterId) {
-  SwitchTier(*this, *services().tweens, CafeSlot::FloorMat, counterId, footHold, footHoldBool, footHoldUseImg);
+  SwitchTier(*this, *services().tweens, &BookCafeManager::footHoldBool, counterId);
 }
 void BookCafeManager::SnackBarBuyUpgrade(int counterId) {
-  SwitchTier(*this, *services().tweens, CafeSlot::SnackBar, counterId, snackBar, snackBarBool, snackBarUseImg);
+  SwitchTier(*this, *services().tweens, &BookCafeManager::snackBarBool, counterId);
   ShowSnackBarMoneyBox();
 }
 
@@ -161,19 +146,20 @@ void BookCafeManager::ShowSnackBarMoneyBox() {
   guestCatTableMoneyBox[static_cast<size_t>(cafe_tables::kSeats)].SetActive(SnackBarShown());
 }
 void BookCafeManager::StairsBuyUpgrade(int counterId) {
-  SwitchTier(*this, *services().tweens, CafeSlot::Stairs, counterId, stairs, stairsBool, stairsUseImg);
+  SwitchTier(*this, *services().tweens, &BookCafeManager::stairsBool, counterId);
 }
 void BookCafeManager::WallBuyUpgrade(int counterId) {
-  SwitchTier(*this, *services().tweens, CafeSlot::Wall, counterId, walls, wallBool, wallUseImg);
+  SwitchTier(*this, *services().tweens, &BookCafeManager::wallBool, counterId);
 }
 void BookCafeManager::WindowBuyUpgrade(int counterId) {
-  SwitchTier(*this, *services().tweens, CafeSlot::Window, counterId, windows, bookcafeWindowBool, windowUseImg);
+  SwitchTier(*this, *services().tweens, &BookCafeManager::bookcafeWindowBool, counterId);
 }
 
 // One cushion set for the six seats: the tier changes the pictures, the tables decide which seats show.
 void BookCafeManager::SittingCushionBuyUpgrade(int counterId) {
-  const int tier = counterId - 2044;
-  if (tier < 1 || tier > 4) return;
+  const RoomSlot<BookCafeManager>* row = SlotOf(CafeSlots(), &BookCafeManager::sittingCushionLevelBool, counterId);
+  if (!row) return;
+  const int tier = row->TierOf(counterId) + 1;
   if (sittingCushionLevelBool.size() < kTiers) sittingCushionLevelBool.resize(kTiers, false);
   for (size_t i = 0; i < sittingCushionLevelBool.size(); ++i) sittingCushionLevelBool[i] = false;
   for (GameObject mark : sittingCushionUseImg) mark.SetActive(false);
@@ -209,17 +195,7 @@ void BookCafeManager::CushionSprites(int tier) {
   }
 }
 
-bool BookCafeManager::TierInUse(int itemId) const {
-  const furniture_tables::CafeSlotRow* row = furniture_tables::CafeSlotOf(itemId);
-  if (!row) return false;
-  const std::vector<bool>* lists[] = {&countBool,      &nOneTableBool,  &nTwoTableBool, &nThreeTableBool,
-                                      &nFourTableBool, &nFiveTableBool, &nSixTableBool, &airConditionerBool,
-                                      &footHoldBool,   &snackBarBool,   &stairsBool,    &sittingCushionLevelBool,
-                                      &wallBool,       &bookcafeWindowBool};
-  const std::vector<bool>& inUse = *lists[static_cast<size_t>(row->slot)];
-  const size_t k = static_cast<size_t>(itemId - row->firstId);
-  return k < inUse.size() && inUse[k];
-}
+bool BookCafeManager::TierInUse(int itemId) const { return game::TierInUse(*this, CafeSlots(), itemId); }
 
 platform::Routine BookCafeManager::BuyEffectCorutine(int itemNum) {
   if (itemNum < 0 || static_cast<size_t>(itemNum) >= buyEffect.size()) return platform::Routine();

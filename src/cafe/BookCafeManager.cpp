@@ -1,5 +1,7 @@
 #include "cafe/BookCafeManager.h"
 
+#include <stdexcept>
+
 #include "cafe/KitchenManager.h"
 #include "cafe/cafe_rules.h"
 #include "catalogue/GuestCatManager.h"
@@ -75,8 +77,11 @@ BookCafeManager::BookCafeManager(platform::Scheduler* scheduler) : Manager(sched
   RegisterRoutine("AskBookItemMake", [this](const platform::RoutineArg& a) { return AskBookItemMake(a.AsInt()); });
   RegisterRoutine("AskCookItemMake", [this](const platform::RoutineArg& a) { return AskCookItemMake(a.AsInt()); });
   RegisterRoutine("MakeCookCorutine", [this](const platform::RoutineArg& a) { return MakeCookCorutine(a.AsInt()); });
-  RegisterRoutine("GuestCatItemMoney",
-                  [this](const platform::RoutineArg& a) { return GuestCatItemMoney(a.AsString()); });
+  RegisterRoutine("GuestCatItemMoney", [this](const platform::RoutineArg& a) {
+    const ServedAt* at = a.AsObject<ServedAt>();
+    if (!at) throw std::invalid_argument("GuestCatItemMoney takes the seat and what it was served");
+    return GuestCatItemMoney(*at);
+  });
   RegisterRoutine("CookMakeEffectCorutine",
                   [this](const platform::RoutineArg& a) { return CookMakeEffectCorutine(a.AsInt()); });
   RegisterRoutine("MoneyBoxGetEvent", [this](const platform::RoutineArg& a) { return MoneyBoxGetEvent(a.AsInt()); });
@@ -136,11 +141,11 @@ platform::Routine BookCafeManager::GuestCatMakeMoveCorutine() {
 }
 
 bool BookCafeManager::BookOwned(int id) const {
-  return id > 4000 && IsOwned(scene().itemManager->bookBuyBool, static_cast<size_t>(id - 4001));
+  return IsComicBook(id) && IsOwned(scene().itemManager->bookBuyBool, static_cast<size_t>(FamilyIndex(id)));
 }
 
 bool BookCafeManager::RecipeOwned(int id) const {
-  return id > 5000 && IsOwned(scene().itemManager->recipeBuyBool, static_cast<size_t>(id - 5001));
+  return IsRecipe(id) && IsOwned(scene().itemManager->recipeBuyBool, static_cast<size_t>(FamilyIndex(id)));
 }
 
 bool BookCafeManager::UnlockRowSatisfied(int kind, bool testSecondBook) const {
@@ -435,15 +440,14 @@ void BookCafeManager::GuestCatAskBookItemClick(int position) {
   RaiseServingCounters(cafe_tables::BookServingCounters(), position, guestCatMakeBookID[seat]);
 
   guestCatAskBookItem[seat].SetActive(false);
-  StartCoroutine("GuestCatItemMoney", std::to_string(position) + ",book");
+  StartCoroutine("GuestCatItemMoney", platform::RoutineArg::Object(ServedAt{position, Served::Book}));
   StartCoroutine("AskCookItemMake", position);
 }
 
 void BookCafeManager::BookShowCnt(int bookId) {
   PadWhenShort(comicBookCount, kServingListSize);
-  if (bookId <= 4000) return;
-  // The last digit of ids 4001-4009, the last two of later ids: id - 4001 for every catalogue book.
-  const int index = (bookId < 4010 ? bookId % 10 : bookId % 100) - 1;
+  if (!IsComicBook(bookId)) return;
+  const int index = FamilyIndex(bookId);
   if (index >= 0 && static_cast<size_t>(index) < comicBookCount.size()) ++comicBookCount[static_cast<size_t>(index)];
 }
 
@@ -550,7 +554,7 @@ platform::Routine BookCafeManager::MakeCookCorutine(int position) {
     co_await platform::Wait(2.0f);
     SpeakTutorialCoffeeLine();
   }
-  StartCoroutine("GuestCatItemMoney", std::to_string(position) + ",cook");
+  StartCoroutine("GuestCatItemMoney", platform::RoutineArg::Object(ServedAt{position, Served::Cook}));
   const int quest = CurrentQuest();
   if (quest == 1021 || quest == 1022) co_return;
   if (cookDoublePosition[seat]) {
@@ -670,18 +674,11 @@ int BookCafeManager::ServingIncome(int seat, bool dish) const {
   return cafe_rules::Income(in);
 }
 
-platform::Routine BookCafeManager::GuestCatItemMoney(std::string param) {
-  const size_t comma = param.find(',');
-  if (comma == std::string::npos) co_return;
-  int position = -1;
-  try {
-    position = std::stoi(param.substr(0, comma));
-  } catch (...) {
-    co_return;
-  }
+platform::Routine BookCafeManager::GuestCatItemMoney(ServedAt at) {
+  const int position = at.seat;
   if (position < 0 || position >= cafe_tables::kSeats) co_return;
   const size_t seat = static_cast<size_t>(position);
-  const bool dish = param.substr(comma + 1) == "cook";
+  const bool dish = at.served == Served::Cook;
   co_await platform::Wait(6.0f);
 
   bookReadSpeach[seat].SetActive(false);

@@ -54,8 +54,14 @@ class BookCafeManager : public Manager {
   platform::Routine AskCookItemMake(int position);
   void GuestCatAskCookItemClick(int position);
   platform::Routine MakeCookCorutine(int position);
-  // "GuestCatItemMoney", started by name with "<seat>,book" or "<seat>,cook".
-  platform::Routine GuestCatItemMoney(std::string param);
+  // What a guest at a seat was served: its book or its dish.
+  enum class Served { Book, Cook };
+  struct ServedAt {
+    int seat;
+    Served served;
+  };
+  // "GuestCatItemMoney", started by name with a ServedAt (`platform::RoutineArg::Object`).
+  platform::Routine GuestCatItemMoney(ServedAt at);
 
   // The cooking effect at a seat.
   platform::Routine CookMakeEffectCorutine(int position);

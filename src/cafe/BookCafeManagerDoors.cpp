@@ -1,5 +1,6 @@
 // The cafe floor's doors: what a restored save shows on the floor.
 #include "cafe/BookCafeManager.h"
+#include "cafe/cafe_slots.h"
 #include "items/ItemManager.h"
 #include "platform/list_at.h"
 
@@ -9,30 +10,11 @@ using platform::FlagAt;
 using platform::SetActiveAt;
 
 void BookCafeManager::OnRestored() {
-  struct Row {
-    const std::vector<bool>& flags;
-    const std::vector<platform::GameObject>& objects;
-    const std::vector<platform::GameObject>& useMarks;
-  };
-  const Row rows[] = {
-      {nOneTableBool, nOneTable, nOneTableUseImg},
-      {nTwoTableBool, nTwoTable, nTwoTableUseImg},
-      {nThreeTableBool, nThreeTable, nThreeTableUseImg},
-      {nFourTableBool, nFourTable, nFourTableUseImg},
-      {nFiveTableBool, nFiveTable, nFiveTableUseImg},
-      {nSixTableBool, nSixTable, nSixTableUseImg},
-      {airConditionerBool, airConditioner, airConditionerUseImg},
-      {footHoldBool, footHold, footHoldUseImg},
-      {snackBarBool, snackBar, snackBarUseImg},
-      {stairsBool, stairs, stairsUseImg},
-      {wallBool, walls, wallUseImg},
-      {bookcafeWindowBool, windows, windowUseImg},
-  };
-  for (size_t t = 0; t < 4; ++t) {
+  for (size_t t = 0; t < kSlotTiers; ++t) {
+    ShowSavedTier(*this, CafeSlots(), t, false);
+    // The counter stands in the group room too, with the electronics of its upper tiers.
     const bool counterShown = FlagAt(countBool, t);
-    SetActiveAt(counter, t, counterShown);
     SetActiveAt(groupRoomCounter, t, counterShown);
-    SetActiveAt(counterUseImg, t, counterShown);
     if (counterShown && t == 2) {
       electronic.SetActive(true);
       groupRoomElectronic.SetActive(true);
@@ -44,10 +26,6 @@ void BookCafeManager::OnRestored() {
     if (!counterShown) {
       hanokElectronic.SetActive(false);
       groupRoomHanokElectronic.SetActive(false);
-    }
-    for (const Row& row : rows) {
-      SetActiveAt(row.objects, t, FlagAt(row.flags, t));
-      SetActiveAt(row.useMarks, t, FlagAt(row.flags, t));
     }
   }
 

@@ -1,14 +1,13 @@
 // The kitchen's furniture and machine tiers: the show-tier operation of every slot and the buy effect.
 #include "cafe/buy_effect.h"
 #include "cafe/KitchenManager.h"
-#include "cafe/furniture_tables.h"
+#include "cafe/kitchen_slots.h"
 #include "missions/QuestManager.h"
 
 namespace game {
 
 namespace {
 
-using furniture_tables::KitchenSlot;
 using platform::GameObject;
 
 constexpr size_t kTiers = 4;
@@ -16,34 +15,18 @@ constexpr size_t kTiers = 4;
 }  // namespace
 
 void KitchenManager::ShowTier(int itemId) {
-  const furniture_tables::KitchenSlotRow* row = furniture_tables::KitchenSlotOf(itemId);
-  if (!row) return;
-  switch (row->slot) {
-    case KitchenSlot::CoffeeMachine: CoffeeMachineBuyUpgrade(itemId); break;
-    case KitchenSlot::Sink: SinkBuyUpgrade(itemId); break;
-    case KitchenSlot::Fan: AirConditionerBuyUpgrade(itemId); break;
-    case KitchenSlot::DisplayCase: SaucePailBuyUpgrade(itemId); break;
-    case KitchenSlot::WasteBasket: WasteBasketBuyUpgrade(itemId); break;
-    case KitchenSlot::RiceCooker: RiceCookerMachineBuyUpgrade(itemId); break;
-    case KitchenSlot::Refrigerator: RefrigeratorBuyUpgrade(itemId); break;
-    case KitchenSlot::PopCorn: PopConBuyUpgrade(itemId); break;
-    case KitchenSlot::Drink: DrinkingMachineBuyUpgrade(itemId); break;
-    case KitchenSlot::Oven: OvenBuyUpgrade(itemId); break;
-    case KitchenSlot::CookingTable: KitchenCounter(itemId); break;
-    case KitchenSlot::Ramen: RamenMachineBuyUpgrade(itemId); break;
-    case KitchenSlot::Fryer: FriedMachineBuyUpgrade(itemId); break;
-    case KitchenSlot::Window: WindowBuyUpgrade(itemId); break;
-    case KitchenSlot::FoodShelf: MaterialBuyUpgrade(itemId); break;
-  }
+  if (const RoomSlot<KitchenManager>* row = KitchenSlotOf(itemId)) row->shop.showTier(scene(), itemId);
 }
 
 // Hide all, play the tier's effect, show tier k with its flag and mark. Returns k, or -1 for an id
-// outside the slot.
-int KitchenManager::SwitchTier(KitchenSlot slot, int itemId, std::vector<GameObject>& tiers, std::vector<bool>& inUse,
-                               std::vector<GameObject>& marks) {
-  const furniture_tables::KitchenSlotRow* row = furniture_tables::KitchenSlotOf(itemId);
-  if (!row || row->slot != slot) return -1;
-  const size_t k = static_cast<size_t>(itemId - row->firstId);
+// outside the slot that keeps its flags in `inUseList`.
+int KitchenManager::SwitchTier(std::vector<bool> KitchenManager::*inUseList, int itemId) {
+  const RoomSlot<KitchenManager>* row = SlotOf(KitchenSlots(), inUseList, itemId);
+  if (!row) return -1;
+  std::vector<GameObject>& tiers = this->*(row->tiers);
+  std::vector<bool>& inUse = this->*(row->inUse);
+  std::vector<GameObject>& marks = this->*(row->useMarks);
+  const size_t k = static_cast<size_t>(row->TierOf(itemId));
   if (inUse.size() < kTiers) inUse.resize(kTiers, false);
   for (size_t i = 0; i < inUse.size(); ++i) inUse[i] = false;
   for (size_t i = 0; i < kTiers; ++i) {
@@ -58,72 +41,64 @@ int KitchenManager::SwitchTier(KitchenSlot slot, int itemId, std::vector<GameObj
 }
 
 void KitchenManager::CoffeeMachineBuyUpgrade(int positionId) {
-  if (SwitchTier(KitchenSlot::CoffeeMachine, positionId, coffeeMachine, coffeeMachineBool, coffeeMachineUseImg) < 0) return;
+  const int tier = SwitchTier(&KitchenManager::coffeeMachineBool, positionId);
+  if (tier < 0) return;
   // The tutorial's first machine moves the quest line on.
-  if (positionId == 1001 && !scene().questManager->tutorialClearBool) {
+  if (tier == 0 && !scene().questManager->tutorialClearBool) {
     scene().questManager->NextQuestIndex();
     scene().questManager->QuestProgress();
   }
 }
 
 void KitchenManager::SinkBuyUpgrade(int positionId) {
-  if (SwitchTier(KitchenSlot::Sink, positionId, sink, sinkBool, sinkUseImg) < 0) return;
+  const int tier = SwitchTier(&KitchenManager::sinkBool, positionId);
+  if (tier < 0) return;
   // The middle tiers come empty; the first and the fourth take the waiting dishes over.
-  if (positionId == 1006 || positionId == 1007) sinkDishesCnt = 0;
+  if (tier == 1 || tier == 2) sinkDishesCnt = 0;
   SinkDishesRefresh();
 }
 
 void KitchenManager::AirConditionerBuyUpgrade(int positionId) {
-  SwitchTier(KitchenSlot::Fan, positionId, airConditioner, kitchenAirConditionerBool, airConditionerUseImg);
+  SwitchTier(&KitchenManager::kitchenAirConditionerBool, positionId);
 }
 void KitchenManager::SaucePailBuyUpgrade(int positionId) {
-  SwitchTier(KitchenSlot::DisplayCase, positionId, saucePail, saucePailBool, saucePailUseImg);
+  SwitchTier(&KitchenManager::saucePailBool, positionId);
 }
 void KitchenManager::WasteBasketBuyUpgrade(int positionId) {
-  SwitchTier(KitchenSlot::WasteBasket, positionId, wasteBasket, wasteBasketBool, wasteBasketUseImg);
+  SwitchTier(&KitchenManager::wasteBasketBool, positionId);
 }
 void KitchenManager::RiceCookerMachineBuyUpgrade(int positionId) {
-  SwitchTier(KitchenSlot::RiceCooker, positionId, riceCookerMachine, riceCookerMachineBool, riceCookerMachineUseImg);
+  SwitchTier(&KitchenManager::riceCookerMachineBool, positionId);
 }
 void KitchenManager::RefrigeratorBuyUpgrade(int positionId) {
-  SwitchTier(KitchenSlot::Refrigerator, positionId, refrigerator, refrigeratorBool, refrigeratorUseImg);
+  SwitchTier(&KitchenManager::refrigeratorBool, positionId);
 }
 void KitchenManager::PopConBuyUpgrade(int positionId) {
-  SwitchTier(KitchenSlot::PopCorn, positionId, popConMachine, popConMachineBool, popConMachineUseImg);
+  SwitchTier(&KitchenManager::popConMachineBool, positionId);
 }
 void KitchenManager::DrinkingMachineBuyUpgrade(int positionId) {
-  SwitchTier(KitchenSlot::Drink, positionId, drinkingMachine, drinkingMachineBool, drinkingMachineUseImg);
+  SwitchTier(&KitchenManager::drinkingMachineBool, positionId);
 }
 void KitchenManager::OvenBuyUpgrade(int positionId) {
-  SwitchTier(KitchenSlot::Oven, positionId, ovenMachine, ovenMachineBool, ovenMachineUseImg);
+  SwitchTier(&KitchenManager::ovenMachineBool, positionId);
 }
 void KitchenManager::KitchenCounter(int positionId) {
-  SwitchTier(KitchenSlot::CookingTable, positionId, kitchCounter, kitchCounterBool, kitchCounterUseImg);
+  SwitchTier(&KitchenManager::kitchCounterBool, positionId);
 }
 void KitchenManager::RamenMachineBuyUpgrade(int positionId) {
-  SwitchTier(KitchenSlot::Ramen, positionId, ramenMachine, ramenMachineBool, ramenMachineUseImg);
+  SwitchTier(&KitchenManager::ramenMachineBool, positionId);
 }
 void KitchenManager::FriedMachineBuyUpgrade(int positionId) {
-  SwitchTier(KitchenSlot::Fryer, positionId, friedMachine, friedMachineBool, friedMachineUseImg);
+  SwitchTier(&KitchenManager::friedMachineBool, positionId);
 }
 void KitchenManager::WindowBuyUpgrade(int positionId) {
-  SwitchTier(KitchenSlot::Window, positionId, Window, windowBool, WindowUseImg);
+  SwitchTier(&KitchenManager::windowBool, positionId);
 }
 void KitchenManager::MaterialBuyUpgrade(int positionId) {
-  SwitchTier(KitchenSlot::FoodShelf, positionId, material, materialBool, materialUseImg);
+  SwitchTier(&KitchenManager::materialBool, positionId);
 }
 
-bool KitchenManager::TierInUse(int itemId) const {
-  const furniture_tables::KitchenSlotRow* row = furniture_tables::KitchenSlotOf(itemId);
-  if (!row) return false;
-  const std::vector<bool>* lists[] = {&coffeeMachineBool, &sinkBool, &kitchenAirConditionerBool, &saucePailBool,
-                                      &wasteBasketBool, &riceCookerMachineBool, &refrigeratorBool, &popConMachineBool,
-                                      &drinkingMachineBool, &ovenMachineBool, &kitchCounterBool, &ramenMachineBool,
-                                      &friedMachineBool, &windowBool, &materialBool};
-  const std::vector<bool>& inUse = *lists[static_cast<size_t>(row->slot)];
-  const size_t k = static_cast<size_t>(itemId - row->firstId);
-  return k < inUse.size() && inUse[k];
-}
+bool KitchenManager::TierInUse(int itemId) const { return game::TierInUse(*this, KitchenSlots(), itemId); }
 
 platform::Routine KitchenManager::BuyEffectCorutine(int itemNum) {
   if (itemNum < 0 || static_cast<size_t>(itemNum) >= kitchenBuyEffect.size()) return platform::Routine();

@@ -149,8 +149,7 @@ class KitchenManager : public Manager {
   std::vector<bool> kitchCounterBool = std::vector<bool>(4);
 
  private:
-  int SwitchTier(furniture_tables::KitchenSlot slot, int itemId, std::vector<platform::GameObject>& tiers,
-                 std::vector<bool>& inUse, std::vector<platform::GameObject>& marks);
+  int SwitchTier(std::vector<bool> KitchenManager::*inUseList, int itemId);
   const std::vector<std::string>& SinkSprites(int tier) const;
   int ShownSinkTier() const;
   platform::RoutineHandle makeRecipeCorutine;

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "comic_room/ComicBookManager.h"
+#include "comic_room/comic_room_slots.h"
 #include "comic_room/comic_tables.h"
 #include "missions/QuestManager.h"
 
@@ -10,44 +11,36 @@ namespace game {
 
 namespace {
 
-void SetActiveAt(std::vector<platform::GameObject>& objects, std::size_t i, bool on) {
-  if (i < objects.size()) objects[i].SetActive(on);
-}
+using platform::SetActiveAt;
 
 // The tutorial steps that wait for a purchase in the shop.
 bool PurchaseStep(int step) { return step == 3 || step == 6 || step == 9; }
 
 }  // namespace
 
-struct ComicBookManager::TierSlot {
-  int firstId;
-  int effectNumber;
-  std::vector<bool>* flags;
-  std::vector<platform::GameObject>* objects;
-  std::vector<platform::GameObject>* marks;
-  bool gate;
-};
-
-void ComicBookManager::ShowTier(const TierSlot& slot, int positionId) {
-  const int tier = positionId - slot.firstId;
-  if (tier < 0 || tier > 3) return;  // another slot's item: this slot and its effect stay as they are
-  std::vector<platform::GameObject>& marks = *slot.marks;
-  if (slot.flags->size() < kTierListSize) slot.flags->resize(kTierListSize, false);
-  for (auto& object : *slot.objects) object.SetActive(false);
-  for (std::size_t k = 0; k < 4; ++k) (*slot.flags)[k] = false;
+void ComicBookManager::ShowTier(std::vector<bool> ComicBookManager::*inUse, int positionId) {
+  const RoomSlot<ComicBookManager>* slot = SlotOf(ComicRoomSlots(), inUse, positionId);
+  if (!slot) return;  // another slot's item: this slot and its effect stay as they are
+  const int tier = slot->TierOf(positionId);
+  std::vector<bool>& flags = this->*inUse;
+  std::vector<platform::GameObject>& objects = this->*(slot->tiers);
+  std::vector<platform::GameObject>& marks = this->*(slot->useMarks);
+  if (flags.size() < kTierListSize) flags.resize(kTierListSize, false);
+  for (auto& object : objects) object.SetActive(false);
+  for (std::size_t k = 0; k < 4; ++k) flags[k] = false;
   for (auto& mark : marks) mark.SetActive(false);
-  StartCoroutine("BuyEffectCorutine", slot.effectNumber);
-  const bool librarian = slot.firstId == 6601;
+  StartCoroutine("BuyEffectCorutine", slot->effect[static_cast<std::size_t>(tier)]);
+  const bool librarian = inUse == &ComicBookManager::librarianTableBool;
   if (librarian && !ceoCat.activeSelf()) ceoCat.SetActive(true);
 
-  if (slot.gate) {
+  if (inUse == &ComicBookManager::gateBool) {
     for (int i : comic_tables::kGatePieces[static_cast<std::size_t>(tier)]) {
-      if (i >= 0) SetActiveAt(*slot.objects, static_cast<std::size_t>(i), true);
+      if (i >= 0) SetActiveAt(objects, static_cast<std::size_t>(i), true);
     }
   } else {
-    SetActiveAt(*slot.objects, static_cast<std::size_t>(tier), true);
+    SetActiveAt(objects, static_cast<std::size_t>(tier), true);
   }
-  (*slot.flags)[static_cast<std::size_t>(tier)] = true;
+  flags[static_cast<std::size_t>(tier)] = true;
   SetActiveAt(marks, static_cast<std::size_t>(tier), true);
   if (librarian && tier == 0) {
     StartTipLoop();
@@ -55,26 +48,18 @@ void ComicBookManager::ShowTier(const TierSlot& slot, int positionId) {
   }
 }
 
-void ComicBookManager::NOneBookSelfBuyUpgrade(int id) { ShowTier({6001, 0, &nOneBookSelfBool, &nOneBookSelf, &nOneBookSelfUseImg, false}, id); }
-void ComicBookManager::NTwoBookSelfBuyUpgrade(int id) { ShowTier({6101, 1, &nTwoBookSelfBool, &nTwoBookSelf, &nTwoBookSelfUseImg, false}, id); }
-void ComicBookManager::NThreeBookSelfBuyUpgrade(int id) {
-  ShowTier({6201, 2, &nThreeBookSelfBool, &nThreeBookSelf, &nThreeBookSelfUseImg, false}, id);
-}
-void ComicBookManager::NFourBookSelfBuyUpgrade(int id) {
-  ShowTier({6301, 3, &nFourBookSelfBool, &nFourBookSelf, &nFourBookSelfUseImg, false}, id);
-}
-void ComicBookManager::NFiveBookSelfBuyUpgrade(int id) {
-  ShowTier({6401, 4, &nFiveBookSelfBool, &nFiveBookSelf, &nFiveBookSelfUseImg, false}, id);
-}
-void ComicBookManager::NSixBookSelfBuyUpgrade(int id) { ShowTier({6501, 5, &nSixBookSelfBool, &nSixBookSelf, &nSixBookSelfUseImg, false}, id); }
-void ComicBookManager::LibrarianTableBuyUpgrade(int id) {
-  ShowTier({6601, 6, &librarianTableBool, &librarianTable, &librarianTableUseImg, false}, id);
-}
-void ComicBookManager::ReturnBookBuyUpgrade(int id) { ShowTier({6701, 7, &returnBookBool, &returnBook, &returnBookUseImg, false}, id); }
-void ComicBookManager::GateBuyUpgrade(int id) { ShowTier({6801, 8, &gateBool, &gate, &gateUseImg, true}, id); }
-void ComicBookManager::TreeBuyUpgrade(int id) { ShowTier({6901, 9, &treeBool, &tree, &treeUseImg, false}, id); }
-void ComicBookManager::LadderBuyUpgrade(int id) { ShowTier({6051, 10, &ladderBool, &ladder, &ladderUseImg, false}, id); }
-void ComicBookManager::WallBookBuyUpgrade(int id) { ShowTier({6151, 11, &wallBookBool, &wallBook, &wallBookUseImg, false}, id); }
+void ComicBookManager::NOneBookSelfBuyUpgrade(int id) { ShowTier(&ComicBookManager::nOneBookSelfBool, id); }
+void ComicBookManager::NTwoBookSelfBuyUpgrade(int id) { ShowTier(&ComicBookManager::nTwoBookSelfBool, id); }
+void ComicBookManager::NThreeBookSelfBuyUpgrade(int id) { ShowTier(&ComicBookManager::nThreeBookSelfBool, id); }
+void ComicBookManager::NFourBookSelfBuyUpgrade(int id) { ShowTier(&ComicBookManager::nFourBookSelfBool, id); }
+void ComicBookManager::NFiveBookSelfBuyUpgrade(int id) { ShowTier(&ComicBookManager::nFiveBookSelfBool, id); }
+void ComicBookManager::NSixBookSelfBuyUpgrade(int id) { ShowTier(&ComicBookManager::nSixBookSelfBool, id); }
+void ComicBookManager::LibrarianTableBuyUpgrade(int id) { ShowTier(&ComicBookManager::librarianTableBool, id); }
+void ComicBookManager::ReturnBookBuyUpgrade(int id) { ShowTier(&ComicBookManager::returnBookBool, id); }
+void ComicBookManager::GateBuyUpgrade(int id) { ShowTier(&ComicBookManager::gateBool, id); }
+void ComicBookManager::TreeBuyUpgrade(int id) { ShowTier(&ComicBookManager::treeBool, id); }
+void ComicBookManager::LadderBuyUpgrade(int id) { ShowTier(&ComicBookManager::ladderBool, id); }
+void ComicBookManager::WallBookBuyUpgrade(int id) { ShowTier(&ComicBookManager::wallBookBool, id); }
 
 void ComicBookManager::StartTipLoop() {
   // Showing the first table again (the shop's use, a second purchase) keeps the loop that runs.

@@ -303,8 +303,7 @@ class ComicBookManager : public Manager {
   platform::GameObject comicBookAutoMoneyMoveBox;
 
  private:
-  struct TierSlot;
-  void ShowTier(const TierSlot& slot, int positionId);
+  void ShowTier(std::vector<bool> ComicBookManager::*inUse, int positionId);
   int TimeAway() const;
   const std::string& Language() const;
   const std::string* PickTitle(const BookRenTalVO& row) const;

@@ -1,5 +1,6 @@
 // The comic book room's doors: the new-mark on arrival, the catch-ups on resume, what a restored save shows.
 #include "comic_room/ComicBookManager.h"
+#include "comic_room/comic_room_slots.h"
 #include "frame/place_tables.h"
 #include "platform/list_at.h"
 
@@ -20,31 +21,9 @@ void ComicBookManager::OnResumeCatchUp(int32_t /*secondsAway*/) {
 }
 
 void ComicBookManager::OnRestored() {
-  struct Row {
-    const std::vector<bool>& flags;
-    const std::vector<platform::GameObject>& objects;
-    const std::vector<platform::GameObject>& useMarks;
-  };
-  const Row rows[] = {
-      {nOneBookSelfBool, nOneBookSelf, nOneBookSelfUseImg},
-      {nTwoBookSelfBool, nTwoBookSelf, nTwoBookSelfUseImg},
-      {nThreeBookSelfBool, nThreeBookSelf, nThreeBookSelfUseImg},
-      {nFourBookSelfBool, nFourBookSelf, nFourBookSelfUseImg},
-      {nFiveBookSelfBool, nFiveBookSelf, nFiveBookSelfUseImg},
-      {nSixBookSelfBool, nSixBookSelf, nSixBookSelfUseImg},
-      {returnBookBool, returnBook, returnBookUseImg},
-      {treeBool, tree, treeUseImg},
-      {ladderBool, ladder, ladderUseImg},
-      {wallBookBool, wallBook, wallBookUseImg},
-      {librarianTableBool, librarianTable, librarianTableUseImg},
-  };
-  for (size_t t = 0; t < 4; ++t) {
+  for (size_t t = 0; t < kSlotTiers; ++t) {
     // A slot the save never listed keeps the room's own look.
-    for (const Row& row : rows) {
-      if (row.flags.empty()) continue;
-      SetActiveAt(row.objects, t, FlagAt(row.flags, t));
-      SetActiveAt(row.useMarks, t, FlagAt(row.flags, t));
-    }
+    ShowSavedTier(*this, ComicRoomSlots(), t, true);
     if (FlagAt(librarianTableBool, t)) ceoCat.SetActive(true);
     if (FlagAt(gateBool, t)) {
       // Each gate tier has its own pattern over the six gate pieces.

@@ -10,8 +10,10 @@
 #include "frame/TimeServer.h"
 #include "frame/UIManager.h"
 #include "garret/GarretManager.h"
+#include "group_rooms/group_room_slots.h"
 #include "group_rooms/group_tables.h"
 #include "items/BagManager.h"
+#include "items/ItemCatalogue.h"
 #include "items/ItemManager.h"
 #include "missions/MissionManager.h"
 #include "missions/QuestManager.h"
@@ -970,36 +972,37 @@ void GroupRoomManager::ShowLevelLook(int level, bool fade) {
   }
 }
 
-void GroupRoomManager::ShowTier(std::vector<platform::GameObject>& tiers, int firstId, int itemId, bool fadeIn) {
-  int tier = itemId - firstId;
-  if (tier < 0 || tier > 3) return;
+void GroupRoomManager::ShowTier(std::vector<platform::GameObject> GroupRoomManager::*pieces, int itemId, bool fade) {
+  const RoomSlot<GroupRoomManager>* slot = SlotOf(GroupRoomSlots(), itemId);
+  if (!slot || slot->tiers != pieces) return;  // another slot's item
+  std::vector<platform::GameObject>& tiers = this->*pieces;
+  const int tier = slot->TierOf(itemId);
   for (int k = 0; k < tier && static_cast<std::size_t>(k) < tiers.size(); ++k) tiers[static_cast<size_t>(k)].SetActive(false);
   if (static_cast<std::size_t>(tier) >= tiers.size()) return;
   platform::GameObject shown = tiers[static_cast<size_t>(tier)];
   shown.SetActive(true);
-  if (fadeIn) FadeIn(shown, 1.5f);
+  if (fade && slot->fadeIn) FadeIn(shown, 1.5f);
 }
 
 void GroupRoomManager::ShowBoughtPieces() {
   // The single pieces bought in the shop, over the level's look, without fades.
   const std::vector<bool>& bought = scene().itemManager->groupRoomItemBuyBool;
-  std::vector<platform::GameObject>* kinds[6] = {&groupRoomExTend,    &groupRoomTable,        &groupRoomSittingCushion,
-                                                 &groupRoomFlowerPot, &groupRoomMassageChair, &groupRoomFootHold};
-  for (size_t i = 0; i < bought.size() && i < 24; ++i) {
-    if (!bought[i]) continue;
-    const int kind = static_cast<int>(i) / 4;
-    ShowTier(*kinds[kind], 3001 + 4 * kind, 3001 + static_cast<int>(i), false);
+  for (const RoomSlot<GroupRoomManager>& slot : GroupRoomSlots()) {
+    for (int t = 0; t < int{kSlotTiers}; ++t) {
+      const int id = slot.shop.firstId + t;
+      if (IsOwned(bought, static_cast<size_t>(FamilyIndex(id)))) ShowTier(slot.tiers, id, false);
+    }
   }
 }
 
-void GroupRoomManager::GroupRoomExTendBuyUpgrade(int itemId) { ShowTier(groupRoomExTend, 3001, itemId, true); }
-void GroupRoomManager::GroupRoomTableBuyUpgrade(int itemId) { ShowTier(groupRoomTable, 3005, itemId, true); }
+void GroupRoomManager::GroupRoomExTendBuyUpgrade(int itemId) { ShowTier(&GroupRoomManager::groupRoomExTend, itemId); }
+void GroupRoomManager::GroupRoomTableBuyUpgrade(int itemId) { ShowTier(&GroupRoomManager::groupRoomTable, itemId); }
 void GroupRoomManager::GroupRoomSittingCushionBuyUpgrade(int itemId) {
-  ShowTier(groupRoomSittingCushion, 3009, itemId, false);
+  ShowTier(&GroupRoomManager::groupRoomSittingCushion, itemId);
 }
-void GroupRoomManager::GroupRoomFlowerPotBuyUpgrade(int itemId) { ShowTier(groupRoomFlowerPot, 3013, itemId, true); }
-void GroupRoomManager::MassageChairBuyUpgrade(int itemId) { ShowTier(groupRoomMassageChair, 3017, itemId, false); }
-void GroupRoomManager::GroupRoomFootHoldBuyUpgrade(int itemId) { ShowTier(groupRoomFootHold, 3021, itemId, true); }
+void GroupRoomManager::GroupRoomFlowerPotBuyUpgrade(int itemId) { ShowTier(&GroupRoomManager::groupRoomFlowerPot, itemId); }
+void GroupRoomManager::MassageChairBuyUpgrade(int itemId) { ShowTier(&GroupRoomManager::groupRoomMassageChair, itemId); }
+void GroupRoomManager::GroupRoomFootHoldBuyUpgrade(int itemId) { ShowTier(&GroupRoomManager::groupRoomFootHold, itemId); }
 
 // ---- Tutorial ----
 

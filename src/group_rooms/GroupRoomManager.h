@@ -245,7 +245,8 @@ class GroupRoomManager : public Manager {
   platform::GameObject sandExImg;
 
  private:
-  void ShowTier(std::vector<platform::GameObject>& tiers, int firstId, int itemId, bool fadeIn);
+  // Shows the tier of `itemId` in its slot (`fade`: as the slot's table says; false: at once).
+  void ShowTier(std::vector<platform::GameObject> GroupRoomManager::*pieces, int itemId, bool fade = true);
   int TimeAway() const;
   void PadState();
   void ResumeTutorialBeforeLevelOne();

@@ -1,19 +1,52 @@
 #pragma once
-// The upgrade shop's six catalogue lists, and the sizes their ownership lists need.
+// The upgrade shop's six catalogue lists, the sizes their ownership lists need, and the item id
+// families: the one place the id ranges are written. Ask by name (`IsComicBook(id)`, `FamilyOf(id)`).
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "items/ItemVO.h"
+#include "items/furniture_slot.h"
 
 namespace game {
 
+// The families of item ids, in the shop's order.
+enum class ItemFamily { None, Kitchen, BookCafe, GroupRoom, ComicBook, Recipe, ComicRoom };
+
+struct ItemFamilyRow {
+  ItemFamily family;
+  int firstId;  // the family's ids run from firstId to lastId (the comic room's with gaps)
+  int lastId;
+  // The room's furniture slot holding an id of the family; null for books and recipes.
+  const FurnitureSlot* (*furnitureSlotOf)(int itemId);
+};
+std::span<const ItemFamilyRow> ItemFamilies();
+
+ItemFamily FamilyOf(int itemId);
+// The id's place in its family's run (id - firstId); -1 for an id of no family. The comic room's
+// list has gaps: find its row with FindItemById.
+int FamilyIndex(int itemId);
+inline bool IsKitchenItem(int itemId) { return FamilyOf(itemId) == ItemFamily::Kitchen; }
+inline bool IsCafeItem(int itemId) { return FamilyOf(itemId) == ItemFamily::BookCafe; }
+inline bool IsGroupRoomItem(int itemId) { return FamilyOf(itemId) == ItemFamily::GroupRoom; }
+inline bool IsComicBook(int itemId) { return FamilyOf(itemId) == ItemFamily::ComicBook; }
+inline bool IsRecipe(int itemId) { return FamilyOf(itemId) == ItemFamily::Recipe; }
+inline bool IsComicRoomItem(int itemId) { return FamilyOf(itemId) == ItemFamily::ComicRoom; }
+// Kitchen and cafe furniture: the pieces that raise popularity and the tip income.
+inline bool IsCafeFurniture(int itemId) { return IsKitchenItem(itemId) || IsCafeItem(itemId); }
+
+// The furniture slot holding the id, from its room's own table; nullptr for books, recipes and ids
+// of no slot.
+const FurnitureSlot* FurnitureSlotOf(int itemId);
+
+// One list per family, in id order (the comic room's: shelves to tree, then the ladder and the wall shelf).
 struct ItemCatalogue {
-  std::vector<ItemVO> kitchenItemList;        // 1001-1060
-  std::vector<ItemVO> bookCafeItemList;       // 2001-2056
-  std::vector<ItemVO> groupRoomItemList;      // 3001-3024
-  std::vector<ItemVO> comicBookItemList;      // 4001-4045
-  std::vector<ItemVO> recipeItemList;         // 5001-5062
-  std::vector<ItemVO> comicBookRoomItemList;  // 6001-6904, then 6051-6054 and 6151-6154
+  std::vector<ItemVO> kitchenItemList;
+  std::vector<ItemVO> bookCafeItemList;
+  std::vector<ItemVO> groupRoomItemList;
+  std::vector<ItemVO> comicBookItemList;
+  std::vector<ItemVO> recipeItemList;
+  std::vector<ItemVO> comicBookRoomItemList;
 };
 
 // Each builder empties its list and fills it in table order; running it again rebuilds the same rows.

@@ -79,13 +79,14 @@ class ItemManager : public Manager {
   platform::Routine WarningSetPanelPopUp(int positionParam);
 
 
-  // Catalogue lists, built when the scene is created; a row's list index is its position.
-  std::vector<ItemVO> kitchenItemList;        // 1001-1060
-  std::vector<ItemVO> bookCafeItemList;       // 2001-2056
-  std::vector<ItemVO> groupRoomItemList;      // 3001-3024
-  std::vector<ItemVO> comicBookItemList;      // 4001-4045
-  std::vector<ItemVO> recipeItemList;         // 5001-5062
-  std::vector<ItemVO> comicBookRoomItemList;  // 6001-6904 in twelve runs of four
+  // Catalogue lists, built when the scene is created; a row's list index is its position. The id
+  // families are in items/ItemCatalogue.h.
+  std::vector<ItemVO> kitchenItemList;
+  std::vector<ItemVO> bookCafeItemList;
+  std::vector<ItemVO> groupRoomItemList;
+  std::vector<ItemVO> comicBookItemList;
+  std::vector<ItemVO> recipeItemList;
+  std::vector<ItemVO> comicBookRoomItemList;
 
   // Ownership by list index; the comic book and recipe flags come in twins set together.
   std::vector<bool> kitchenItemBuyBool;

@@ -1,5 +1,6 @@
 // Buying and owning: the purchase of the selected row, putting an owned tier back on show, the shop
 // lists' owned marks, and the kitchen and recipe pop-ups' machine rules.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -21,12 +22,9 @@ namespace game {
 
 namespace {
 
-using shop_tables::QuestStep;
 
 constexpr platform::Color kConditionMet{108 / 255.0f, 108 / 255.0f, 108 / 255.0f, 1};
 constexpr platform::Color kConditionShort{250 / 255.0f, 70 / 255.0f, 70 / 255.0f, 1};
-
-bool InRange(int id, int first, int last) { return id >= first && id <= last; }
 
 void SetOwned(std::vector<bool>& flags, size_t index) {
   if (flags.size() <= index) flags.resize(index + 1, false);
@@ -69,20 +67,24 @@ void RedrawMarks(const std::vector<bool>& owned, std::vector<platform::GameObjec
 }  // namespace
 
 bool ItemManager::ItemOwned(int itemId) const {
-  if (InRange(itemId, 1001, 1060)) return IsOwned(kitchenItemBuyBool, static_cast<size_t>(itemId - 1001));
-  if (InRange(itemId, 2001, 2056)) return IsOwned(bookCafeItemBuyBool, static_cast<size_t>(itemId - 2001));
-  if (InRange(itemId, 3001, 3024)) return IsOwned(groupRoomItemBuyBool, static_cast<size_t>(itemId - 3001));
-  if (InRange(itemId, 4001, 4045)) return IsOwned(comicBookItemBuyBool, static_cast<size_t>(itemId - 4001));
-  if (InRange(itemId, 5001, 5062)) return IsOwned(recipeItemBuyBool, static_cast<size_t>(itemId - 5001));
-  if (InRange(itemId, 6001, 6999)) {
-    const int index = ComicRoomIndexOf(comicBookRoomItemList, itemId);
-    return index >= 0 && IsOwned(comicBookRoomItemBuyBool, static_cast<size_t>(index));
+  const size_t index = static_cast<size_t>(std::max(FamilyIndex(itemId), 0));
+  switch (FamilyOf(itemId)) {
+    case ItemFamily::Kitchen: return IsOwned(kitchenItemBuyBool, index);
+    case ItemFamily::BookCafe: return IsOwned(bookCafeItemBuyBool, index);
+    case ItemFamily::GroupRoom: return IsOwned(groupRoomItemBuyBool, index);
+    case ItemFamily::ComicBook: return IsOwned(comicBookItemBuyBool, index);
+    case ItemFamily::Recipe: return IsOwned(recipeItemBuyBool, index);
+    case ItemFamily::ComicRoom: {
+      const int row = ComicRoomIndexOf(comicBookRoomItemList, itemId);
+      return row >= 0 && IsOwned(comicBookRoomItemBuyBool, static_cast<size_t>(row));
+    }
+    case ItemFamily::None: break;
   }
   return false;
 }
 
 // A quest step of the bought row. FirstRecipe's complete button comes after the serving level, in ItemBuy.
-static void RunQuestStep(SceneContext& scene, shop_tables::QuestStepRow row) {
+static void RunQuestStep(SceneContext& scene, QuestStepRow row) {
   QuestManager& quest = *scene.questManager;
   switch (row.step) {
     case QuestStep::None:
@@ -137,7 +139,7 @@ static int32_t RaisedCap(int32_t cap, shop_tables::TipCap rule) {
   return cap < rule.value ? rule.value : cap;
 }
 
-static float CutOf(const shop_tables::FurnitureSlot* slot, int itemId) {
+static float CutOf(const FurnitureSlot* slot, int itemId) {
   return slot ? slot->cutByTier[static_cast<size_t>(itemId - slot->firstId)] : 0.0f;
 }
 
@@ -149,78 +151,85 @@ void ItemManager::ItemBuy() {
   services().sound->PostEvent("Click");
   UIManager& ui = *scene().uIManager;
   BookCafeManager& cafe = *scene().bookCafeManager;
-  const shop_tables::FurnitureSlot* slot = shop_tables::FurnitureSlotOf(id);
-  const shop_tables::QuestStepRow step = shop_tables::QuestStepOf(id);
+  const FurnitureSlot* slot = FurnitureSlotOf(id);
+  const QuestStepRow step = shop_tables::QuestStepOf(id);
   auto pay = [&] { game.SpendMoney(selectItemPrice); };  // the balance was checked on entry
   auto showTier = [&] {
     if (slot) slot->showTier(scene(), id);
   };
-  if (InRange(id, 2001, 2999)) ui.MovePlace("BookCafe");
-
-  if (InRange(id, 1001, 1060)) {
-    const size_t index = static_cast<size_t>(id - 1001);
-    ui.MovePlace("Kitchen");
-    RunQuestStep(scene(), step);
-    recipeTimeDecrease += CutOf(slot, id);
-    showTier();
-    pay();
-    SetOwned(kitchenItemBuyBool, index);
-    HideTag(kitchenPriceImg, index);
-  } else if (InRange(id, 2001, 2056)) {
-    const size_t index = static_cast<size_t>(id - 2001);
-    RunQuestStep(scene(), step);
-    game.SetMoneyPerSecMax(RaisedCap(game.MoneyPerSecMax(), shop_tables::CounterTipCap(id)));
-    showTier();
-    pay();
-    SetOwned(bookCafeItemBuyBool, index);
-    HideTag(bookCafePriceImg, index);
-  } else if (InRange(id, 3001, 3024)) {
-    const size_t index = static_cast<size_t>(id - 3001);
-    showTier();
-    pay();
-    SetOwned(groupRoomItemBuyBool, index);
-    HideTag(groupRoomPriceImg, index);
-  } else if (InRange(id, 4001, 4045)) {
-    const size_t index = static_cast<size_t>(id - 4001);
-    RunQuestStep(scene(), step);
-    SetOwned(bookBuyBool, index);
-    pay();
-    SetOwned(comicBookItemBuyBool, index);
-    HideTag(comicBookPriceImg, index);
-    SetLevelOne(cafe.comicBookServingLevel, index);
-  } else if (InRange(id, 5001, 5062)) {
-    const size_t index = static_cast<size_t>(id - 5001);
-    RunQuestStep(scene(), step);
-    SetOwned(recipeBuyBool, index);
-    pay();
-    SetOwned(recipeItemBuyBool, index);
-    HideTag(recipePriceImg, index);
-    SetLevelOne(cafe.recipeServingLevel, index);
-    if (step.step == QuestStep::FirstRecipe) scene().questManager->QuestCompleteUIInit();
-  } else if (const int index = ComicRoomIndexOf(comicBookRoomItemList, id); index >= 0) {
-    ComicBookManager& comic = *scene().comicBookManager;
-    RunQuestStep(scene(), step);
-    comicBookTimeDecrease += CutOf(slot, id);
-    ui.MovePlace("ComicBook");
-    showTier();
-    pay();
-    SetOwned(comicBookRoomItemBuyBool, static_cast<size_t>(index));
-    HideTag(comicBookRoomPriceImg, static_cast<size_t>(index));
-    comic.comicBookMoneyPerSecMax = RaisedCap(comic.comicBookMoneyPerSecMax, shop_tables::LibrarianTipCap(id));
+  const ItemFamily family = FamilyOf(id);
+  const size_t index = static_cast<size_t>(std::max(FamilyIndex(id), 0));
+  switch (family) {
+    case ItemFamily::Kitchen:
+      ui.MovePlace("Kitchen");
+      RunQuestStep(scene(), step);
+      recipeTimeDecrease += CutOf(slot, id);
+      showTier();
+      pay();
+      SetOwned(kitchenItemBuyBool, index);
+      HideTag(kitchenPriceImg, index);
+      break;
+    case ItemFamily::BookCafe:
+      ui.MovePlace("BookCafe");
+      RunQuestStep(scene(), step);
+      game.SetMoneyPerSecMax(RaisedCap(game.MoneyPerSecMax(), shop_tables::CounterTipCap(id)));
+      showTier();
+      pay();
+      SetOwned(bookCafeItemBuyBool, index);
+      HideTag(bookCafePriceImg, index);
+      break;
+    case ItemFamily::GroupRoom:
+      showTier();
+      pay();
+      SetOwned(groupRoomItemBuyBool, index);
+      HideTag(groupRoomPriceImg, index);
+      break;
+    case ItemFamily::ComicBook:
+      RunQuestStep(scene(), step);
+      SetOwned(bookBuyBool, index);
+      pay();
+      SetOwned(comicBookItemBuyBool, index);
+      HideTag(comicBookPriceImg, index);
+      SetLevelOne(cafe.comicBookServingLevel, index);
+      break;
+    case ItemFamily::Recipe:
+      RunQuestStep(scene(), step);
+      SetOwned(recipeBuyBool, index);
+      pay();
+      SetOwned(recipeItemBuyBool, index);
+      HideTag(recipePriceImg, index);
+      SetLevelOne(cafe.recipeServingLevel, index);
+      if (step.step == QuestStep::FirstRecipe) scene().questManager->QuestCompleteUIInit();
+      break;
+    case ItemFamily::ComicRoom:
+      if (const int row = ComicRoomIndexOf(comicBookRoomItemList, id); row >= 0) {
+        ComicBookManager& comic = *scene().comicBookManager;
+        RunQuestStep(scene(), step);
+        comicBookTimeDecrease += CutOf(slot, id);
+        ui.MovePlace("ComicBook");
+        showTier();
+        pay();
+        SetOwned(comicBookRoomItemBuyBool, static_cast<size_t>(row));
+        HideTag(comicBookRoomPriceImg, static_cast<size_t>(row));
+        comic.comicBookMoneyPerSecMax = RaisedCap(comic.comicBookMoneyPerSecMax, shop_tables::LibrarianTipCap(id));
+      }
+      break;
+    case ItemFamily::None:
+      break;
   }
 
-  // Lasting effects of the id's range.
+  // Lasting effects of the id's family.
   const int32_t popularity = static_cast<int32_t>(std::trunc(selectItemItemAbility_0));
   MissionManager& missions = *scene().missionManager;
-  if (InRange(id, 1000, 2999)) {
+  if (IsCafeFurniture(id)) {
     game.SetPopularity(game.Popularity() + popularity);
     game.SetMoneyPerSec(game.MoneyPerSec() + selectItemItemAbility_1);
-  } else if (InRange(id, 4001, 4999)) {
+  } else if (family == ItemFamily::ComicBook) {
     game.SetPopularity(game.Popularity() + popularity);
     missions.SetNewBookBuyCnt(missions.NewBookBuyCnt() + 1);
-  } else if (InRange(id, 5001, 5999)) {
+  } else if (family == ItemFamily::Recipe) {
     missions.SetNewRecipeBuyCnt(missions.NewRecipeBuyCnt() + 1);
-  } else if (InRange(id, 6000, 6999)) {
+  } else if (family == ItemFamily::ComicRoom) {
     game.SetPopularity(game.Popularity() + popularity);
     scene().comicBookManager->comicBookMoneyPerSec += selectItemItemAbility_1;
   }
@@ -229,7 +238,7 @@ void ItemManager::ItemBuy() {
   ItemPopUpExit();
   // Furniture closes every window; books, recipes and group room rows keep the shop open, except
   // in the tutorial, where every purchase closes everything.
-  if (InRange(id, 1000, 2999) || InRange(id, 6000, 6999)) {
+  if (IsCafeFurniture(id) || family == ItemFamily::ComicRoom) {
     CommonUpgradePopUpExit();
     FadeBlickExit();
   }
@@ -243,11 +252,11 @@ void ItemManager::ItemUse() {
   const int id = selectItemId;
   services().sound->PostEvent("Click");
   UIManager& ui = *scene().uIManager;
-  if (InRange(id, 1001, 1060)) ui.MovePlace("Kitchen");
-  else if (InRange(id, 2001, 2999)) ui.MovePlace("BookCafe");
-  else if (InRange(id, 6001, 6999)) ui.MovePlace("ComicBook");
-  const shop_tables::FurnitureSlot* slot = shop_tables::FurnitureSlotOf(id);
-  if (slot && slot->place != shop_tables::Place::GroupRoom) slot->showTier(scene(), id);
+  if (IsKitchenItem(id)) ui.MovePlace("Kitchen");
+  else if (IsCafeItem(id)) ui.MovePlace("BookCafe");
+  else if (IsComicRoomItem(id)) ui.MovePlace("ComicBook");
+  const FurnitureSlot* slot = FurnitureSlotOf(id);
+  if (slot && slot->place != SlotPlace::GroupRoom) slot->showTier(scene(), id);
   BuyConFirmImgInit();
   ItemPopUpExit();
   const platform::Toggle* closeAll = buyAfterExit.GetToggle();
@@ -280,7 +289,7 @@ void ItemManager::KitchenRecipeTimeDecrease() {
   const std::string inUse = known ? InLanguage(shop_tables::InUseLabel(), language) : shop_tables::InUseLabel()[0];
   const std::string replace = known ? InLanguage(shop_tables::ReplaceLabel(), language) : shop_tables::ReplaceLabel()[0];
   const int id = selectItemId;
-  if (!InRange(id, 1001, 1060)) return;
+  if (!IsKitchenItem(id)) return;
   if (const shop_tables::Texts* line = shop_tables::KitchenEffectLine(id)) {
     itemBuyPopUpAblityTxt.SetActive(true);
     itemBuyPopUpAblityTxt.SetText(InLanguage(*line, language));
@@ -293,7 +302,7 @@ void ItemManager::KitchenRecipeTimeDecrease() {
 void ItemManager::RecipeItemkitchenItem() {
   const std::string& language = services().localization->CurrentLanguage();
   const int id = selectItemId;
-  if (InRange(id, 5001, 5062)) {
+  if (IsRecipe(id)) {
     const int needed = shop_tables::NeededKitchenItem(id);
     const bool owned = ItemOwned(needed);
     buyConFirmBtn.SetInteractable(owned);
@@ -315,8 +324,8 @@ void ItemManager::ComicBookTimeDecreaseRecount() {
   for (size_t i = 0; i < comicBookRoomItemList.size(); ++i) {
     if (!IsOwned(comicBookRoomItemBuyBool, i)) continue;
     const int id = comicBookRoomItemList[i].itemID;
-    const shop_tables::FurnitureSlot* slot = shop_tables::FurnitureSlotOf(id);
-    if (slot && slot->cut == shop_tables::Cut::RentalTime) cut += CutOf(slot, id);
+    const FurnitureSlot* slot = FurnitureSlotOf(id);
+    if (slot && slot->cut == TimeCut::RentalTime) cut += CutOf(slot, id);
   }
   comicBookTimeDecrease = cut;
 }

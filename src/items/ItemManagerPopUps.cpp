@@ -5,6 +5,7 @@
 
 #include "cafe/BookCafeManager.h"
 #include "comic_room/ComicBookManager.h"
+#include "comic_room/comic_room_slots.h"
 #include "frame/GameManager.h"
 #include "items/ItemManager.h"
 #include "items/popup_tables.h"
@@ -81,23 +82,11 @@ void ItemManager::UseItemSelect() {
   const bool known = platform::LanguageIndex(language) >= 0;
   const std::string inUse = known ? In(shop_tables::InUseLabel(), language) : shop_tables::InUseLabel()[0];
   const std::string replace = known ? In(shop_tables::ReplaceLabel(), language) : shop_tables::ReplaceLabel()[0];
-  ComicBookManager& comic = *scene().comicBookManager;
-  struct Run {
-    int first;
-    const std::vector<bool>* inUse;
-  };
-  const Run runs[] = {{6001, &comic.nOneBookSelfBool},   {6051, &comic.ladderBool},        {6101, &comic.nTwoBookSelfBool},
-                      {6151, &comic.wallBookBool},       {6201, &comic.nThreeBookSelfBool}, {6301, &comic.nFourBookSelfBool},
-                      {6401, &comic.nFiveBookSelfBool},  {6501, &comic.nSixBookSelfBool},  {6601, &comic.librarianTableBool},
-                      {6701, &comic.returnBookBool},     {6801, &comic.gateBool},          {6901, &comic.treeBool}};
-  for (const Run& run : runs) {
-    if (selectItemId < run.first || selectItemId > run.first + 3) continue;
-    const size_t tier = static_cast<size_t>(selectItemId % 10 - 1);
-    const bool used = tier < run.inUse->size() && (*run.inUse)[tier];
-    useConFirmBtn.SetInteractable(!used);
-    useConFirmTxt.SetText(used ? inUse : replace);
-    return;
-  }
+  const ComicBookManager& comic = *scene().comicBookManager;
+  if (!SlotOf(ComicRoomSlots(), selectItemId)) return;
+  const bool used = TierInUse(comic, ComicRoomSlots(), selectItemId);
+  useConFirmBtn.SetInteractable(!used);
+  useConFirmTxt.SetText(used ? inUse : replace);
 }
 
 void ItemManager::SelectRow(const ItemVO& row) {

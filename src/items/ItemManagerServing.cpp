@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cafe/BookCafeManager.h"
+#include "items/ItemCatalogue.h"
 #include "items/ItemManager.h"
 #include "platform/format.h"
 #include "platform/localization.h"
@@ -67,8 +68,8 @@ platform::Routine ItemManager::RecipeComicBookServingCorutine() {
 void ItemManager::RecipeComicBookPriceUp() {
   services().sound->PostEvent("Reward");
   BookCafeManager& cafe = *scene().bookCafeManager;
-  const bool book = selectItemId >= 4001 && selectItemId <= 4999;
-  const bool recipe = selectItemId >= 5001 && selectItemId <= 5999;
+  const bool book = IsComicBook(selectItemId);
+  const bool recipe = IsRecipe(selectItemId);
   const int i = comicBookRecipeItemId;
   bool maxed = false;
   if ((book || recipe) && i >= 0) {

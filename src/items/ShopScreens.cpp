@@ -7,7 +7,10 @@
 
 #include "cafe/BookCafeManager.h"
 #include "cafe/KitchenManager.h"
+#include "cafe/cafe_slots.h"
+#include "cafe/kitchen_slots.h"
 #include "comic_room/ComicBookManager.h"
+#include "comic_room/comic_room_slots.h"
 #include "frame/UIManager.h"
 #include "items/ItemCatalogue.h"
 #include "items/ItemManager.h"
@@ -133,41 +136,17 @@ void InUseMarks(World& w, const std::vector<ItemVO>& rows, GameObject content, s
   }
 }
 
+// The in-use marks of the slot holding `id`, from the room's slot table.
 std::vector<GameObject>& KitchenMarks(int id, void* place) {
-  KitchenManager& k = *static_cast<KitchenManager*>(place);
-  std::vector<GameObject>* marks[] = {&k.coffeeMachineUseImg, &k.sinkUseImg,       &k.airConditionerUseImg,
-                                      &k.saucePailUseImg,     &k.wasteBasketUseImg, &k.riceCookerMachineUseImg,
-                                      &k.refrigeratorUseImg,  &k.popConMachineUseImg, &k.drinkingMachineUseImg,
-                                      &k.ovenMachineUseImg,   &k.kitchCounterUseImg, &k.ramenMachineUseImg,
-                                      &k.friedMachineUseImg,  &k.WindowUseImg,      &k.materialUseImg};
-  return *marks[static_cast<size_t>((id - 1001) / 4)];
+  return static_cast<KitchenManager*>(place)->*(KitchenSlotOf(id)->useMarks);
 }
 
 std::vector<GameObject>& CafeMarks(int id, void* place) {
-  BookCafeManager& c = *static_cast<BookCafeManager*>(place);
-  std::vector<GameObject>* marks[] = {&c.counterUseImg,   &c.nOneTableUseImg,  &c.nTwoTableUseImg,     &c.nThreeTableUseImg,
-                                      &c.nFourTableUseImg, &c.nFiveTableUseImg, &c.nSixTableUseImg,     &c.airConditionerUseImg,
-                                      &c.footHoldUseImg,  &c.snackBarUseImg,   &c.stairsUseImg,        &c.sittingCushionUseImg,
-                                      &c.wallUseImg,      &c.windowUseImg};
-  return *marks[static_cast<size_t>((id - 2001) / 4)];
+  return static_cast<BookCafeManager*>(place)->*(CafeSlotOf(id)->useMarks);
 }
 
 std::vector<GameObject>& ComicRoomMarks(int id, void* place) {
-  ComicBookManager& r = *static_cast<ComicBookManager*>(place);
-  switch (id / 50 * 50) {
-    case 6000: return r.nOneBookSelfUseImg;
-    case 6050: return r.ladderUseImg;
-    case 6100: return r.nTwoBookSelfUseImg;
-    case 6150: return r.wallBookUseImg;
-    case 6200: return r.nThreeBookSelfUseImg;
-    case 6300: return r.nFourBookSelfUseImg;
-    case 6400: return r.nFiveBookSelfUseImg;
-    case 6500: return r.nSixBookSelfUseImg;
-    case 6600: return r.librarianTableUseImg;
-    case 6700: return r.returnBookUseImg;
-    case 6800: return r.gateUseImg;
-    default: return r.treeUseImg;
-  }
+  return static_cast<ComicBookManager*>(place)->*(SlotOf(ComicRoomSlots(), id)->useMarks);
 }
 
 // A tab: an unselected and a selected look, each a button of its own (the tutorials lock them one by one),

@@ -1,79 +1,13 @@
 #include "items/shop_tables.h"
 
-#include "cafe/BookCafeManager.h"
-#include "cafe/KitchenManager.h"
-#include "comic_room/ComicBookManager.h"
-#include "group_rooms/GroupRoomManager.h"
-#include "scene/SceneContext.h"
+#include "items/ItemCatalogue.h"
 
 namespace game::shop_tables {
 
 namespace {
 
-using S = SceneContext;
-constexpr std::array<float, 4> kNoCut{0, 0, 0, 0};
-constexpr std::array<float, 4> kMachineCut{0, 2, 1, 1};
-constexpr std::array<float, 4> kCookingTableCut{0, 15, 15, 5};
-constexpr std::array<float, 4> kShelfCut{0, 2, 1, 1};
-
 QuestStepRow Main(int quest) { return {QuestStep::MainCheck, quest}; }
-QuestStepRow Comic(int quest) { return {QuestStep::ComicRoomCheck, quest}; }
-const QuestStepRow kTutorial{QuestStep::TutorialCompletion, 0};
 const QuestStepRow kNone{};
-
-const FurnitureSlot kSlots[] = {
-    // Kitchen.
-    {1001, Place::Kitchen, [](S& s, int id) { s.kitchenManager->CoffeeMachineBuyUpgrade(id); }, Cut::RecipeTime, kMachineCut, kNone},
-    {1005, Place::Kitchen, [](S& s, int id) { s.kitchenManager->SinkBuyUpgrade(id); }, Cut::None, kNoCut, {QuestStep::SinkTutorial, 2004}},
-    {1009, Place::Kitchen, [](S& s, int id) { s.kitchenManager->AirConditionerBuyUpgrade(id); }, Cut::None, kNoCut, Main(1040)},
-    {1013, Place::Kitchen, [](S& s, int id) { s.kitchenManager->SaucePailBuyUpgrade(id); }, Cut::None, kNoCut, Main(1036)},
-    {1017, Place::Kitchen, [](S& s, int id) { s.kitchenManager->WasteBasketBuyUpgrade(id); }, Cut::None, kNoCut, Main(1029)},
-    {1021, Place::Kitchen, [](S& s, int id) { s.kitchenManager->RiceCookerMachineBuyUpgrade(id); }, Cut::RecipeTime, kMachineCut, Main(1047)},
-    {1025, Place::Kitchen, [](S& s, int id) { s.kitchenManager->RefrigeratorBuyUpgrade(id); }, Cut::None, kNoCut, Main(1045)},
-    {1029, Place::Kitchen, [](S& s, int id) { s.kitchenManager->PopConBuyUpgrade(id); }, Cut::RecipeTime, kMachineCut, Main(1043)},
-    {1033, Place::Kitchen, [](S& s, int id) { s.kitchenManager->DrinkingMachineBuyUpgrade(id); }, Cut::RecipeTime, kMachineCut, Main(1052)},
-    {1037, Place::Kitchen, [](S& s, int id) { s.kitchenManager->OvenBuyUpgrade(id); }, Cut::RecipeTime, kMachineCut, Main(1038)},
-    {1041, Place::Kitchen, [](S& s, int id) { s.kitchenManager->KitchenCounter(id); }, Cut::RecipeTime, kCookingTableCut, Main(1035)},
-    {1045, Place::Kitchen, [](S& s, int id) { s.kitchenManager->RamenMachineBuyUpgrade(id); }, Cut::RecipeTime, kMachineCut, Main(1030)},
-    {1049, Place::Kitchen, [](S& s, int id) { s.kitchenManager->FriedMachineBuyUpgrade(id); }, Cut::RecipeTime, kMachineCut, Main(1055)},
-    {1053, Place::Kitchen, [](S& s, int id) { s.kitchenManager->WindowBuyUpgrade(id); }, Cut::None, kNoCut, Main(1028)},
-    {1057, Place::Kitchen, [](S& s, int id) { s.kitchenManager->MaterialBuyUpgrade(id); }, Cut::None, kNoCut, Main(1054)},
-    // Book cafe.
-    {2001, Place::BookCafe, [](S& s, int id) { s.bookCafeManager->CounterBuyUpgrade(id); }, Cut::None, kNoCut, kTutorial},
-    {2005, Place::BookCafe, [](S& s, int id) { s.bookCafeManager->NOneTableBuyUpgrade(id); }, Cut::None, kNoCut, kTutorial},
-    {2009, Place::BookCafe, [](S& s, int id) { s.bookCafeManager->NTwoTableBuyUpgrade(id); }, Cut::None, kNoCut, Main(1024)},
-    {2013, Place::BookCafe, [](S& s, int id) { s.bookCafeManager->NThreeTableBuyUpgrade(id); }, Cut::None, kNoCut, Main(1025)},
-    {2017, Place::BookCafe, [](S& s, int id) { s.bookCafeManager->NFourTableBuyUpgrade(id); }, Cut::None, kNoCut, Main(1033)},
-    {2021, Place::BookCafe, [](S& s, int id) { s.bookCafeManager->NFiveTableBuyUpgrade(id); }, Cut::None, kNoCut, Main(1041)},
-    {2025, Place::BookCafe, [](S& s, int id) { s.bookCafeManager->NSixTableBuyUpgrade(id); }, Cut::None, kNoCut, Main(1049)},
-    {2029, Place::BookCafe, [](S& s, int id) { s.bookCafeManager->AirConditionerBuyUpgrade(id); }, Cut::None, kNoCut, Main(1026)},
-    {2033, Place::BookCafe, [](S& s, int id) { s.bookCafeManager->FootHoldBuyUpgrade(id); }, Cut::None, kNoCut, Main(1034)},
-    {2037, Place::BookCafe, [](S& s, int id) { s.bookCafeManager->SnackBarBuyUpgrade(id); }, Cut::None, kNoCut, Main(1046)},
-    {2041, Place::BookCafe, [](S& s, int id) { s.bookCafeManager->StairsBuyUpgrade(id); }, Cut::None, kNoCut, kNone},
-    {2045, Place::BookCafe, [](S& s, int id) { s.bookCafeManager->SittingCushionBuyUpgrade(id); }, Cut::None, kNoCut, kTutorial},
-    {2049, Place::BookCafe, [](S& s, int id) { s.bookCafeManager->WallBuyUpgrade(id); }, Cut::None, kNoCut, kNone},
-    {2053, Place::BookCafe, [](S& s, int id) { s.bookCafeManager->WindowBuyUpgrade(id); }, Cut::None, kNoCut, kNone},
-    // Group room.
-    {3001, Place::GroupRoom, [](S& s, int id) { s.groupRoomManager->GroupRoomExTendBuyUpgrade(id); }, Cut::None, kNoCut, kNone},
-    {3005, Place::GroupRoom, [](S& s, int id) { s.groupRoomManager->GroupRoomTableBuyUpgrade(id); }, Cut::None, kNoCut, kNone},
-    {3009, Place::GroupRoom, [](S& s, int id) { s.groupRoomManager->GroupRoomSittingCushionBuyUpgrade(id); }, Cut::None, kNoCut, kNone},
-    {3013, Place::GroupRoom, [](S& s, int id) { s.groupRoomManager->GroupRoomFlowerPotBuyUpgrade(id); }, Cut::None, kNoCut, kNone},
-    {3017, Place::GroupRoom, [](S& s, int id) { s.groupRoomManager->MassageChairBuyUpgrade(id); }, Cut::None, kNoCut, kNone},
-    {3021, Place::GroupRoom, [](S& s, int id) { s.groupRoomManager->GroupRoomFootHoldBuyUpgrade(id); }, Cut::None, kNoCut, kNone},
-    // Comic book room.
-    {6001, Place::ComicBookRoom, [](S& s, int id) { s.comicBookManager->NOneBookSelfBuyUpgrade(id); }, Cut::RentalTime, kShelfCut, kNone},
-    {6101, Place::ComicBookRoom, [](S& s, int id) { s.comicBookManager->NTwoBookSelfBuyUpgrade(id); }, Cut::RentalTime, kShelfCut, Comic(1021)},
-    {6201, Place::ComicBookRoom, [](S& s, int id) { s.comicBookManager->NThreeBookSelfBuyUpgrade(id); }, Cut::RentalTime, kShelfCut, Comic(1022)},
-    {6301, Place::ComicBookRoom, [](S& s, int id) { s.comicBookManager->NFourBookSelfBuyUpgrade(id); }, Cut::RentalTime, kShelfCut, Comic(1025)},
-    {6401, Place::ComicBookRoom, [](S& s, int id) { s.comicBookManager->NFiveBookSelfBuyUpgrade(id); }, Cut::RentalTime, kShelfCut, Comic(1026)},
-    {6501, Place::ComicBookRoom, [](S& s, int id) { s.comicBookManager->NSixBookSelfBuyUpgrade(id); }, Cut::RentalTime, kShelfCut, Comic(1027)},
-    {6601, Place::ComicBookRoom, [](S& s, int id) { s.comicBookManager->LibrarianTableBuyUpgrade(id); }, Cut::None, kNoCut, kNone},
-    {6701, Place::ComicBookRoom, [](S& s, int id) { s.comicBookManager->ReturnBookBuyUpgrade(id); }, Cut::None, kNoCut, kNone},
-    {6801, Place::ComicBookRoom, [](S& s, int id) { s.comicBookManager->GateBuyUpgrade(id); }, Cut::None, kNoCut, Comic(1020)},
-    {6901, Place::ComicBookRoom, [](S& s, int id) { s.comicBookManager->TreeBuyUpgrade(id); }, Cut::None, kNoCut, Comic(1024)},
-    {6051, Place::ComicBookRoom, [](S& s, int id) { s.comicBookManager->LadderBuyUpgrade(id); }, Cut::None, kNoCut, Comic(1023)},
-    {6151, Place::ComicBookRoom, [](S& s, int id) { s.comicBookManager->WallBookBuyUpgrade(id); }, Cut::None, kNoCut, kNone},
-};
 
 struct IdStep {
   int id;
@@ -160,14 +94,6 @@ const Texts kInUse{"사용중", "Be in Use", "使用中", "使用中", "使用�
 const Texts kReplace{"교체하기", "Replacement", "入れ替える", "更迭", "更迭"};
 
 }  // namespace
-
-std::span<const FurnitureSlot> FurnitureSlots() { return kSlots; }
-
-const FurnitureSlot* FurnitureSlotOf(int itemId) {
-  for (const FurnitureSlot& slot : kSlots)
-    if (itemId >= slot.firstId && itemId < slot.firstId + 4) return &slot;
-  return nullptr;
-}
 
 QuestStepRow QuestStepOf(int itemId) {
   if (const FurnitureSlot* slot = FurnitureSlotOf(itemId)) return itemId == slot->firstId ? slot->tierOneStep : kNone;

@@ -1,50 +1,18 @@
 #pragma once
-// The upgrade shop's buying tables: every furniture slot with its place, show-tier operation,
-// cooking- or rental-time cuts and quest step; the quest steps of books and recipes; the tip caps;
-// the kitchen tier each recipe needs and the texts that say so; the kitchen pop-ups' effect lines.
+// The upgrade shop's buying tables (the furniture slots are the rooms' own, items/furniture_slot.h):
+// the quest steps of books and recipes; the tip caps; the kitchen tier each recipe needs and the texts
+// that say so; the kitchen pop-ups' effect lines.
 #include <array>
-#include <span>
 #include <string>
 
-namespace game {
-struct SceneContext;
-}
+#include "items/furniture_slot.h"
 
 namespace game::shop_tables {
 
 using Texts = std::array<std::string, 5>;  // Korean, English, Japanese, simplified, traditional Chinese
 
-enum class Place { Kitchen, BookCafe, GroupRoom, ComicBookRoom };
-
-// What a row's purchase does for the quest lines.
-enum class QuestStep {
-  None,
-  MainCheck,           // the main quest's complete button when its next quest is `questId`, else its quest button
-  ComicRoomCheck,      // the same for the comic room's current quest
-  TutorialCompletion,  // the main quest's complete button, the shop's bottom button locked
-  SinkTutorial,        // the kitchen tutorial's sink step at quest 2004, else the quest button
-  FirstBook,           // 4001: the next quest spoken, the shop's bottom button locked
-  LastBook,            // 4007: the check of 1057, then the last quest's flag
-  FirstRecipe,         // 5001: to the cafe, the next quest, the bottom button locked, then the complete button
-};
-struct QuestStepRow {
-  QuestStep step = QuestStep::None;
-  int questId = 0;
-};
-
-enum class Cut { None, RecipeTime, RentalTime };
-
-struct FurnitureSlot {
-  int firstId;  // tiers 1-4 are firstId .. firstId + 3
-  Place place;
-  void (*showTier)(SceneContext& scene, int itemId);
-  Cut cut;
-  std::array<float, 4> cutByTier;  // percent added when each tier is bought
-  QuestStepRow tierOneStep;        // the quest step of the slot's first tier
-};
-std::span<const FurnitureSlot> FurnitureSlots();
-// The slot whose four ids hold the id; nullptr for books, recipes and ids of no slot.
-const FurnitureSlot* FurnitureSlotOf(int itemId);
+using game::QuestStep;
+using game::QuestStepRow;
 
 // The quest step a purchase of that id runs (furniture: only its slot's first tier).
 QuestStepRow QuestStepOf(int itemId);

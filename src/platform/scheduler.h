@@ -6,8 +6,10 @@
 //     while (true) { co_await platform::Wait(3.0f); ... }
 //   }
 //   StartCoroutine(GuestArrivalCorutine());           // runs at once up to the first wait
-//   RegisterRoutine("CookCorutine", [this](const platform::RoutineArg& a) { return CookCorutine(a.AsString()); });
-//   StartCoroutine("CookCorutine", std::string("2,cook"));
+//   RegisterRoutine("CookCorutine", [this](const platform::RoutineArg& a) { return CookCorutine(a.AsInt()); });
+//   StartCoroutine("CookCorutine", 2);
+//   (several values travel as one struct: RoutineArg::Object(SeatAndKind{2, Kind::Cook}), read back with
+//   a.AsObject<SeatAndKind>(), never as text to parse)
 //   StopCoroutine("CookCorutine");                     // every instance on this owner, caller included
 // Waits: Wait(seconds) (0 = next frame), NextFrame(), EndOfFrame(), Until(condition), co_await of a
 // RoutineHandle (waits until that routine has ended).

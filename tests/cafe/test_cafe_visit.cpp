@@ -325,13 +325,13 @@ TEST_F(CafeVisitTest, ServingLevelsRaiseTheIncome) {
   cafe.recipeServingLevel[0] = 3;
   cafe.guestCatMakeCookRecipeID[4] = 5001;
   cafe.bookKindCat[4] = 1;
-  cafe.StartCoroutine("GuestCatItemMoney", std::string("4,cook"));
+  cafe.StartCoroutine("GuestCatItemMoney", platform::RoutineArg::Object(BookCafeManager::ServedAt{4, BookCafeManager::Served::Cook}));
   h.RunFor(6.5);
   EXPECT_EQ(cafe.boxMoney[4], 100 + cafe.recipeServingPrice[2]);
   // The rich guest: six coins, half again on top.
   cafe.bookKindCat[5] = 14;
   cafe.guestCatMakeBookID[5] = 4001;
-  cafe.StartCoroutine("GuestCatItemMoney", std::string("5,book"));
+  cafe.StartCoroutine("GuestCatItemMoney", platform::RoutineArg::Object(BookCafeManager::ServedAt{5, BookCafeManager::Served::Book}));
   h.RunFor(7.6);
   EXPECT_EQ(cafe.boxMoney[5], 150);
   EXPECT_EQ(cafe.guestCatTableMoneyBox[5].childCount(), 7);
