@@ -6,4 +6,9 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 if [ ! -f "$root/$dir/build.ninja" ]; then
   cmake -S "$root" -B "$root/$dir" -G Ninja "$@" >/dev/null
 fi
-cmake --build "$root/$dir"
+# CATCAFE_TARGET builds that one target (./play builds the game only); unset, everything.
+if [ -n "${CATCAFE_TARGET:-}" ]; then
+  cmake --build "$root/$dir" --target "$CATCAFE_TARGET"
+else
+  cmake --build "$root/$dir"
+fi

@@ -150,7 +150,9 @@ bool MakeDesktopServices(const game::AppOptions& o, platform::MainQueue& queue, 
   }
   s.store = std::move(store);
   s.sound = platform::audio::MakeSound(/*playAudio=*/!o.headless);
-  s.localization = std::make_unique<platform::Localization>(o.language.empty() ? DesktopLanguage() : o.language);
+  s.localization =
+      std::make_unique<platform::Localization>(platform::Localization::StartLanguage(o.language, *s.store, DesktopLanguage()));
+  s.localization->KeepChoicesIn(s.store.get());
   uint32_t seed = o.seed ? *o.seed : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   s.random = std::make_unique<platform::Random>(seed);
   s.zone = std::make_unique<platform::DeviceTimeZone>();

@@ -7,6 +7,7 @@
 #include "frame/UIManager.h"
 #include "comic_room/ComicBookManager.h"
 #include "group_rooms/GroupRoomManager.h"
+#include "items/ItemManager.h"
 #include "missions/QuestManager.h"
 #include "platform/render/viewport.h"
 #include "platform/ui_kit.h"
@@ -74,7 +75,11 @@ void BuildOptions(World& w, GameObject canvas, SceneContext& scene) {
   ui.optionSet = Panel(w, "OptionSet", canvas, {0, 0, 0}, {880, 1340}, kWindowCream);
   ShellLabel(w, ui, "OptionTitle", ui.optionSet, {0, 590, 0}, {800, 80}, 50, kBrown, "optionTitle");
   GameObject close = ButtonBox(w, "OptionExitBtn", ui.optionSet, {390, 610, 0}, {80, 80}, kRedButton, "X");
-  close.GetButton()->AddListener([&ui] { ui.OptionUIExit(); });
+  // The X closes as a tap on the dim behind does: the dim goes too, or it would eat the next tap.
+  close.GetButton()->AddListener([&ui, &scene] {
+    ui.OptionUIExit();
+    scene.itemManager->fadeBlack.SetActive(false);
+  });
 
   // The switches: effects and music start on (the facility's volumes), notifications as saved.
   struct Row {
@@ -223,6 +228,12 @@ void BuildShellScreens(World& w, GameObject canvas, SceneContext& scene) {
   BuildInternetNotice(w, canvas, ui);
   ui.saveTest = Panel(w, "SaveTest", canvas, {0, 0, 0}, {600, 300}, kWindowCream);
   ui.saveTest.SetActive(false);
+  // A refused tap's reason, over everything; it takes no taps itself.
+  ui.refusalSet = Panel(w, "RefusalSet", canvas, {0, -560, 0}, {900, 150}, {0.22f, 0.16f, 0.12f, 0.92f});
+  ui.refusalSet.GetImage()->raycastTarget = false;
+  ui.refusalTxt = Label(w, "RefusalTxt", ui.refusalSet, {0, 0, 0}, {860, 130}, 38, kWhite);
+  ui.refusalSet.SetActive(false);
+  w.onRefusedTap = [&ui](GameObject) { ui.SayWhyNotNow(); };
   ui.WriteShellTexts();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The UI shell around the places: place navigation, the item panel's tabs, notices, options and the
 // rating prompt.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,11 @@ class UIManager : public Manager {
   // The bug-report mail.
   void MailAddress();
   static std::string EscapeURL(const std::string& url);
+  // A refused tap's reason: one short line over every window for a moment.
+  void SayWhy(const std::string& line);
+  void SayWhy(const std::array<std::string, 5>& line);
+  // The line for a refused tap on a button that has no reason of its own.
+  void SayWhyNotNow();
   void LocalizationUiCall();
   void LocalizationUiExit();
   // Slides a shop list sideways, 0-5.
@@ -104,6 +110,9 @@ class UIManager : public Manager {
   std::vector<platform::GameObject> kitchenContent;
   std::vector<platform::GameObject> comicBookContent;
   platform::GameObject saveTest;
+  platform::GameObject refusalSet;  // the refused tap's line
+  platform::GameObject refusalTxt;
+  int refusalShown = 0;             // which showing of the line the hiding routine belongs to
   // The shell's own labels and the text each shows; rewritten in the new language on a switch.
   struct ShellLabel {
     platform::GameObject label;

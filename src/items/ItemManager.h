@@ -144,6 +144,7 @@ class ItemManager : public Manager {
   std::vector<platform::GameObject> comicBookRoomItemPriceTxt;
   std::vector<platform::GameObject> comicBookNameTxt;
   std::vector<platform::GameObject> recipeNameTxt;
+  std::vector<platform::GameObject> kitchenNameTxt;  // the machines' names, which recipes ask for
   // The shared item pop-up.
   platform::GameObject buyPopUpItemImg;
   platform::GameObject buyPopUpItemName;
@@ -242,6 +243,8 @@ class ItemManager : public Manager {
   platform::GameObject lookAheadBtn;
   platform::GameObject lookAheadCountTxt;
   std::vector<platform::GameObject> RoomSet = std::vector<platform::GameObject>(4);  // shaken after a change
+
+  void SayWhyNoBuy();  // a tap on the locked buy button: the machine, the fish or the popularity missing
 
  private:
   // Shows one lower-tab page ("Kitchen", "BookCafe", "GroupRoom", "ComicBook" or "Special") and hides

@@ -15,6 +15,7 @@
 #include "items/shop_tables.h"
 #include "missions/MissionManager.h"
 #include "missions/QuestManager.h"
+#include "platform/format.h"
 #include "platform/localization.h"
 #include "platform/sound.h"
 
@@ -309,14 +310,32 @@ void ItemManager::RecipeItemkitchenItem() {
     buyPopUpItemLiftCondition.SetColor(owned ? kConditionMet : kConditionShort);
     if (const shop_tables::Texts* text = shop_tables::RequirementText(needed))
       buyPopUpItemLiftCondition.SetText(InLanguage(*text, language));
+    // The condition line says "met" only when the machine stands in the kitchen.
+    popularityWarningTxt.SetText(InLanguage(owned ? shop_tables::MetLabel() : shop_tables::ShortLabel(), language));
   }
   const int64_t money = scene().gameManager->Money();
   if (money < selectItemPrice) {
     buyConFirmBtn.SetInteractable(false);
-    moneyWarningTxt.SetText(std::to_string(static_cast<int64_t>(selectItemPrice) - money) + " " +
+    moneyWarningTxt.SetText(platform::FormatN0(static_cast<int64_t>(selectItemPrice) - money) + " " +
                             InLanguage(shop_tables::ShortLabel(), language));
     popularityWarningTxt.SetText(InLanguage(shop_tables::MetLabel(), language));
   }
+}
+
+void ItemManager::SayWhyNoBuy() {
+  UIManager& ui = *scene().uIManager;
+  const GameManager& game = *scene().gameManager;
+  const int id = selectItemId;
+  if (InRange(id, 5001, 5062)) {
+    const int needed = shop_tables::NeededKitchenItem(id);
+    if (!ItemOwned(needed)) {
+      if (const shop_tables::Texts* text = shop_tables::RequirementText(needed)) return ui.SayWhy(*text);
+    }
+  }
+  if (game.Money() < selectItemPrice) return ui.SayWhy(shop_tables::NotEnoughFishLine());
+  if (InRange(id, 4001, 4045) && game.Popularity() < selectItemLiftCondition)
+    return ui.SayWhy(shop_tables::NotEnoughPopularityLine());
+  ui.SayWhyNotNow();
 }
 
 void ItemManager::ComicBookTimeDecreaseRecount() {

@@ -41,7 +41,7 @@ void SetAt(std::vector<platform::GameObject>& slots, size_t i, const std::string
 
 // A shortfall as a plain number, a blank and the short label.
 std::string Shortage(int64_t shortBy, const std::string& language) {
-  return std::to_string(shortBy) + " " + In(shop_tables::ShortLabel(), language);
+  return platform::FormatN0(shortBy) + " " + In(shop_tables::ShortLabel(), language);
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ void ItemManager::ItemUIInit() {
     std::vector<platform::GameObject>* names;
   };
   const ListSlots lists[] = {
-      {&kitchenItemList, &kitchenItemImg, &kitchenItemPriceTxt, nullptr},
+      {&kitchenItemList, &kitchenItemImg, &kitchenItemPriceTxt, &kitchenNameTxt},
       {&bookCafeItemList, &bookCafeItemImg, &bookCafeItemPriceTxt, nullptr},
       {&groupRoomItemList, &groupRoomItemImg, &groupRoomItemPriceTxt, nullptr},
       {&comicBookItemList, &comicBookItemImg, &comicBookItemPriceTxt, &comicBookNameTxt},

@@ -197,7 +197,7 @@ void BuildUpgradePopUp(World& w, GameObject canvas, ItemManager& items, UIManage
   // scrollViewContent: kitchen, book cafe, group room, comic room, recipes, comic books.
   const ListParts lists[6] = {
       {"Kitchen", &catalogue.kitchenItemList, &items.kitchenItemImg, &items.kitchenPriceImg, &items.kitchenItemPriceTxt,
-       &items.kitchenBuyConFirmImg, nullptr, nullptr, &ItemManager::SelectKitchenItemPopUp,
+       &items.kitchenBuyConFirmImg, &items.kitchenNameTxt, nullptr, &ItemManager::SelectKitchenItemPopUp,
        &ItemManager::SelectKitchenItemConFirmPopUp},
       {"BookCafe", &catalogue.bookCafeItemList, &items.bookCafeItemImg, &items.bookCafePriceImg, &items.bookCafeItemPriceTxt,
        &items.bookCafeBuyConFirmImg, nullptr, nullptr, &ItemManager::SelectBookCafeItemPopUp,
@@ -285,6 +285,7 @@ void BuildItemPopUp(World& w, GameObject canvas, ItemManager& items) {
   GameObject coin = Panel(w, "BuyPopUpCoin", p, {-230, -330, 0}, {60, 60}, kWhite, "UI/Coin");
   NoTaps(coin);
   items.buyConFirmBtn = ButtonBox(w, "BuyConFirmBtn", p, {0, -470, 0}, {420, 130}, kGreenButton);
+  items.buyConFirmBtn.GetButton()->onRefused = [&items] { items.SayWhyNoBuy(); };
   items.buyPopUpBuyTxt = Panel(w, "BuyPopUpBuyTxt", items.buyConFirmBtn, {0, 0, 0}, {90, 90}, kWhite, "UI/Cart");
   NoTaps(items.buyPopUpBuyTxt);
   items.buyConFirmBtn.GetButton()->AddListener([m] { m->ItemBuy(); });

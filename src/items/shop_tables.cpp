@@ -88,8 +88,12 @@ const KitchenText kOtherEffectLines[] = {
 // The seven cooking machines' first ids.
 constexpr int kMachineFirstIds[] = {1001, 1021, 1029, 1033, 1037, 1045, 1049};
 
-const Texts kMet{"만족", "Satisfaction", "蛮族", "满意", "滿意"};
-const Texts kShort{"부족", "shortage", "不足", "不够", "不夠"};
+const Texts kMet{"만족", "Met", "達成", "已满足", "已滿足"};
+const Texts kShort{"부족", "short", "不足", "不够", "不夠"};
+const Texts kNotEnoughFish{"물고기가 부족해요.", "Not enough fish yet, meow.", "お魚が足りないニャ。", "鱼还不够喵。",
+                           "魚還不夠喵。"};
+const Texts kNotEnoughPopularity{"인기도가 부족해요.", "The cafe needs more popularity first.", "人気度が足りません。",
+                                 "人气还不够。", "人氣還不夠。"};
 const Texts kInUse{"사용중", "Be in Use", "使用中", "使用中", "使用中"};
 const Texts kReplace{"교체하기", "Replacement", "入れ替える", "更迭", "更迭"};
 
@@ -147,6 +151,8 @@ const Texts* KitchenEffectLine(int kitchenId) {
 
 const Texts& MetLabel() { return kMet; }
 const Texts& ShortLabel() { return kShort; }
+const Texts& NotEnoughFishLine() { return kNotEnoughFish; }
+const Texts& NotEnoughPopularityLine() { return kNotEnoughPopularity; }
 const Texts& InUseLabel() { return kInUse; }
 const Texts& ReplaceLabel() { return kReplace; }
 

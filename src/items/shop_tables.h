@@ -35,6 +35,9 @@ const Texts* KitchenEffectLine(int kitchenId);
 // The pop-ups' labels.
 const Texts& MetLabel();      // the condition is met
 const Texts& ShortLabel();    // short by the number before it
+// A refused buy's reason: fish or popularity short.
+const Texts& NotEnoughFishLine();
+const Texts& NotEnoughPopularityLine();
 const Texts& InUseLabel();    // the owned tier is the one in use
 const Texts& ReplaceLabel();  // put the owned tier in use
 // The condition text of the first kitchen row, the same in every language.

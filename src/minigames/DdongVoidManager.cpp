@@ -2,6 +2,6 @@
 
 namespace game {
 
-DdongVoidManager::DdongVoidManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
+DdongVoidManager::DdongVoidManager(platform::Scheduler* scheduler) : ArcadeGameManager(scheduler) {}
 
 }  // namespace game

@@ -2,6 +2,6 @@
 
 namespace game {
 
-FishGameManager::FishGameManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
+FishGameManager::FishGameManager(platform::Scheduler* scheduler) : ArcadeGameManager(scheduler) {}
 
 }  // namespace game

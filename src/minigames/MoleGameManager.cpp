@@ -2,6 +2,6 @@
 
 namespace game {
 
-MoleGameManager::MoleGameManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
+MoleGameManager::MoleGameManager(platform::Scheduler* scheduler) : ArcadeGameManager(scheduler) {}
 
 }  // namespace game

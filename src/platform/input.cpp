@@ -65,6 +65,12 @@ GameObject Input::ButtonAt(const World& world, Vec2 point) { return ButtonOf(Hit
 
 bool Input::Tap(GameObject object) {
   Button* b = object.GetButton();
+  if (b && b->enabled && !b->interactable && object.activeInHierarchy()) {
+    // Refused, and the player is told why.
+    if (b->onRefused) b->onRefused();
+    else if (World* world = object.world(); world && world->onRefusedTap) world->onRefusedTap(object);
+    return false;
+  }
   if (!b || !b->enabled || !b->interactable || !object.activeInHierarchy()) return false;
   b->Click();
   return true;

@@ -1,5 +1,9 @@
 #include "platform/localization.h"
 
+#include <algorithm>
+
+#include "platform/kv_store.h"
+
 namespace platform {
 
 int LanguageIndex(std::string_view languageName) {
@@ -57,7 +61,15 @@ bool Localization::TrySetKnownLanguage(std::string_view requested) {
   const auto known = FindKnownLanguage(requested);
   if (!known) return false;
   current_ = std::string(*known);
+  if (keeper_) keeper_->SetString(kChosenLanguageKey, current_);
   return true;
+}
+
+std::string Localization::StartLanguage(const std::string& flag, const KeyValueStore& store, const std::string& desktop) {
+  if (!flag.empty()) return flag;
+  const std::string kept = store.GetString(kChosenLanguageKey);
+  if (std::find(kKnownLanguages.begin(), kKnownLanguages.end(), kept) != kKnownLanguages.end()) return kept;
+  return desktop;
 }
 
 }  // namespace platform

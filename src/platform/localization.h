@@ -8,6 +8,8 @@
 
 namespace platform {
 
+class KeyValueStore;
+
 // The names the game knows, in the order a region-less lookup prefers them.
 inline constexpr std::string_view kLanguageKorean = "Korean";
 inline constexpr std::string_view kLanguageEnglish = "English";
@@ -51,6 +53,12 @@ class Localization {
   // (FindKnownLanguage) and returns true; an unknown name changes nothing.
   bool TrySetKnownLanguage(std::string_view requested);
 
+  // The facility keeps the menu's choice in the store, so the next start opens in it.
+  static constexpr std::string_view kChosenLanguageKey = "ChosenLanguage";
+  void KeepChoicesIn(KeyValueStore* store) { keeper_ = store; }
+  // The language a run starts in: the --language flag, else the kept choice, else the desktop's.
+  static std::string StartLanguage(const std::string& flag, const KeyValueStore& store, const std::string& desktop);
+
   int CurrentIndex() const { return LanguageIndex(current_); }
   const std::string* Pick(const std::array<std::string, 5>& texts) const {
     return platform::Pick(texts, current_);
@@ -58,6 +66,7 @@ class Localization {
 
  private:
   std::string current_{kLanguageKorean};
+  KeyValueStore* keeper_ = nullptr;
 };
 
 }  // namespace platform

@@ -97,6 +97,8 @@ class Button : public ComponentOf<Button> {
   // Runs the click handlers (a tap that reached this button).
   void Click();
   std::vector<std::function<void()>> onClick;
+  // A tap that reached the button while it is not interactable: says why (unset: the world's default).
+  std::function<void()> onRefused;
 };
 
 class Slider : public ComponentOf<Slider> {
@@ -260,6 +262,9 @@ class World {
   ~World();
   World(const World&) = delete;
   World& operator=(const World&) = delete;
+
+  // What a tap on a shown button that is not interactable and has no reason of its own answers.
+  std::function<void(GameObject)> onRefusedTap;
 
   GameObject Create(const std::string& name, GameObject parent = {});
   // Deep copy with components and children, placed under `parent` (or beside the original).

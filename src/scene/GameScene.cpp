@@ -30,6 +30,7 @@
 #include "minigames/MiniGameManager.h"
 #include "minigames/FlatBirdManager.h"
 #include "minigames/PlayerMove.h"
+#include "minigames/MiniGameScreens.h"
 #include "minigames/SubmarineScreens.h"
 #include "minigames/FlatBirdDataManager.h"
 #include "minigames/MoleGameManager.h"
@@ -165,6 +166,7 @@ void GameScene::Build() {
   BuildStoryScreens(world, canvas, *this);
   BuildCatalogueScreens(world, canvas, *this);
   BuildSubmarineScreens(world, canvas, *this);
+  BuildMiniGameScreens(world, canvas, *this);  // after the quest menus: the kitchen's way in joins them
   BuildGardenScreens(world, canvas, *this);  // after the submarine's window: its lesson points into it
   BuildShellScreens(world, canvas, *this);
   BuildTalkScreens(world, canvas, *this);  // the dialogue box covers every screen: keep it last

@@ -301,6 +301,8 @@ class ArbeitManager : public Manager {
   platform::RoutineHandle vitaNangTimeCheckCorutine_2;
   platform::RoutineHandle vitaNangTimeCheckCorutine_3;
 
+  void SayWhyNoHire();  // a tap on the locked hire button: the table, popularity or fish missing
+
  private:
   void RegisterWindowRoutines();
   void PadLoadedLists();

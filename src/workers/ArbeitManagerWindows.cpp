@@ -210,6 +210,21 @@ bool ArbeitManager::CanEmploy(int worker) const {
          gm.Money() >= ArbeitCatList[static_cast<size_t>(worker)].arbeitCatEmployPay;
 }
 
+void ArbeitManager::SayWhyNoHire() {
+  UIManager& ui = *scene().uIManager;
+  const int w = selectArbeitCatItemPosition;
+  if (w < 0 || w >= 4 || static_cast<size_t>(w) >= ArbeitCatList.size() || arbeitCatTutoBool) return ui.SayWhyNotNow();
+  const GameManager& gm = *scene().gameManager;
+  if (w == kServing) return ui.SayWhy(arbeit_tables::HireNeedsSixTablesLine());
+  if (gm.Popularity() < arbeit_tables::kHirePopularity[w]) {
+    const std::string* line = services().localization->Pick(arbeit_tables::HireNeedsPopularityLine());
+    return ui.SayWhy(std::to_string(arbeit_tables::kHirePopularity[w]) + (line ? *line : std::string()));
+  }
+  if (gm.Money() < ArbeitCatList[static_cast<size_t>(w)].arbeitCatEmployPay)
+    return ui.SayWhy(arbeit_tables::HireNeedsFishLine());
+  ui.SayWhyNotNow();
+}
+
 void ArbeitManager::ArbeitShopDescPopUp(int arbeitDescPoint) {
   if (arbeitDescPoint < 0 || arbeitDescPoint >= 4 || static_cast<size_t>(arbeitDescPoint) >= ArbeitCatList.size()) return;
   const int w = arbeitDescPoint;

@@ -268,6 +268,7 @@ void BuildDescWindow(World& w, GameObject canvas, ArbeitManager& a) {
 
   a.arbeitCatEmployBtn = ButtonBox(w, "ArbeitCatEmployBtn", p, {0, -520, 0}, {400, 120}, kGreen);
   a.arbeitCatEmployBtn.GetButton()->AddListener([&a] { a.ArbeitCatEmploymentLevelUp(); });
+  a.arbeitCatEmployBtn.GetButton()->onRefused = [&a] { a.SayWhyNoHire(); };
   a.arbeitCatDescPriceTxt = Label(w, "ArbeitCatDescPriceTxt", a.arbeitCatEmployBtn, {0, 0, 0}, {380, 100}, 36, kWhite);
   GameObject close = ButtonBox(w, "ArbeitCatDescExitBtn", p, {420, 700, 0}, {80, 80}, {0.70f, 0.35f, 0.30f, 1}, "X");
   close.GetButton()->AddListener([&a] { a.ArbeitShopDescPopUpExit(); });

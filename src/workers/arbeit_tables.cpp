@@ -240,4 +240,23 @@ const Texts5& SkillMaxLabel() {
   return kMax;
 }
 
+const std::array<std::string, 5>& HireNeedsSixTablesLine() {
+  static const std::array<std::string, 5> line = {
+      "서빙 고양이는 여섯 번째 테이블을 놓은 뒤에 올 수 있어요.", "The serving cat comes once the sixth table stands.",
+      "配膳ネコは6番目のテーブルを置くと来てくれます。", "摆好第六张桌子后，服务猫才会来。", "擺好第六張桌子後，服務貓才會來。"};
+  return line;
+}
+
+const std::array<std::string, 5>& HireNeedsPopularityLine() {
+  static const std::array<std::string, 5> line = {" 인기도가 필요해요.", " popularity needed to hire this cat.",
+                                                  " の人気度が必要です。", " 人气才能雇用。", " 人氣才能雇用。"};
+  return line;
+}
+
+const std::array<std::string, 5>& HireNeedsFishLine() {
+  static const std::array<std::string, 5> line = {"고용할 물고기가 부족해요.", "Not enough fish to hire this cat yet.",
+                                                  "雇うためのお魚が足りません。", "雇用的鱼还不够。", "雇用的魚還不夠。"};
+  return line;
+}
+
 }  // namespace game::arbeit_tables

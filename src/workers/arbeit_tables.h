@@ -79,4 +79,9 @@ const Texts5& SkillCurrentLabel(int labels);
 const Texts5& SkillNextLabel(int labels);
 const Texts5& SkillMaxLabel();
 
+// A refused hire's reason.
+const std::array<std::string, 5>& HireNeedsSixTablesLine();
+const std::array<std::string, 5>& HireNeedsPopularityLine();  // follows the popularity needed
+const std::array<std::string, 5>& HireNeedsFishLine();
+
 }  // namespace game::arbeit_tables

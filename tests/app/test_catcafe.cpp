@@ -60,7 +60,8 @@ class CatcafeTest : public ::testing::Test {
     fs::remove_all(root_, ec);
   }
 
-  // Starts the game with `args`; its stdout and stderr go to one file. 77: rights not dropped.
+  // Starts the game with `args`; its stdout and stderr go to one file. 77: rights not dropped, or the
+  // game out of reach without them.
   pid_t Start(const std::vector<std::string>& args, ChildOptions options = {}) {
     std::vector<std::string> all = {CATCAFE_EXE};
     all.insert(all.end(), args.begin(), args.end());
@@ -70,6 +71,8 @@ class CatcafeTest : public ::testing::Test {
       if (!std::freopen(outPath_.c_str(), "w", stdout)) _exit(76);
       dup2(fileno(stdout), fileno(stderr));
       if (options.unprivileged && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(77);
+      // Without rights the game may be out of reach (a tree under /root): that too is rights not dropped.
+      if (options.unprivileged && access(CATCAFE_EXE, X_OK) != 0) _exit(77);
       if (options.fileSizeLimit != RLIM_INFINITY) {
         signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{options.fileSizeLimit, options.fileSizeLimit};

@@ -130,11 +130,13 @@ TEST_F(ShellTest, OptionsSwitchSoundMusicAndNotifications) {
   EXPECT_TRUE(ui.alramImg[1].activeSelf());
   EXPECT_FALSE(ui.alramImg[0].activeSelf());
 
-  // Closing leaves the dimming; a tap on it closes what is left.
+  // The X closes the dimming with the window: nothing is left to eat the next tap.
   ASSERT_TRUE(game.Tap("OptionExitBtn"));
   EXPECT_FALSE(ui.optionSet.activeSelf());
-  EXPECT_TRUE(s.itemManager->fadeBlack.activeSelf());
+  EXPECT_FALSE(s.itemManager->fadeBlack.activeSelf());
+  // The dim behind closes it too.
   ui.OptionUICall();
+  EXPECT_TRUE(s.itemManager->fadeBlack.activeSelf());
   ASSERT_TRUE(game.Tap("FadeBlack"));
   EXPECT_FALSE(ui.optionSet.activeSelf());
   EXPECT_FALSE(s.itemManager->fadeBlack.activeSelf());

@@ -31,7 +31,10 @@ std::unique_ptr<OwnedServices> MakeTestServices(platform::MainQueue& queue, cons
   s->store = o.store ? o.store() : platform::SqliteKeyValueStore::OpenInMemory();
   s->dataFolder = std::make_unique<platform::DataFolder>(dataDir);
   s->sound = std::make_unique<platform::Sound>();
-  s->localization = std::make_unique<platform::Localization>(o.language);
+  // An empty language starts as the executable does: the kept choice, else Korean.
+  s->localization =
+      std::make_unique<platform::Localization>(platform::Localization::StartLanguage(o.language, *s->store, "Korean"));
+  s->localization->KeepChoicesIn(s->store.get());
   s->random = std::make_unique<platform::Random>(o.seed);
   if (o.zone) {
     s->zone = o.zone();

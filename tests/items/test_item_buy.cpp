@@ -139,8 +139,8 @@ TEST_F(ItemBuyTest, ARecipeNeedsItsExactMachineTier) {
   gameManager.SetMoney(items.selectItemPrice - 300);
   items.RecipeItemkitchenItem();
   EXPECT_FALSE(items.buyConFirmBtn.interactable());
-  EXPECT_EQ(items.moneyWarningTxt.text(), "300 shortage");
-  EXPECT_EQ(items.popularityWarningTxt.text(), "Satisfaction");
+  EXPECT_EQ(items.moneyWarningTxt.text(), "300 short");
+  EXPECT_EQ(items.popularityWarningTxt.text(), "Met");
 }
 
 TEST_F(ItemBuyTest, TheFirstRecipeIsFreeAndCountsAsARecipe) {

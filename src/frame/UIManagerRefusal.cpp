@@ -1,0 +1,45 @@
+// The line a refused tap shows: why the button does nothing just now.
+#include <array>
+#include <string>
+
+#include "frame/UIManager.h"
+#include "missions/QuestManager.h"
+#include "platform/localization.h"
+#include "platform/sound.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kLineSeconds = 2.5f;
+
+using Five = std::array<std::string, 5>;
+const Five kNotNow = {"지금은 사용할 수 없어요.", "You can't use that just now.", "今は使えません。", "现在还不能使用。",
+                      "現在還不能使用。"};
+const Five kFollowTheHand = {"손가락이 가리키는 곳을 먼저 눌러 주세요.", "Tap where the hand points first.",
+                             "まず指が示すところをタップしてください。", "请先点击手指指向的地方。",
+                             "請先點擊手指指向的地方。"};
+
+platform::Routine HideLater(UIManager& ui, int shown) {
+  co_await platform::Wait(kLineSeconds);
+  if (ui.refusalShown == shown) ui.refusalSet.SetActive(false);
+}
+
+}  // namespace
+
+void UIManager::SayWhy(const std::string& line) {
+  refusalTxt.SetText(line);
+  refusalSet.SetActive(true);
+  refusalSet.SetAsLastSibling();  // over every window
+  services().sound->PostEvent("Click");
+  StartCoroutine(HideLater(*this, ++refusalShown));
+}
+
+void UIManager::SayWhy(const Five& line) {
+  const std::string* text = services().localization->Pick(line);
+  SayWhy(text ? *text : line[1]);
+}
+
+void UIManager::SayWhyNotNow() { SayWhy(scene().questManager->tutorialClearBool ? kNotNow : kFollowTheHand); }
+
+}  // namespace game

@@ -1,0 +1,181 @@
+#include "minigames/MiniGameScreens.h"
+
+#include <string>
+
+#include "frame/SwipeControlsManager.h"
+#include "frame/UIManager.h"
+#include "minigames/ArcadeGameManager.h"
+#include "minigames/DdongVoidManager.h"
+#include "minigames/FishGameManager.h"
+#include "minigames/MiniGameManager.h"
+#include "minigames/MoleGameManager.h"
+#include "minigames/arcade_tables.h"
+#include "missions/QuestManager.h"
+#include "platform/format.h"
+#include "platform/localization.h"
+#include "platform/render/viewport.h"
+#include "platform/ui_kit.h"
+
+namespace game {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Vec3;
+using platform::World;
+using namespace platform::ui;
+namespace t = arcade_tables;
+
+namespace {
+
+constexpr Color kCloseRed{0.70f, 0.35f, 0.30f, 1};
+constexpr Color kOrange{0.90f, 0.55f, 0.30f, 1};
+constexpr Color kCard{0.99f, 0.95f, 0.87f, 1};
+constexpr Color kReasonRed{0.75f, 0.20f, 0.15f, 1};
+constexpr std::array<Vec3, t::kSlots> kCardAt = {{{-220, 300, 0}, {220, 300, 0}, {-220, -120, 0}, {220, -120, 0}}};
+constexpr platform::Vec2 kCardSize{360, 390};
+const t::Five kPlayLabel = {"플레이", "Play", "プレイ", "开始游戏", "開始遊戲"};
+
+void NoTaps(GameObject o) {
+  if (platform::Image* image = o.GetImage()) image->raycastTarget = false;
+}
+
+GameObject Dim(World& w, const std::string& name, GameObject parent) {
+  GameObject dim = Panel(w, name, parent, {0, 0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight}, kDim);
+  dim.SetActive(false);
+  return dim;  // a raycast target: taps behind a window go nowhere
+}
+
+GameObject Close(World& w, const std::string& name, GameObject parent, Vec3 at) {
+  return ButtonBox(w, name, parent, at, {80, 80}, kCloseRed, "X");
+}
+
+void BuildSlot(World& w, GameObject hub, MiniGameManager& m, int index, const std::string& language) {
+  const size_t i = static_cast<size_t>(index);
+  const t::Slot& slot = t::kSlotTable[i];
+  const std::string n = std::to_string(index);
+  GameObject card = Panel(w, "MiniGameCard" + n, hub, kCardAt[i], kCardSize, kCard);
+  NoTaps(card);
+  GameObject icon = Panel(w, "MiniGameIcon" + n, card, {0, 70, 0}, {180, 180}, kWhite, std::string("Minigame/") + slot.game);
+  NoTaps(icon);
+  Label(w, "MiniGameName" + n, card, {0, -45, 0}, {340, 50}, 34, kInk, t::Word(slot.name, language));
+  m.miniGameOpenBtn[i] = ButtonBox(w, "MiniGameOpenBtn" + n, card, {0, -140, 0}, {280, 86}, kGreenButton,
+                                   t::Word(kPlayLabel, language));
+  m.miniGameOpenBtn[i].GetButton()->AddListener([&m, index] { m.MiniGameOpenTap(index); });
+  // The lock covers the card: its price and the popularity it waits for.
+  GameObject lock = ButtonBox(w, "MiniGameLockBtn" + n, card, {0, 0, 0}, kCardSize, {0.15f, 0.15f, 0.15f, 0.60f});
+  GameObject lockIcon = Panel(w, "MiniGameLockIcon" + n, lock, {120, 140, 0}, {90, 90}, kWhite, "UI/Lock");
+  NoTaps(lockIcon);
+  GameObject coin = Panel(w, "MiniGameLockCoin" + n, lock, {-110, -100, 0}, {40, 40}, kWhite, "UI/Coin");
+  NoTaps(coin);
+  Label(w, "MiniGameLockPriceTxt" + n, lock, {30, -100, 0}, {260, 44}, 32, kWhite, platform::FormatN0(slot.price));
+  GameObject heart = Panel(w, "MiniGameLockHeart" + n, lock, {-110, -142, 0}, {38, 38}, kWhite, "UI/Heart");
+  NoTaps(heart);
+  Label(w, "MiniGameLockPopularityTxt" + n, lock, {30, -142, 0}, {260, 44}, 32, kWhite,
+        platform::FormatN0(slot.popularity));
+  if (!slot.built) Label(w, "MiniGameSoonTxt" + n, lock, {-60, 150, 0}, {220, 40}, 26, kWhite, t::Word(t::kComingSoon, language));
+  lock.GetButton()->AddListener([&m, index] { m.MiniGameLockTap(index); });
+  m.miniGameLockBtn[i] = lock;
+  m.miniGameOpenBtn[i].SetActive(false);
+}
+
+void BuildHub(World& w, SceneContext& scene, MiniGameManager& m, const std::string& language) {
+  UIManager& ui = *scene.uIManager;
+  GameObject hub = w.Create("MiniGameHub", ui.launderetteSet);
+  Label(w, "MiniGameHubTitle", hub, {0, 580, 0}, {800, 90}, 56, kInk, t::Word(t::kHubTitle, language));
+  for (int i = 0; i < t::kSlots; ++i) BuildSlot(w, hub, m, i, language);
+  m.hubReasonTxt = Label(w, "MiniGameHubReasonTxt", hub, {0, -390, 0}, {900, 60}, 36, kReasonRed);
+  m.hubReasonTxt.SetActive(false);
+  GameObject back = ButtonBox(w, "LaunderetteKitchenMoveBtn", hub, {-480, -445, 0}, {100, 100}, kWhite, {},
+                              "UI/MoveKitchen");
+  back.GetButton()->AddListener([&ui] { ui.MovePlace("Kitchen"); });
+
+  // The way in: beside the kitchen's way back to the cafe, with a mark until the first visit.
+  GameObject go = ButtonBox(w, "LaunderetteMoveBtn", scene.questManager->kitchenPlaceMoveSet, {-480, -565, 0},
+                            {100, 100}, kWhite, {}, "UI/MoveLaunderette");
+  go.GetButton()->AddListener([&ui] { ui.MovePlace("Launderette"); });
+  GameObject mark = Panel(w, "LaunderetteMoveExImg", go, {38, 38, 0}, {44, 44}, kWhite, "UI/NewMark");
+  NoTaps(mark);
+  ui.boxColliders.push_back(mark);
+}
+
+void BuildUnlockDialog(World& w, GameObject canvas, MiniGameManager& m) {
+  m.miniGameOpenUIFadeBlack = Dim(w, "MiniGameOpenUIFadeBlack", canvas);
+  m.miniGameOpenUISet = Panel(w, "MiniGameOpenUISet", canvas, {0, 0, 0}, {780, 560}, kWindowCream);
+  m.miniGameOpenUITitleTxt = Label(w, "MiniGameOpenUITitleTxt", m.miniGameOpenUISet, {0, 150, 0}, {720, 120}, 40);
+  GameObject confirm = ButtonBox(w, "MiniGameLockOpenBtn", m.miniGameOpenUISet, {0, -60, 0}, {440, 120}, kGreenButton, " ");
+  m.miniGameOpenBtnTxt = confirm.Find("MiniGameLockOpenBtnTxt");
+  confirm.GetButton()->AddListener([&m] { m.MiniGameLockOpen(); });
+  m.miniGameOpenUIReasonTxt = Label(w, "MiniGameOpenUIReasonTxt", m.miniGameOpenUISet, {0, -180, 0}, {720, 56}, 32,
+                                    kReasonRed);
+  m.miniGameOpenUIReasonTxt.SetActive(false);
+  GameObject close = Close(w, "MiniGameOpenUIExitBtn", m.miniGameOpenUISet, {350, 240, 0});
+  close.GetButton()->AddListener([&m] { m.MiniGameOpenUIExit(); });
+  m.miniGameOpenUISet.SetActive(false);
+}
+
+}  // namespace
+
+void BuildArcadeHeartPlus(World& w, GameObject canvas, ArcadeGameManager& game, const std::string& prefix,
+                          const std::string& language) {
+  game.heartPlusFadeBlack = Dim(w, prefix + "HeartPlusFadeBlack", canvas);
+  game.heartPlusSet = Panel(w, prefix + "HeartPlusSet", canvas, {0, 0, 0}, {720, 520}, kWindowCream);
+  Label(w, prefix + "HeartPlusTitleTxt", game.heartPlusSet, {0, 180, 0}, {600, 80}, 44, kInk,
+        t::Word(t::kHeartPlusTitle, language));
+  GameObject heart = Panel(w, prefix + "HeartPlusImg", game.heartPlusSet, {0, 60, 0}, {120, 120}, kWhite, "UI/Heart");
+  NoTaps(heart);
+  Label(w, prefix + "HeartPlusDescTxt", game.heartPlusSet, {0, -40, 0}, {640, 60}, 34, kInk,
+        t::Word(t::kHeartPlusText, language));
+  GameObject ok = ButtonBox(w, prefix + "HeartPlusOkBtn", game.heartPlusSet, {0, -160, 0}, {300, 110}, kGreenButton,
+                            t::Word(t::kHeartPlusConfirm, language));
+  ok.GetButton()->AddListener([&game] { game.MiniGameHeartPlus(); });
+  GameObject close = Close(w, prefix + "HeartPlusExitBtn", game.heartPlusSet, {320, 220, 0});
+  close.GetButton()->AddListener([&game] { game.MIniGameHeartPlusUIExit(); });
+  game.heartPlusSet.SetActive(false);
+}
+
+void BuildArcadeRewardBoxes(World& w, GameObject parent, GameObject canvas, ArcadeGameManager& game,
+                            const std::string& prefix, const std::string& language) {
+  game.rewardSet = Panel(w, prefix + "RewardSet", parent, {0, -80, 0}, {960, 760}, kWindowCream);
+  Label(w, prefix + "RewardTitleTxt", game.rewardSet, {0, 300, 0}, {800, 70}, 42, kInk,
+        t::Word(t::kPickBoxText, language));
+  for (size_t i = 0; i < t::kBoxes; ++i) {
+    const std::string n = std::to_string(i);
+    const float x = -300.0f + 300.0f * static_cast<float>(i);
+    GameObject box = ButtonBox(w, prefix + "RewardBox" + n, game.rewardSet, {x, 40, 0}, {240, 240}, kWhite, {},
+                               t::ClosedBoxSprite(0));
+    const int index = static_cast<int>(i);
+    box.GetButton()->AddListener([&game, index] { game.RewardBoxSelect(index); });
+    game.rewardBox[i] = box;
+    GameObject prize = Panel(w, prefix + "RewardImg" + n, box, {0, 38, 0}, {130, 130}, kWhite, t::kRewardSprite[0]);
+    NoTaps(prize);
+    game.rewardImg[i] = prize;
+    game.rewardTxt[i] = Label(w, prefix + "RewardTxt" + n, prize, {0, -90, 0}, {220, 50}, 34, kInk, "+ 0");
+    prize.SetActive(false);
+  }
+  game.onePlusSelectBtn = ButtonBox(w, prefix + "OnePlusSelectBtn", game.rewardSet, {-180, -260, 0}, {300, 110},
+                                    kOrange, t::Word(t::kOneMoreLabel, language));
+  game.onePlusSelectBtn.GetButton()->AddListener([&game] { game.RewardBoxOnePlusSelect(); });
+  game.rewardGetBtn = ButtonBox(w, prefix + "RewardGetBtn", game.rewardSet, {180, -260, 0}, {300, 110}, kGreenButton,
+                                t::Word(t::kCollectLabel, language));
+  game.rewardGetBtn.GetButton()->AddListener([&game] { game.RewardGet(); });
+  game.onePlusSelectBtn.SetInteractable(false);
+  game.rewardGetBtn.SetInteractable(false);
+  // The prizes fly to the money and the fish cans of the top bar; items to the money's side.
+  GameObject money = canvas.Find("TopBar/MoneyBack");
+  GameObject cash = canvas.Find("TopBar/CashBack");
+  for (size_t k = 0; k < t::kRewardKinds; ++k) game.resourcePosition[k] = k == 1 ? cash : money;
+  game.rewardSet.SetActive(false);
+}
+
+void BuildMiniGameScreens(World& world, GameObject canvas, SceneContext& scene) {
+  MiniGameManager& m = *scene.miniGameManager;
+  const std::string& language = m.services().localization->CurrentLanguage();
+  m.resourceSet = {canvas.Find("TopBar")};
+  BuildHub(world, scene, m, language);
+  // The shared backdrop of the game windows: it takes every tap behind them.
+  m.miniGameBlack = Dim(world, "MiniGameBlack", canvas);
+  scene.swipeControlsManager->miniGameBlack = m.miniGameBlack;
+  BuildUnlockDialog(world, canvas, m);
+}
+
+}  // namespace game
