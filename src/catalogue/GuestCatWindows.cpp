@@ -396,7 +396,9 @@ void GuestCatManager::CatStoryLockOpen(int index) {
   if (index < 0 || static_cast<size_t>(index) >= catStoryLockBack.size()) return;
   catStoryLockBack[static_cast<size_t>(index)].SetInteractable(false);
   // The cat is taken at the tap: choosing another cat during the animation cannot credit the wrong one.
-  StartCoroutine(CatStoryLockOpenCorutine(index, selectCatID));
+  // The tutorial's lock is always its own cat's, the first guest.
+  const bool tutorialLock = scene().catStoryManager->CatStoryTutorialTalkIndex == 23;
+  StartCoroutine(CatStoryLockOpenCorutine(index, tutorialLock ? 0 : selectCatID));
 }
 
 platform::Routine GuestCatManager::CatStoryLockOpenCorutine(int k, int g) {

@@ -326,14 +326,14 @@ void ItemManager::SayWhyNoBuy() {
   UIManager& ui = *scene().uIManager;
   const GameManager& game = *scene().gameManager;
   const int id = selectItemId;
-  if (InRange(id, 5001, 5062)) {
+  if (IsRecipe(id)) {
     const int needed = shop_tables::NeededKitchenItem(id);
     if (!ItemOwned(needed)) {
       if (const shop_tables::Texts* text = shop_tables::RequirementText(needed)) return ui.SayWhy(*text);
     }
   }
   if (game.Money() < selectItemPrice) return ui.SayWhy(shop_tables::NotEnoughFishLine());
-  if (InRange(id, 4001, 4045) && game.Popularity() < selectItemLiftCondition)
+  if (IsComicBook(id) && game.Popularity() < selectItemLiftCondition)
     return ui.SayWhy(shop_tables::NotEnoughPopularityLine());
   ui.SayWhyNotNow();
 }

@@ -20,6 +20,9 @@
 #include "platform/tween.h"
 #include "shop/AdManager.h"
 #include "stories/cat_story_scripts.h"
+#include "stories/cat_story_tutorial.h"
+#include "missions/QuestManager.h"
+#include "missions/TutorialPointer.h"
 #include "stories/cat_story_table.h"
 #include "frame/TalkManager.h"
 #include "platform/localization.h"
@@ -54,6 +57,7 @@ CatStoryManager::CatStoryManager(platform::Scheduler* scheduler) : Manager(sched
                   [this](const platform::RoutineArg&) { return CatQuestStoryBtnMoveCorutine(); });
   RegisterRoutine("CatStoryIllustrationCorutine",
                   [this](const platform::RoutineArg& a) { return CatStoryIllustrationCorutine(a.AsInt()); });
+  RegisterRoutine("CatStoryTutorialCheck", [this](const platform::RoutineArg&) { return CatStoryTutorialCheck(); });
   RegisterRoutine("CashRewardMove", [this](const platform::RoutineArg&) { return CashRewardMove(); });
   RegisterRoutine("CatQuestBackImgAmount", [this](const platform::RoutineArg&) { return CatQuestBackImgAmount(); });
   RegisterRoutine("CatQuestBackInitImgAmount",
@@ -84,6 +88,13 @@ void CatStoryManager::Start() {
   catQuestReadyCorutine = StartCoroutine(CatQuestReadyCorutine());
   questComplteExImgCoroutine = StartCoroutine(QuestComplteExImgCorutine());
   questUiCoroutine = StartCoroutine(QuestUiCorutine());
+  CatStoryTutorialGenerate();
+  // A run that stopped mid-tutorial takes up its last step again, so its panels never wait for nothing.
+  if (CatStoryTutorialTalkIndex >= 1 && CatStoryTutorialTalkIndex <= 25) {
+    --CatStoryTutorialTalkIndex;
+    catStoryTutorialBool = true;
+    QuestProgress();
+  }
 }
 
 bool CatStoryManager::Completed(int q) const {
@@ -352,8 +363,146 @@ platform::Routine CatStoryManager::CatStoryIllustrationCorutine(int q) {
   QuestCatTalk(q, picture->resumeLine);
 }
 
+void CatStoryManager::CatStoryTutorialGenerate() {
+  catStoryTutorial.clear();
+  catStoryTutorial = story_tutorial::Script();
+}
+
+platform::Routine CatStoryManager::CatStoryTutorialCheck() {
+  while (true) {
+    const SceneContext& s = scene();
+    if (!s.groupRoomManager->reservationTutorialBool && !catStoryTutorialBool && CatStoryTutorialTalkIndex == 0 &&
+        !s.comicBookManager->comicbookQuestTutoBool && !s.bookCafeManager->firstCatVisitBool && catQuestAcceptBool[0]) {
+      catStoryTutorialBool = true;
+      QuestProgress();
+    }
+    co_await platform::NextFrame();
+  }
+}
+
+void CatStoryManager::CatStoryTutorialTalkStart() {
+  const std::string& language = services().localization->CurrentLanguage();
+  static const std::array<std::string, 5> kSpeaker = {"- 타로 -", "- Ruzu -", "- 太郎 -", "- 塔罗 -", "- 塔羅 -"};
+  const int column = platform::LanguageIndex(language);
+  auto line = catStoryTutorial.find(CatStoryTutorialTalkIndex);
+  if (column < 0 || line == catStoryTutorial.end()) return;
+  scene().talkManager->CatTalkStart(0, kSpeaker[static_cast<std::size_t>(column)],
+                                    line->second[static_cast<std::size_t>(column)], "catStoryTutorial");
+}
+
+void CatStoryManager::LockCafe(bool locked) {
+  QuestManager& quests = *scene().questManager;
+  SetResourceButtonsInteractable(!locked);
+  catStoryTutorialFadeBlack.SetActive(locked);
+  for (platform::GameObject& button : quests.bottomBtns) button.SetInteractable(!locked);
+  for (platform::GameObject& button : quests.placeMoveBtn) button.SetInteractable(!locked);
+}
+
 void CatStoryManager::QuestProgress() {
-  if (CatStoryTutorialTalkIndex > 26) return;
+  const int step = CatStoryTutorialTalkIndex;
+  if (step > 26) return;
+  QuestManager& quests = *scene().questManager;
+  GuestCatManager& cats = *scene().guestCatManager;
+  TutorialPointer& pointer = quests.pointer;
+  // The dictionary button is the bottom menu's fourth: the one that opens the dictionary.
+  platform::GameObject dictionaryButton = quests.bottomBtns[3];
+  switch (step) {
+    case 0:
+      scene().itemManager->FadeBlickExit();
+      SetResourceButtonsInteractable(false);
+      catStoryTutorialFadeBlack.SetActive(true);
+      scene().uIManager->MovePlace("BookCafe");
+      for (platform::GameObject& button : quests.bottomBtns) button.SetInteractable(false);
+      for (platform::GameObject& button : quests.placeMoveBtn) button.SetInteractable(false);
+      CatStoryTutorialTalkStart();
+      break;
+    case 4:
+      pointer.Point(catStoryTutorialQuestPoint, resourceBtns[3], quests.questPointSprite[1]);
+      if (platform::Animator* a = catStoryTutorialQuestPoint.GetAnimator()) a->SetBool("isMove", true);
+      pointer.Frame(catStoryTutorialWhite, {resourceBtns[3]});
+      resourceBtns[3].SetInteractable(true);
+      break;
+    case 5:
+      catQuest[0].SetInteractable(false);
+      CatStoryTutorialTalkStart();
+      break;
+    case 7:
+      catQuest[0].SetInteractable(true);
+      pointer.Point(catStoryTutorialQuestPopupPoint, catQuest[0]);
+      if (platform::Animator* a = catStoryTutorialQuestPopupPoint.GetAnimator()) a->SetBool("isMove", true);
+      break;
+    case 8:
+      catQuestDescFadeBlack.SetInteractable(false);
+      CatStoryTutorialTalkStart();
+      break;
+    case 9:
+      scene().itemManager->fadeBlack.SetInteractable(true);
+      catQuestDescFadeBlack.SetInteractable(true);
+      LockCafe(false);
+      pointer.Hide(catStoryTutorialWhite);
+      pointer.Hide(catStoryTutorialQuestPoint);
+      scene().itemManager->fadeBlack.SetActive(false);
+      QuestDescPopUpExit();
+      CatQuestUiCallExit();
+      break;
+    case 10:
+      LockCafe(true);
+      CatStoryTutorialTalkStart();
+      break;
+    case 14:
+      catStoryTutorialFadeBlack.SetActive(false);
+      catStoryTutorialBookCafeFadeBlack.SetActive(true);
+      dictionaryButton.SetInteractable(true);
+      pointer.Point(quests.questPoint, dictionaryButton, quests.questPointSprite[3]);
+      if (platform::Animator* a = quests.questPoint.GetAnimator()) a->SetBool("isMove", true);
+      pointer.Frame(bookCafeTutorialWhite, {dictionaryButton});
+      break;
+    case 15:
+      pointer.Hide(cats.catStoryQuestPoint);
+      catStoryReadBtn.SetInteractable(false);
+      cats.descPopupFadeBlack.SetInteractable(false);
+      pointer.Frame(catDescPopupYellowMove, {cats.descPopUpCatName, cats.descPopUpCatDesc});
+      CatStoryTutorialTalkStart();
+      break;
+    case 18:
+      catStoryListLockBack.SetInteractable(false);
+      pointer.Hide(catDescPopupYellowMove);
+      catStoryReadBtn.SetInteractable(true);
+      pointer.Point(catStoryDescQuestPoint, catStoryReadBtn);
+      if (platform::Animator* a = catStoryDescQuestPoint.GetAnimator()) a->SetBool("isMove", true);
+      break;
+    case 22:
+      catStoryListLockBack.SetInteractable(true);
+      break;
+    case 24:
+      pointer.Point(catStoryListQuestPoint, catStoryListReadBtn[0]);
+      if (platform::Animator* a = catStoryListQuestPoint.GetAnimator()) a->SetBool("isMove", true);
+      catStoryListReadBtn[0].SetInteractable(true);
+      break;
+    case 25:
+      CatStoryTutorialTalkStart();
+      catStoryListReadBtn[1].SetInteractable(true);
+      cats.catStoryQuestListFadeBlack.SetInteractable(true);
+      cats.descPopupFadeBlack.SetInteractable(true);
+      CatStoryTutorialTalkIndex = 26;
+      SetResourceButtonsInteractable(true);
+      for (platform::GameObject o : {catStoryTutorialFadeBlack, catStoryTutorialBookCafeFadeBlack})
+        o.SetActive(false);
+      for (platform::GameObject o : {bookCafeTutorialWhite, catStoryTutorialWhite, catStoryTutorialQuestPoint,
+                                     catStoryTutorialQuestPopupPoint, catStoryDescQuestPoint, catStoryListQuestPoint,
+                                     cats.catStoryQuestPoint})
+        pointer.Hide(o);
+      for (platform::GameObject& button : quests.bottomBtns) button.SetInteractable(true);
+      for (platform::GameObject& button : quests.placeMoveBtn) button.SetInteractable(true);
+      return;
+    case 26:
+      LockCafe(false);
+      pointer.Hide(catStoryListQuestPoint);
+      return;
+    default:  // the other steps speak their line
+      CatStoryTutorialTalkStart();
+      break;
+  }
   ++CatStoryTutorialTalkIndex;
 }
 

@@ -54,6 +54,9 @@ class CatStoryManager : public Manager {
   // The cat-story tutorial's step machine: does the step named by CatStoryTutorialTalkIndex and
   // moves it on by one; nothing past step 26.
   void QuestProgress();
+  void CatStoryTutorialGenerate();
+  void CatStoryTutorialTalkStart();
+  platform::Routine CatStoryTutorialCheck();
   // The one way an event advances a quest: while quest `catQuestIndex` is accepted and not completed and
   // the counter of `subGoal` (1-3) is below its target, adds `amount` (1 for every event but the tips,
   // which add what was collected and may pass the target). Anything else changes nothing.
@@ -184,6 +187,8 @@ class CatStoryManager : public Manager {
   // The tutorial's hands on the description pop-up's story button and on the story window's diary button.
   platform::GameObject catStoryDescQuestPoint;
   platform::GameObject catStoryListQuestPoint;
+  platform::GameObject catStoryTutorialBookCafeFadeBlack;
+  platform::GameObject bookCafeTutorialWhite;
   // Story-start certificate.
   platform::GameObject catStortStartTitleTxt;
   platform::GameObject catStortStartDescTxt;
@@ -198,6 +203,7 @@ class CatStoryManager : public Manager {
   std::vector<std::int32_t>& CounterList(int subGoal);
   void WriteStateGoals();
   void SetResourceButtonsInteractable(bool on);
+  void LockCafe(bool locked);
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "platform/render/viewport.h"
 #include "platform/ui_kit.h"
 #include "stories/CatStoryManager.h"
+#include "missions/QuestManager.h"
 #include "stories/cat_story_table.h"
 
 namespace game {
@@ -224,7 +225,7 @@ void BuildScene(World& w, GameObject canvas, CatStoryManager& s) {
 
 // The story tutorial's dims, pointers and frames, each on a layer placed so the step's coordinates land
 // on the widget that step names.
-void BuildTutorialAids(World& w, GameObject canvas, CatStoryManager& s) {
+void BuildTutorialAids(World& w, GameObject canvas, CatStoryManager& s, QuestManager& quests) {
   // Dims the cafe while the narrator speaks: the guests' arrivals wait while it is shown.
   s.catStoryTutorialFadeBlack = Dim(w, "CatStoryTutorialFadeBlack", canvas,
                                     {platform::kCanvasWidth, platform::kCanvasHeight});
@@ -238,6 +239,14 @@ void BuildTutorialAids(World& w, GameObject canvas, CatStoryManager& s) {
   // Quest 0's icon is the first of the list.
   GameObject popupLayer = Layer(w, "CatStoryPopupPointLayer", s.catQuestSet, {-170, 40, 0});
   s.catStoryTutorialQuestPopupPoint = Hand(w, "CatStoryTutorialQuestPopupPoint", popupLayer);
+  quests.pointer.AddHand(s.catStoryTutorialQuestPoint);
+  quests.pointer.AddHand(s.catStoryTutorialQuestPopupPoint);
+  // The second half's dim lies under the bottom menu, whose dictionary button the tutorial frees.
+  s.catStoryTutorialBookCafeFadeBlack = Dim(w, "CatStoryTutorialBookCafeFadeBlack", canvas,
+                                            {platform::kCanvasWidth, platform::kCanvasHeight});
+  NoTaps(s.catStoryTutorialBookCafeFadeBlack);
+  s.catStoryTutorialBookCafeFadeBlack.SetSiblingIndex(topBar.GetSiblingIndex());
+  s.bookCafeTutorialWhite = Frame(w, "BookCafeTutorialWhite", canvas);
 }
 
 }  // namespace
@@ -251,7 +260,7 @@ void BuildStoryScreens(World& w, GameObject canvas, SceneContext& scene) {
   BuildDetailPopUp(w, canvas, s);
   BuildRewardWindow(w, canvas, s);
   BuildCertificate(w, canvas, s);
-  BuildTutorialAids(w, canvas, s);
+  BuildTutorialAids(w, canvas, s, *scene.questManager);
   s.cashResourcePosition = canvas.Find("TopBar/CashBack");
 }
 

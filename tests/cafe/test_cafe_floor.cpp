@@ -53,8 +53,7 @@ class CafeFloorTest : public ::testing::Test {
   }
   // Arrivals run from the start as after the tutorial.
   void StartCafe() {
-    h.owned.store->SetInt("QuestIndex", 33);  // quest 1025, past the tutorial: no tutorial step steers the floor
-    quests.tutorialClearBool = true;
+    h.ClearTutorial();
     h.Boot();
     startTime = h.engine.scheduler.Time();
   }

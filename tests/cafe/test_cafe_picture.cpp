@@ -32,8 +32,7 @@ TEST(CafePicture, SeatedGuestsShowAtTheirTables) {
                       &cafe.nSixTable})
     (*tiers)[0].SetActive(true);
   for (auto& seat : cafe.tableSet) seat.SetActive(true);
-  h.owned.store->SetInt("QuestIndex", 33);  // quest 1025, past the tutorial: no tutorial step steers the floor
-  h.scene->questManager->tutorialClearBool = true;
+  h.ClearTutorial();
   h.Boot();
   h.RunFor(30);  // six guests seated, the first with their books
   if (h.scene->uIManager->noticeSet.activeSelf()) {

@@ -33,8 +33,7 @@ class CafeServed : public ::testing::Test {
     for (auto* tiers : {&kitchen.coffeeMachine, &kitchen.ramenMachine, &kitchen.ovenMachine, &kitchen.popConMachine,
                         &kitchen.riceCookerMachine, &kitchen.drinkingMachine, &kitchen.friedMachine})
       (*tiers)[0].SetActive(true);
-    h.owned.store->SetInt("QuestIndex", 33);  // past the tutorial
-    h.scene->questManager->tutorialClearBool = true;
+    h.ClearTutorial();
     h.Boot();
   }
   static GameHarness::Options Options() {

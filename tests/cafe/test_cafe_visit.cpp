@@ -41,8 +41,7 @@ class CafeVisitTest : public ::testing::Test {
     cafe.guestCatFirstVisitBool.assign(39, true);
     kitchen.coffeeMachine[0].SetActive(true);
     kitchen.sink[0].SetActive(true);
-    h.owned.store->SetInt("QuestIndex", 33);  // quest 1025, past the tutorial: no tutorial step steers the floor
-    h.scene->questManager->tutorialClearBool = true;
+    h.ClearTutorial();
     h.Boot();
   }
   double Now() const { return h.engine.scheduler.Time(); }

@@ -25,8 +25,7 @@ class CatalogueTest : public ::testing::Test {
     return o;
   }
   void SetUp() override {
-    h.owned.store->SetInt("QuestIndex", 33);  // past the main tutorial
-    h.scene->questManager->tutorialClearBool = true;
+    h.ClearTutorial();
     h.Boot();
     h.RunFor(0.5);
     h.scene->itemManager->FadeBlickExit();

@@ -25,8 +25,7 @@ class ComicRoomGame : public ::testing::Test {
   // Past the cafe's tutorial; boots at once unless a test sets things up first.
   void SetUp() override { Prepare(h); }
   static void Prepare(GameHarness& game) {
-    game.owned.store->SetInt("QuestIndex", 33);
-    game.scene->questManager->tutorialClearBool = true;
+    game.ClearTutorial();
   }
   void Boot() { h.Boot(); }
 

@@ -39,8 +39,7 @@ struct GarretWorld {
   }
   // Starts the game past its opening tutorial.
   void Boot() {
-    h.owned.store->SetInt("QuestIndex", 33);
-    h.scene->questManager->tutorialClearBool = true;
+    h.ClearTutorial();
     h.Boot();
     h.Frames(1);
     // The start's notice and any greeting are closed: the rooms are in view.

@@ -95,8 +95,7 @@ TEST_F(Harness, AVisitLastsItsTableTimeLessThePositiveGarretCuts) {
 struct PlayedRoom {
   explicit PlayedRoom(const char* language = "Korean") : h(Opts(language)), group(*h.scene->groupRoomManager) {
     // Past the main tutorial, so the start keeps the store.
-    h.owned.store->SetInt("QuestIndex", 33);
-    h.scene->questManager->tutorialClearBool = true;
+    h.ClearTutorial();
     group.groupRoomBuyLevel = 1;
     group.SetReservationTalkIndex(1000);
   }

@@ -33,8 +33,7 @@ GameHarness::Options Played(const char* language = "Korean") {
 
 // Past the main tutorial, so the start keeps the store; the room bought at `level` when above 0.
 void MakePlayed(GameHarness& h, int level) {
-  h.owned.store->SetInt("QuestIndex", 33);
-  h.scene->questManager->tutorialClearBool = true;
+  h.ClearTutorial();
   if (level > 0) {
     h.scene->groupRoomManager->groupRoomBuyLevel = level;
     h.scene->groupRoomManager->SetReservationTalkIndex(1000);

@@ -1,6 +1,8 @@
 #include "harness/GameHarness.h"
 
+#include "missions/QuestManager.h"
 #include "platform/input.h"
+#include "platform/kv_store.h"
 
 namespace game {
 
@@ -8,7 +10,13 @@ GameHarness::GameHarness() : GameHarness(Options()) {}
 
 GameHarness::GameHarness(Options options) : TestSession(options), options_(std::move(options)) {
   if (options_.build) scene->Build();
+  if (options_.tutorialCleared) ClearTutorial();
   if (options_.build && options_.start) Boot();
+}
+
+void GameHarness::ClearTutorial() {
+  owned.store->SetInt("QuestIndex", kFirstQuestIndexAfterTutorial);
+  scene->questManager->tutorialClearBool = true;
 }
 
 void GameHarness::Boot() {

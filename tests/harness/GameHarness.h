@@ -15,6 +15,7 @@ class GameHarness : public TestSession {
     std::vector<size_t> creationOrder;  // empty: the scene's own order
     bool build = true;                  // build the scene's screens at once
     bool start = true;                  // and run the creation and start steps
+    bool tutorialCleared = false;       // start as a player past the main tutorial (ClearTutorial)
   };
 
   GameHarness();
@@ -22,6 +23,10 @@ class GameHarness : public TestSession {
 
   // Creation and start steps (done by the constructor unless options.start is false).
   void Boot();
+  // A player past the main tutorial: the quest line at its first quest after the tutorial, the tutorial
+  // cleared. Before Boot, as a save would have it.
+  void ClearTutorial();
+  static constexpr int kFirstQuestIndexAfterTutorial = 33;
 
   void Frames(int count);
   void RunFor(double seconds);

@@ -75,8 +75,7 @@ class BagTest : public ::testing::Test {
     return o;
   }
   void SetUp() override {
-    h.owned.store->SetInt("QuestIndex", 33);  // past the tutorial's last quest
-    h.scene->questManager->tutorialClearBool = true;
+    h.ClearTutorial();
     h.Boot();
   }
   void Language(const char* name) { h.owned.localization->SetCurrentLanguage(name); }

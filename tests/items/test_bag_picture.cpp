@@ -24,8 +24,7 @@ TEST(BagPicture, TheBagShowsItsSlotsAndTheCatnipListItsCats) {
   options.start = false;
   GameHarness h(options);
   BagManager& bag = *h.scene->bagManager;
-  h.owned.store->SetInt("QuestIndex", 33);
-  h.scene->questManager->tutorialClearBool = true;
+  h.ClearTutorial();
   h.scene->dayCheckManager->toDayCheckBool = true;  // checked in today: no board at start
   h.Boot();
   bag.catNip = 2;
@@ -60,8 +59,7 @@ TEST(BagPicture, TheLessonPointsAtTheBagButton) {
   options.start = false;
   GameHarness h(options);
   BagManager& bag = *h.scene->bagManager;
-  h.owned.store->SetInt("QuestIndex", 33);
-  h.scene->questManager->tutorialClearBool = true;
+  h.ClearTutorial();
   h.scene->dayCheckManager->toDayCheckBool = true;  // checked in today: no board at start
   h.Boot();
   h.scene->uIManager->NoticeSetUIExit();  // the start's notice

@@ -32,8 +32,7 @@ class SpecialBackgroundTest : public ::testing::Test {
     return o;
   }
   void SetUp() override {
-    h.owned.store->SetInt("QuestIndex", 33);  // past the tutorial's last quest
-    h.scene->questManager->tutorialClearBool = true;
+    h.ClearTutorial();
     h.Boot();
   }
   std::string Picture(int i) const { return items.bgImg[static_cast<size_t>(i)].GetImage()->sprite; }

@@ -19,8 +19,7 @@ TEST(UpgradePicture, TheBackgroundsPageAndAPopUp) {
   options.language = "English";
   GameHarness h(options);
   ItemManager& items = *h.scene->itemManager;
-  h.owned.store->SetInt("QuestIndex", 33);
-  h.scene->questManager->tutorialClearBool = true;
+  h.ClearTutorial();
   h.Boot();
   h.scene->gameManager->SetCashMoney(50);
   items.specialBuyBool[3] = true;

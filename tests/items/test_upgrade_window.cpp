@@ -32,8 +32,7 @@ class UpgradeWindowTest : public ::testing::Test {
     return o;
   }
   void SetUp() override {
-    h.owned.store->SetInt("QuestIndex", 33);  // past the tutorial's last quest
-    quest.tutorialClearBool = true;
+    h.ClearTutorial();
     h.scene->dayCheckManager->toDayCheckBool = true;  // checked in today: no board at start
     h.Boot();
     // Item buttons of the lists (the shop's lists fill them on screen).

@@ -35,8 +35,7 @@ struct Sub {
     o.start = false;
     return o;
   }()) {
-    h.owned.store->SetInt("QuestIndex", 33);
-    h.scene->questManager->tutorialClearBool = true;
+    h.ClearTutorial();
     h.scene->dayCheckManager->toDayCheckBool = true;
     h.scene->silverVineManager->silverVineOpenBool = true;
     h.Boot();

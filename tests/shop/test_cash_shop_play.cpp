@@ -38,8 +38,7 @@ struct Played {
     options.start = false;
     return options;
   }()) {
-    h.owned.store->SetInt("QuestIndex", 33);
-    h.scene->questManager->tutorialClearBool = true;
+    h.ClearTutorial();
     h.scene->dayCheckManager->toDayCheckBool = checkedInToday;
     h.Boot();
     h.scene->uIManager->NoticeSetUIExit();  // the start's notice

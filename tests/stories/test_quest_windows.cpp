@@ -28,8 +28,7 @@ class QuestWindowTest : public ::testing::Test {
     return o;
   }
   void SetUp() override {
-    h.owned.store->SetInt("QuestIndex", 33);  // past the main tutorial
-    h.scene->questManager->tutorialClearBool = true;
+    h.ClearTutorial();
     h.Boot();
   }
   void Language(const char* name) { h.owned.localization->SetCurrentLanguage(name); }
@@ -197,11 +196,8 @@ TEST_F(QuestWindowTest, TheCatnipLessonsLockLeavesOnlyTheBagButton) {
 
 TEST(QuestWindowPicture, TheListShowsTwoRunningQuests) {
   GameHarness::Options options;
-  options.start = false;
+  options.tutorialCleared = true;
   GameHarness h(options);
-  h.owned.store->SetInt("QuestIndex", 33);
-  h.scene->questManager->tutorialClearBool = true;
-  h.Boot();
   CatStoryManager& stories = *h.scene->catStoryManager;
   for (int q : {0, 34}) stories.catQuestAcceptBool[static_cast<size_t>(q)] = true;
   stories.catQuestProgressOneCnt[0] = 15;

@@ -62,8 +62,7 @@ class StorySceneTest : public ::testing::Test {
     return o;
   }
   void SetUp() override {
-    h.owned.store->SetInt("QuestIndex", 33);  // past the main tutorial
-    h.scene->questManager->tutorialClearBool = true;
+    h.ClearTutorial();
     h.Boot();
     h.RunFor(0.5);
     h.scene->itemManager->FadeBlickExit();  // the day's check-in greets a new day
@@ -194,11 +193,8 @@ TEST_F(StorySceneTest, ASceneHoldsTheGameOffUntilItsLastLine) {
 
 TEST(StoryScenePicture, ASceneShowsItsPortraitAndLine) {
   GameHarness::Options options;
-  options.start = false;
+  options.tutorialCleared = true;
   GameHarness h(options);
-  h.owned.store->SetInt("QuestIndex", 33);
-  h.scene->questManager->tutorialClearBool = true;
-  h.Boot();
   h.RunFor(0.5);
   h.scene->itemManager->FadeBlickExit();
   CatStoryManager& stories = *h.scene->catStoryManager;

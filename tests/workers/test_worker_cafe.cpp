@@ -34,8 +34,7 @@ TEST(WorkersOnTheFloor, ServingCatServesArrivingGuestsAndTheAccountingCatCollect
   items.recipeBuyBool[0] = items.recipeBuyBool[static_cast<size_t>(row.recipe - 5001)] = true;
   cafe.guestCatFirstVisitBool.assign(39, true);
   for (size_t i = 0; i < 6; ++i) cafe.tableSet[i].SetActive(true);
-  h.owned.store->SetInt("QuestIndex", 33);
-  h.scene->questManager->tutorialClearBool = true;
+  h.ClearTutorial();
 
   for (size_t w : {0u, 1u}) {
     a.arbeitCatEmployBool[w] = true;
