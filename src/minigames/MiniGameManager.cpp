@@ -135,6 +135,7 @@ void MiniGameManager::MiniGameOpenTap(int index) {
   switch (index) {
     case t::kLaundry: GameUiCall("launderetteGame"); break;
     case t::kDdong: DdongGameUiCall(); break;
+    case t::kFishing: scene().fishGameManager->FishGameUICall(); break;
     default: break;
   }
 }

@@ -31,7 +31,7 @@ const std::array<Slot, kSlots> kSlotTable = {{
       "要開啟釣魚遊戲嗎？"},
      {"낚시 게임 오픈", "Open fishing game", "釣りゲームオープン", "开启钓鱼游戏", "開啟釣魚遊戲"},
      {"낚시 게임", "Fishing", "釣りゲーム", "钓鱼游戏", "釣魚遊戲"},
-     false},
+     true},
 }};
 
 namespace {
