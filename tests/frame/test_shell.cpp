@@ -285,6 +285,7 @@ TEST_F(ShellTest, TheLanguageChoiceSwitchesAndClosesThePanel) {
   EXPECT_FALSE(ui.localizationSetFadeBlack.activeSelf());
   EXPECT_EQ(game.Find("OptionTitle").text(), "- Options -");
   EXPECT_EQ(game.Find("SaveNExitBtnTxt").text(), "Save & Quit");
+  EXPECT_EQ(game.Find("SaveExitDesc").text(), "Save and quit the game, meow?");
 
   // A name the facility does not know leaves the language; the panel closes all the same.
   ui.LocalizationUiCall();
