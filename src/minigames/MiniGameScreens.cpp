@@ -188,7 +188,7 @@ void BuildDdongWindow(World& w, GameObject canvas, MiniGameManager& m, DdongVoid
   d.nowScoreTxt = Label(w, "DdongNowScoreTxt", d.panel, {0, 380, 0}, {600, 110}, 80, kWhite, "0");
   d.nowScoreTxt.SetParent(d.nowScoreSet, false);
   d.nowScoreTxt.SetLocalPosition({0, 0, 0});
-  d.nowScoreSet.SetLocalPosition({0, 380, 0});
+  d.nowScoreSet.SetLocalPosition({0, 270, 0});
   d.descSet = Panel(w, "DdongDescSet", d.panel, {0, 0, 0}, {860, 240}, {1, 1, 1, 0.85f});
   NoTaps(d.descSet);
   Label(w, "DdongDescTxt", d.descSet, {0, 0, 0}, {820, 220}, 36, kInk, t::Word(t::kDdongHowTo, language));
@@ -226,7 +226,7 @@ void BuildArcadeHeartPlus(World& w, GameObject canvas, ArcadeGameManager& game, 
 
 void BuildArcadeRewardBoxes(World& w, GameObject parent, GameObject canvas, ArcadeGameManager& game,
                             const std::string& prefix, const std::string& language) {
-  game.rewardSet = Panel(w, prefix + "RewardSet", parent, {0, -150, 0}, {960, 700}, kWindowCream);
+  game.rewardSet = Panel(w, prefix + "RewardSet", parent, {0, -200, 0}, {960, 700}, kWindowCream);
   Label(w, prefix + "RewardTitleTxt", game.rewardSet, {0, 270, 0}, {800, 70}, 42, kInk,
         t::Word(t::kPickBoxText, language));
   for (size_t i = 0; i < t::kBoxes; ++i) {
