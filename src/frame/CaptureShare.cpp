@@ -31,12 +31,15 @@ platform::Routine CaptureShare::TakeScreenShot() {
   std::string path = ScreenshotPath();
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-  if (!capture_ || !capture_(path)) co_return;
-  if (phone_) phone_->ShareFile(path, kSubject, settings_.storeLink, settings_.storeLink);
+  const bool shared = capture_ && capture_(path) && phone_ &&
+                      phone_->ShareFile(path, kSubject, settings_.storeLink, settings_.storeLink);
+  Tell(shared);
 }
 
-void CaptureShare::Share() {
-  if (phone_) phone_->ShareText(kInviteSubject, settings_.storeLink, kChooserTitle);
+void CaptureShare::Share() { Tell(phone_ && phone_->ShareText(kInviteSubject, settings_.storeLink, kChooserTitle)); }
+
+void CaptureShare::Tell(bool shared) const {
+  if (onShared) onShared(shared);
 }
 
 }  // namespace game

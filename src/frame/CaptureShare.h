@@ -1,6 +1,6 @@
 #pragma once
 // Shares a screenshot of the game, or a plain-text invitation, through the phone's share sheet.
-// Both are bound to buttons of the scene. Failures of the share sheet end the share quietly.
+// Both are bound to buttons of the scene; `onShared` hears whether the share sheet took it.
 #include <functional>
 #include <string>
 
@@ -32,6 +32,9 @@ class CaptureShare : public platform::Behaviour {
   static constexpr const char* kChooserTitle = "Share Via";
   static constexpr const char* kScreenshotName = "shared img.png";
 
+  // Told how each share ended (the screen says so); may stay empty.
+  std::function<void(bool shared)> onShared;
+
   // Starts the screenshot share.
   void ClickShare();
   // Shares the plain-text invitation.
@@ -44,6 +47,7 @@ class CaptureShare : public platform::Behaviour {
   static std::string DefaultCacheFolder();
 
  private:
+  void Tell(bool shared) const;
   platform::PhoneServices* phone_;
   ScreenCapture capture_;
   CaptureShareSettings settings_;

@@ -58,6 +58,7 @@ std::string DateTimeText(const platform::DateTime& t) {
 CloudSaveManager::CloudSaveManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
 
 void CloudSaveManager::Awake() {
+  RegisterMethod("CloudCompleteSaveUIExit", [this] { CloudCompleteSaveUIExit(); });
   platform::SavedGamesService& cloud = *services().savedGames;
   cloud.Configure(/*enableSavedGames=*/true, /*debugLog=*/true);
   cloud.Authenticate(/*silent=*/false, [](bool) {});
@@ -192,9 +193,13 @@ void CloudSaveManager::OnSavedGameDataWrittenComplete(platform::SavedGameRequest
 }
 
 void CloudSaveManager::ShowResult(int button) {
+  // The wait is over: its line goes, so it never stands under the result.
+  saveIngTxt.SetActive(false);
   cloudCompleteSet.SetActive(true);
   cloudCompleteBtn[0].SetActive(button == 0);
   cloudCompleteBtn[1].SetActive(button == 1);
+  // A save's result closes by itself; a restore's waits for its OK, which ends the game.
+  if (button == 0) Invoke("CloudCompleteSaveUIExit", kSaveResultSeconds);
 }
 
 void CloudSaveManager::SaveDataGenerate() {
@@ -212,6 +217,7 @@ void CloudSaveManager::LoadDataGenerate() {
 }
 
 void CloudSaveManager::CloudCompleteSaveUIExit() {
+  CancelInvoke("CloudCompleteSaveUIExit");
   scene().itemManager->fadeBlack.SetInteractable(true);
   cloudCompleteSet.SetActive(false);
   saveIngTxt.SetActive(false);

@@ -53,6 +53,8 @@ class CloudSaveManager : public Manager {
 
   // The key of the played time the cloud commits carry, so the longest-played copy wins a conflict.
   static constexpr const char* kPlayedSecondsKey = "CloudPlayedSeconds";
+  // How long a save's result stays before it closes by itself.
+  static constexpr float kSaveResultSeconds = 3.0f;
 
  private:
   void OnSavedGameOpened(platform::SavedGameRequestStatus status, const platform::SavedGameMetadata& game);

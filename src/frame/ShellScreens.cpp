@@ -5,6 +5,7 @@
 #include "frame/CaptureShare.h"
 #include "frame/CloudSaveManager.h"
 #include "frame/UIManager.h"
+#include "frame/shell_tables.h"
 #include "comic_room/ComicBookManager.h"
 #include "group_rooms/GroupRoomManager.h"
 #include "items/ItemManager.h"
@@ -114,13 +115,23 @@ void BuildOptions(World& w, GameObject canvas, SceneContext& scene) {
       if (name == "CloudSaveBtn") shell.CloudUICall("Save");
       if (name == "CloudLoadBtn") shell.CloudUICall("Load");
       if (name == "LanguageBtn") shell.LocalizationUiCall();
-      if (name == "BugReportBtn") shell.MailAddress();
-      if (name == "BlogBtn") shell.BlogLink();
+      // What the phone did shows on screen: here it writes to the outbox folder.
+      if (name == "BugReportBtn") {
+        shell.MailAddress();
+        shell.SayWhy(shell_tables::ShellText("phoneMailWritten"));
+      }
+      if (name == "BlogBtn") {
+        shell.BlogLink();
+        shell.SayWhy(shell_tables::ShellText("phoneLinkOpened"));
+      }
       if (name == "SaveNExitBtn") shell.SaveNExitUICall();
       if (name == "ShareShotBtn") scene.captureShare->ClickShare();
       if (name == "ShareTextBtn") scene.captureShare->Share();
     });
   }
+  scene.captureShare->onShared = [&ui](bool shared) {
+    ui.SayWhy(shell_tables::ShellText(shared ? "phoneShareWritten" : "phoneShareFailed"));
+  };
   ui.optionSet.SetActive(false);
 }
 

@@ -11,9 +11,9 @@ const Texts kPerMinute{" / 분당", " / minute", " / 分", " / 每分钟", " / �
 const Texts kSeconds{" 초", " second", " 秒", " 秒钟", " 秒鐘"};
 const Texts kBought{"구매완료", "Purchase completed", "購入完了", "购买完毕", "購買完畢"};
 const Texts kBoughtCafe{"구매완료", "Purchase completed", "購入完了", "购买完毕", "购买完毕"};
-const Texts kTipKitchen{"팁 물고기 수입 증가", "Tip. Fish income increases.", "チップ魚の輸入増加", "小费增加鱼的收入", "小費增加魚的收入"};
-const Texts kTipOther{"팁 물고기 수입 증가", "Tip. Fish income increases.", "チップ魚の輸入増加", "小费，增加鱼的收入.", "小費，增加魚的收入."};
-const Texts kTipCafeOwned{"팁 물고기 수입 증가", "Tip. Fish income increases.", "チップ魚の輸入増加", "小费，增加鱼的收入.", "小費增加魚的收入"};
+const Texts kTipKitchen{"팁 물고기 수입 증가", "Tips: more fish earned", "チップの魚収入アップ", "小费增加鱼的收入", "小費增加魚的收入"};
+const Texts kTipOther{"팁 물고기 수입 증가", "Tips: more fish earned", "チップの魚収入アップ", "小费，增加鱼的收入.", "小費，增加魚的收入."};
+const Texts kTipCafeOwned{"팁 물고기 수입 증가", "Tips: more fish earned", "チップの魚収入アップ", "小费，增加鱼的收入.", "小費增加魚的收入"};
 const Texts kReading{"1독 시 물고기 수입", "Reading Income of fish", "1読書 魚の輸入", "一读 魚の輸入 鱼类收入", "一讀 魚の輸入 魚類收入"};
 const Texts kServing{"1인분 물고기 수입", "Income of fish", "いちにんまえ 生魚 輸入", "一人份 鱼 收获", "一人份 鱼 收获"};
 const Texts kCookingTime{"조리시간", "Cooking time", "調理時間", "烹饪时间", "烹飪時間"};

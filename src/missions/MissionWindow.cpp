@@ -105,6 +105,7 @@ void MissionManager::MissionUIPopUpCall() {
   services().sound->PostEvent("Click");
   missionPopUpSet.SetActive(true);
   s.itemManager->fadeBlack.SetActive(true);
+  MissionListPass();  // the rows were left alone while the window was closed
 }
 
 void MissionManager::TopTabChange(int Position) {
@@ -187,12 +188,20 @@ void MissionManager::MissionListPass() {
     missionReward = texts::kMissionReward[language];
     missionRewarding = texts::kMissionRewarding[language];
   }
+  // Closed, the window's rows are not written: only the reward buttons (the advert's claim-all reads
+  // them) and the marks outside it follow the counts.
+  const bool shown = missionPopUpSet.activeInHierarchy();
   bool anyClaimable = false;
   for (std::size_t k = 0; k < missionList.size(); ++k) {
     const int row = static_cast<int>(k);
-    const MissionVO& vo = missionList[k];
     const double target = MissionTarget(row);
     const int count = MissionCount(row);
+    const bool claimable = static_cast<double>(count) >= target;
+    anyClaimable = anyClaimable || claimable;
+    GameObject button = Obj(missionRewardBtn, k);
+    button.SetInteractable(claimable);
+    if (!shown) continue;
+    const MissionVO& vo = missionList[k];
     const bool linear = mission_formulas::IsLinearRow(row);
     const int cat = mission_tables::CatKindOfRow(row);
     const bool visited =
@@ -212,13 +221,9 @@ void MissionManager::MissionListPass() {
           .SetColor(visited ? platform::Color{1, 1, 1, 1} : platform::Color{0, 0, 0, 1});
     }
 
-    const bool claimable = static_cast<double>(count) >= target;
-    GameObject button = Obj(missionRewardBtn, k);
-    button.SetInteractable(claimable);
     Obj(missionRewardBtnTxt, k).SetText(claimable ? missionReward : missionRewarding);
     GameObject set = Obj(missionSet, k);
     if (claimable) {
-      anyClaimable = true;
       set.SetAsFirstSibling();
     } else {
       set.SetSiblingIndex(row);
@@ -229,7 +234,7 @@ void MissionManager::MissionListPass() {
     missionCheckMark[0].SetActive(true);
   }
   missionAllAdCompleteBtn.SetInteractable(anyClaimable);
-  StackRows(missionContent, kMissionRowHeight);
+  if (shown) StackRows(missionContent, kMissionRowHeight);
 }
 
 // ---- Daily list ----

@@ -14,7 +14,7 @@ std::string ContentRoot() {
 }
 
 std::string FindSprite(const std::string& resourcePath) {
-  if (!SpriteFile(resourcePath).empty() || SpriteTable::Shipped().Find(resourcePath)) return resourcePath;
+  if (SpriteTable::ShippedDraws(resourcePath) || !SpriteFile(resourcePath).empty()) return resourcePath;
   return {};
 }
 

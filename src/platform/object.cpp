@@ -1,11 +1,17 @@
 #include "platform/object.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace platform {
 
 namespace {
 const std::string kEmpty;
+}
+
+uint32_t NextComponentKind() {
+  static std::atomic<uint32_t> next{1};
+  return next++;
 }
 
 // ---- widgets ----
@@ -97,11 +103,16 @@ void GameObject::SetTag(const std::string& tag) const {
 
 const std::string& GameObject::layer() const {
   Node* n = node();
-  return n ? n->layer : kEmpty;
+  return n ? world_->LayerName(n->layer) : kEmpty;
 }
 
 void GameObject::SetLayer(const std::string& layer) const {
-  if (Node* n = node()) n->layer = layer;
+  if (Node* n = node()) n->layer = static_cast<uint16_t>(world_->LayerNumber(layer));
+}
+
+int GameObject::layerNumber() const {
+  Node* n = node();
+  return n ? n->layer : 0;
 }
 
 bool GameObject::activeSelf() const {
@@ -110,10 +121,9 @@ bool GameObject::activeSelf() const {
 }
 
 bool GameObject::activeInHierarchy() const {
-  if (!IsValid()) return false;
-  for (GameObject o = *this; o.IsValid(); o = o.parent())
-    if (!o.node()->active) return false;
-  return true;
+  for (const Node* n = node(); n; n = n->parent ? world_->LiveNode(n->parent) : nullptr)
+    if (!n->active) return false;
+  return IsValid();
 }
 
 void GameObject::SetActive(bool active) const {
@@ -139,7 +149,7 @@ void GameObject::SetParent(GameObject newParent, bool worldPositionStays) const 
   if (worldPositionStays) {
     Vec3 ps = newParent.IsValid() ? newParent.lossyScale() : Vec3{1, 1, 1};
     auto div = [](float a, float b) { return b == 0 ? a : a / b; };
-    n->localScale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+    SetLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
     SetPosition(world);
   }
 }
@@ -181,6 +191,11 @@ int GameObject::GetSiblingIndex() const {
 void GameObject::SetSiblingIndex(int index) const {
   Node* n = node();
   if (!n) return;
+  // Already there: the tree is left as it is (no new draw order).
+  const auto& siblings = world_->SiblingsOf(index_);
+  const int last = static_cast<int>(siblings.size()) - 1;
+  const int wanted = index < 0 || index >= last ? last : index;
+  if (wanted < static_cast<int>(siblings.size()) && siblings[static_cast<size_t>(wanted)] == index_) return;
   uint32_t parentIndex = n->parent;
   world_->Detach(index_);
   world_->Attach(index_, parentIndex, index);
@@ -196,31 +211,29 @@ Vec3 GameObject::localPosition() const {
 }
 
 void GameObject::SetLocalPosition(Vec3 p) const {
-  if (Node* n = node()) n->localPosition = p;
+  Node* n = node();
+  if (!n) return;
+  n->localPosition = p;
+  world_->TransformChanged();
 }
 
 Vec3 GameObject::position() const {
   Node* n = node();
-  if (!n) return {};
-  GameObject p = parent();
-  if (!p.IsValid()) return n->localPosition;
-  Vec3 base = p.position();
-  Vec3 s = p.lossyScale();
-  return {base.x + n->localPosition.x * s.x, base.y + n->localPosition.y * s.y, base.z + n->localPosition.z * s.z};
+  return n ? world_->PlacementOf(index_).position : Vec3{};
 }
 
 void GameObject::SetPosition(Vec3 world) const {
   Node* n = node();
   if (!n) return;
-  GameObject p = parent();
-  if (!p.IsValid()) {
-    n->localPosition = world;
+  if (!n->parent) {
+    SetLocalPosition(world);
     return;
   }
-  Vec3 base = p.position();
-  Vec3 s = p.lossyScale();
+  const World::Placement& p = world_->PlacementOf(n->parent);
+  Vec3 base = p.position;
+  Vec3 s = p.scale;
   auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
-  n->localPosition = {div(world.x - base.x, s.x), div(world.y - base.y, s.y), div(world.z - base.z, s.z)};
+  SetLocalPosition({div(world.x - base.x, s.x), div(world.y - base.y, s.y), div(world.z - base.z, s.z)});
 }
 
 Vec3 GameObject::localScale() const {
@@ -229,19 +242,15 @@ Vec3 GameObject::localScale() const {
 }
 
 void GameObject::SetLocalScale(Vec3 s) const {
-  if (Node* n = node()) n->localScale = s;
+  Node* n = node();
+  if (!n) return;
+  n->localScale = s;
+  world_->TransformChanged();
 }
 
 Vec3 GameObject::lossyScale() const {
   Node* n = node();
-  if (!n) return {1, 1, 1};
-  Vec3 s = n->localScale;
-  GameObject p = parent();
-  if (p.IsValid()) {
-    Vec3 ps = p.lossyScale();
-    s = {s.x * ps.x, s.y * ps.y, s.z * ps.z};
-  }
-  return s;
+  return n ? world_->PlacementOf(index_).scale : Vec3{1, 1, 1};
 }
 
 Vec3 GameObject::localEulerAngles() const {
@@ -289,11 +298,11 @@ bool GameObject::interactable() const {
   return b && b->interactable;
 }
 
-Component* GameObject::FindComponent(bool (*match)(const Component*)) const {
+Component* GameObject::FindComponent(uint32_t kind) const {
   Node* n = node();
   if (!n) return nullptr;
   for (auto& c : n->components)
-    if (match(c.get())) return c.get();
+    if (c->kind_ == kind) return c.get();
   return nullptr;
 }
 
@@ -310,6 +319,35 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> c) const {
 }
 
 // ---- World ----
+
+int World::LayerNumber(const std::string& name) {
+  auto it = std::find(layers_.begin(), layers_.end(), name);
+  if (it != layers_.end()) return static_cast<int>(it - layers_.begin());
+  layers_.push_back(name);
+  return static_cast<int>(layers_.size() - 1);
+}
+
+const std::string& World::LayerName(int number) const {
+  return number >= 0 && number < static_cast<int>(layers_.size()) ? layers_[static_cast<size_t>(number)] : kEmpty;
+}
+
+const World::Placement& World::PlacementOf(uint32_t index) const {
+  if (placements_.size() < nodes_.size()) placements_.resize(nodes_.size());
+  Placement& p = placements_[index];
+  if (p.version == transformVersion_) return p;
+  const Node& n = *nodes_[index];
+  if (n.parent == 0) {
+    p.position = n.localPosition;
+    p.scale = n.localScale;
+  } else {
+    const Placement& up = PlacementOf(n.parent);
+    p.position = {up.position.x + n.localPosition.x * up.scale.x, up.position.y + n.localPosition.y * up.scale.y,
+                  up.position.z + n.localPosition.z * up.scale.z};
+    p.scale = {n.localScale.x * up.scale.x, n.localScale.y * up.scale.y, n.localScale.z * up.scale.z};
+  }
+  p.version = transformVersion_;
+  return p;
+}
 
 World::World() { nodes_.push_back(std::make_unique<Node>()); }  // index 0 stands for "no parent"
 
@@ -329,6 +367,11 @@ Node* World::Lookup(uint32_t index, uint32_t generation) const {
   if (index == 0 || index >= nodes_.size()) return nullptr;
   Node* n = nodes_[index].get();
   return n->alive && n->generation == generation ? n : nullptr;
+}
+
+Node* World::LiveNode(uint32_t index) const {
+  if (index == 0 || index >= nodes_.size() || !nodes_[index]->alive) return nullptr;
+  return nodes_[index].get();
 }
 
 GameObject World::Handle(uint32_t index) const {
@@ -355,16 +398,19 @@ std::vector<uint32_t>& World::SiblingsOf(uint32_t index) {
 
 void World::Attach(uint32_t index, uint32_t parent, int siblingIndex) {
   ++treeVersion_;
+  TransformChanged();
   nodes_[index]->parent = parent;
   auto& siblings = SiblingsOf(index);
   if (siblingIndex < 0 || siblingIndex >= static_cast<int>(siblings.size()))
     siblings.push_back(index);
   else
     siblings.insert(siblings.begin() + siblingIndex, index);
+  for (auto& listener : moveListeners_) listener(index);
 }
 
 void World::Detach(uint32_t index) {
   ++treeVersion_;
+  TransformChanged();
   auto& siblings = SiblingsOf(index);
   std::erase(siblings, index);
   nodes_[index]->parent = 0;

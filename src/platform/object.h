@@ -33,13 +33,20 @@ class World;
 class GameObject;
 struct Node;
 
+// Each kind of component gets a number on first use; looking a component up by kind compares numbers.
+uint32_t NextComponentKind();
+template <class T>
+uint32_t ComponentKind() {
+  static const uint32_t kind = NextComponentKind();
+  return kind;
+}
+
 // Base of everything attached to an object.
 class Component {
  public:
-  Component() = default;
   // A copy belongs to no object until it is put on one; assigning a whole new value
   // (`o.Add<Collider2D>() = Collider2D::Box(size)`) keeps the component on its object.
-  Component(const Component& other) : enabled(other.enabled) {}
+  Component(const Component& other) : enabled(other.enabled), kind_(other.kind_) {}
   Component& operator=(const Component& other) {
     enabled = other.enabled;
     return *this;
@@ -47,19 +54,27 @@ class Component {
   virtual ~Component() = default;
   virtual std::unique_ptr<Component> Clone() const = 0;
   GameObject gameObject() const;
+  // The kind it was made as (`ComponentKind<T>()` of its `ComponentOf<T>`).
+  uint32_t kind() const { return kind_; }
   bool enabled = true;
+
+ protected:
+  explicit Component(uint32_t kind) : kind_(kind) {}
 
  private:
   friend class World;
   friend class GameObject;
+  uint32_t kind_;
   World* world_ = nullptr;
   uint32_t index_ = 0;
   uint32_t generation_ = 0;
 };
 
+// Every component derives from ComponentOf<itself>: `Get<T>()` finds the component made as a T.
 template <class T>
 class ComponentOf : public Component {
  public:
+  ComponentOf() : Component(ComponentKind<T>()) {}
   std::unique_ptr<Component> Clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
 };
 
@@ -173,6 +188,7 @@ class GameObject {
   void SetTag(const std::string& tag) const;
   const std::string& layer() const;
   void SetLayer(const std::string& layer) const;
+  int layerNumber() const;  // the world's number for the layer's name (0: "UI")
 
   bool activeSelf() const;
   bool activeInHierarchy() const;
@@ -232,7 +248,7 @@ class GameObject {
   Node* node() const;
 
  private:
-  Component* FindComponent(bool (*match)(const Component*)) const;
+  Component* FindComponent(uint32_t kind) const;
   Component* AddComponent(std::unique_ptr<Component> c) const;
   World* world_ = nullptr;
   uint32_t index_ = 0;
@@ -242,7 +258,7 @@ class GameObject {
 struct Node {
   std::string name;
   std::string tag;
-  std::string layer = "UI";
+  uint16_t layer = 0;  // the world's layer number: 0 is "UI"
   bool active = true;
   bool alive = false;
   uint32_t generation = 0;
@@ -276,6 +292,7 @@ class World {
   // The first live object with this name, searched in draw order.
   GameObject FindByName(const std::string& name) const;
   Node* Lookup(uint32_t index, uint32_t generation) const;
+  Node* LiveNode(uint32_t index) const;  // null when no object lives there
   size_t LiveCount() const;
 
   // Called with every object about to be destroyed (tweens and bodies forget it).
@@ -287,6 +304,23 @@ class World {
   }
   // Changes whenever an object is created, destroyed or moved in the tree (a new draw order).
   uint64_t TreeVersion() const { return treeVersion_; }
+  // Called with an object put in the tree or taken out of it (created, re-parented, re-placed among its
+  // siblings); registries hear here whether their own members' order may have changed.
+  void AddMoveListener(std::function<void(uint32_t index)> listener) { moveListeners_.push_back(std::move(listener)); }
+
+  // Layer names by number, numbered as first seen; 0 is "UI".
+  int LayerNumber(const std::string& name);
+  const std::string& LayerName(int number) const;
+
+  // World position and scale of a live object: parents' translations and scales applied. Worked out once
+  // per object until a position, a scale or the tree changes.
+  struct Placement {
+    uint64_t version = 0;
+    Vec3 position;
+    Vec3 scale{1, 1, 1};
+  };
+  const Placement& PlacementOf(uint32_t index) const;
+  void TransformChanged() { ++transformVersion_; }
 
   // Walks live objects in draw order (parents before children, earlier siblings first).
   void ForEachInDrawOrder(const std::function<void(GameObject, bool activeInHierarchy)>& visit) const;
@@ -306,12 +340,16 @@ class World {
   std::vector<uint32_t> roots_;
   std::vector<std::function<void(GameObject)>> destroyListeners_;
   std::vector<std::function<void(GameObject, const Component&)>> componentListeners_;
+  std::vector<std::function<void(uint32_t)>> moveListeners_;
+  std::vector<std::string> layers_{"UI"};
   uint64_t treeVersion_ = 0;
+  uint64_t transformVersion_ = 1;
+  mutable std::vector<Placement> placements_;
 };
 
 template <class T>
 T* GameObject::Get() const {
-  return static_cast<T*>(FindComponent([](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; }));
+  return static_cast<T*>(FindComponent(ComponentKind<T>()));
 }
 
 template <class T>

@@ -5,27 +5,29 @@
 
 namespace platform {
 
-ObjectRegistry::ObjectRegistry(World& world, Match match) : world_(world), match_(match) {
+ObjectRegistry::ObjectRegistry(World& world, uint32_t kind) : world_(world), kind_(kind) {
   world_.ForEachInDrawOrder([&](GameObject object, bool) {
-    if (Carries(object)) objects_.push_back(object);
+    for (auto& c : object.node()->components) {
+      if (c->kind() != kind_) continue;
+      members_.push_back({object, c.get()});
+      break;
+    }
   });
-  sortedAt_ = world_.TreeVersion();
   world_.AddComponentListener([this](GameObject object, const Component& component) {
-    if (match_(&component)) Note(object);
+    if (component.kind() == kind_) Note(object, const_cast<Component*>(&component));
   });
+  world_.AddMoveListener([this](uint32_t index) { Moved(index); });
 }
 
-void ObjectRegistry::Note(GameObject object) {
+void ObjectRegistry::Note(GameObject object, Component* component) {
   // A second component of the kind on the same object changes nothing: the object walks once.
-  if (std::find(objects_.begin(), objects_.end(), object) != objects_.end()) return;
-  objects_.push_back(object);
+  if (std::any_of(members_.begin(), members_.end(), [&](const Member& m) { return m.object == object; })) return;
+  members_.push_back({object, component});
   sorted_ = false;
 }
 
-bool ObjectRegistry::Carries(GameObject object) const {
-  Node* node = object.node();
-  if (!node) return false;
-  return std::any_of(node->components.begin(), node->components.end(), [&](auto& c) { return match_(c.get()); });
+void ObjectRegistry::Moved(uint32_t index) {
+  if (index < onPath_.size() && onPath_[index]) sorted_ = false;
 }
 
 std::vector<uint32_t> ObjectRegistry::DrawKey(GameObject object) const {
@@ -38,22 +40,28 @@ std::vector<uint32_t> ObjectRegistry::DrawKey(GameObject object) const {
   return key;
 }
 
-const std::vector<GameObject>& ObjectRegistry::InDrawOrder() {
-  if (sorted_ && sortedAt_ == world_.TreeVersion()) return objects_;
-  std::erase_if(objects_, [](GameObject o) { return !o.IsValid(); });
+const std::vector<ObjectRegistry::Member>& ObjectRegistry::InDrawOrder() {
+  if (sorted_) return members_;
+  std::erase_if(members_, [](const Member& m) { return !m.object.IsValid(); });
   std::vector<std::vector<uint32_t>> keys;
-  keys.reserve(objects_.size());
-  for (GameObject o : objects_) keys.push_back(DrawKey(o));
-  std::vector<size_t> order(objects_.size());
+  keys.reserve(members_.size());
+  for (const Member& m : members_) keys.push_back(DrawKey(m.object));
+  std::vector<size_t> order(members_.size());
   std::iota(order.begin(), order.end(), size_t{0});
   std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return keys[a] < keys[b]; });
-  std::vector<GameObject> sorted;
-  sorted.reserve(objects_.size());
-  for (size_t i : order) sorted.push_back(objects_[i]);
-  objects_ = std::move(sorted);
+  std::vector<Member> sorted;
+  sorted.reserve(members_.size());
+  for (size_t i : order) sorted.push_back(members_[i]);
+  members_ = std::move(sorted);
+  onPath_.assign(onPath_.size(), false);
+  for (const Member& m : members_) {
+    for (GameObject o = m.object; o.IsValid(); o = o.parent()) {
+      if (o.id() >= onPath_.size()) onPath_.resize(o.id() + 1, false);
+      onPath_[o.id()] = true;
+    }
+  }
   sorted_ = true;
-  sortedAt_ = world_.TreeVersion();
-  return objects_;
+  return members_;
 }
 
 }  // namespace platform

@@ -12,27 +12,31 @@ namespace platform {
 
 class ObjectRegistry {
  public:
-  using Match = bool (*)(const Component*);
-  // Takes in the world's objects that already carry the component, then listens for new ones.
-  ObjectRegistry(World& world, Match match);
+  struct Member {
+    GameObject object;
+    Component* component;  // the object's first component of the kind; valid while the object lives
+  };
+  // Takes in the world's objects that already carry the component kind, then listens for new ones.
+  ObjectRegistry(World& world, uint32_t kind);
   ObjectRegistry(const ObjectRegistry&) = delete;
   ObjectRegistry& operator=(const ObjectRegistry&) = delete;
 
-  // Live objects that carry the component, active or not: parents before children, earlier siblings
-  // first. Sorted again only after the tree or the registry changed; valid until the next change.
-  const std::vector<GameObject>& InDrawOrder();
+  // Members, active or not, parents before children, earlier siblings first; a member destroyed since
+  // the last sort stays in the list until the next one (check `object.IsValid()`). Sorted again only
+  // after a member joined or a member or one of its parents moved in the tree; valid until then.
+  const std::vector<Member>& InDrawOrder();
 
  private:
-  void Note(GameObject object);
-  bool Carries(GameObject object) const;
+  void Note(GameObject object, Component* component);
+  void Moved(uint32_t index);
   // Sibling positions from the top of the tree down to the object: compared in order, they give draw order.
   std::vector<uint32_t> DrawKey(GameObject object) const;
 
   World& world_;
-  Match match_;
-  std::vector<GameObject> objects_;
-  bool sorted_ = true;
-  uint64_t sortedAt_ = 0;  // the tree version objects_ was sorted at
+  uint32_t kind_;
+  std::vector<Member> members_;
+  std::vector<bool> onPath_;  // by object index: a member or a parent of one, as of the last sort
+  bool sorted_ = false;
 };
 
 }  // namespace platform

@@ -167,7 +167,7 @@ float PathAgent::remainingDistance() const {
 // ---- system ----
 
 PathAgents::PathAgents(World& world)
-    : walkers_(world, [](const Component* c) { return dynamic_cast<const PathAgent*>(c) != nullptr; }) {}
+    : walkers_(world, ComponentKind<PathAgent>()) {}
 
 std::vector<Vec2> PathAgents::FindPath(Vec2 from, Vec2 to) const {
   if (!grid_ || grid_->width <= 0 || grid_->height <= 0) return {to};
@@ -249,14 +249,13 @@ void PathAgents::Walk(GameObject object, PathAgent& agent, float dt) {
 }
 
 void PathAgents::Update(float dt) {
-  std::vector<GameObject> walkers;
-  for (GameObject object : walkers_.InDrawOrder()) {
-    if (!object.activeInHierarchy()) continue;
-    PathAgent* agent = object.Get<PathAgent>();
-    if (agent && agent->enabled) walkers.push_back(object);
+  std::vector<ObjectRegistry::Member> walkers;
+  for (const ObjectRegistry::Member& m : walkers_.InDrawOrder()) {
+    if (!m.object.activeInHierarchy()) continue;
+    if (m.component->enabled) walkers.push_back(m);
   }
-  for (GameObject object : walkers) {
-    if (PathAgent* agent = object.Get<PathAgent>()) Walk(object, *agent, dt);
+  for (const ObjectRegistry::Member& m : walkers) {
+    if (m.object.IsValid()) Walk(m.object, static_cast<PathAgent&>(*m.component), dt);
   }
 }
 

@@ -50,7 +50,7 @@ struct Physics2D::Shape {
   Vec2 halfExtents;   // box
   float radius = 0;   // circle
   float z = 0;
-  std::string layer;
+  int layer = 0;
 
   Vec2 Centre() const { return {position.x + offset.x, position.y + offset.y}; }
   float SmallestExtent() const { return circle ? radius : std::min(halfExtents.x, halfExtents.y); }
@@ -109,28 +109,35 @@ Overlap CircleBox(Vec2 c, float r, Vec2 b, Vec2 hb) {
 }  // namespace
 
 Physics2D::Physics2D(World& world)
-    : colliders_(world, [](const Component* c) { return dynamic_cast<const Collider2D*>(c) != nullptr; }) {}
+    : world_(world), colliders_(world, ComponentKind<Collider2D>()) {}
 
 void Physics2D::IgnoreLayerCollision(const std::string& a, const std::string& b, bool ignore) {
-  auto key = std::minmax(a, b);
-  if (ignore) {
-    ignored_.insert({key.first, key.second});
-  } else {
-    ignored_.erase({key.first, key.second});
+  const size_t x = static_cast<size_t>(world_.LayerNumber(a)), y = static_cast<size_t>(world_.LayerNumber(b));
+  const size_t size = std::max(x, y) + 1;
+  if (ignored_.size() < size) {
+    ignored_.resize(size);
+    for (auto& row : ignored_) row.resize(size, false);
   }
+  ignored_[x][y] = ignore;
+  ignored_[y][x] = ignore;
 }
 
 bool Physics2D::LayersCollide(const std::string& a, const std::string& b) const {
-  auto key = std::minmax(a, b);
-  return ignored_.count({key.first, key.second}) == 0;
+  return LayersCollide(world_.LayerNumber(a), world_.LayerNumber(b));
+}
+
+bool Physics2D::LayersCollide(int a, int b) const {
+  const size_t x = static_cast<size_t>(a), y = static_cast<size_t>(b);
+  return x >= ignored_.size() || y >= ignored_.size() || !ignored_[x][y];
 }
 
 std::vector<Physics2D::Shape> Physics2D::Gather() const {
   std::vector<Shape> shapes;
-  for (GameObject object : colliders_.InDrawOrder()) {
+  for (const ObjectRegistry::Member& m : colliders_.InDrawOrder()) {
+    const GameObject object = m.object;
     if (!object.activeInHierarchy()) continue;
-    Collider2D* collider = object.Get<Collider2D>();
-    if (!collider || !collider->enabled) continue;
+    const Collider2D* collider = static_cast<const Collider2D*>(m.component);
+    if (!collider->enabled) continue;
     Rigidbody2D* body = object.Get<Rigidbody2D>();
     if (body && (!body->enabled || !body->simulated)) continue;  // switched off: takes no part
     Shape shape;
@@ -147,8 +154,8 @@ std::vector<Physics2D::Shape> Physics2D::Gather() const {
     shape.offset = {collider->offset.x * sx, collider->offset.y * sy};
     shape.halfExtents = {collider->size.x * sx * 0.5f, collider->size.y * sy * 0.5f};
     shape.radius = collider->radius * std::max(sx, sy);
-    shape.layer = object.layer();
-    shapes.push_back(std::move(shape));
+    shape.layer = object.layerNumber();
+    shapes.push_back(shape);
   }
   return shapes;
 }

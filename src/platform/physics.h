@@ -11,7 +11,6 @@
 // component of the object that is a ContactListener, and to the world's contact callbacks.
 // Switching a collider between trigger and solid starts a new contact.
 #include <functional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -88,6 +87,7 @@ class Physics2D {
   // Layers that never touch each other (by the objects' layer names).
   void IgnoreLayerCollision(const std::string& a, const std::string& b, bool ignore = true);
   bool LayersCollide(const std::string& a, const std::string& b) const;
+  bool LayersCollide(int a, int b) const;  // by the world's layer numbers
 
   // Objects whose enabled collider contains the point, the one drawn on top first.
   std::vector<GameObject> OverlapPointAll(Vec2 point) const;
@@ -105,11 +105,12 @@ class Physics2D {
   std::vector<Shape> Gather() const;
   void Dispatch(const std::vector<ContactEvent>& events);
 
+  World& world_;
   mutable ObjectRegistry colliders_;  // the objects that carry a collider
   float accumulator_ = 0;
   std::vector<std::function<void()>> fixedStep_;
   std::vector<std::function<void(const ContactEvent&)>> contactCallbacks_;
-  std::set<std::pair<std::string, std::string>> ignored_;
+  std::vector<std::vector<bool>> ignored_;  // by layer numbers, both ways
   std::vector<Contact> contacts_;
 };
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 
 #include "platform/assets.h"
@@ -26,6 +27,89 @@ std::optional<Color> ParseHexColour(const std::string& text) {
   }
   return Color{channels[0], channels[1], channels[2], channels[3]};
 }
+
+namespace {
+
+bool WholeNumber(const std::string& text, long* out) {
+  if (text.empty()) return false;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), *out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+// "Family/12-34" (or "Kitchen/Sink1005_0-3") is a range entry: one drawing per number, the number
+// written after the same prefix.
+bool RangeOf(const std::string& key, std::string* prefix, long* low, long* high) {
+  size_t dash = key.rfind('-');
+  size_t digits = dash;
+  while (digits != std::string::npos && digits > 0 && std::isdigit(static_cast<unsigned char>(key[digits - 1]))) --digits;
+  bool range = dash != std::string::npos && digits < dash && key.rfind('/', digits) != std::string::npos &&
+               WholeNumber(key.substr(digits, dash - digits), low) && WholeNumber(key.substr(dash + 1), high);
+  if (range) *prefix = key.substr(0, digits);
+  return range;
+}
+
+// The paths the table draws, read off its keys without building a drawing: the entries of "sprites"
+// (ranges counted out) and every cat's face and figure.
+class SpritePathReader : public nlohmann::json_sax<Json> {
+ public:
+  explicit SpritePathReader(std::set<std::string>& paths) : paths_(paths) {}
+
+  bool key(string_t& k) override {
+    if (depth_ == 1) section_ = k;
+    if (depth_ == 2) entry_ = k;
+    if (depth_ == 3) field_ = k;
+    if (depth_ == 2 && k.rfind("//", 0) != 0) {
+      if (section_ == "cats") paths_.insert(k);
+      if (section_ == "sprites") AddEntry(k);
+    }
+    return true;
+  }
+  bool string(string_t& value) override {
+    if (depth_ == 3 && section_ == "cats" && field_ == "figure" && entry_.rfind("//", 0) != 0) paths_.insert(value);
+    return true;
+  }
+  bool start_object(std::size_t) override {
+    ++depth_;
+    return true;
+  }
+  bool end_object() override {
+    --depth_;
+    return true;
+  }
+  bool start_array(std::size_t) override {
+    ++depth_;
+    return true;
+  }
+  bool end_array() override {
+    --depth_;
+    return true;
+  }
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+ private:
+  void AddEntry(const std::string& key) {
+    std::string prefix;
+    long low = 0, high = 0;
+    if (!RangeOf(key, &prefix, &low, &high)) {
+      paths_.insert(key);
+      return;
+    }
+    if (high < low || high - low > 10000) return;
+    for (long n = low; n <= high; ++n) paths_.insert(prefix + std::to_string(n));
+  }
+
+  std::set<std::string>& paths_;
+  int depth_ = 0;
+  std::string section_, entry_, field_;
+};
+
+}  // namespace
 
 // Builds drawings from the JSON entries: shorthands become layers, "like" copies another entry first.
 class SpriteTableReader {
@@ -51,18 +135,13 @@ class SpriteTableReader {
   // written after the same prefix; "like" is numbered from "first" when given.
   void AddEntry(const std::string& key, const Json& entry) {
     if (!entry.is_object()) Fail(key + ": an entry is an object");
-    size_t dash = key.rfind('-');
-    size_t digits = dash;
-    while (digits != std::string::npos && digits > 0 && std::isdigit(static_cast<unsigned char>(key[digits - 1]))) --digits;
+    std::string prefix;
     long low = 0, high = 0;
-    bool range = dash != std::string::npos && digits < dash && key.rfind('/', digits) != std::string::npos &&
-                 Number(key.substr(digits, dash - digits), &low) && Number(key.substr(dash + 1), &high);
-    if (!range) {
+    if (!RangeOf(key, &prefix, &low, &high)) {
       Put(key, entry);
       return;
     }
     if (high < low || high - low > 10000) Fail(key + ": a range runs upwards and covers at most 10000 numbers");
-    std::string prefix = key.substr(0, digits);
     for (long n = low; n <= high; ++n) {
       Json one = entry;
       if (entry.contains("first")) {
@@ -81,12 +160,6 @@ class SpriteTableReader {
   void Put(const std::string& path, Json entry) {
     Claim(path);
     pending_.emplace(path, std::move(entry));
-  }
-
-  static bool Number(const std::string& text, long* out) {
-    if (text.empty()) return false;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), *out);
-    return ec == std::errc() && end == text.data() + text.size();
   }
 
   const SpriteDrawing& Build(const std::string& path, int depth) {
@@ -287,6 +360,22 @@ const SpriteTable& SpriteTable::Shipped() {
   }
   return *table;
 }
+
+const std::set<std::string>& SpriteTable::ShippedPaths() {
+  static std::mutex lock;
+  static std::map<std::string, std::set<std::string>> byRoot;  // tests may point the root elsewhere
+  std::lock_guard<std::mutex> hold(lock);
+  auto [it, added] = byRoot.try_emplace(ContentRoot());
+  if (added) {
+    if (std::optional<std::string> text = ReadDataFile("sprites.json")) {
+      SpritePathReader reader(it->second);
+      if (!Json::sax_parse(*text, &reader)) it->second.clear();
+    }
+  }
+  return it->second;
+}
+
+bool SpriteTable::ShippedDraws(const std::string& resourcePath) { return ShippedPaths().count(resourcePath) != 0; }
 
 const SpriteDrawing* SpriteTable::Find(const std::string& resourcePath) const {
   auto it = drawings_.find(resourcePath);

@@ -3,6 +3,7 @@
 // a drawing made of colour emoji glyphs over simple shapes. The renderer paints it; a file still wins.
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,10 @@ class SpriteTable {
   static SpriteTable Parse(const std::string& json, std::string* error = nullptr);
   // data/sprites.json under the current content root, read once per root.
   static const SpriteTable& Shipped();
+  // Whether the shipped table draws this path, read off its keys alone (nothing is drawn): what
+  // `Shipped().Find(path) != nullptr` says of a sound table, at a fraction of the cost.
+  static bool ShippedDraws(const std::string& resourcePath);
+  static const std::set<std::string>& ShippedPaths();
 
   // The drawing for a resource path (range entries such as "ItemIcon/2005-2028" cover each number);
   // null when the table has none.

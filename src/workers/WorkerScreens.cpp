@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cafe/KitchenManager.h"
+#include "frame/SwipeControlsManager.h"
 #include "frame/UIManager.h"
 #include "items/ItemManager.h"
 #include "missions/QuestManager.h"
@@ -322,6 +323,8 @@ void BuildWorkerScreens(World& w, GameObject canvas, SceneContext& scene) {
   BuildRecruit(w, canvas, arbeit, *scene.uIManager, *scene.questManager);
   BuildDescWindow(w, canvas, arbeit);
   BuildWakePopUp(w, canvas, arbeit, *scene.adRewardManager);
+  // While the wake-up pop-up is open a swipe must not move the place behind it.
+  scene.swipeControlsManager->arbeitCatWakeUpFadeBlack = arbeit.arbeitCatSleepFadeBlack;
   SetSkillPrices(arbeit);
   // The lesson's hands go through the quest line's pointer kit: one hand shows at a time.
   scene.questManager->pointer.AddHand(arbeit.arbeitPopUpPoint);

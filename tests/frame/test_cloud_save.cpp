@@ -56,6 +56,35 @@ TEST_F(CloudSaveTest, SignedInSaveWritesLocallyThenShowsTheResultAndTheDate) {
   EXPECT_EQ(h.scene->uIManager->lastCloudSaveDate, "2026-03-02 10:00:00");
 }
 
+TEST_F(CloudSaveTest, ASaveResultStandsAloneAndClosesByItself) {
+  struct Case {
+    const char* what;
+    bool commitFails;
+  };
+  for (const Case& c : {Case{"saved", false}, Case{"failed", true}}) {
+    service.switches.commitFails = c.commitFails;
+    cloud.Save("Y");
+    h.Frames(3);
+    ASSERT_TRUE(PopUpShown()) << c.what;
+    EXPECT_FALSE(cloud.saveIngTxt.activeSelf()) << c.what << ": the waiting line under the result";
+    h.RunFor(CloudSaveManager::kSaveResultSeconds - 0.5f);
+    EXPECT_TRUE(PopUpShown()) << c.what;
+    h.RunFor(1.0f);
+    EXPECT_FALSE(PopUpShown()) << c.what;
+    EXPECT_FALSE(Waiting()) << c.what;
+  }
+  // A restore's result stays for its OK: closing it ends the game.
+  service.switches.commitFails = false;
+  cloud.Save("N");
+  h.Frames(3);
+  cloud.Load("Y");
+  h.Frames(3);
+  ASSERT_TRUE(PopUpShown());
+  EXPECT_FALSE(cloud.saveIngTxt.activeSelf());
+  h.RunFor(10.0f);
+  EXPECT_TRUE(PopUpShown());
+}
+
 TEST_F(CloudSaveTest, NotSignedInSavesLocallyOnly) {
   service.SignOut();
   cloud.Save("Y");

@@ -17,6 +17,7 @@
 #include "missions/QuestManager.h"
 #include "platform/sound.h"
 #include "stories/CatStoryManager.h"
+#include "workers/ArbeitManager.h"
 
 namespace game {
 namespace {
@@ -247,6 +248,21 @@ TEST_F(PlacesTest, SwipesWaitWhileAStoryATutorialOrAWindowHoldsOff) {
   EXPECT_EQ(ui.nowPlace, "BookCafe");
   SwipeBy(0, 500);
   EXPECT_EQ(ui.nowPlace, "ComicBook");
+}
+
+TEST_F(PlacesTest, ASwipeUnderTheWorkersWakeUpPopUpLeavesThePlace) {
+  // The real pop-up, opened as a sleeping worker's tap opens it.
+  ArbeitManager& workers = *s.arbeitManager;
+  ui.nowPlace = "BookCafe";
+  workers.ArbeitCatSleepWakePopUp(0);
+  ASSERT_TRUE(workers.arbeitCatWakeUpPopUp.activeSelf());
+  for (Vec2 delta : {Vec2{-500, 0}, Vec2{500, 0}, Vec2{0, 500}}) {
+    SwipeBy(delta.x, delta.y);
+    EXPECT_EQ(ui.nowPlace, "BookCafe");
+  }
+  workers.ArbeitCatSleepWakePopUpExit();
+  SwipeBy(-500, 0);
+  EXPECT_EQ(ui.nowPlace, "GroupRoom");
 }
 
 TEST_F(PlacesTest, TabsShowTheirPanelAndResetTheListsUnlessTheComicRoomTutorialRuns) {

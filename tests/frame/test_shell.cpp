@@ -200,6 +200,36 @@ TEST_F(ShellTest, TheBugReportMailCarriesTheDeviceAndDecodesToTheTextsAsWritten)
   EXPECT_EQ(UIManager::EscapeURL("a b+c/냥"), "a%20b%2Bc%2F%EB%83%A5");
 }
 
+TEST_F(ShellTest, ThePhonesActionsSayOnScreenWhatHappened) {
+  struct Case {
+    const char* button;
+    const char* language;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"BugReportBtn", "English", "Your bug report mail was written to the outbox folder, meow."},
+      {"BlogBtn", "English", "The blog's address went to your browser and into the outbox folder, meow."},
+      {"ShareTextBtn", "English", "Your share was written to the outbox folder, meow."},
+      // No screen capture here: the screenshot cannot be taken, and the player hears so.
+      {"ShareShotBtn", "English", "Sharing didn't work just now, meow. Please try again later."},
+      {"ShareTextBtn", "Korean", "공유할 내용을 outbox 폴더에 적어 두었다냥."},
+      {"BugReportBtn", "Japanese", "不具合報告のメールを outbox フォルダに書き出したにゃん。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    game.services.localization->SetCurrentLanguage(c.language);
+    ui.refusalSet.SetActive(false);
+    ui.OptionUICall();
+    game.Frames(30);
+    ASSERT_TRUE(game.Tap(c.button));
+    game.Frames(2);  // the screenshot waits for the frame's end
+    EXPECT_TRUE(ui.refusalSet.activeSelf());
+    EXPECT_EQ(ui.refusalTxt.text(), c.line);
+  }
+  EXPECT_EQ(game.phone().mails.size(), 2u);
+  EXPECT_EQ(game.phone().shares.size(), 2u);
+}
+
 TEST_F(ShellTest, TheBackKeyOffersToSaveAndQuitAndOnlyTheConfirmationSaves) {
   auto pressBack = [&] {
     game.engine.input.InjectKey(platform::Key::Escape, true);
@@ -285,6 +315,7 @@ TEST_F(ShellTest, TheLanguageChoiceSwitchesAndClosesThePanel) {
   EXPECT_FALSE(ui.localizationSetFadeBlack.activeSelf());
   EXPECT_EQ(game.Find("OptionTitle").text(), "- Options -");
   EXPECT_EQ(game.Find("SaveNExitBtnTxt").text(), "Save & Quit");
+  EXPECT_EQ(game.Find("SaveExitDesc").text(), "Save and quit the game, meow?");
 
   // A name the facility does not know leaves the language; the panel closes all the same.
   ui.LocalizationUiCall();

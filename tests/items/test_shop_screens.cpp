@@ -169,6 +169,22 @@ TEST_F(ShopScreensTest, PricesOfZeroAndTheOwnedPopUpsLabels) {
   EXPECT_FALSE(items.itemBuyPopUpAblityTxt.activeSelf());
 }
 
+TEST_F(ShopScreensTest, TheTipIncomeLabelReadsAsWritten) {
+  struct Case {
+    const char* language;
+    const char* label;
+  };
+  for (const Case& c : {Case{"English", "Tips: more fish earned"}, Case{"Japanese", "チップの魚収入アップ"}}) {
+    Language(c.language);
+    items.SelectKitchenItemPopUp(0);
+    EXPECT_EQ(items.itemMaxDescTxt.text(), c.label) << c.language << ", kitchen";
+    items.ItemPopUpExit();
+    items.SelectBookCafeItemPopUp(0);
+    EXPECT_EQ(items.itemMaxDescTxt.text(), c.label) << c.language << ", cafe";
+    items.ItemPopUpExit();
+  }
+}
+
 TEST_F(ShopScreensTest, ALanguageChangeRenamesOnlyBooksAndRecipes) {
   const std::string icon = items.recipeItemImg[3].GetImage()->sprite;
   const std::string price = items.recipeItemPriceTxt[3].text();

@@ -83,6 +83,7 @@ class MissionWindowTest : public ::testing::Test {
 // ---- Cumulative list ----
 
 TEST_F(MissionWindowTest, ClaimableRowsStandFirstHighestRowOnTop) {
+  OpenOn(0);  // the rows are written while the window shows them
   missions.SetTotalCatVisitCnt(15);  // row 3 at its first target
   missions.CatKindVisitCnt[1] = 5;   // row 7
   game.RunFor(0.15);
@@ -103,7 +104,6 @@ TEST_F(MissionWindowTest, ClaimableRowsStandFirstHighestRowOnTop) {
   EXPECT_GT(missions.missionSet[3].localPosition().y, missions.missionSet[0].localPosition().y);
 
   // A claim takes the row back to its place; the badges stay while another row is claimable.
-  OpenOn(0);
   ASSERT_TRUE(game.Tap(missions.missionRewardBtn[3]));
   game.RunFor(0.15);
   EXPECT_EQ(CumulativeOrder().front(), 7);
@@ -112,6 +112,7 @@ TEST_F(MissionWindowTest, ClaimableRowsStandFirstHighestRowOnTop) {
 }
 
 TEST_F(MissionWindowTest, CounterPastItsTargetShowsTheRealCountAFullBarAndALiveButton) {
+  OpenOn(0);
   missions.SetMoneyRamassageCnt(12);
   game.RunFor(0.15);
   EXPECT_EQ(missions.missionSliderTxt[0].text(), "12 / 10");
@@ -128,6 +129,7 @@ TEST_F(MissionWindowTest, CounterPastItsTargetShowsTheRealCountAFullBarAndALiveB
 }
 
 TEST_F(MissionWindowTest, UnmetCatRowsShowTheHiddenTitleAndABlackPortraitButStillCount) {
+  OpenOn(0);
   game.RunFor(0.15);
   EXPECT_EQ(missions.missionTitleTxt[26].text(), "??? 누적 방문 횟수 5 회");
   EXPECT_EQ(missions.catkindVisitBWImg[16].GetImage()->color, (platform::Color{0, 0, 0, 1}));
@@ -137,6 +139,20 @@ TEST_F(MissionWindowTest, UnmetCatRowsShowTheHiddenTitleAndABlackPortraitButStil
   EXPECT_EQ(missions.missionTitleTxt[26].text(), "베리 누적 방문 횟수 5 회");
   EXPECT_EQ(missions.catkindVisitBWImg[16].GetImage()->color, (platform::Color{1, 1, 1, 1}));
   EXPECT_TRUE(missions.missionRewardBtn[26].interactable());
+}
+
+TEST_F(MissionWindowTest, RowsCountedWhileTheWindowWasClosedShowOnTheFrameItOpens) {
+  missions.SetMoneyRamassageCnt(12);
+  missions.SetTotalCatVisitCnt(15);
+  game.RunFor(1);
+  EXPECT_TRUE(missions.missionExclamationMark.activeSelf());  // the mark outside the window follows the counts
+  EXPECT_TRUE(missions.missionRewardBtn[0].interactable());
+  ASSERT_TRUE(game.Tap(game.scene->questManager->bottomBtns[2]));
+  EXPECT_EQ(missions.missionSliderTxt[0].text(), "12 / 10");
+  EXPECT_EQ(missions.missionRewardBtnTxt[0].text(), "보상 받기");
+  EXPECT_EQ(CumulativeOrder().front(), 3);
+  EXPECT_EQ(CumulativeOrder()[1], 0);
+  EXPECT_GT(missions.missionSet[3].localPosition().y, missions.missionSet[0].localPosition().y);
 }
 
 TEST_F(MissionWindowTest, ClosedInterstitialClaimsEveryLiveRowOnce) {

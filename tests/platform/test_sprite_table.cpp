@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/sprite_table.h"
 
@@ -160,6 +161,18 @@ TEST(SpriteTable, TheShippedTableReadsWithoutFault) {
   // data/sprites.json is read as the game reads it; a fault there would leave every sprite a labelled box.
   EXPECT_GT(SpriteTable::Shipped().Size(), 500u);
   EXPECT_NE(SpriteTable::Shipped().Find("UI/Coin"), nullptr);
+}
+
+TEST(SpriteTable, TheKeysAloneNameEveryPathTheShippedTableDrawsAndNoOther) {
+  const SpriteTable& table = SpriteTable::Shipped();
+  for (const std::string& path : table.Paths()) EXPECT_TRUE(SpriteTable::ShippedDraws(path)) << path;
+  // Ranges end where they end; notes, families and look-up keys are no paths.
+  for (const std::string path : {"ItemIcon/999999", "ItemIcon/", "ItemIcon", "catLooks", "face", "sprites", "cats", "",
+                                 "UI/Coin/", "Missing/1"}) {
+    EXPECT_EQ(SpriteTable::ShippedDraws(path), table.Find(path) != nullptr) << path;
+  }
+  const std::vector<std::string> drawn = table.Paths();
+  EXPECT_EQ(std::vector<std::string>(SpriteTable::ShippedPaths().begin(), SpriteTable::ShippedPaths().end()), drawn);
 }
 
 }  // namespace

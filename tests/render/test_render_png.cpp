@@ -273,3 +273,55 @@ TEST(RenderScreen, RenderToPngWritesAndReplacesTheFile) {
 }
 
 }  // namespace
+
+// Rooms stacked as the game stacks its places: the one on top paints the whole screen, so the ones under
+// it show nothing; a room sliding in, or one seen through, leaves what is under it to show.
+struct Rooms {
+  float topX = 0;       // the top room's offset (a room sliding in)
+  float topAlpha = 1;   // the top room's floor colour alpha
+  bool lowerShown = true;
+};
+
+void BuildRooms(platform::World& w, const Rooms& r) {
+  GameObject places = w.Create("Places");
+  const char* pictures[] = {"Place/Kitchen", "", "Place/GroupRoom", "", "Place/ComicBook", "Place/Garret", "Place/BookCafe"};
+  for (int i = 0; i < 7; ++i) {
+    GameObject room = w.Create("Room" + std::to_string(i), places);
+    room.SetSizeDelta({1080, 1920});
+    const bool top = i == 6;
+    room.SetLocalPosition({top ? r.topX : 0, 0, 0});
+    auto& image = room.Add<platform::Image>();
+    image.sprite = pictures[i];
+    image.color = {0.3f + 0.1f * i, 0.5f, 0.9f - 0.1f * i, top ? r.topAlpha : 1};
+    Panel(w, "Table", {0.1f * i, 0.2f, 0.3f, 1}, -300.0f + 90 * i, -200, 160, room);
+    Label(w, "Sign", "Room " + std::to_string(i), 600, room);
+    if (!top) room.SetActive(r.lowerShown);
+  }
+  Label(w, "TopBar", "9,250", 880);
+}
+
+// Pixels that differ between the rooms drawn with the lower ones shown and with them switched off.
+int DifferingPixels(Rooms r, int frames) {
+  platform::World all, onlyTop;
+  BuildRooms(all, r);
+  r.lowerShown = false;
+  BuildRooms(onlyTop, r);
+  HeadlessScreen a(kW, kH), b(kW, kH);
+  for (int f = 0; f < frames; ++f) {
+    a.Draw(all);
+    b.Draw(onlyTop);
+  }
+  int differing = 0;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) differing += a.PixelAt(x, y) != b.PixelAt(x, y) ? 1 : 0;
+  return differing;
+}
+
+TEST(RenderScreen, RoomsUnderTheRoomOnScreenChangeNoPixelFromTheFirstFrameOn) {
+  for (int frames : {1, 2, 5}) EXPECT_EQ(DifferingPixels({}, frames), 0) << frames << " frames";
+}
+
+TEST(RenderScreen, RoomsShowWhereTheRoomOnTopLeavesThemUncoveredOrSeeThrough) {
+  EXPECT_GT(DifferingPixels({.topX = 300}, 3), kW * kH / 10);      // sliding in
+  EXPECT_GT(DifferingPixels({.topAlpha = 0.5f}, 3), kW * kH / 10);  // seen through
+}

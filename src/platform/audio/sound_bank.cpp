@@ -20,7 +20,9 @@ void SoundBank::RenderTunes(const std::atomic<bool>* stop) {
   for (size_t i = 0; i < unrendered_.size(); ++i) {
     if (stop && stop->load()) return;
     if (tuneReady_[i].load(std::memory_order_relaxed)) continue;
-    playlists_[i] = RenderLoop(unrendered_[i].voices, unrendered_[i].loopSamples);
+    std::vector<float> tune = RenderLoop(unrendered_[i].voices, unrendered_[i].loopSamples, stop);
+    if (stop && stop->load()) return;  // stopped part way: the tune stays unrendered
+    playlists_[i] = std::move(tune);
     unrendered_[i].voices.clear();
     tuneReady_[i].store(true, std::memory_order_release);
   }

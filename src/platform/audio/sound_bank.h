@@ -21,7 +21,7 @@ class SoundBank {
   SoundBank& operator=(const SoundBank&) = delete;
 
   // Renders the tunes not yet rendered, in order, each usable as soon as it is done. Runs once;
-  // `stop` (when given) ends it early between tunes.
+  // `stop` (when given) ends it early, between two voices of a tune; that tune stays unrendered.
   void RenderTunes(const std::atomic<bool>* stop = nullptr);
 
   // Index of the named sound, or -1 when there is none of that name.

@@ -1,6 +1,9 @@
 #include "platform/audio/speaker_sound.h"
 
 #include <SDL.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <utility>
@@ -12,6 +15,8 @@ namespace {
 // About 21 ms of sound per buffer: short enough that a tap's click follows the tap, long enough
 // that a slow moment of the machine does not starve the device.
 constexpr int kBufferFrames = 1024;
+// How much the tune renderer gives way to the game's thread (a nice value, 0-19).
+constexpr int kTuneNice = 10;
 
 }  // namespace
 
@@ -44,7 +49,11 @@ SpeakerSound::SpeakerSound() {
     return;
   }
   mixer_->PlayTune(bank_->PlaylistIndex(descriptions->startingPlaylist));
-  tuneRenderer_ = std::thread([bank = bank_, stop = &stopRendering_] { bank->RenderTunes(stop); });
+  tuneRenderer_ = std::thread([bank = bank_, stop = &stopRendering_] {
+    // Behind the game's own thread: the first frames come before the music.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kTuneNice);
+    bank->RenderTunes(stop);
+  });
   SDL_PauseAudioDevice(device_, 0);
 }
 

@@ -179,12 +179,15 @@ std::vector<float> RenderOneShot(const std::vector<Voice>& voices) {
   return out;
 }
 
-std::vector<float> RenderLoop(const std::vector<Voice>& voices, size_t loopSamples) {
+std::vector<float> RenderLoop(const std::vector<Voice>& voices, size_t loopSamples, const std::atomic<bool>* stop) {
   if (loopSamples == 0) return {};
   size_t end = loopSamples;
   for (const Voice& v : voices) end = std::max(end, ToSamples(VoiceEnd(v)));
   std::vector<float> out(end, 0.0f);
-  for (const Voice& v : voices) AddVoice(v, out);
+  for (const Voice& v : voices) {
+    if (stop && stop->load(std::memory_order_relaxed)) return {};
+    AddVoice(v, out);
+  }
   for (size_t i = loopSamples; i < out.size(); ++i) out[i % loopSamples] += out[i];
   out.resize(loopSamples);
   return out;

@@ -2,6 +2,7 @@
 // The small synthesiser the game's sounds are made with: one oscillator (or noise) per voice,
 // an attack-decay-sustain-release envelope, pitch and band-pass glides through breakpoints,
 // optional vibrato and overtones. Every sound is rendered once at start-up into mono samples.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -49,6 +50,8 @@ std::vector<float> RenderOneShot(const std::vector<Voice>& voices);
 
 // A looping tune of `loopSamples`: what rings past the end is folded onto the beginning, so the
 // loop joins without a seam.
-std::vector<float> RenderLoop(const std::vector<Voice>& voices, size_t loopSamples);
+// Stops between two voices once `stop` is set, and then hands back nothing.
+std::vector<float> RenderLoop(const std::vector<Voice>& voices, size_t loopSamples,
+                              const std::atomic<bool>* stop = nullptr);
 
 }  // namespace platform::audio

@@ -120,6 +120,8 @@ PixelRect CanvasRenderer::Draw(const World& world, int width, int height, const 
     sy_ = static_cast<float>(vp.h) / kCanvasHeight;
     FillRect({0, 0, static_cast<float>(vp.w), static_cast<float>(vp.h)}, kCanvasBackground);
     clips_.clear();
+    cover_ = FindCover(world, static_cast<float>(vp.w), static_cast<float>(vp.h));
+    beforeCover_ = cover_ != 0;
     for (uint32_t root : world.Roots()) DrawTree(world, root, {}, {1, 1, 1}, 0);
     SDL_RenderSetClipRect(renderer_, nullptr);
   }
@@ -129,24 +131,83 @@ PixelRect CanvasRenderer::Draw(const World& world, int width, int height, const 
   return vp;
 }
 
+CanvasRenderer::Placed CanvasRenderer::PlaceOf(const Node& n, Vec3 parentPosition, Vec3 parentScale, float parentAngle,
+                                               Vec3* position, Vec3* scale, float* angle) const {
+  *position = {parentPosition.x + n.localPosition.x * parentScale.x, parentPosition.y + n.localPosition.y * parentScale.y,
+               parentPosition.z + n.localPosition.z * parentScale.z};
+  *scale = {n.localScale.x * parentScale.x, n.localScale.y * parentScale.y, n.localScale.z * parentScale.z};
+  *angle = parentAngle + n.localEuler.z;
+  Placed p;
+  float w = std::fabs(n.size.x * scale->x) * sx_, h = std::fabs(n.size.y * scale->y) * sy_;
+  float cx = (position->x + kCanvasWidth / 2) * sx_, cy = (kCanvasHeight / 2 - position->y) * sy_;
+  p.rect = {cx - w / 2, cy - h / 2, w, h};
+  p.angle = -*angle;  // y up on the canvas, y down on the screen
+  p.flipX = scale->x < 0;
+  p.flipY = scale->y < 0;
+  p.scaleY = std::fabs(scale->y) * sy_;
+  return p;
+}
+
+uint32_t CanvasRenderer::FindCover(const World& world, float viewportW, float viewportH) {
+  std::vector<std::pair<uint32_t, Placed>> found;
+  for (uint32_t root : world.Roots()) FindCovers(world, root, {}, {1, 1, 1}, 0, viewportW, viewportH, found);
+  // The last one wins; a picture must also be opaque to the last pixel (known once it is painted).
+  for (auto it = found.rbegin(); it != found.rend(); ++it) {
+    const Image& image = *world.Handle(it->first).GetImage();
+    if (!image.sprite.empty() && !PaintedOpaque(image.sprite, it->second.rect.w, it->second.rect.h)) continue;
+    aboveCover_.assign(aboveCover_.size(), false);
+    for (GameObject o = world.Handle(it->first); o.IsValid(); o = o.parent()) {
+      if (o.id() >= aboveCover_.size()) aboveCover_.resize(o.id() + 1, false);
+      aboveCover_[o.id()] = true;
+    }
+    return it->first;
+  }
+  return 0;
+}
+
+void CanvasRenderer::FindCovers(const World& world, uint32_t index, Vec3 parentPosition, Vec3 parentScale,
+                                float parentAngle, float viewportW, float viewportH,
+                                std::vector<std::pair<uint32_t, Placed>>& found) {
+  GameObject object = world.Handle(index);
+  Node* n = object.node();
+  if (!n || !n->active) return;
+  Vec3 position, scale;
+  float angle = 0;
+  Placed p = PlaceOf(*n, parentPosition, parentScale, parentAngle, &position, &scale, &angle);
+  // What a scroll view holds is clipped to it: nothing inside covers the screen.
+  if (ScrollRect* scroll = object.GetScrollRect(); scroll && scroll->enabled) return;
+  const Image* image = object.GetImage();
+  if (image && image->enabled && Byte(image->color.a) == 255 && p.angle == 0 &&
+      (image->type == ImageType::Simple || image->fillAmount >= 1) && (image->sprite.empty() || !image->preserveAspect) &&
+      p.rect.x <= 0 && p.rect.y <= 0 && p.rect.x + p.rect.w >= viewportW && p.rect.y + p.rect.h >= viewportH)
+    found.emplace_back(index, p);
+  for (uint32_t child : n->children) FindCovers(world, child, position, scale, angle, viewportW, viewportH, found);
+}
+
 void CanvasRenderer::DrawTree(const World& world, uint32_t index, Vec3 parentPosition, Vec3 parentScale,
                               float parentAngle) {
   GameObject object = world.Handle(index);
   Node* n = object.node();
   if (!n || !n->active) return;  // an inactive object hides its whole subtree
-  Vec3 position{parentPosition.x + n->localPosition.x * parentScale.x, parentPosition.y + n->localPosition.y * parentScale.y,
-                parentPosition.z + n->localPosition.z * parentScale.z};
-  Vec3 scale{n->localScale.x * parentScale.x, n->localScale.y * parentScale.y, n->localScale.z * parentScale.z};
-  float angle = parentAngle + n->localEuler.z;
+  // Before the cover: a subtree that does not hold it is painted over whole, so it is not drawn at all.
+  bool onTheWay = false;
+  if (beforeCover_) {
+    if (index == cover_) {
+      beforeCover_ = false;
+    } else if (index < aboveCover_.size() && aboveCover_[index]) {
+      onTheWay = true;
+    } else {
+      return;
+    }
+  }
+  Vec3 position, scale;
+  float angle = 0;
+  Placed p = PlaceOf(*n, parentPosition, parentScale, parentAngle, &position, &scale, &angle);
 
-  Placed p;
-  float w = std::fabs(n->size.x * scale.x) * sx_, h = std::fabs(n->size.y * scale.y) * sy_;
-  float cx = (position.x + kCanvasWidth / 2) * sx_, cy = (kCanvasHeight / 2 - position.y) * sy_;
-  p.rect = {cx - w / 2, cy - h / 2, w, h};
-  p.angle = -angle;  // y up on the canvas, y down on the screen
-  p.flipX = scale.x < 0;
-  p.flipY = scale.y < 0;
-  p.scaleY = std::fabs(scale.y) * sy_;
+  if (onTheWay) {
+    for (uint32_t child : n->children) DrawTree(world, child, position, scale, angle);
+    return;
+  }
 
   Image* image = object.GetImage();
   if (image && image->enabled) DrawImage(*image, p);
@@ -392,6 +453,20 @@ SDL_Texture* CanvasRenderer::PaintedTexture(const std::string& sprite, const Spr
   *h = std::get<2>(key);
   *opaque = it->second.opaque;
   return it->second.texture;
+}
+
+bool CanvasRenderer::PaintedOpaque(const std::string& sprite, float width, float height) const {
+  // The same choice of picture as PaintedTexture makes, without asking for it.
+  auto s = sprites_.find(sprite);
+  if (s == sprites_.end() || s->second.texture || !s->second.drawing || width < 0.5f || height < 0.5f) return false;
+  int exactW = std::min(static_cast<int>(std::lround(width)), 2048), exactH = std::min(static_cast<int>(std::lround(height)), 2048);
+  PaintedKey exact{sprite, std::max(1, exactW), std::max(1, exactH)};
+  auto asked = asked_.find(exact);
+  bool steady = asked != asked_.end() && asked->second + 1 >= frame_;
+  PaintedKey key = exact;
+  if (!painted_.count(exact) && !steady) key = {sprite, std::min(SizeStep(width), 2048), std::min(SizeStep(height), 2048)};
+  auto it = painted_.find(key);
+  return it != painted_.end() && it->second.texture && it->second.opaque;
 }
 
 void CanvasRenderer::EvictUnusedSprites() {

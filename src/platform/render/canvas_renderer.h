@@ -43,6 +43,13 @@ class CanvasRenderer {
   using TextKey = std::tuple<std::string, int, int, int, uint32_t, bool>;
 
   void DrawTree(const World& world, uint32_t index, Vec3 parentPosition, Vec3 parentScale, float parentAngle);
+  // The last object in draw order whose image paints every pixel of the viewport with no see-through
+  // pixel (a room's backdrop): nothing drawn before it can show. 0 when there is none.
+  uint32_t FindCover(const World& world, float viewportW, float viewportH);
+  void FindCovers(const World& world, uint32_t index, Vec3 parentPosition, Vec3 parentScale, float parentAngle,
+                  float viewportW, float viewportH, std::vector<std::pair<uint32_t, Placed>>& found);
+  Placed PlaceOf(const Node& n, Vec3 parentPosition, Vec3 parentScale, float parentAngle, Vec3* position,
+                 Vec3* scale, float* angle) const;
   void DrawImage(const Image& image, const Placed& p);
   void DrawPlaceholder(const Image& image, const Placed& p, const SDL_FRect& dst);
   void DrawSlider(const Slider& slider, bool hasImage, const Placed& p);
@@ -58,6 +65,9 @@ class CanvasRenderer {
   SDL_Texture* SpriteTexture(const std::string& sprite, float width, float height, int* w, int* h, bool* opaque);
   SDL_Texture* PaintedTexture(const std::string& sprite, const SpriteDrawing& drawing, float width, float height, int* w,
                               int* h, bool* opaque);
+  // Whether the picture PaintedTexture would hand back for this size is painted already, with no
+  // see-through pixel (a file's picture counts as see-through).
+  bool PaintedOpaque(const std::string& sprite, float width, float height) const;
   void EvictUnusedSprites();
   TTF_Font* Font(int pixelSize);
   const TextTexture* TextFor(const std::string& text, Color color, int pixelSize, int wrapWidth, TextAnchor alignment,
@@ -87,6 +97,11 @@ class CanvasRenderer {
   uint64_t frame_ = 0;
   float sx_ = 1, sy_ = 1;              // canvas units to viewport pixels
   std::vector<SDL_Rect> clips_;        // scroll views clip what lies inside them
+  // This frame's cover and the objects above it: until the cover is reached, those are walked through
+  // undrawn and every other subtree is passed by.
+  uint32_t cover_ = 0;
+  std::vector<bool> aboveCover_;
+  bool beforeCover_ = false;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // The portrait game window: drawing, and mouse and keys turned into touches and key presses.
 #include <cstdio>
 #include <optional>
+#include <string>
 
 #include "platform/render/canvas_renderer.h"
 #include "platform/render/render.h"
@@ -20,6 +21,24 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
     case SDLK_AC_BACK: return Key::Escape;  // the phone's back key
     default: return std::nullopt;
   }
+}
+
+// Whether the renderer's GL driver is itself a software rasteriser (as under a virtual display).
+bool RasterisesInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+  const std::string name = info.name;
+  if (name.rfind("opengl", 0) != 0) return false;  // "opengl", "opengles2": the renderer made its context current
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!getString) return false;
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* text = getString(kGlRenderer);
+  if (!text) return false;
+  const std::string driver = reinterpret_cast<const char*>(text);
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+    if (driver.find(soft) != std::string::npos) return true;
+  return false;
 }
 
 }  // namespace
@@ -52,6 +71,11 @@ bool Window::Open(int width, int height, const std::string& title) {
     return false;
   }
   impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED);
+  if (impl_->renderer && RasterisesInSoftware(impl_->renderer)) {
+    // GL drawn by the processor costs several times what SDL's own software drawing does.
+    SDL_DestroyRenderer(impl_->renderer);
+    impl_->renderer = nullptr;
+  }
   if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
   if (!impl_->renderer) {
     std::fprintf(stderr, "window: no renderer: %s\n", SDL_GetError());

@@ -1,0 +1,248 @@
+// The game as a player runs it: `catcafe --headless --offline` for a game hour on a new game and on a
+// played cafe (a save the game made itself: six tables, every machine, the first guests met and served),
+// and the executable's own cost of one frame on that save (an hour less a minute, over the frames between).
+//
+// `bench_bench_played --shots DIR` writes, instead, the pictures a change to the frame must leave alone:
+// the cafe and the kitchen of that save as the harness draws them, on its fixed clock. `--save DIR` writes
+// the played save into DIR, for running the game on it by hand (`catcafe --headless --offline --data-dir DIR`).
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cafe/BookCafeManager.h"
+#include "cafe/KitchenManager.h"
+#include "frame/CameraResolution.h"
+#include "frame/UIManager.h"
+#include "harness/GameHarness.h"
+#include "items/ItemManager.h"
+#include "missions/QuestManager.h"
+#include "platform/engine.h"
+#include "platform/kv_store.h"
+#include "platform/render/render.h"
+#include "scene/GameScene.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using game::BookCafeManager;
+using game::GameHarness;
+using game::KitchenManager;
+
+std::string TempFolder() {
+  std::string pattern = (fs::temp_directory_path() / "playedbench-XXXXXX").string();
+  return mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+}
+
+// Serves as the worker cats would: every shown wish, every box, the sink.
+void ServeEverything(BookCafeManager& cafe, KitchenManager& kitchen) {
+  for (int seat = 0; seat < 6; ++seat) {
+    if (cafe.guestCatAskBookItem[static_cast<size_t>(seat)].activeSelf()) cafe.GuestCatAskBookItemClick(seat);
+    if (cafe.guestCatAskCookItem[static_cast<size_t>(seat)].activeSelf()) cafe.GuestCatAskCookItemClick(seat);
+  }
+  for (int box = 0; box < 7; ++box)
+    if (cafe.boxMoney[static_cast<size_t>(box)] > 0) cafe.MoneyBoxGet(box);
+  if (kitchen.sinkDishesCnt >= 3) kitchen.SinkDishesClear(0);
+  if (kitchen.sinkBoxMoney > 0) kitchen.SinkMoneyBoxGet();
+}
+
+// A cafe after the tutorial, on a store file in `dataDir`, played for two minutes with every wish served.
+std::unique_ptr<GameHarness> PlayCafe(const std::string& dataDir) {
+  GameHarness::Options options;
+  options.start = false;
+  options.dataDir = dataDir;
+  const std::string file = dataDir + "/" + platform::SqliteKeyValueStore::kDefaultFileName;
+  options.store = [file]() -> std::unique_ptr<platform::KeyValueStore> {
+    return platform::SqliteKeyValueStore::Open(file, nullptr);
+  };
+  auto h = std::make_unique<GameHarness>(options);
+  BookCafeManager& cafe = *h->scene->bookCafeManager;
+  KitchenManager& kitchen = *h->scene->kitchenManager;
+  game::ItemManager& items = *h->scene->itemManager;
+  for (int b : {0, 1, 2, 3, 4}) items.bookBuyBool[static_cast<size_t>(b)] = true;
+  for (int r : {0, 3, 6, 9, 12}) items.recipeBuyBool[static_cast<size_t>(r)] = true;
+  items.kitchenItemBuyBool[4] = true;
+  cafe.guestCatFirstVisitBool.assign(39, true);
+  for (auto& table : cafe.tableSet) table.SetActive(true);
+  for (auto* tiers : {&kitchen.coffeeMachine, &kitchen.ramenMachine, &kitchen.ovenMachine, &kitchen.popConMachine,
+                      &kitchen.riceCookerMachine, &kitchen.drinkingMachine, &kitchen.friedMachine})
+    (*tiers)[0].SetActive(true);
+  kitchen.sink[0].SetActive(true);
+  h->owned.store->SetInt("QuestIndex", 33);  // past the tutorial: no tutorial step steers the floor
+  h->scene->questManager->tutorialClearBool = true;
+  h->Boot();
+  double sinceServe = 0;
+  h->engine.AddFrameSystem([&cafe, &kitchen, sinceServe](float dt) mutable {
+    sinceServe += dt;
+    if (sinceServe < 0.5) return;
+    sinceServe = 0;
+    ServeEverything(cafe, kitchen);
+  });
+  h->RunFor(120);
+  return h;
+}
+
+// The played cafe's save, made once per program run (on first use) and removed at its end.
+std::string g_playedSave;
+
+const std::string& PlayedSave() {
+  if (g_playedSave.empty()) {
+    g_playedSave = TempFolder();
+    PlayCafe(g_playedSave)->Quit();
+  }
+  return g_playedSave;
+}
+
+void CopyFolder(const std::string& from, const std::string& to) {
+  std::error_code ec;
+  fs::remove_all(to, ec);
+  fs::copy(from, to, fs::copy_options::recursive, ec);
+}
+
+bool RunGame(const std::string& dataDir, double seconds) {
+  std::vector<std::string> args = {CATCAFE_EXE, "--headless", "--offline", "--seed", "1",
+                                   "--run-for", std::to_string(seconds), "--data-dir", dataDir};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+  pid_t child = 0;
+  const int rc = posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&quiet);
+  if (rc != 0) return false;
+  int status = 0;
+  return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+double TimedRun(const std::string& dataDir, double seconds, bool* ok) {
+  auto begin = std::chrono::steady_clock::now();
+  *ok = RunGame(dataDir, seconds) && *ok;
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+
+// A game hour from a new game (the intro page waits for its tap).
+void BM_NewGameHour(benchmark::State& state) {
+  const std::string root = TempFolder();
+  bool ok = true;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::error_code ec;
+    fs::remove_all(root + "/game", ec);
+    state.ResumeTiming();
+    ok = RunGame(root + "/game", 3600) && ok;
+  }
+  if (!ok) state.SkipWithError("the game did not end with 0");
+  state.counters["xRealTime"] = benchmark::Counter(3600.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  std::error_code ec;
+  fs::remove_all(root, ec);
+}
+BENCHMARK(BM_NewGameHour)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// A game hour on the played cafe: guests come, sit and wait for what they asked.
+void BM_PlayedCafeHour(benchmark::State& state) {
+  const std::string& save = PlayedSave();
+  const std::string root = TempFolder();
+  bool ok = true;
+  for (auto _ : state) {
+    state.PauseTiming();
+    CopyFolder(save, root + "/game");
+    state.ResumeTiming();
+    ok = RunGame(root + "/game", 3600) && ok;
+  }
+  if (!ok) state.SkipWithError("the game did not end with 0");
+  state.counters["xRealTime"] = benchmark::Counter(3600.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  std::error_code ec;
+  fs::remove_all(root, ec);
+}
+BENCHMARK(BM_PlayedCafeHour)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// One frame on the played cafe as the executable plays it: (an hour's run - a minute's run) / the frames
+// between, so start-up and the quit drop out. Reported as the time per iteration, in microseconds.
+void BM_PlayedCafeFrame(benchmark::State& state) {
+  const std::string& save = PlayedSave();
+  const std::string root = TempFolder();
+  bool ok = true;
+  for (auto _ : state) {
+    CopyFolder(save, root + "/short");
+    CopyFolder(save, root + "/long");
+    const double shortRun = TimedRun(root + "/short", 60, &ok);
+    const double longRun = TimedRun(root + "/long", 3600, &ok);
+    state.SetIterationTime((longRun - shortRun) / ((3600 - 60) * 60.0));
+  }
+  if (!ok) state.SkipWithError("the game did not end with 0");
+  std::error_code ec;
+  fs::remove_all(root, ec);
+}
+BENCHMARK(BM_PlayedCafeFrame)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(5);
+
+// The game's own screen at 1080 x 1920 on the played cafe, frame after frame (game time runs between two).
+void BM_DrawPlayedCafe(benchmark::State& state) {
+  const std::string data = TempFolder();
+  auto h = PlayCafe(data);
+  platform::FrameExtras extras;
+  extras.viewport = h->scene->cameraResolution->rect;
+  platform::HeadlessScreen screen(1080, 1920);
+  for (int warm = 0; warm < 5; ++warm) {  // the first frames paint the pictures
+    h->Frames(1);
+    screen.Draw(h->engine.objects, extras);
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    h->Frames(1);
+    state.ResumeTiming();
+    screen.Draw(h->engine.objects, extras);
+  }
+  h.reset();
+  std::error_code ec;
+  fs::remove_all(data, ec);
+}
+BENCHMARK(BM_DrawPlayedCafe)->Unit(benchmark::kMillisecond);
+
+// The cafe and the kitchen of the played save, as the harness draws them on its fixed clock.
+int WriteShots(const std::string& folder) {
+  fs::create_directories(folder);
+  const std::string data = TempFolder();
+  auto h = PlayCafe(data);
+  platform::FrameExtras extras;
+  extras.viewport = h->scene->cameraResolution->rect;
+  bool ok = platform::RenderToPng(h->engine.objects, 1080, 1920, folder + "/cafe.png", extras);
+  h->scene->uIManager->MovePlace("Kitchen");
+  h->RunFor(5);
+  ok = platform::RenderToPng(h->engine.objects, 1080, 1920, folder + "/kitchen.png", extras) && ok;
+  h.reset();
+  std::error_code ec;
+  fs::remove_all(data, ec);
+  std::printf("%s %s/cafe.png %s/kitchen.png\n", ok ? "wrote" : "could not write", folder.c_str(), folder.c_str());
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "--shots") == 0) return WriteShots(argv[2]);
+  if (argc == 3 && std::strcmp(argv[1], "--save") == 0) {
+    fs::create_directories(argv[2]);
+    PlayCafe(argv[2])->Quit();
+    return 0;
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::error_code ec;
+  if (!g_playedSave.empty()) fs::remove_all(g_playedSave, ec);
+  return 0;
+}
