@@ -3,17 +3,32 @@
 // replace with its kept previous file.
 #include <benchmark/benchmark.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
 #include "frame/DataManager.h"
 #include "frame/SaveJson.h"
 #include "harness/GameHarness.h"
 #include "items/ItemManager.h"
+#include "platform/kv_store.h"
 #include "stories/CatStoryManager.h"
 
 namespace {
 
-game::SceneRig& FullRig() {
-  static game::SceneRig* rig = [] {
-    auto* r = new game::SceneRig();
+// Every list filled; `inTheGame`: on the store the game uses, a SQLite file in a data folder.
+game::SceneRig* MakeFullRig(bool inTheGame) {
+  game::TestSessionOptions options;
+  if (inTheGame) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "savebench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) return nullptr;
+    options.dataDir = pattern;
+    options.store = [pattern] { return platform::SqliteKeyValueStore::Open(pattern + "/prefs.sqlite"); };
+  }
+  {
+    auto* r = new game::SceneRig(options);
     r->scene->itemManager->MakeItemGenerate();
     r->scene->catStoryManager->Awake();
     for (const game::SaveBlock& block : r->scene->dataManager->saveBlocks) {
@@ -31,7 +46,16 @@ game::SceneRig& FullRig() {
     }
     data.LoadDataGenerate();
     return r;
-  }();
+  }
+}
+
+game::SceneRig& FullRig() {
+  static game::SceneRig* rig = MakeFullRig(false);
+  return *rig;
+}
+
+game::SceneRig& GameRig() {
+  static game::SceneRig* rig = MakeFullRig(true);
   return *rig;
 }
 
@@ -56,6 +80,26 @@ void BM_LoadFromFile(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(data.LoadFromFile());
 }
 BENCHMARK(BM_LoadFromFile)->Unit(benchmark::kMicrosecond);
+
+// A pause's save as the game makes it: the file on disk beside the store's file.
+void BM_SaveInTheGame(benchmark::State& state) {
+  game::DataManager& data = *GameRig().scene->dataManager;
+  for (auto _ : state) data.SaveDataToJson();
+}
+BENCHMARK(BM_SaveInTheGame)->Unit(benchmark::kMicrosecond);
+
+// A start's restore as the game makes it: the file read, every manager and every store value set.
+void BM_RestoreInTheGame(benchmark::State& state) {
+  game::SceneRig& rig = GameRig();
+  game::DataManager& data = *rig.scene->dataManager;
+  for (auto _ : state) {
+    state.PauseTiming();
+    data.SaveDataToJson();  // the file as new as the store, so the restore sets every value
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(data.LoadFromFile());
+  }
+}
+BENCHMARK(BM_RestoreInTheGame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,15 +1,23 @@
 // catcafe: the game in a portrait window, or headless for a given stretch of game time.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "frame/CameraResolution.h"
+#include "frame/DataManager.h"
 #include "frame/TimeServer.h"
 #include "scene/AppOptions.h"
 #include "scene/Session.h"
@@ -32,8 +40,8 @@
 
 namespace {
 
-// Set by SIGTERM or SIGINT: the frame loops stop and the quit runs (stamp and save), as when the
-// player quits, so a logout or a Ctrl-C keeps the session's progress.
+// Set by SIGTERM, SIGINT or SIGHUP: the frame loops stop and the quit runs (stamp and save), as when
+// the player quits, so a logout, a Ctrl-C or a closed terminal keeps the session's progress.
 volatile std::sig_atomic_t g_stopSignal = 0;
 
 extern "C" void OnStopSignal(int signal) { g_stopSignal = signal; }
@@ -45,9 +53,53 @@ void InstallStopSignals() {
   sigemptyset(&action.sa_mask);
   sigaction(SIGTERM, &action, nullptr);
   sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGHUP, &action, nullptr);
+}
+
+// Held for the whole run: a second game on the same data folder would write over this one's
+// progress. The lock goes with the process, however it ends.
+bool LockDataFolder(const std::string& dataDir) {
+  const std::string path = dataDir + "/catcafe.lock";
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    std::fprintf(stderr, "catcafe: cannot use the data folder %s: %s\n", dataDir.c_str(), std::strerror(errno));
+    return false;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    std::fprintf(stderr, "catcafe: the data folder %s is in use by another run of the game; close it first\n",
+                 dataDir.c_str());
+    ::close(fd);
+    return false;
+  }
+  return true;  // the descriptor stays open until the process ends
+}
+
+// A store file that is no database any more (damaged) is moved aside under a name that says so,
+// with its journal, and the game starts a new store that the save file fills. Returns the name it
+// took, empty when it could not be moved.
+std::string SetStoreAside(const std::string& storePath) {
+  for (int n = 1; n < 1000; ++n) {
+    const std::string aside = storePath + ".damaged" + (n == 1 ? "" : "-" + std::to_string(n));
+    struct stat st {};
+    if (::lstat(aside.c_str(), &st) == 0) continue;
+    if (::rename(storePath.c_str(), aside.c_str()) != 0) return {};
+    for (const char* part : {"-wal", "-shm"}) ::rename((storePath + part).c_str(), (aside + part).c_str());
+    return aside;
+  }
+  return {};
 }
 
 bool StopAsked(const platform::Engine& engine) { return g_stopSignal != 0 || engine.QuitRequested(); }
+
+// The game stops before it starts: the player's save could not be read, and nothing may be saved
+// over it.
+int RefuseStart(const game::Session& session) {
+  std::fprintf(stderr,
+               "catcafe: the saved game in %s could not be read (%s). Nothing was changed: make the file readable "
+               "again (or move it away to begin a new game) and start once more.\n",
+               session.owned->dataFolder->Root().c_str(), session.scene->dataManager->unreadableReason.c_str());
+  return 1;
+}
 
 // How long a start waits for the first network-time answer before it takes the device clock.
 constexpr auto kTimeWait = std::chrono::milliseconds(5000);
@@ -77,8 +129,19 @@ bool MakeDesktopServices(const game::AppOptions& o, platform::MainQueue& queue, 
     std::fprintf(stderr, "catcafe: cannot create the data folder %s\n", dataDir.c_str());
     return false;
   }
+  if (!LockDataFolder(dataDir)) return false;
   std::string error;
-  auto store = platform::SqliteKeyValueStore::Open(dataDir + "/" + platform::SqliteKeyValueStore::kDefaultFileName, &error);
+  const std::string storePath = dataDir + "/" + platform::SqliteKeyValueStore::kDefaultFileName;
+  platform::SqliteKeyValueStore::OpenRefusal refusal{};
+  auto store = platform::SqliteKeyValueStore::Open(storePath, &error, &refusal);
+  if (!store && refusal == platform::SqliteKeyValueStore::OpenRefusal::kDamaged) {
+    s.storeSetAside = SetStoreAside(storePath);
+    if (!s.storeSetAside.empty()) {
+      std::fprintf(stderr, "catcafe: the saved values could not be read (%s); the file is kept as %s and a new one "
+                   "is made from the save file\n", error.c_str(), s.storeSetAside.c_str());
+      store = platform::SqliteKeyValueStore::Open(storePath, &error, &refusal);
+    }
+  }
   if (!store) {
     // Never start on an empty store over a file we could not read: the player's progress is in it.
     // Nor on one we cannot write: the session would be played and then lost.
@@ -135,6 +198,7 @@ int RunHeadless(const game::AppOptions& o, game::Session& session, const platfor
   const int64_t frames = static_cast<int64_t>(std::llround(o.runFor / interval));
   for (int64_t i = 0; i < frames && !StopAsked(engine); ++i) {
     engine.Step(interval);
+    if (session.StartRefused()) return RefuseStart(session);
     if (session.LoadingSceneShown()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   int status = 0;
@@ -147,8 +211,10 @@ int RunHeadless(const game::AppOptions& o, game::Session& session, const platfor
   return status;
 }
 
-int RunWindow(const game::AppOptions& o, platform::Window& window, platform::Engine& engine, game::GameScene& scene,
+int RunWindow(const game::AppOptions& o, platform::Window& window, game::Session& session,
               const platform::AdvertService& adverts) {
+  platform::Engine& engine = session.engine;
+  game::GameScene& scene = *session.scene;
   auto last = std::chrono::steady_clock::now();
   double played = 0;
   while (!StopAsked(engine) && window.PumpEvents(engine.input)) {
@@ -156,6 +222,7 @@ int RunWindow(const game::AppOptions& o, platform::Window& window, platform::Eng
     double dt = std::chrono::duration<double>(now - last).count();
     last = now;
     engine.Step(dt);
+    if (session.StartRefused()) return RefuseStart(session);
     played += engine.scheduler.DeltaTime();
     window.Present(engine.objects, Extras(scene, adverts));
     if (o.runFor >= 0 && played >= o.runFor) break;
@@ -217,18 +284,22 @@ int main(int argc, char** argv) {
   if (o.offline) {
     // Played offline on purpose: no version to check, so no loading scene; the game scene starts at once.
     session.Boot();
-    session.WaitForNetworkTime(kTimeWait);
-    session.Start();
+    if (!session.StartRefused()) {
+      session.WaitForNetworkTime(kTimeWait);
+      session.Start();
+    }
   } else {
     session.BootLoading();
   }
-  const int status = window ? RunWindow(o, *window, session.engine, *session.scene, adverts)
-                            : RunHeadless(o, session, adverts);
+  if (session.StartRefused()) return RefuseStart(session);
+  const int status = window ? RunWindow(o, *window, session, adverts) : RunHeadless(o, session, adverts);
+  if (session.StartRefused()) return status;
   // Every change of the run in the file before the status says how it went.
   session.owned->store->Flush();
   if (session.ProgressLost()) {
+    const std::string& storeFailure = session.owned->store->WriteFailure();
     std::fprintf(stderr, "catcafe: this session's progress could not all be saved: %s\n",
-                 session.owned->store->WriteFailure().c_str());
+                 !storeFailure.empty() ? storeFailure.c_str() : "the save file could not be written");
     return 1;
   }
   // Stopped by a signal: the quit ran; the status still says how the run ended.

@@ -1,6 +1,7 @@
 #include "frame/GameManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 
 #include "cafe/BookCafeManager.h"
@@ -28,6 +29,10 @@ constexpr const char* kMoneyPerSecKey = "MoneyPerSec";
 constexpr const char* kMoneyPerSecMaxKey = "MoneyPerSecMax";
 constexpr const char* kAutoMoneyKey = "AutoMoney";
 constexpr const char* kTimeKey = "Time";
+// The device clock at the last-play stamp: the second measure of the time away.
+constexpr const char* kDeviceTimeKey = "DeviceTime";
+// How far the time server and the device clock may differ before one of them is taken as wrong.
+constexpr double kClockTrustSeconds = 86400.0;
 
 constexpr float kLabelRefreshSeconds = 0.2f;
 constexpr float kStampSeconds = 5.0f;
@@ -114,8 +119,20 @@ void GameManager::SetAutoMoney(int32_t value) {
 // ---- Last-play stamp ----
 
 void GameManager::UpdateLastPlayDate() {
-  const int64_t binary = scene().timeServer->ServerTime().ToBinary(*services().zone);
-  services().store->SetString(kTimeKey, platform::ToText(binary));
+  const platform::DateTime now = scene().timeServer->ServerTime();
+  const platform::DateTime deviceNow = services().deviceClock->NowLocal(*services().zone);
+  platform::DateTime stamp = now;
+  if (services().store->HasKey(kTimeKey)) {
+    const platform::DateTime last = GetLastPlayDate();
+    // Never back: a clock answering in the past would pay that span again at the next start. A later
+    // stamp gives way only when it came from a clock more than a day ahead that both clocks now deny.
+    const bool lastWasWrong = scene().timeServer->TimeFromNetwork() &&
+                              platform::DateTime::SecondsBetween(now, last) > kClockTrustSeconds &&
+                              std::fabs(platform::DateTime::SecondsBetween(deviceNow, now)) <= kClockTrustSeconds;
+    if (last > now && !lastWasWrong) stamp = last;
+  }
+  services().store->SetString(kTimeKey, platform::ToText(stamp.ToBinary(*services().zone)));
+  services().store->SetString(kDeviceTimeKey, platform::ToText(deviceNow.ToBinary(*services().zone)));
 }
 
 platform::DateTime GameManager::GetLastPlayDate() const {
@@ -128,8 +145,18 @@ platform::DateTime GameManager::GetLastPlayDate() const {
 
 int32_t GameManager::timeAfterLastPlay() const {
   const platform::DateTime now = scene().timeServer->ServerTime();
-  const int32_t away = platform::TruncateToInt32(platform::DateTime::SecondsBetween(GetLastPlayDate(), now));
-  return std::max(away, 0);
+  double away = platform::DateTime::SecondsBetween(GetLastPlayDate(), now);
+  // With a time server's answer there are two measures: the smaller counts, so one wrong clock
+  // (an answer of 2100, a device set ahead) never pays on its own.
+  if (scene().timeServer->TimeFromNetwork() && services().store->HasKey(kDeviceTimeKey)) {
+    const auto binary = platform::ParseInt64(services().store->GetString(kDeviceTimeKey));
+    const auto deviceStamp = binary ? platform::DateTime::FromBinary(*binary, *services().zone) : std::nullopt;
+    if (deviceStamp) {
+      const platform::DateTime deviceNow = services().deviceClock->NowLocal(*services().zone);
+      away = std::min(away, platform::DateTime::SecondsBetween(*deviceStamp, deviceNow));
+    }
+  }
+  return std::max(platform::TruncateToInt32(away), 0);
 }
 
 // ---- Lifecycle ----

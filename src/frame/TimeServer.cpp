@@ -1,7 +1,9 @@
 #include "frame/TimeServer.h"
 
 #include <array>
+#include <cmath>
 #include <condition_variable>
+#include <cstdio>
 #include <random>
 
 #include "platform/main_queue.h"
@@ -12,6 +14,8 @@ namespace game {
 namespace {
 
 constexpr size_t kPacketSize = 48;
+// An answer this far from the device clock is logged: one of the two clocks is wrong.
+constexpr double kFarFromDeviceSeconds = 86400.0;
 constexpr uint64_t kEraLength = uint64_t{1} << 32;  // seconds of one NTP era (136 years)
 constexpr uint32_t kHalfEra = uint32_t{1} << 31;
 
@@ -172,7 +176,14 @@ void TimeServer::StoreAnswer(uint64_t millisecondsSince1900) {
   const auto utc = NtpEpochUtc().AddTicks(static_cast<int64_t>(millisecondsSince1900) *
                                           platform::DateTime::kTicksPerMillisecond);
   const platform::DateTime local = utc.ToLocalTime(*zone_);
+  // Believed, but never alone: the time away also counts the device clock's measure.
+  const double fromDevice = platform::DateTime::SecondsBetween(deviceClock_->NowUtc(), utc);
+  if (std::fabs(fromDevice) > kFarFromDeviceSeconds) {
+    std::fprintf(stderr, "catcafe: the time server's answer is %.1f days %s the device clock\n",
+                 std::fabs(fromDevice) / 86400.0, fromDevice > 0 ? "ahead of" : "behind");
+  }
   StoreServerTime(local);
+  fromNetwork_ = true;
   // The listener runs on the main thread, and never after the service is gone.
   mainQueue_->Post([this, alive = std::weak_ptr<bool>(alive_), local] {
     const auto token = alive.lock();

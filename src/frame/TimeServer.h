@@ -81,6 +81,8 @@ class TimeServer : public platform::Behaviour {
   platform::DateTime ServerTime() const;
   // Known once an answer came or the device clock stood in. The game scene starts only then.
   bool TimeKnown() const;
+  // A time server has answered this run: the game's clock and the device's are two measures.
+  bool TimeFromNetwork() const { return fromNetwork_; }
   int32_t serverDateInt() const;
   std::string serverWeek() const;
   int32_t usWeekNumber() const;
@@ -117,6 +119,7 @@ class TimeServer : public platform::Behaviour {
 
   bool enabled_ = false;
   bool ticking_ = false;
+  std::atomic<bool> fromNetwork_{false};
   std::jthread worker_;
   // Posted listener calls check this, so none runs after the service is gone.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -36,6 +36,22 @@ const std::array<std::string, 5> kSaveFailLine = {
     "無法寫入裝置，遊戲進度不能儲存喵~\n請檢查儲存空間喵~",
 };
 
+const std::array<std::string, 5> kFileSetAsideLine = {
+    "저장 파일을 읽을 수 없어서 지우지 않고 따로 보관해 두었다냥.\n그 전에 보관한 사본으로 이어서 한다냥.",
+    "The save file could not be read, so it was kept aside, not deleted.\nYour game goes on from the copy kept before it. Meow.",
+    "セーブファイルが読めなかったので、消さずに別に取っておいたにゃん。\nその前の控えから続けるにゃん。",
+    "无法读取存档文件，已另行保存，没有删除喵~\n将从之前保留的副本继续游戏喵~",
+    "無法讀取存檔檔案，已另行保存，沒有刪除喵~\n將從之前保留的副本繼續遊戲喵~",
+};
+
+const std::array<std::string, 5> kStoreSetAsideLine = {
+    "저장된 값 파일이 손상되어 따로 보관해 두었다냥.\n저장 파일에서 다시 만들었다냥.",
+    "The file of saved values was damaged, so it was kept aside.\nIt has been made again from the save file. Meow.",
+    "保存された値のファイルが壊れていたので、別に取っておいたにゃん。\nセーブファイルから作り直したにゃん。",
+    "保存数值的文件已损坏，已另行保存喵~\n已从存档文件重新建立喵~",
+    "儲存數值的檔案已損壞，已另行保存喵~\n已從存檔檔案重新建立喵~",
+};
+
 }  // namespace
 
 UIManager::UIManager(platform::Scheduler* scheduler) : Manager(scheduler) {
@@ -308,8 +324,13 @@ void UIManager::NoticeSetUIExit() {
   noticeBool107 = true;  // closed: the start-up no longer shows it
 }
 
-void UIManager::SaveFailNoticeCall() {
-  if (const std::string* line = services().localization->Pick(kSaveFailLine)) saveFailTxt.SetText(*line);
+void UIManager::SaveNoticeCall(SaveNotice notice) {
+  const std::array<std::string, 5>& texts = notice == SaveNotice::kCannotWrite    ? kSaveFailLine
+                                            : notice == SaveNotice::kFileSetAside ? kFileSetAsideLine
+                                                                                  : kStoreSetAsideLine;
+  const std::string* line = services().localization->Pick(texts);
+  const std::string text = line != nullptr ? *line : texts[0];
+  saveFailTxt.SetText(saveFailTxt.activeSelf() && !saveFailTxt.text().empty() ? saveFailTxt.text() + "\n\n" + text : text);
   saveFailTxt.SetActive(true);
   NoticeSetUICall();
 }

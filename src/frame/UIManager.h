@@ -39,8 +39,14 @@ class UIManager : public Manager {
   void TopTabChange(int Position);
   void NoticeSetUICall();
   void NoticeSetUIExit();
-  // The store refused a change: tells the player, in the notice, that progress cannot be saved.
-  void SaveFailNoticeCall();
+  // What the notice tells the player about their saved progress.
+  enum class SaveNotice {
+    kCannotWrite,    // a change or the save file could not be written: progress cannot be saved
+    kFileSetAside,   // the save file could not be read; it is kept aside and the game goes on from the kept copy
+    kStoreSetAside,  // the saved values were damaged; they are kept aside and rebuilt from the save file
+  };
+  // Shows the notice with the line (below any line it already shows).
+  void SaveNoticeCall(SaveNotice notice);
   void ApplyLanguage(const std::string& _Language);
   void OptionUIExit();
   void SaveNExitUIExit();

@@ -181,7 +181,9 @@ void GroupRoomManager::GroupRoomPauseTrue() {
 
 void GroupRoomManager::OnApplicationQuit() {
   std::string today = platform::ToText(scene().timeServer->serverDateInt());
-  SetExitDate(today);
+  // Never back: a clock answering in the past would make tomorrow's list come twice.
+  const int64_t stored = platform::ParseInt64(ExitDate()).value_or(0);
+  if (stored <= scene().timeServer->serverDateInt()) SetExitDate(today);
   scene().missionManager->DayMissionExitDate = today;
 }
 

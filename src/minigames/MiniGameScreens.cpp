@@ -1,6 +1,8 @@
 #include "minigames/MiniGameScreens.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "frame/SwipeControlsManager.h"
 #include "frame/UIManager.h"
@@ -12,6 +14,8 @@
 #include "minigames/arcade_tables.h"
 #include "missions/QuestManager.h"
 #include "platform/format.h"
+#include "platform/input.h"
+#include "platform/physics.h"
 #include "platform/localization.h"
 #include "platform/render/viewport.h"
 #include "platform/ui_kit.h"
@@ -113,6 +117,93 @@ void BuildUnlockDialog(World& w, GameObject canvas, MiniGameManager& m) {
   m.miniGameOpenUISet.SetActive(false);
 }
 
+void HoldButton(World& w, const std::string& name, GameObject parent, Vec3 at, const std::string& caption,
+                std::function<void()> down, std::function<void()> up) {
+  GameObject b = ButtonBox(w, name, parent, at, {300, 200}, {1, 1, 1, 0.55f}, caption);
+  platform::PointerHandler& handler = b.Add<platform::PointerHandler>();
+  handler.onPointerDown = std::move(down);
+  handler.onPointerUp = std::move(up);
+}
+
+// The poop-dodge window: a field over the whole canvas, the cat on the ground, the spawn box at the top, the
+// two held buttons, and the panel between runs with the best score, the instructions or the boxes.
+void BuildDdongWindow(World& w, GameObject canvas, MiniGameManager& m, DdongVoidManager& d,
+                      const std::string& language) {
+  m.ddongGameSet = Panel(w, "DdongGameSet", canvas, {0, 0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight},
+                         {0.80f, 0.92f, 0.98f, 1});
+  GameObject field = w.Create("DdongField", m.ddongGameSet);
+  GameObject ground = Panel(w, "DdongGround", field, {0, -700, 0}, {platform::kCanvasWidth, 120}, {0.55f, 0.75f, 0.40f, 1});
+  NoTaps(ground);
+  ground.SetTag("Ground");
+  ground.Add<platform::Collider2D>() = platform::Collider2D::Box({platform::kCanvasWidth, 120});
+  d.objbox = w.Create("DdongObjBox", field);
+  d.objbox.SetLocalPosition({0, 760, 0});
+  d.poop = Panel(w, "DdongPoop", field, {0, 760, 0}, {90, 90}, kWhite, "Minigame/Poop");
+  NoTaps(d.poop);
+  d.poop.SetLayer("Poop");
+  d.poop.Add<platform::Collider2D>() = platform::Collider2D::Circle(38);
+  d.poop.Add<platform::Rigidbody2D>().gravityScale = DdongVoidManager::kGravityScale;
+  d.poop.Add<Poop>();
+  d.poop.SetActive(false);
+  d.ddongPlayer.body = w.Create("DdongPlayer", field);
+  d.ddongPlayer.body.SetLocalPosition({0, -575, 0});
+  d.ddongPlayer.body.SetTag("Player");
+  d.ddongPlayer.body.Add<platform::Collider2D>() = platform::Collider2D::Box({110, 120});
+  platform::Rigidbody2D& body = d.ddongPlayer.body.Add<platform::Rigidbody2D>();
+  body.bodyType = platform::BodyType::Kinematic;
+  body.gravityScale = 0;
+  d.ddongPlayer.ddongRenderer = Panel(w, "DdongPlayerImg", d.ddongPlayer.body, {0, 0, 0}, {150, 150}, kWhite,
+                                      "Minigame/DdongCat");
+  NoTaps(d.ddongPlayer.ddongRenderer);
+  HoldButton(w, "DdongLeftBtn", m.ddongGameSet, {-360, -860, 0}, "<", [&d] { d.buttonEvent.LeftButton_Down(); },
+             [&d] { d.buttonEvent.LeftButton_Up(); });
+  HoldButton(w, "DdongRightBtn", m.ddongGameSet, {360, -860, 0}, ">", [&d] { d.buttonEvent.RightButton_Down(); },
+             [&d] { d.buttonEvent.RightButton_Up(); });
+
+  // The bar during a run: the score.
+  d.gameResourceSet = Panel(w, "DdongGameResourceSet", m.ddongGameSet, {0, 900, 0}, {platform::kCanvasWidth, 120},
+                            {0.42f, 0.27f, 0.17f, 0.92f});
+  d.scoreTxt = Label(w, "DdongScoreTxt", d.gameResourceSet, {0, 0, 0}, {800, 90}, 48, kWhite);
+  d.gameResourceSet.SetActive(false);
+
+  d.panel = Panel(w, "DdongPanel", m.ddongGameSet, {0, 0, 0}, {platform::kCanvasWidth, 1680}, {0, 0, 0, 0.35f});
+  GameObject title = Panel(w, "DdongTitleImg", d.panel, {0, 620, 0}, {200, 200}, kWhite, "Minigame/Ddong");
+  NoTaps(title);
+  GameObject close = Close(w, "DdongExitBtn", d.panel, {460, 720, 0});
+  close.GetButton()->AddListener([&m] { m.MiniGameUiExit(); });
+  GameObject heartBack = Panel(w, "DdongHeartBack", d.panel, {-120, 440, 0}, {360, 100}, kCard);
+  GameObject heartIcon = Panel(w, "DdongHeartIcon", heartBack, {-130, 0, 0}, {70, 70}, kWhite, "UI/Heart");
+  NoTaps(heartIcon);
+  m.ddongGameHeartTxt = Label(w, "DdongGameHeartTxt", heartBack, {30, 12, 0}, {240, 56}, 38, kInk, "2 / 2");
+  d.heartTxt.push_back(m.ddongGameHeartTxt);
+  d.heartTimeCheckTxt = Label(w, "DdongHeartTimeCheckTxt", heartBack, {30, -32, 0}, {240, 34}, 24, kInk);
+  d.heartTimeCheckTxt.SetActive(false);
+  d.heartPlusBtn = ButtonBox(w, "DdongHeartPlusBtn", d.panel, {130, 440, 0}, {100, 100}, kOrange, "+");
+  d.heartPlusBtn.GetButton()->AddListener([&d] { d.MIniGameHeartPlusUICall(); });
+
+  d.bestScoreSet = Panel(w, "DdongBestScoreSet", d.panel, {0, 260, 0}, {600, 160}, kCard);
+  Label(w, "DdongBestScoreTitle", d.bestScoreSet, {0, 40, 0}, {560, 60}, 34, kInk, t::Word(t::kBestScoreLabel, language));
+  d.bestScore = Label(w, "DdongBestScoreTxt", d.bestScoreSet, {0, -30, 0}, {560, 70}, 52, kInk, "0");
+  d.nowScoreSet = Panel(w, "DdongNowScoreSet", d.panel, {0, 400, 0}, {0, 0}, {0, 0, 0, 0});
+  d.nowScoreTxt = Label(w, "DdongNowScoreTxt", d.panel, {0, 380, 0}, {600, 110}, 80, kWhite, "0");
+  d.nowScoreTxt.SetParent(d.nowScoreSet, false);
+  d.nowScoreTxt.SetLocalPosition({0, 0, 0});
+  d.nowScoreSet.SetLocalPosition({0, 270, 0});
+  d.descSet = Panel(w, "DdongDescSet", d.panel, {0, 0, 0}, {860, 240}, {1, 1, 1, 0.85f});
+  NoTaps(d.descSet);
+  Label(w, "DdongDescTxt", d.descSet, {0, 0, 0}, {820, 220}, 36, kInk, t::Word(t::kDdongHowTo, language));
+  d.resultSet = w.Create("DdongResultSet", d.panel);
+  BuildArcadeRewardBoxes(w, d.resultSet, canvas, d, "Ddong", language);
+  d.startBtnSet = w.Create("DdongStartBtnSet", d.panel);
+  d.startBtn = ButtonBox(w, "DdongStartBtn", d.startBtnSet, {0, -420, 0}, {420, 140}, kGreenButton,
+                         t::Word(t::kStartLabel, language));
+  GameObject startHeart = Panel(w, "DdongStartHeart", d.startBtn, {-150, 0, 0}, {60, 60}, kWhite, "UI/Heart");
+  NoTaps(startHeart);
+  d.startBtn.GetButton()->AddListener([&d] { d.GameStart(); });
+  m.ddongGameSet.SetActive(false);
+  BuildArcadeHeartPlus(w, canvas, d, "Ddong", language);
+}
+
 }  // namespace
 
 void BuildArcadeHeartPlus(World& w, GameObject canvas, ArcadeGameManager& game, const std::string& prefix,
@@ -135,8 +226,8 @@ void BuildArcadeHeartPlus(World& w, GameObject canvas, ArcadeGameManager& game, 
 
 void BuildArcadeRewardBoxes(World& w, GameObject parent, GameObject canvas, ArcadeGameManager& game,
                             const std::string& prefix, const std::string& language) {
-  game.rewardSet = Panel(w, prefix + "RewardSet", parent, {0, -80, 0}, {960, 760}, kWindowCream);
-  Label(w, prefix + "RewardTitleTxt", game.rewardSet, {0, 300, 0}, {800, 70}, 42, kInk,
+  game.rewardSet = Panel(w, prefix + "RewardSet", parent, {0, -200, 0}, {960, 700}, kWindowCream);
+  Label(w, prefix + "RewardTitleTxt", game.rewardSet, {0, 270, 0}, {800, 70}, 42, kInk,
         t::Word(t::kPickBoxText, language));
   for (size_t i = 0; i < t::kBoxes; ++i) {
     const std::string n = std::to_string(i);
@@ -152,10 +243,10 @@ void BuildArcadeRewardBoxes(World& w, GameObject parent, GameObject canvas, Arca
     game.rewardTxt[i] = Label(w, prefix + "RewardTxt" + n, prize, {0, -90, 0}, {220, 50}, 34, kInk, "+ 0");
     prize.SetActive(false);
   }
-  game.onePlusSelectBtn = ButtonBox(w, prefix + "OnePlusSelectBtn", game.rewardSet, {-180, -260, 0}, {300, 110},
+  game.onePlusSelectBtn = ButtonBox(w, prefix + "OnePlusSelectBtn", game.rewardSet, {-180, -240, 0}, {300, 110},
                                     kOrange, t::Word(t::kOneMoreLabel, language));
   game.onePlusSelectBtn.GetButton()->AddListener([&game] { game.RewardBoxOnePlusSelect(); });
-  game.rewardGetBtn = ButtonBox(w, prefix + "RewardGetBtn", game.rewardSet, {180, -260, 0}, {300, 110}, kGreenButton,
+  game.rewardGetBtn = ButtonBox(w, prefix + "RewardGetBtn", game.rewardSet, {180, -240, 0}, {300, 110}, kGreenButton,
                                 t::Word(t::kCollectLabel, language));
   game.rewardGetBtn.GetButton()->AddListener([&game] { game.RewardGet(); });
   game.onePlusSelectBtn.SetInteractable(false);
@@ -176,6 +267,9 @@ void BuildMiniGameScreens(World& world, GameObject canvas, SceneContext& scene) 
   m.miniGameBlack = Dim(world, "MiniGameBlack", canvas);
   scene.swipeControlsManager->miniGameBlack = m.miniGameBlack;
   BuildUnlockDialog(world, canvas, m);
+  DdongVoidManager& ddong = *scene.ddongVoidManager;
+  ddong.mainResourceSet = canvas.Find("TopBar");
+  BuildDdongWindow(world, canvas, m, ddong, language);
 }
 
 }  // namespace game

@@ -25,7 +25,7 @@ const std::array<Slot, kSlots> kSlotTable = {{
       "要開啟躲便便遊戲嗎？"},
      {"똥피하기 게임 오픈", "Open poop-dodge", "ウンチよけオープン", "开启躲便便游戏", "開啟躲便便遊戲"},
      {"똥피하기 게임", "Poop-dodge", "ウンチよけ", "躲便便", "躲便便"},
-     false},
+     true},
     {"Fishing", 65'000, 620,
      {"낚시 게임을 오픈하시겠습니까?", "Open the fishing game?", "釣りゲームをオープンしますか？", "要开启钓鱼游戏吗？",
       "要開啟釣魚遊戲嗎？"},
@@ -102,6 +102,11 @@ const Five kCollectLabel = {"받기", "Collect", "受け取る", "领取", "領�
 const Five kPickBoxText = {"상자를 골라 주세요", "Pick a box", "箱を選んでください", "请选择一个箱子",
                            "請選擇一個箱子"};
 const Five kCancelLabel = {"취소", "Cancel", "キャンセル", "取消", "取消"};
+const Five kBestScoreLabel = {"최고 점수", "Best score", "ベストスコア", "最高分", "最高分"};
+const Five kDdongHowTo = {"버튼을 누르고 있으면 고양이가 달려요.\n떨어지는 똥을 피하세요!",
+                          "Hold a button and the cat runs.\nDodge the falling poops!",
+                          "ボタンを押している間ネコが走ります。\n落ちてくるウンチをよけよう！",
+                          "按住按钮猫咪就会跑。\n躲开掉下来的便便！", "按住按鈕貓咪就會跑。\n躲開掉下來的便便！"};
 const Five kHubTitle = {"미니 게임", "Mini games", "ミニゲーム", "小游戏", "小遊戲"};
 
 }  // namespace game::arcade_tables

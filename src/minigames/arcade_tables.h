@@ -63,5 +63,7 @@ extern const Five kCollectLabel;
 extern const Five kPickBoxText;
 extern const Five kCancelLabel;
 extern const Five kHubTitle;
+extern const Five kBestScoreLabel;
+extern const Five kDdongHowTo;
 
 }  // namespace game::arcade_tables

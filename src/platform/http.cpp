@@ -2,9 +2,12 @@
 
 #include <curl/curl.h>
 
+#include <cstring>
+
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <string_view>
 #include <thread>
 
 #include "platform/main_queue.h"
@@ -38,8 +41,19 @@ namespace {
 struct Transfer {
   std::string body;
   bool tooLarge = false;
+  // An HTTP header began (its status line came) and has not yet ended with its empty line.
+  bool headerOpen = false;
   const std::atomic<bool>* cancelled = nullptr;
 };
+
+size_t OnHeaderLine(char* data, size_t size, size_t count, void* user) {
+  auto* transfer = static_cast<Transfer*>(user);
+  const size_t bytes = size * count;
+  const std::string_view line(data, bytes);
+  if (line.rfind("HTTP/", 0) == 0) transfer->headerOpen = true;
+  if (line == "\r\n" || line == "\n") transfer->headerOpen = false;
+  return bytes;
+}
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
   auto* transfer = static_cast<Transfer*>(user);
@@ -86,6 +100,8 @@ HttpResult RunGet(const std::string& url, double timeoutSeconds, const std::atom
   curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+  curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, OnHeaderLine);
+  curl_easy_setopt(curl, CURLOPT_HEADERDATA, &transfer);
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
@@ -93,7 +109,16 @@ HttpResult RunGet(const std::string& url, double timeoutSeconds, const std::atom
   CURLcode code = curl_easy_perform(curl);
   if (code == CURLE_OK) {
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
-    result.body = std::move(transfer.body);
+    const char* scheme = nullptr;
+    curl_easy_getinfo(curl, CURLINFO_SCHEME, &scheme);
+    const bool fromFile = scheme != nullptr && (std::strcmp(scheme, "FILE") == 0 || std::strcmp(scheme, "file") == 0);
+    if (!fromFile && (result.status == 0 || transfer.headerOpen)) {
+      // The connection closed before a whole status line and header: no answer, whatever came.
+      result.networkError = true;
+      result.error = "the answer ended inside its header";
+    } else {
+      result.body = std::move(transfer.body);
+    }
   } else {
     result.networkError = true;
     result.error = transfer.tooLarge ? "answer too large" : curl_easy_strerror(code);

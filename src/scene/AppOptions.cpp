@@ -19,8 +19,9 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
   AppOptions& o = out.options;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& flag = args[i];
+    // A flag's value is the next word, never the next flag nor nothing.
     auto value = [&](std::string& into) {
-      if (i + 1 >= args.size()) {
+      if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].rfind("--", 0) == 0) {
         out.error = flag + " needs a value";
         return false;
       }

@@ -28,6 +28,8 @@ class GameScene : public SceneContext {
   // Returns whether the scene has started; call it every frame until it has.
   bool StartWhenReady();
   bool Started() const { return started_; }
+  // Every creation step has run.
+  bool Awoken() const { return awoken_; }
   // The app going to the background and coming back, and quitting.
   void Pause();
   void Resume();

@@ -68,6 +68,9 @@ struct OwnedServices {
   std::unique_ptr<platform::AdvertService> adverts;
   std::unique_ptr<platform::PurchaseService> purchases;
   std::unique_ptr<platform::PhoneServices> phone;
+  // The store's file was damaged and was kept aside under this name at the start (empty: it was
+  // not); the game told the player once.
+  std::string storeSetAside;
 
   GameServices View(platform::Engine* engine) const;
 };

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "frame/DataManager.h"
 #include "frame/LoadingManager.h"
 #include "frame/LoadingScreens.h"
 #include "frame/SceneMoveManager.h"
@@ -28,7 +29,7 @@ Session::Session(platform::MainQueue& mainQueue, std::unique_ptr<OwnedServices> 
   // The frame's changes to the store go to its file together, off the frame's path.
   engine.AddFrameSystem([this](float) {
     owned->store->Commit();
-    TellPlayerIfProgressLost();
+    TellPlayerOfSaveTrouble();
   });
   services = owned->View(&engine);
   services.screenSize = std::move(settings.screenSize);
@@ -49,12 +50,25 @@ Session::~Session() {
   timeServer.AttachScene(nullptr);
 }
 
-bool Session::ProgressLost() const { return owned->store->WriteFailed(); }
+bool Session::ProgressLost() const { return owned->store->WriteFailed() || scene->dataManager->SaveWriteFailed(); }
 
-void Session::TellPlayerIfProgressLost() {
-  if (toldProgressLost_ || !ProgressLost()) return;
-  toldProgressLost_ = true;
-  scene->uIManager->SaveFailNoticeCall();
+bool Session::StartRefused() const { return scene->Awoken() && scene->dataManager->saveFileUnreadable; }
+
+void Session::TellPlayerOfSaveTrouble() {
+  if (!scene->Awoken()) return;  // the notice is on the game scene's screens
+  UIManager& ui = *scene->uIManager;
+  if (!toldStoreSetAside_ && !owned->storeSetAside.empty()) {
+    toldStoreSetAside_ = true;
+    ui.SaveNoticeCall(UIManager::SaveNotice::kStoreSetAside);
+  }
+  if (!toldFileSetAside_ && !scene->dataManager->SetAsideName().empty()) {
+    toldFileSetAside_ = true;
+    ui.SaveNoticeCall(UIManager::SaveNotice::kFileSetAside);
+  }
+  if (!toldProgressLost_ && ProgressLost()) {
+    toldProgressLost_ = true;
+    ui.SaveNoticeCall(UIManager::SaveNotice::kCannotWrite);
+  }
 }
 
 void Session::Boot(const std::vector<size_t>& creationOrder) {

@@ -51,8 +51,12 @@ class Session {
   bool GameSceneLoaded() const { return gameLoad_ && gameLoad_->isDone; }
   // The loading scene is on screen (booted, the game scene not yet activated).
   bool LoadingSceneShown() const { return loadingCanvas.IsValid(); }
-  // A change to the store has failed since the start: some of this run's progress is not kept, and
-  // the run must not end as a success. The player is told once, in the notice, at the next frame.
+  // The save file and its kept copy are there but neither could be read: the game must not start
+  // (known once the game scene is booted).
+  bool StartRefused() const;
+  // A change to the store or a write of the save file has failed since the start: some of this
+  // run's progress is not kept, and the run must not end as a success. The player is told once, in
+  // the notice, at the next frame.
   bool ProgressLost() const;
 
   platform::MainQueue& queue;
@@ -64,8 +68,12 @@ class Session {
   platform::GameObject loadingCanvas;
 
  private:
-  void TellPlayerIfProgressLost();
+  // Tells the player once of each trouble with their saved progress: lost changes, a save file or
+  // a store kept aside.
+  void TellPlayerOfSaveTrouble();
   bool toldProgressLost_ = false;
+  bool toldFileSetAside_ = false;
+  bool toldStoreSetAside_ = false;
   std::shared_ptr<platform::SceneLoadOperation> LoadGameScene();
   // One frame of the game scene's background load, after the frame's routines.
   void AdvanceGameLoad();

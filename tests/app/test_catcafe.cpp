@@ -1,11 +1,13 @@
 // The executable as a player or a script starts it: bad flags, a store it must refuse, a stop
-// signal mid-run, a disk that fills during play, and an offline start.
+// signal mid-run, a disk that fills during play, an offline start, and a played folder that keeps
+// its progress through kills, hang-ups, bad files, failed writes and a second game on it.
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -18,6 +20,14 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "cafe/BookCafeManager.h"
+#include "frame/DataManager.h"
+#include "frame/GameManager.h"
+#include "harness/GameHarness.h"
+#include "items/ItemManager.h"
+#include "missions/QuestManager.h"
 
 namespace {
 
@@ -124,6 +134,32 @@ class CatcafeTest : public ::testing::Test {
     return value;
   }
 
+  std::string ReadBytes(const std::string& path) const {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  void WriteBytes(const std::string& path, const std::string& bytes) const {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+  }
+  int64_t StoredNumber(const std::string& key) const { return std::stoll(Stored(key).value_or("-1")); }
+
+  // A cafe in play: money, an income that fills the tip jar, the tutorial done, the items known.
+  void MakePlayedFolder() {
+    fs::create_directories(dataDir_);
+    game::TestSessionOptions options;
+    options.dataDir = dataDir_;
+    game::SceneRig rig(options);
+    game::GameManager& gm = *rig.scene->gameManager;
+    gm.SetMoney(123'456);
+    gm.SetMoneyPerSec(600);
+    gm.SetMoneyPerSecMax(1'000'000);
+    rig.scene->questManager->tutorialClearBool = true;
+    rig.scene->itemManager->MakeItemGenerate();
+    rig.scene->itemManager->bookCafeItemBuyBool[3] = true;
+    rig.scene->dataManager->SaveDataToJson();
+  }
+
   std::vector<std::string> Headless(std::string runFor = "0") const {
     return {"--headless", "--offline", "--run-for", runFor, "--data-dir", dataDir_, "--language", "English"};
   }
@@ -137,7 +173,8 @@ TEST_F(CatcafeTest, BadFlagsPrintTheUsageAndExitTwo) {
   const std::vector<std::vector<std::string>> bad = {
       {"--run-for", "nan"},  {"--run-for", "inf"},     {"--run-for", "1e300"},
       {"--run-for", "-1"},   {"--language", "French"}, {"--language", "english"},
-      {"--seed", "x"},       {"--no-such-flag"},
+      {"--seed", "x"},       {"--no-such-flag"},        {"--data-dir", ""},
+      {"--data-dir", "--run-for", "0"},
   };
   for (const auto& args : bad) {
     SCOPED_TRACE(args[0] + " " + (args.size() > 1 ? args[1] : ""));
@@ -187,7 +224,7 @@ TEST_F(CatcafeTest, AReadOnlyStoreIsRefusedAtStartWithAClearMessage) {
 }
 
 TEST_F(CatcafeTest, StopSignalsEndTheRunThroughTheQuit) {
-  for (const int stop : {SIGTERM, SIGINT}) {
+  for (const int stop : {SIGTERM, SIGINT, SIGHUP}) {
     SCOPED_TRACE(stop);
     std::error_code ec;
     fs::remove_all(dataDir_, ec);
@@ -226,6 +263,164 @@ TEST_F(CatcafeTest, ADiskThatFillsDuringPlayEndsTheRunWithStatusOne) {
   for (size_t at = out.find("key-value store:"); at != std::string::npos; at = out.find("key-value store:", at + 1))
     ++lines;
   EXPECT_EQ(lines, 1u) << out;
+}
+
+}  // namespace
+
+namespace {
+
+// Progress earned before a kill is there at the next start: the store's values never go back, over
+// many kills at random moments, a hang-up, a start from the kept copy and a save file that cannot
+// be written.
+TEST_F(CatcafeTest, ProgressNeverGoesBackAcrossKillsHangUpsAndBadFiles) {
+  MakePlayedFolder();
+  int64_t money = 123'456, tips = 0;
+  int grew = 0;
+  auto expectNoLoss = [&](const std::string& when) {
+    const int64_t nowMoney = StoredNumber("Money"), nowTips = StoredNumber("AutoMoney");
+    EXPECT_GE(nowMoney, money) << when;
+    EXPECT_GE(nowTips, tips) << when;
+    if (nowMoney > money || nowTips > tips) ++grew;
+    money = std::max(money, nowMoney);
+    tips = std::max(tips, nowTips);
+  };
+  // Until the run has written its own last-play stamp: past its start, into play.
+  auto waitForPlay = [&] {
+    const std::optional<std::string> before = Stored("Time");
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (Stored("Time") == before && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(5ms);
+  };
+  uint32_t seed = 17;
+  for (int round = 0; round < 50; ++round) {
+    const pid_t game = Start(Headless("3600"));
+    seed = seed * 1664525u + 1013904223u;
+    if (round % 5 == 0) waitForPlay();  // most kills land at random, some surely in play
+    std::this_thread::sleep_for(std::chrono::milliseconds(20 + (seed >> 16) % 160));
+    kill(game, SIGKILL);
+    Wait(game);
+    if (round == 0) {
+      ASSERT_TRUE(Stored("Money")) << Output();  // the first run restored the save into the store
+    }
+    expectNoLoss("after kill " + std::to_string(round));
+  }
+  EXPECT_GT(grew, 0) << "the runs earned nothing before their kills";
+
+  // A closed terminal quits as a quit does: the save file holds what the store holds.
+  const pid_t hungUp = Start(Headless("3600"));
+  waitForPlay();
+  kill(hungUp, SIGHUP);
+  const Ended e = Wait(hungUp);
+  EXPECT_EQ(e.status, 128 + SIGHUP) << Output();
+  expectNoLoss("after a hang-up");
+
+  // The save file is damaged: the game goes on from the kept copy, with the store's newer values.
+  const std::string damaged = "not a save at all";
+  WriteBytes(SavePath(), damaged);
+  EXPECT_EQ(Run(Headless("30")).status, 0) << Output();
+  expectNoLoss("after a start from the kept copy");
+  EXPECT_EQ(ReadBytes(SavePath() + ".unreadable"), damaged);
+
+  // The save file cannot be written: the run says so and ends with status 1, the store keeps all.
+  fs::create_directories(SavePath() + ".tmp");
+  const Ended failed = Run(Headless("30"));
+  EXPECT_EQ(failed.status, 1) << Output();
+  EXPECT_NE(Output().find("could not write the save file"), std::string::npos) << Output();
+  expectNoLoss("after a failed save-file write");
+  fs::remove_all(SavePath() + ".tmp");
+  EXPECT_EQ(Run(Headless("30")).status, 0) << Output();
+  expectNoLoss("after a good run");
+}
+
+// A file that is JSON but not a whole game is refused like a damaged one: the kept copy and the
+// player's values stay as they were, and the refused file is kept aside as it came.
+TEST_F(CatcafeTest, ThinRecordsLeaveTheGameAndTheKeptCopyAsTheyWere) {
+  MakePlayedFolder();
+  ASSERT_EQ(Run(Headless("1")).status, 0) << Output();
+  ASSERT_EQ(Run(Headless("1")).status, 0) << Output();  // a kept copy now beside the file
+  const std::string kept = ReadBytes(SavePath() + ".bak");
+  ASSERT_FALSE(kept.empty());
+  const auto json = game::DecodeSaveFile(ReadBytes(SavePath()));
+  ASSERT_TRUE(json);
+  nlohmann::ordered_json noLists = nlohmann::ordered_json::parse(*json);
+  for (auto& [name, value] : noLists.items()) {
+    if (value.is_array()) value = nlohmann::ordered_json::array();
+  }
+  for (const std::string& thin : {std::string("{}"), std::string(R"({"Money":5})"), noLists.dump()}) {
+    SCOPED_TRACE(thin.substr(0, 40));
+    const int64_t money = StoredNumber("Money");
+    WriteBytes(SavePath(), thin);
+    EXPECT_EQ(Run(Headless("1")).status, 0) << Output();
+    EXPECT_EQ(ReadBytes(SavePath() + ".bak"), kept);
+    EXPECT_EQ(ReadBytes(SavePath() + ".unreadable"), thin);
+    EXPECT_GE(StoredNumber("Money"), money);
+    EXPECT_GE(money, 123'456);
+    fs::remove(SavePath() + ".unreadable");
+  }
+}
+
+// A save the game may not read is never deleted nor written over: it is kept aside with its bytes
+// and its mode, and the game goes on from the kept copy; with neither readable it does not start.
+TEST_F(CatcafeTest, ASaveTheGameMayNotReadIsKeptAsItWas) {
+  MakePlayedFolder();
+  ASSERT_EQ(Run(Headless("1")).status, 0) << Output();
+  ASSERT_EQ(Run(Headless("1")).status, 0) << Output();
+  const std::string bytes = ReadBytes(SavePath());
+  fs::permissions(root_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  for (const auto& entry : fs::directory_iterator(dataDir_)) {
+    if (chown(entry.path().c_str(), 65534, 65534) != 0 && geteuid() == 0) GTEST_SKIP() << "cannot hand the files over";
+  }
+  if (chown(dataDir_.c_str(), 65534, 65534) != 0 && geteuid() == 0) GTEST_SKIP() << "cannot hand the folder over";
+  fs::permissions(SavePath(), fs::perms::none);
+  ChildOptions unprivileged;
+  unprivileged.unprivileged = true;
+
+  const Ended e = Run(Headless("1"), unprivileged);
+  if (e.status == 77) GTEST_SKIP() << "cannot drop root's rights here";
+  EXPECT_EQ(e.status, 0) << Output();
+  const std::string aside = SavePath() + ".unreadable";
+  ASSERT_TRUE(fs::exists(aside)) << Output();
+  EXPECT_EQ(fs::status(aside).permissions() & fs::perms::all, fs::perms::none);
+  EXPECT_EQ(ReadBytes(aside), bytes);
+  EXPECT_GE(StoredNumber("Money"), 123'456);
+
+  // Neither the file nor its kept copy can be read: no start, status 1, nothing moved or written.
+  fs::permissions(SavePath() + ".bak", fs::perms::none);
+  fs::permissions(SavePath(), fs::perms::none);
+  const std::string file = ReadBytes(SavePath()), keptCopy = ReadBytes(SavePath() + ".bak");
+  const Ended refused = Run(Headless("1"), unprivileged);
+  EXPECT_EQ(refused.status, 1) << Output();
+  EXPECT_NE(Output().find(dataDir_), std::string::npos) << Output();
+  EXPECT_EQ(ReadBytes(SavePath()), file);
+  EXPECT_EQ(ReadBytes(SavePath() + ".bak"), keptCopy);
+}
+
+TEST_F(CatcafeTest, ASecondGameOnAFolderInUseIsRefused) {
+  const pid_t first = Start(Headless("1e9"));
+  const auto deadline = std::chrono::steady_clock::now() + 30s;
+  while (!Stored("Time") && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(20ms);
+  ASSERT_TRUE(Stored("Time"));
+  const std::string firstOutput = outPath_;
+  outPath_ = (root_ / "second.txt").string();
+  const Ended second = Run(Headless("1"));
+  EXPECT_EQ(second.status, 1);
+  EXPECT_NE(Output().find(dataDir_), std::string::npos) << Output();
+  EXPECT_NE(Output().find("in use"), std::string::npos) << Output();
+  outPath_ = firstOutput;
+  kill(first, SIGTERM);
+  EXPECT_EQ(Wait(first).status, 128 + SIGTERM);
+}
+
+// A damaged store is kept aside and made again from the save file; the player is told once.
+TEST_F(CatcafeTest, ADamagedStoreIsKeptAsideAndMadeAgainFromTheSave) {
+  MakePlayedFolder();
+  ASSERT_EQ(Run(Headless("1")).status, 0) << Output();
+  for (const char* part : {"-wal", "-shm"}) fs::remove(StorePath() + part);
+  const std::string garbage(8192, 'x');
+  WriteBytes(StorePath(), garbage);
+  const Ended e = Run(Headless("1"));
+  EXPECT_EQ(e.status, 0) << Output();
+  EXPECT_EQ(ReadBytes(StorePath() + ".damaged"), garbage);
+  EXPECT_GE(StoredNumber("Money"), 123'456) << Output();
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ using platform::HttpRequest;
 using platform::HttpResult;
 using platform::MainQueue;
 
-// Answers "/version" with 200, "/big" with more than the size cap, "/slow" never,
-// and everything else with a 404 page.
+// Answers "/version" with 200, "/big" with more than the size cap, "/slow" never, "/cut…"
+// with a header cut short, and everything else with a 404 page.
 class LoopbackServer {
  public:
   LoopbackServer() {
@@ -71,6 +71,13 @@ class LoopbackServer {
       std::string path = request.substr(4, request.find(' ', 4) - 4);
       if (path == "/slow") {
         held.push_back(client);
+        continue;
+      }
+      if (path.rfind("/cut", 0) == 0) {
+        // The connection closes inside the header.
+        const std::string cut = path == "/cut-status" ? "HTTP/1.1 20" : "HTTP/1.1 200 OK\r\nContent-Le";
+        send(client, cut.data(), cut.size(), MSG_NOSIGNAL);
+        close(client);
         continue;
       }
       std::string status = "200 OK";
@@ -144,6 +151,18 @@ TEST_F(HttpTest, NotFoundIsAnAnswerNotANetworkError) {
   EXPECT_FALSE(request->Result().networkError);
   EXPECT_EQ(request->Result().status, 404);
   EXPECT_EQ(request->Result().body, "<html>missing</html>");
+}
+
+TEST_F(HttpTest, AnAnswerCutInsideItsHeaderIsANetworkError) {
+  CurlHttpClient client(queue);
+  for (const char* path : {"/cut-header", "/cut-status"}) {
+    auto request = client.Get(server.Url(path), 5.0, nullptr);
+    PumpUntilDone(queue, *request);
+    ASSERT_TRUE(request->Done());
+    EXPECT_TRUE(request->Result().networkError) << path;
+    EXPECT_FALSE(request->Result().error.empty()) << path;
+    EXPECT_TRUE(request->Result().body.empty()) << path;
+  }
 }
 
 TEST_F(HttpTest, SilentServerEndsInATimeout) {

@@ -37,10 +37,14 @@ TEST(AppOptions, ValuesThatWouldRunWronglyAreUsageErrors) {
       {"--language", "korean"}, {"--language", "Chinese (Singapore)"},
       {"--language", ""},       {"--language"},            {"--seed", "-3"},
       {"--seed", "4294967296"}, {"--fast"},
+      // An empty folder would be the player's own; a flag is never a folder.
+      {"--data-dir", ""},       {"--data-dir", "--run-for", "0"}, {"--data-dir"},
+      {"--screenshot", "--headless"}, {"--time-server", ""},
   };
   for (const auto& args : bad) {
     const ParsedOptions p = ParseAppOptions(args);
     EXPECT_NE(p.error, "") << args[0] << " " << (args.size() > 1 ? args[1] : "(none)");
+    EXPECT_TRUE(p.options.dataDir.empty() || p.options.dataDir.rfind("--", 0) != 0);
   }
 }
 
