@@ -113,10 +113,18 @@ void BagManager::BagSetUICall() {
 void BagManager::BagSetUiInit() {
   for (platform::GameObject& slot : items) slot.SetActive(false);
   const auto slots = bag_tables::GridSlots();
+  bool empty = true;
   for (size_t i = 0; i < slots.size() && i < items.size(); ++i) {
     const int* count = CountOfKind(slots[i].kind);
-    if (count && *count > 0) items[i].SetActive(true);
+    if (count && *count > 0) {
+      items[i].SetActive(true);
+      empty = false;
+    }
   }
+  // An empty bag says so rather than showing a bare panel.
+  bagEmptyTxt.SetActive(empty);
+  const int language = platform::LanguageIndex(Language());
+  if (empty && language >= 0) bagEmptyTxt.SetText(bag_tables::kEmptyBagLine[static_cast<size_t>(language)]);
 }
 
 void BagManager::BagSetUIExit() {

@@ -110,6 +110,8 @@ void BuildBagWindow(World& w, GameObject canvas, BagManager& bag) {
   // The 60-use booster has no slot; its highlight is never seen.
   bag.itemSelectBackImg[bag_tables::kCookBooster60] = Frame(w, "ItemSelectBackImg9", bag.bagSet);
 
+  bag.bagEmptyTxt = Label(w, "BagEmptyTxt", bag.bagSet, {0, 120, 0}, {840, 200}, 32);
+  bag.bagEmptyTxt.SetActive(false);
   bag.bagDescPopup = Panel(w, "BagDescPopup", bag.bagSet, kDescPopupAt, {840, 320}, kWhite);
   bag.itemDescTxt = Label(w, "ItemDescTxt", bag.bagDescPopup, {-110, 50, 0}, {580, 180}, 30);
   bag.itemCntTxt = Label(w, "ItemCntTxt", bag.bagDescPopup, {-110, -100, 0}, {580, 60}, 30);

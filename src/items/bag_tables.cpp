@@ -54,6 +54,10 @@ constexpr const char* kLangKeys[5] = {"ko", "en", "ja", "zh_hans", "zh_hant"};
 
 const Five kCountLabel = {"보유 갯수 : ", "The Number : ", "保有数 : ", "持有数量 : ", "持有數量 : "};
 const Five kUseLabel = {"사용하기", "Use", "使用", "使用", "使用"};
+const Five kEmptyBagLine = {"가방이 비어 있다냥.\n상점과 미션에서 아이템을 얻을 수 있다냥~",
+                            "Your bag is empty, meow.\nItems come from the shop and from missions.",
+                            "カバンは空っぽにゃん。\nアイテムはショップやミッションで手に入るにゃん。",
+                            "背包是空的喵。\n可以在商店和任务中获得道具喵~", "背包是空的喵。\n可以在商店和任務中獲得道具喵~"};
 const Five kCatNipUsingLabel = {"캣닢 사용중", "Using catnip", "キャットニップ使用中", "猫薄荷使用中", "貓薄荷使用中"};
 const char* const kUnknownCatName = "- ????? -";
 const char* const kCatNipTutorialSpeaker = "- 카운터냥 타로 -";

@@ -46,6 +46,7 @@ int BoosterUses(int kind);
 
 extern const Five kCountLabel;      // put in front of the count
 extern const Five kUseLabel;        // the use button of boosters, nutrients and catnip
+extern const Five kEmptyBagLine;    // the bag's line while it holds nothing
 extern const Five kCatNipUsingLabel;  // the catnip use button while a lure runs
 extern const char* const kUnknownCatName;
 

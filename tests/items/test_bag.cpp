@@ -25,6 +25,8 @@
 #include "harness/GameHarness.h"
 #include "harness/PointerChecks.h"
 #include "items/bag_tables.h"
+#include "platform/render/render.h"
+#include "shop/DayCheckManager.h"
 #include "platform/sound.h"
 #include "harness/RigTest.h"
 
@@ -182,6 +184,39 @@ TEST_F(BagTest, NutrientsBecomeTwoWateringsEach) {
   EXPECT_TRUE(bag.bagSet.activeSelf());
   EXPECT_FALSE(bag.bagDescPopup.activeSelf());
   EXPECT_FALSE(bag.items[17].activeSelf());
+}
+
+TEST_F(BagTest, AnEmptyBagSaysSoInTheChosenLanguage) {
+  struct Case {
+    const char* language;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"Korean", "가방이 비어 있다냥.\n상점과 미션에서 아이템을 얻을 수 있다냥~"},
+      {"English", "Your bag is empty, meow.\nItems come from the shop and from missions."},
+      {"Japanese", "カバンは空っぽにゃん。\nアイテムはショップやミッションで手に入るにゃん。"},
+  };
+  bag.catNip = 0;
+  for (const Case& c : cases) {
+    Language(c.language);
+    ASSERT_TRUE(h.Tap(bag.bagPosition));
+    ASSERT_EQ(LitSlots(), 0);
+    EXPECT_TRUE(bag.bagEmptyTxt.activeSelf()) << c.language;
+    EXPECT_EQ(bag.bagEmptyTxt.text(), c.line);
+    bag.BagSetUIExit();
+  }
+  platform::HeadlessScreen screen(540, 960);
+  h.scene->dayCheckManager->dayCheckSet.SetActive(false);  // the day's check-in board, not under test
+  ASSERT_TRUE(h.Tap(bag.bagPosition));
+  screen.Draw(h.engine.objects);
+  ASSERT_TRUE(screen.SavePng(::testing::TempDir() + "bag_empty.png"));
+  bag.BagSetUIExit();
+
+  // One thing in it: the slot shows and the line goes.
+  bag.sandWatch5Min = 1;
+  ASSERT_TRUE(h.Tap(bag.bagPosition));
+  EXPECT_EQ(LitSlots(), 1);
+  EXPECT_FALSE(bag.bagEmptyTxt.activeSelf());
 }
 
 TEST_F(BagTest, SlotsLightForTheKindsOwnedAndDescribeThem) {
