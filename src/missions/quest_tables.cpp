@@ -39,8 +39,8 @@ constexpr QuestRow kQuests[] = {
      "A customer is asking for a comic book, but there's no comic book... (Murmuring) How can there be no "
      "comic book in a book cafe?"},
     {1012, kQuest, 0, "- Buying comic books -",
-     "'Red Cape Cat' is a book that I really like. Oh! Bad wolf. If I were the main character, I would "
-     "scold the wolf."},
+     "'Detective Nyarlock' is a book I really like, meow. Who took the missing fish? If I were the detective, "
+     "I'd have caught the thief on page one!"},
     {1013, kQuest, 0, "- Acquire fish -", "The customer who read the book paid for it. Let's pick it up!"},
     {2001, kQuest, 0, "- Acquire fish -", "You got income from picking up money.Meow."},
     {2002, kQuest, 0, "- 리소스 설명 -",

@@ -113,6 +113,23 @@ TEST_F(QuestTableTest, NewComicQuestsNameTheirBookFromTheCatalogue) {
   }
 }
 
+TEST_F(QuestTableTest, TheLineAfterTheFirstBookSpeaksOfThatBook) {
+  // Quest 1012 follows the tutorial's first book buy: the first comic book of the catalogue.
+  ItemCatalogue catalogue;
+  BuildItemCatalogue(catalogue);
+  const ItemVO& book = catalogue.comicBookItemList.front();
+  const QuestVO* quest = nullptr;
+  for (const QuestVO& q : quests) {
+    if (q.questID == 1012) quest = &q;
+  }
+  ASSERT_NE(quest, nullptr);
+  EXPECT_NE(quest->questDesc.find(book.itemName), std::string::npos) << quest->questDesc;
+  EXPECT_NE(quest->questEnDesc.find(book.itemEnName), std::string::npos) << quest->questEnDesc;
+  EXPECT_NE(quest->questJapanDesc.find(book.itemJapanName), std::string::npos) << quest->questJapanDesc;
+  EXPECT_NE(quest->questCh0Desc.find(book.itemCh0Name), std::string::npos) << quest->questCh0Desc;
+  EXPECT_NE(quest->questCh1Desc.find(book.itemCh1Name), std::string::npos) << quest->questCh1Desc;
+}
+
 TEST(QuestTexts, IntroSpeakersAndUnknownLanguages) {
   const auto english = IntroTexts("English");
   ASSERT_EQ(english.size(), 8u);
