@@ -132,6 +132,13 @@ TEST_F(CatalogueTest, TheDiariesPlayTheirMusicAndHoldTheSwipesOff) {
   h.RunFor(0.6);
   Snap("catalogue_diary.png");
   EXPECT_FALSE(cats.pictureDiaryDescTxt.text().empty());
+  cats.PictureDiaryUiExit();
+  cats.SelectGuestCatPopUp(1);
+  cats.CatStoryQuestListUICall();
+  cats.PictureDiaryUiCall();
+  h.RunFor(0.6);
+  EXPECT_NE(cats.pictureDiaryDescTxt.text().find("꾹꾹이"), std::string::npos);
+  Snap("catalogue_diary_candy.png");
 }
 
 TEST(PictureDiaryTexts, ThirtyTwoKeysOfFiveTitlesEach) {
@@ -144,6 +151,15 @@ TEST(PictureDiaryTexts, ThirtyTwoKeysOfFiveTitlesEach) {
     for (int l = 0; l < 5; ++l) {
       EXPECT_FALSE(cats.PictureDiaryTitle[s][static_cast<size_t>(l)].empty()) << s << " " << l;
       EXPECT_FALSE(cats.PictureDiaryTitle2[s][static_cast<size_t>(l)].empty()) << s << " " << l;
+      EXPECT_FALSE(cats.PictureDiaryDesc[s][static_cast<size_t>(l)].empty()) << s << " " << l;
+      EXPECT_FALSE(cats.PictureDiaryDesc2[s][static_cast<size_t>(l)].empty()) << s << " " << l;
+    }
+    // Each language has its own entry; traditional Chinese is not the simplified text again.
+    for (int a = 0; a < 5; ++a) {
+      for (int b = a + 1; b < 5; ++b) {
+        EXPECT_NE(cats.PictureDiaryDesc[s][static_cast<size_t>(a)], cats.PictureDiaryDesc[s][static_cast<size_t>(b)]) << s;
+        EXPECT_NE(cats.PictureDiaryDesc2[s][static_cast<size_t>(a)], cats.PictureDiaryDesc2[s][static_cast<size_t>(b)]) << s;
+      }
     }
   }
   EXPECT_EQ(cats.PictureDiaryTitle[16][0], "블루베리");
