@@ -89,10 +89,21 @@ TEST(CashShopPlay, EveryRewardedAdvertGrantsItsRewardOnceAndItsButtonWorksAgain)
          EXPECT_EQ(bag.groupRoomTicketResale, 1);
          EXPECT_TRUE(p.shop().bagPlusExImg.activeSelf());
        }},
-      // The submarine game's window is not built yet: only its hearts are looked at.
       {"FlatbirdHeart", [](Played& p) { p.h.scene->flatBirdManager->presentGameHeart = 0; },
-       [](Played&) { return platform::GameObject(); },
+       [](Played& p) { return p.h.scene->flatBirdManager->heartPlusAdBtn[0]; },
        [](Played& p) { EXPECT_EQ(p.h.scene->flatBirdManager->presentGameHeart, 5); }},
+      // The weekly ladder's first present, doubled: 2 cans of water, 10,000 money and 2 fish cans.
+      {"Present",
+       [](Played& p) {
+         p.h.scene->flatBirdManager->totalScore = 100;
+         p.h.scene->flatBirdManager->PresentGetUICall(0);
+       },
+       [](Played& p) { return p.h.scene->flatBirdManager->presentGetAdBtn[0]; },
+       [](Played& p) {
+         EXPECT_EQ(p.gm().Money(), 10000);
+         EXPECT_EQ(p.gm().CashMoney(), 2);
+         EXPECT_TRUE(p.h.scene->flatBirdManager->presentGetBool[0]);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
