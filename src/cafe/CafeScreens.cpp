@@ -19,6 +19,8 @@ using platform::World;
 using platform::ui::Label;
 using platform::ui::Panel;
 
+using platform::ui::NoTaps;
+
 namespace {
 
 GameObject Spot(World& w, const std::string& name, GameObject parent, Vec3 position) {
@@ -26,10 +28,6 @@ GameObject Spot(World& w, const std::string& name, GameObject parent, Vec3 posit
   o.SetLocalPosition(position);
   o.SetSizeDelta({0, 0});
   return o;
-}
-
-void NoTaps(GameObject o) {
-  if (platform::Image* image = o.GetImage()) image->raycastTarget = false;
 }
 
 // The floor, seen from above: the counter along the top, two rows of three tables with their money boxes

@@ -55,10 +55,6 @@ std::string Word(const Five& words, const std::string& language) {
   return word ? *word : words[1];
 }
 
-void NoTaps(GameObject o) {
-  if (platform::Image* image = o.GetImage()) image->raycastTarget = false;
-}
-
 GameObject Badge(World& w, const std::string& name, GameObject parent, Vec3 at, Color color = kBadge) {
   GameObject badge = Panel(w, name, parent, at, {48, 48}, color);
   Label(w, name + "Txt", badge, {0, 0, 0}, {48, 48}, 32, kWhite, "!");

@@ -37,10 +37,6 @@ struct Texts {
   std::string operator()(const gd::Five& five) const { return kept->Say(five, language); }
 };
 
-void NoTaps(GameObject o) {
-  if (platform::Image* image = o.GetImage()) image->raycastTarget = false;
-}
-
 GameObject Dim(World& w, const std::string& name, GameObject parent, std::function<void()> onTap) {
   GameObject dim = Panel(w, name, parent, {0, 0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight}, kDim);
   if (onTap) {

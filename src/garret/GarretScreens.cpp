@@ -41,10 +41,6 @@ struct Texts {
   std::string operator()(const gt::Five& five) const { return kept->Say(five, language); }
 };
 
-void NoTaps(GameObject o) {
-  if (platform::Image* image = o.GetImage()) image->raycastTarget = false;
-}
-
 GameObject Mark(World& w, const std::string& name, GameObject parent, Vec3 at) {
   GameObject mark = Panel(w, name, parent, at, {44, 44}, kMark, "UI/NewMark");
   NoTaps(mark);

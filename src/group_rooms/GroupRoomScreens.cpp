@@ -82,10 +82,6 @@ std::string Say(const Texts& t, const std::string& language) {
   return s ? *s : t[1];
 }
 
-void NoTaps(GameObject o) {
-  if (platform::Image* image = o.GetImage()) image->raycastTarget = false;
-}
-
 GameObject Still(World& w, const std::string& name, GameObject parent, Vec3 at, Vec2 size, const std::string& sprite) {
   GameObject o = Panel(w, name, parent, at, size, kWhite, sprite);
   NoTaps(o);

@@ -49,10 +49,6 @@ constexpr int kCatColumns = 5;
 constexpr Vec3 kBagButtonTarget{350, 768, 0};
 constexpr float kBagButtonTargetSize = 110;
 
-void NoTaps(GameObject o) {
-  if (platform::Image* image = o.GetImage()) image->raycastTarget = false;
-}
-
 GameObject Dim(World& w, const std::string& name, GameObject parent, Vec3 at, Vec2 size, bool button) {
   GameObject dim = Panel(w, name, parent, at, size, kDim);
   if (button) {

@@ -45,10 +45,6 @@ constexpr float kViewportY = -130;
 constexpr float kEntryW = 300, kEntryH = 370;
 constexpr float kColumnX[3] = {-315, 0, 315};
 
-void NoTaps(GameObject o) {
-  if (platform::Image* image = o.GetImage()) image->raycastTarget = false;
-}
-
 // What one list shows and where its entry parts go.
 struct ListParts {
   std::string name;

@@ -26,16 +26,6 @@ constexpr Color kOrange{0.90f, 0.55f, 0.30f, 1};
 constexpr Color kSlot{0.98f, 0.94f, 0.86f, 1};
 constexpr Color kReasonRed{0.75f, 0.20f, 0.15f, 1};
 
-void NoTaps(GameObject o) {
-  if (platform::Image* image = o.GetImage()) image->raycastTarget = false;
-}
-
-GameObject Dim(World& w, const std::string& name, GameObject parent) {
-  GameObject dim = Panel(w, name, parent, {0, 0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight}, kDim);
-  dim.SetActive(false);
-  return dim;
-}
-
 GameObject Picture(World& w, const std::string& name, GameObject parent, Vec3 at, platform::Vec2 size,
                    const std::string& sprite) {
   GameObject o = Panel(w, name, parent, at, size, kWhite, sprite);
@@ -132,7 +122,7 @@ void BuildResultScreen(World& w, GameObject back, GameObject canvas, FishGameMan
 }
 
 void BuildSkillShop(World& w, GameObject canvas, FishGameManager& m) {
-  m.skillShopFadeBlack = Dim(w, "FishSkillShopFadeBlack", canvas);
+  m.skillShopFadeBlack = WindowDim(w, "FishSkillShopFadeBlack", canvas);
   m.skillShop = Panel(w, "FishSkillShop", canvas, {0, 0, 0}, {760, 820}, kWindowCream);
   m.skillImg = Picture(w, "FishSkillImg", m.skillShop, {0, 250, 0}, {180, 180}, f::kSkillSprite[0]);
   m.skillNameTxt = Label(w, "FishSkillNameTxt", m.skillShop, {0, 110, 0}, {700, 70}, 44);

@@ -39,16 +39,6 @@ constexpr std::array<Vec3, t::kSlots> kCardAt = {{{-220, 300, 0}, {220, 300, 0},
 constexpr platform::Vec2 kCardSize{360, 390};
 const t::Five kPlayLabel = {"플레이", "Play", "プレイ", "开始游戏", "開始遊戲"};
 
-void NoTaps(GameObject o) {
-  if (platform::Image* image = o.GetImage()) image->raycastTarget = false;
-}
-
-GameObject Dim(World& w, const std::string& name, GameObject parent) {
-  GameObject dim = Panel(w, name, parent, {0, 0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight}, kDim);
-  dim.SetActive(false);
-  return dim;  // a raycast target: taps behind a window go nowhere
-}
-
 GameObject Close(World& w, const std::string& name, GameObject parent, Vec3 at) {
   return ButtonBox(w, name, parent, at, {80, 80}, kCloseRed, "X");
 }
@@ -103,7 +93,7 @@ void BuildHub(World& w, SceneContext& scene, MiniGameManager& m, const std::stri
 }
 
 void BuildUnlockDialog(World& w, GameObject canvas, MiniGameManager& m) {
-  m.miniGameOpenUIFadeBlack = Dim(w, "MiniGameOpenUIFadeBlack", canvas);
+  m.miniGameOpenUIFadeBlack = WindowDim(w, "MiniGameOpenUIFadeBlack", canvas);
   m.miniGameOpenUISet = Panel(w, "MiniGameOpenUISet", canvas, {0, 0, 0}, {780, 560}, kWindowCream);
   m.miniGameOpenUITitleTxt = Label(w, "MiniGameOpenUITitleTxt", m.miniGameOpenUISet, {0, 150, 0}, {720, 120}, 40);
   GameObject confirm = ButtonBox(w, "MiniGameLockOpenBtn", m.miniGameOpenUISet, {0, -60, 0}, {440, 120}, kGreenButton, " ");
@@ -208,7 +198,7 @@ void BuildDdongWindow(World& w, GameObject canvas, MiniGameManager& m, DdongVoid
 
 void BuildArcadeHeartPlus(World& w, GameObject canvas, ArcadeGameManager& game, const std::string& prefix,
                           const std::string& language) {
-  game.heartPlusFadeBlack = Dim(w, prefix + "HeartPlusFadeBlack", canvas);
+  game.heartPlusFadeBlack = WindowDim(w, prefix + "HeartPlusFadeBlack", canvas);
   game.heartPlusSet = Panel(w, prefix + "HeartPlusSet", canvas, {0, 0, 0}, {720, 520}, kWindowCream);
   Label(w, prefix + "HeartPlusTitleTxt", game.heartPlusSet, {0, 180, 0}, {600, 80}, 44, kInk,
         t::Word(t::kHeartPlusTitle, language));
@@ -264,7 +254,7 @@ void BuildMiniGameScreens(World& world, GameObject canvas, SceneContext& scene) 
   m.resourceSet = {canvas.Find("TopBar")};
   BuildHub(world, scene, m, language);
   // The shared backdrop of the game windows: it takes every tap behind them.
-  m.miniGameBlack = Dim(world, "MiniGameBlack", canvas);
+  m.miniGameBlack = WindowDim(world, "MiniGameBlack", canvas);
   scene.swipeControlsManager->miniGameBlack = m.miniGameBlack;
   BuildUnlockDialog(world, canvas, m);
   DdongVoidManager& ddong = *scene.ddongVoidManager;

@@ -31,16 +31,6 @@ constexpr Color kBar{0.20f, 0.35f, 0.55f, 0.92f};
 constexpr Color kSlot{0.98f, 0.94f, 0.86f, 1};
 constexpr Color kRowBack{0.93f, 0.96f, 1.0f, 1};
 
-void NoTaps(GameObject o) {
-  if (platform::Image* image = o.GetImage()) image->raycastTarget = false;
-}
-
-GameObject Dim(World& w, const std::string& name, GameObject parent) {
-  GameObject dim = Panel(w, name, parent, {0, 0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight}, kDim);
-  dim.SetActive(false);
-  return dim;  // a raycast target: taps behind a window go nowhere
-}
-
 std::string Word(const t::Five& texts, const std::string& language) {
   const std::string* text = platform::Pick(texts, language);
   return text ? *text : texts[1];
@@ -188,7 +178,7 @@ void BuildScorePanel(World& w, GameObject back, FlatBirdManager& bird, AdRewardM
 
 void BuildHeartWindow(World& w, GameObject canvas, FlatBirdManager& bird, AdRewardManager& adverts,
                       const std::string& language) {
-  bird.heartPlusFadeBlackSet = Dim(w, "HeartPlusFadeBlackSet", canvas);
+  bird.heartPlusFadeBlackSet = WindowDim(w, "HeartPlusFadeBlackSet", canvas);
   bird.heartPlusSet = Panel(w, "HeartPlusSet", canvas, {0, 0, 0}, {720, 620}, kWindowCream);
   Label(w, "HeartPlusTitleTxt", bird.heartPlusSet, {0, 230, 0}, {600, 80}, 44, kInk, Word(t::kHeartWindowTitle, language));
   bird.presentGameHeartTxt.push_back(Label(w, "HeartPlusHeartTxt", bird.heartPlusSet, {0, 130, 0}, {400, 70}, 40, kInk));
@@ -207,7 +197,7 @@ void BuildHeartWindow(World& w, GameObject canvas, FlatBirdManager& bird, AdRewa
   close.GetButton()->AddListener([&bird] { bird.HeartPlusUIExit(); });
   bird.heartPlusSet.SetActive(false);
 
-  bird.heartPlusConFirmFadeBlack = Dim(w, "HeartPlusConFirmFadeBlack", canvas);
+  bird.heartPlusConFirmFadeBlack = WindowDim(w, "HeartPlusConFirmFadeBlack", canvas);
   bird.heartPlusConFirm = Panel(w, "HeartPlusConFirm", canvas, {0, 0, 0}, {620, 420}, kWindowCream);
   Panel(w, "HeartPlusConFirmImg", bird.heartPlusConFirm, {0, 90, 0}, {120, 120}, kWhite, "UI/Heart");
   bird.heartPlusConFirmTxt = Label(w, "HeartPlusConFirmTxt", bird.heartPlusConFirm, {0, -30, 0}, {580, 70}, 34);
@@ -228,7 +218,7 @@ void Icons(World& w, GameObject parent, const std::string& name, std::array<Game
 
 void BuildPresentWindows(World& w, GameObject canvas, FlatBirdManager& bird, AdRewardManager& adverts,
                          const std::string& language) {
-  bird.presentListFadeBlack = Dim(w, "PresentListFadeBlack", canvas);
+  bird.presentListFadeBlack = WindowDim(w, "PresentListFadeBlack", canvas);
   bird.presentListSet = Panel(w, "PresentListSet", canvas, {0, 0, 0}, {900, 1500}, kWindowCream);
   Label(w, "PresentListTitleTxt", bird.presentListSet, {0, 680, 0}, {700, 80}, 44, kInk, Word(t::kPresentListTitle, language));
   GameObject close = Close(w, "PresentListExitBtn", bird.presentListSet, {410, 700, 0});
@@ -267,7 +257,7 @@ void BuildPresentWindows(World& w, GameObject canvas, FlatBirdManager& bird, AdR
   }
   bird.presentListSet.SetActive(false);
 
-  bird.presentGetFadeBlackSet = Dim(w, "PresentGetFadeBlackSet", canvas);
+  bird.presentGetFadeBlackSet = WindowDim(w, "PresentGetFadeBlackSet", canvas);
   bird.presentGetSet = Panel(w, "PresentGetSet", canvas, {0, 0, 0}, {760, 560}, kWindowCream);
   Icons(w, bird.presentGetSet, "PresentGet", bird.presentGetImg, bird.presentGetCntTxt);
   GameObject plain = ButtonBox(w, "PresentGetPlainBtn", bird.presentGetSet, {-170, -180, 0}, {280, 110}, kGreenButton,
@@ -280,7 +270,7 @@ void BuildPresentWindows(World& w, GameObject canvas, FlatBirdManager& bird, AdR
   getClose.GetButton()->AddListener([&bird] { bird.PresentGetUIExit(); });
   bird.presentGetSet.SetActive(false);
 
-  bird.presentGetSuccessFadeBlackSet = Dim(w, "PresentGetSuccessFadeBlackSet", canvas);
+  bird.presentGetSuccessFadeBlackSet = WindowDim(w, "PresentGetSuccessFadeBlackSet", canvas);
   bird.presentGetSuccessSet = Panel(w, "PresentGetSuccessSet", canvas, {0, 0, 0}, {760, 560}, kWindowCream);
   Icons(w, bird.presentGetSuccessSet, "PresentGetSucess", bird.presentGetSucessImg, bird.presentGetSucessCntTxt);
   bird.presentGetSuccessDoubleImg = Label(w, "PresentGetSuccessDoubleImg", bird.presentGetSuccessSet, {0, 200, 0},

@@ -47,4 +47,14 @@ GameObject Place(World& w, const std::string& name, GameObject canvas, Color flo
   return place;
 }
 
+void NoTaps(GameObject o) {
+  if (Image* image = o.GetImage()) image->raycastTarget = false;
+}
+
+GameObject WindowDim(World& w, const std::string& name, GameObject parent) {
+  GameObject dim = Panel(w, name, parent, {0, 0, 0}, {kCanvasWidth, kCanvasHeight}, kDim);
+  dim.SetActive(false);
+  return dim;
+}
+
 }  // namespace platform::ui

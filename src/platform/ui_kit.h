@@ -26,5 +26,10 @@ GameObject ButtonBox(World& w, const std::string& name, GameObject parent, Vec3 
 // is shown at a time.
 GameObject Place(World& w, const std::string& name, GameObject canvas, Color floor, bool shown,
                  const std::string& sprite = {});
+// A picture that lets taps through to what lies beneath it.
+void NoTaps(GameObject o);
+// The dimming behind a window over the whole canvas, hidden until the window opens; it takes the taps
+// meant for what lies behind the window.
+GameObject WindowDim(World& w, const std::string& name, GameObject parent);
 
 }  // namespace platform::ui

@@ -38,10 +38,6 @@ constexpr Vec2 kShopSize{940, 1500};
 constexpr float kRowHeight = 150;
 constexpr float kPageTop = 440;  // the first row's centre, in the shop window
 
-void NoTaps(GameObject o) {
-  if (platform::Image* image = o.GetImage()) image->raycastTarget = false;
-}
-
 GameObject Dim(World& w, const std::string& name, GameObject parent) {
   GameObject dim = Panel(w, name, parent, {0, 0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight}, kDim);
   NoTaps(dim);

@@ -36,10 +36,6 @@ constexpr Vec3 kQuestListButtonAt{477, -260, 0};
 constexpr Vec2 kQuestListButtonSize{120, 120};
 constexpr Vec2 kViewport{820, 860};
 
-void NoTaps(GameObject o) {
-  if (platform::Image* image = o.GetImage()) image->raycastTarget = false;
-}
-
 GameObject Badge(World& w, const std::string& name, GameObject parent, Vec3 at) {
   GameObject badge = Panel(w, name, parent, at, {48, 48}, kBadge);
   Label(w, name + "Txt", badge, {0, 0, 0}, {48, 48}, 32, kWhite, "!");

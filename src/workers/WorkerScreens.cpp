@@ -24,10 +24,6 @@ using namespace platform::ui;
 
 namespace {
 
-void NoTaps(GameObject o) {
-  if (platform::Image* image = o.GetImage()) image->raycastTarget = false;
-}
-
 GameObject Point(World& w, const std::string& name, GameObject place, Vec3 at) {
   GameObject o = w.Create(name, place);
   o.SetLocalPosition(at);
