@@ -6,7 +6,7 @@
 
 namespace game {
 
-class SceneContext;
+struct SceneContext;
 
 void BuildGroupRoomScreens(platform::World& w, platform::GameObject canvas, SceneContext& scene);
 
