@@ -294,7 +294,15 @@ TEST_F(CatcafeTest, ProgressNeverGoesBackAcrossKillsHangUpsAndBadFiles) {
   for (int round = 0; round < 50; ++round) {
     const pid_t game = Start(Headless("3600"));
     seed = seed * 1664525u + 1013904223u;
-    if (round % 5 == 0) waitForPlay();  // most kills land at random, some surely in play
+    if (round % 5 == 0) {
+      // Most kills land at random; some surely after the run has earned (a sanitizer build is slow to).
+      waitForPlay();
+      const auto deadline = std::chrono::steady_clock::now() + 30s;
+      while (StoredNumber("Money") <= money && StoredNumber("AutoMoney") <= tips &&
+             std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(5ms);
+      }
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(20 + (seed >> 16) % 160));
     kill(game, SIGKILL);
     Wait(game);
