@@ -12,6 +12,7 @@
 #include "minigames/PlayerMove.h"
 #include "minigames/submarine_tables.h"
 #include "missions/MissionManager.h"
+#include "platform/list_at.h"
 #include "platform/format.h"
 #include "platform/localization.h"
 #include "platform/physics.h"
@@ -32,11 +33,6 @@ constexpr int kHeartsPerPurchase = 5;
 constexpr int kHeartsForSale = 20;  // more hearts than this: nothing is sold
 constexpr float kCountWaits[5] = {0.5f, 1, 1, 1, 0.5f};
 constexpr float kPresentListRest = -1640;
-
-template <class T>
-T* At(std::vector<T>& list, int i) {
-  return i >= 0 && static_cast<size_t>(i) < list.size() ? &list[static_cast<size_t>(i)] : nullptr;
-}
 
 // "11 : 5" for 665 s: whole minutes, then the seconds without a leading zero.
 std::string Clock(float seconds) {
@@ -523,7 +519,7 @@ platform::Routine FlatBirdManager::PresentExImgCorutine() {
     for (int i = 0; i < kPresents; ++i) {
       const bool claimed = static_cast<size_t>(i) < presentGetBool.size() && presentGetBool[static_cast<size_t>(i)];
       const bool claimable = totalScore >= t::kPresentScoreSection[static_cast<size_t>(i)] && !claimed;
-      if (platform::GameObject* button = At(presentGetBtn, i)) button->SetInteractable(claimable);
+      if (platform::GameObject* button = platform::ItemAt(presentGetBtn, i)) button->SetInteractable(claimable);
       any = any || claimable;
     }
     presentExImg.SetActive(any);
@@ -537,12 +533,12 @@ void FlatBirdManager::PresentListUICall() {
   presentListFadeBlack.SetActive(true);
   if (presentGetBool.size() < static_cast<size_t>(kPresents)) presentGetBool.resize(kPresents, false);
   for (int i = 0; i < kPresents; ++i) {
-    if (platform::GameObject* label = At(presentListScoreTxt, i)) {
+    if (platform::GameObject* label = platform::ItemAt(presentListScoreTxt, i)) {
       label->SetText(platform::FormatN0(t::kPresentScoreSection[static_cast<size_t>(i)]));
     }
     const bool claimed = presentGetBool[static_cast<size_t>(i)];
-    if (platform::GameObject* button = At(presentGetBtn, i)) button->SetActive(!claimed);
-    if (platform::GameObject* mark = At(presentGetComplteBtn, i)) mark->SetActive(claimed);
+    if (platform::GameObject* button = platform::ItemAt(presentGetBtn, i)) button->SetActive(!claimed);
+    if (platform::GameObject* mark = platform::ItemAt(presentGetComplteBtn, i)) mark->SetActive(claimed);
   }
 }
 
@@ -631,8 +627,8 @@ void FlatBirdManager::PresnetGetSucess(const std::string& type) {
   PresentGetSucessImgSet(index);
   presentGetBool[static_cast<size_t>(index)] = true;
   presentExImg.SetActive(false);
-  if (platform::GameObject* button = At(presentGetBtn, index)) button->SetActive(false);
-  if (platform::GameObject* mark = At(presentGetComplteBtn, index)) mark->SetActive(true);
+  if (platform::GameObject* button = platform::ItemAt(presentGetBtn, index)) button->SetActive(false);
+  if (platform::GameObject* mark = platform::ItemAt(presentGetComplteBtn, index)) mark->SetActive(true);
 }
 
 void FlatBirdManager::PresentGetSucessExit() {

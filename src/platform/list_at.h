@@ -11,6 +11,16 @@ namespace platform {
 
 inline bool FlagAt(const std::vector<bool>& flags, std::size_t i) { return i < flags.size() && flags[i]; }
 
+// The entry at `i`, or null past either end.
+template <class T>
+T* ItemAt(std::vector<T>& list, long long i) {
+  return i >= 0 && static_cast<std::size_t>(i) < list.size() ? &list[static_cast<std::size_t>(i)] : nullptr;
+}
+template <class T>
+const T* ItemAt(const std::vector<T>& list, long long i) {
+  return i >= 0 && static_cast<std::size_t>(i) < list.size() ? &list[static_cast<std::size_t>(i)] : nullptr;
+}
+
 inline void SetActiveAt(const std::vector<GameObject>& objects, std::size_t i, bool shown) {
   if (i < objects.size()) objects[i].SetActive(shown);
 }

@@ -3,6 +3,7 @@
 #include "frame/GameManager.h"
 #include "items/BagManager.h"
 #include "items/ItemManager.h"
+#include "platform/list_at.h"
 #include "platform/format.h"
 #include "platform/localization.h"
 #include "platform/purchases.h"
@@ -17,13 +18,8 @@ namespace t = cash_shop_tables;
 
 namespace {
 
-template <class T>
-const T* At(const std::vector<T>& list, int i) {
-  return i >= 0 && static_cast<size_t>(i) < list.size() ? &list[static_cast<size_t>(i)] : nullptr;
-}
-
 void SetText(const std::vector<platform::GameObject>& labels, int i, const std::string& text) {
-  if (const platform::GameObject* label = At(labels, i)) label->SetText(text);
+  if (const platform::GameObject* label = platform::ItemAt(labels, i)) label->SetText(text);
 }
 
 std::string CountLabel(int count, int cap) {
@@ -159,7 +155,7 @@ void CashShopManager::CashShopTabChange(int tabIndex) {
 }
 
 int32_t CashShopManager::RowPrice(int row) const {
-  const ItemVO* item = At(specialItemList, row);
+  const ItemVO* item = platform::ItemAt(specialItemList, row);
   return item ? item->itemPrice : 0;
 }
 
@@ -171,7 +167,7 @@ void CashShopManager::ApplyAffordability() {
 }
 
 void CashShopManager::SpecialItemDescPopupUICall(int index) {
-  const ItemVO* item = At(specialItemList, index);
+  const ItemVO* item = platform::ItemAt(specialItemList, index);
   if (!item) return;
   services().sound->PostEvent("Click");
   selectItem = index;
@@ -182,7 +178,7 @@ void CashShopManager::SpecialItemDescPopupUICall(int index) {
   // The title is the row's label in the player's language (only the item set's differs from the Korean one).
   itemDescTitleTxt.SetText(item->Desc(services().localization->CurrentLanguage()));
   itemDescPopupDescTxt.SetText(item->Name(services().localization->CurrentLanguage()));
-  if (const std::string* sprite = At(itemDescSprite, index)) itemDescImg.SetSprite(*sprite);
+  if (const std::string* sprite = platform::ItemAt(itemDescSprite, index)) itemDescImg.SetSprite(*sprite);
   itemBuyBtnTxt.SetText(std::to_string(item->itemPrice));
   itemDescPopup.SetActive(true);
   itemDescPopupFadeBlack.SetActive(true);
@@ -219,7 +215,7 @@ void CashShopManager::MagicWatchPlusMinusBtn(int index) {
 }
 
 void CashShopManager::SpecialItemBuy() {
-  const ItemVO* item = At(specialItemList, selectItem);
+  const ItemVO* item = platform::ItemAt(specialItemList, selectItem);
   if (!item) return;
   GameManager& gm = *scene().gameManager;
   BagManager& bag = *scene().bagManager;
@@ -278,10 +274,10 @@ void CashShopManager::ItemBuySucessPopUpCall() {
     itemBuySucessTitleTxt.SetText(*title);
   }
   itemBuySucessImg.SetActive(true);
-  if (const std::string* sprite = At(itemDescSprite, selectItem)) itemBuySucessImg.SetSprite(*sprite);
+  if (const std::string* sprite = platform::ItemAt(itemDescSprite, selectItem)) itemBuySucessImg.SetSprite(*sprite);
   if (t::HasCountControl(selectItem)) {
     itemBuySucessDescTxt.SetText("x" + std::to_string(magicWatchBuyCnt));
-  } else if (const ItemVO* item = At(specialItemList, selectItem)) {
+  } else if (const ItemVO* item = platform::ItemAt(specialItemList, selectItem)) {
     itemBuySucessDescTxt.SetText(item->Desc(language));
   }
   itemBuySucessPopup.SetActive(true);

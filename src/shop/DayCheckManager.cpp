@@ -7,6 +7,7 @@
 #include "frame/GameManager.h"
 #include "items/ItemManager.h"
 #include "missions/QuestManager.h"
+#include "platform/list_at.h"
 #include "platform/tween.h"
 #include "platform/format.h"
 #include "platform/localization.h"
@@ -20,11 +21,6 @@ const std::array<std::string, 5> kCheckText = {"출석 체크", "Attendance Chec
                                                "點名"};
 const std::array<std::string, 5> kDoneText = {"출석 완료", "Attendance completed", "出席完了", "出席完毕",
                                               "出席完畢"};
-
-template <class T>
-T* At(std::vector<T>& list, std::size_t i) {
-  return i < list.size() ? &list[i] : nullptr;
-}
 
 // The board: ten check-in days, each paying money (picture 0) or fish cans (picture 1).
 struct Cell {
@@ -144,12 +140,12 @@ void DayCheckManager::DayCheckUIInit() {
   SetButtonFromToday();
   for (std::size_t i = 0; i < dayCheckList.size(); ++i) {
     const DayCheckVO& cell = dayCheckList[i];
-    if (auto* sprite = At(dayCheckRewardSprite, static_cast<std::size_t>(cell.dayCheckSpriteIndex))) {
-      if (auto* img = At(dayCheckRewardImg, i)) img->SetSprite(*sprite);
-      if (auto* img = At(dayCheckRewardMoveImg, i)) img->SetSprite(*sprite);
+    if (auto* sprite = platform::ItemAt(dayCheckRewardSprite, static_cast<std::size_t>(cell.dayCheckSpriteIndex))) {
+      if (auto* img = platform::ItemAt(dayCheckRewardImg, i)) img->SetSprite(*sprite);
+      if (auto* img = platform::ItemAt(dayCheckRewardMoveImg, i)) img->SetSprite(*sprite);
     }
-    if (auto* txt = At(daycheckRewardTxt, i)) txt->SetText(platform::FormatN0(cell.dayCheckRewardPrice));
-    if (auto* mark = At(stampIn, i)) mark->SetActive(i < dayCheckBool.size() && dayCheckBool[i]);
+    if (auto* txt = platform::ItemAt(daycheckRewardTxt, i)) txt->SetText(platform::FormatN0(cell.dayCheckRewardPrice));
+    if (auto* mark = platform::ItemAt(stampIn, i)) mark->SetActive(i < dayCheckBool.size() && dayCheckBool[i]);
   }
 }
 
