@@ -9,6 +9,7 @@
 #include "minigames/ArcadeGameManager.h"
 #include "minigames/DdongVoidManager.h"
 #include "minigames/FishGameManager.h"
+#include "minigames/LaundryScreens.h"
 #include "minigames/MiniGameManager.h"
 #include "minigames/MoleGameManager.h"
 #include "minigames/arcade_tables.h"
@@ -282,6 +283,7 @@ void BuildMiniGameScreens(World& world, GameObject canvas, SceneContext& scene) 
   BuildDdongWindow(world, canvas, m, ddong, language);
   // Last in the window: drawn over the rest of it.
   ddong.mainResourceSet = BuildArcadeCounterBar(world, m.ddongGameSet, ddong, "Ddong");
+  BuildLaundryScreens(world, canvas, scene);
 }
 
 }  // namespace game
