@@ -278,6 +278,7 @@ int main(int argc, char** argv) {
     return platform::RenderToPng(running->engine.objects, kShotWidth, kShotHeight, path, extras);
   };
   settings.versionUrl = o.versionUrl;
+  settings.couponCode = o.couponCode;
   settings.timeWait = kTimeWait;
   game::Session session(queue, std::move(owned), std::move(settings));
   running = &session;

@@ -68,6 +68,8 @@ class ComicBookManager : public Manager {
   void ComicBookRoomOpenUICall();
   void ComicBookRoomOpenStart();
   bool OpenButtonUsable() const;
+  // A tap on the gate's Open button while it is off: what the opening still needs.
+  void SayWhyNotOpen();
   void QuestGenerate();
   void QuestProgress();
   void NextQuestIndex();

@@ -107,7 +107,7 @@ void BuildNotice(World& w, GameObject canvas, GameManager& gm, UIManager& ui) {
   link.GetButton()->AddListener([&ui] { ui.BlogLinkNotice(); });
   gm.cuponTxt = Panel(w, "CuponTxt", gm.noticeSet, {0, -260, 0}, {520, 90}, kWhite);
   gm.cuponTxt.Add<platform::Text>().fontSize = 40;
-  gm.warningTxt = Label(w, "WarningTxt", gm.noticeSet, {0, -340, 0}, {700, 60}, 32, {0.85f, 0.2f, 0.2f, 1});
+  gm.warningTxt = Label(w, "WarningTxt", gm.noticeSet, {0, -352, 0}, {780, 90}, 28, {0.85f, 0.2f, 0.2f, 1});
   gm.warningTxt.SetActive(false);
   GameObject confirm = ButtonBox(w, "CuponConfirmBtn", gm.noticeSet, {0, -450, 0}, {300, 100}, kGreenButton, "OK");
   confirm.GetButton()->AddListener([&gm] { gm.CouPonInput(); });

@@ -7,6 +7,7 @@
 #include "cafe/BookCafeManager.h"
 #include "frame/DataManager.h"
 #include "frame/TimeServer.h"
+#include "frame/shell_tables.h"
 #include "items/ItemManager.h"
 #include "missions/MissionManager.h"
 #include "platform/format.h"
@@ -318,10 +319,16 @@ void GameManager::MoneySetInitPosition() {
 // ---- Coupon ----
 
 void GameManager::CouPonInput() {
-  if (cuponTxt.text() != couponCode) {
+  const std::string typed = cuponTxt.text();
+  if (typed != couponCode) {
+    // The refusal says why: nothing typed, or a code that does not match.
+    const auto& line = shell_tables::ShellText(typed.empty() ? "couponEmpty" : "couponWrong");
+    const std::string* text = services().localization->Pick(line);
+    warningTxt.SetText(text ? *text : line[1]);
     warningTxt.SetActive(true);
     return;
   }
+  warningTxt.SetActive(false);
   services().sound->PostEvent("MoneyGet");
   EarnMoney(kCouponReward);
   noticeSet.SetActive(false);

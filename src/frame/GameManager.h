@@ -90,8 +90,9 @@ class GameManager : public Manager {
 
   std::string autoMoneyType;  // mode of the last collect; "Ad" doubles the payout
   bool pauseBool = false;     // a pause came since the last resume
-  // A setting; never written to a log.
-  std::string couponCode = "48259173";
+  // A setting (--coupon-code); never written to a log.
+  static constexpr const char* kDefaultCouponCode = "48259173";
+  std::string couponCode = kDefaultCouponCode;
 
   static constexpr int32_t kCouponReward = 150'000;
   static constexpr int32_t kRelaunchAfterSeconds = 2'700;

@@ -10,7 +10,7 @@ namespace game {
 
 const char* AppUsage() {
   return "usage: catcafe [--data-dir DIR] [--language NAME] [--time-server HOST] [--version-url URL]\n"
-         "               [--offline] [--headless] [--run-for SECONDS] [--screenshot FILE] [--seed N]\n"
+         "               [--coupon-code DIGITS] [--offline] [--headless] [--run-for SECONDS] [--screenshot FILE] [--seed N]\n"
          "  NAME: Korean, English, Japanese, Chinese, \"Chinese(Taiwan)\" or \"Chinese (Hong Kong)\"\n";
 }
 
@@ -48,6 +48,15 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
       if (!value(o.timeServer)) return out;
     } else if (flag == "--version-url") {
       if (!value(o.versionUrl)) return out;
+    } else if (flag == "--coupon-code") {
+      if (!value(o.couponCode)) return out;
+      const bool eightDigits = o.couponCode.size() == 8 &&
+                               std::all_of(o.couponCode.begin(), o.couponCode.end(), [](char c) { return c >= '0' && c <= '9'; });
+      if (!eightDigits) {
+        out.error = "--coupon-code takes eight digits";  // the code itself is never echoed
+        o.couponCode.clear();
+        return out;
+      }
     } else if (flag == "--screenshot") {
       if (!value(o.screenshot)) return out;
     } else if (flag == "--run-for") {

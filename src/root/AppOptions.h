@@ -12,6 +12,7 @@ struct AppOptions {
   std::string language;    // empty: the saved or default language
   std::string timeServer;  // empty: the default time server
   std::string versionUrl;  // empty: the version text shipped with the game
+  std::string couponCode;  // empty: the game's own code; else eight digits
   bool offline = false;
   bool headless = false;
   double runFor = -1;  // seconds of game time; below 0 runs until the window closes

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "frame/DataManager.h"
+#include "frame/GameManager.h"
 #include "frame/LoadingManager.h"
 #include "frame/LoadingScreens.h"
 #include "frame/SceneMoveManager.h"
@@ -35,6 +36,7 @@ Session::Session(platform::MainQueue& mainQueue, std::unique_ptr<OwnedServices> 
   services.screenSize = std::move(settings.screenSize);
   services.captureScreen = std::move(settings.captureScreen);
   scene = std::make_unique<GameScene>(services, timeServer);
+  if (!settings.couponCode.empty()) scene->gameManager->couponCode = settings.couponCode;
   // The game scene's own loader starts the game afresh.
   scene->sceneMoveManager->loadSceneAsync = [this](int) {
     reload_ = std::make_shared<platform::SceneLoadOperation>();

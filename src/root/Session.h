@@ -25,6 +25,8 @@ struct SessionSettings {
   std::function<bool(const std::string& pngPath)> captureScreen;
   // The latest-version text the loading scene fetches; empty: the text shipped with the game.
   std::string versionUrl;
+  // The notice window's coupon code; empty: the game's own.
+  std::string couponCode;
   // How long the game scene's activation waits for the first network-time answer.
   std::chrono::milliseconds timeWait{5000};
 };

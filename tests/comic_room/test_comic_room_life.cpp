@@ -1,11 +1,16 @@
 // The open comic room: tips, guests at its tables, dropped books and coins, the opening's conditions and
 // the purchase quests.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "comic_room/ComicRoomGame.h"
 #include "frame/TalkManager.h"
 #include "frame/UIManager.h"
 #include "missions/MissionManager.h"
+#include "platform/input.h"
 
 namespace game {
 namespace {
@@ -202,6 +207,58 @@ TEST_F(Opening, TheOpenButtonNeedsMoneyAndPopularityAtTheirFloors) {
   EXPECT_FALSE(comic.comicBookRoomOpenBtn.interactable());
   comic.ComicBookRoomOpenStart();
   EXPECT_EQ(game.Money(), 500'000);
+}
+
+// The closed gate's Open button, tapped where it is drawn: the finger reaches it, and while it is off
+// the line on screen says what the opening still needs.
+TEST_F(Opening, ATapOnTheOpenButtonTooEarlySaysWhatIsMissing) {
+  Boot();
+  UIManager& ui = *h.scene->uIManager;
+  ui.NoticeSetUIExit();
+  items.FadeBlickExit();  // the day's check-in board
+  ui.MovePlace("ComicBook");
+  struct Case {
+    int64_t money;
+    int popularity;
+    std::vector<std::string> said;  // the line holds each of these; empty: the window opens
+  };
+  const Case cases[] = {
+      {0, 0, {"Opening needs 150,000 Fish, meow (you have 0).", "It needs a popularity of 550, meow (now 0)."}},
+      {149'999, 550, {"Opening needs 150,000 Fish, meow (you have 149,999)."}},
+      {150'000, 549, {"It needs a popularity of 550, meow (now 549)."}},
+      {150'000, 550, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.money) + " / " + std::to_string(c.popularity));
+    game.SetMoney(c.money);
+    game.SetPopularity(c.popularity);
+    h.RunFor(3.0);  // the button's check; the last line has gone
+    ASSERT_FALSE(ui.refusalSet.activeInHierarchy());
+    const platform::Vec3 at = comic.comicBookRoomOpenBtn.position();
+    const platform::Vec2 point{at.x, at.y};
+    ASSERT_EQ(platform::Input::ButtonAt(h.engine.objects, point), comic.comicBookRoomOpenBtn)
+        << platform::Input::ButtonAt(h.engine.objects, point).name();
+    h.engine.input.InjectTouch(platform::TouchPhase::Began, point);
+    h.Frames(1);
+    h.engine.input.InjectTouch(platform::TouchPhase::Ended, point);
+    h.Frames(1);
+    if (c.said.empty()) {
+      EXPECT_TRUE(comic.comicBookRoomOpenSet.activeSelf());
+      EXPECT_FALSE(ui.refusalSet.activeInHierarchy());
+      continue;
+    }
+    EXPECT_FALSE(comic.comicBookRoomOpenSet.activeSelf());
+    ASSERT_TRUE(ui.refusalSet.activeInHierarchy());
+    const std::string line = ui.refusalTxt.text();
+    for (const std::string& part : c.said) EXPECT_NE(line.find(part), std::string::npos) << line;
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\n') + 1, static_cast<long>(c.said.size())) << line;
+  }
+  // A story under way holds the opening even with the money and popularity there.
+  comic.comicBookRoomOpenSet.SetActive(false);
+  h.scene->catStoryManager->catQuestBool = true;
+  h.RunFor(3.0);
+  comic.SayWhyNotOpen();
+  EXPECT_EQ(ui.refusalTxt.text(), "Finish the story under way first, meow.");
 }
 
 using Quests = ComicRoomGame;

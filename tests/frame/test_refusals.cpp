@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "frame/GameManager.h"
 #include "frame/UIManager.h"
@@ -91,6 +92,50 @@ TEST(RefusalsKorean, TheLineFollowsTheLanguage) {
   quest.bottomBtns[2].SetInteractable(false);
   game.Tap(quest.bottomBtns[2]);
   EXPECT_EQ(game.scene->uIManager->refusalTxt.text(), "손가락이 가리키는 곳을 먼저 눌러 주세요.");
+}
+
+// The notice window after the tutorial is skipped: its OK with a wrong or empty coupon says so
+// under the field, in the chosen language; the code is the run's setting, not the game's own.
+TEST(CouponRefusals, TheNoticeSaysWhyACouponIsRefused) {
+  struct Case {
+    const char* language;
+    std::string empty, wrong;
+  };
+  const Case cases[] = {
+      {"English", "Enter a coupon code first, meow.", "That coupon code doesn't match, meow. Please check it and try again."},
+      {"Korean", "쿠폰 번호를 먼저 입력해 달라냥.", "쿠폰 번호가 맞지 않다냥. 다시 확인해 달라냥."},
+      {"Japanese", "先にクーポン番号を入力してにゃん。", "クーポン番号が違うにゃん。もう一度確かめてにゃん。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    GameHarness::Options o;
+    o.language = c.language;
+    o.couponCode = "11112222";
+    GameHarness game(o);
+    GameManager& gm = *game.scene->gameManager;
+    game.scene->questManager->TutorialSkip();
+    game.Frames(1);
+    ASSERT_TRUE(gm.noticeSet.activeInHierarchy()) << "the notice follows the skip";
+    const int64_t money = gm.Money();
+    platform::GameObject ok = game.Find("CuponConfirmBtn");
+    for (const auto& [typed, said] : {std::pair<std::string, std::string>{"", c.empty},
+                                      {"48259173", c.wrong} /* the game's own code, not this run's */}) {
+      gm.cuponTxt.SetText(typed);
+      ASSERT_TRUE(game.Tap(ok));
+      EXPECT_TRUE(gm.warningTxt.activeInHierarchy()) << typed;
+      EXPECT_EQ(gm.warningTxt.text(), said) << typed;
+      EXPECT_EQ(gm.Money(), money);
+      EXPECT_TRUE(gm.noticeSet.activeInHierarchy());
+    }
+    gm.cuponTxt.SetText("11112222");
+    ASSERT_TRUE(game.Tap(ok));
+    EXPECT_EQ(gm.Money(), money + GameManager::kCouponReward);
+    EXPECT_FALSE(gm.noticeSet.activeInHierarchy());
+    EXPECT_FALSE(gm.warningTxt.activeSelf()) << "a later notice starts without the old refusal";
+  }
+  // Without the setting the game's own code holds.
+  GameHarness game;
+  EXPECT_EQ(game.scene->gameManager->couponCode, GameManager::kDefaultCouponCode);
 }
 
 }  // namespace

@@ -60,6 +60,7 @@ std::unique_ptr<Session> MakeTestSession(platform::MainQueue& queue, const TestS
   SessionSettings settings;
   settings.time.source = TimeSource::Manual;  // the test sets the network time
   settings.versionUrl = o.versionUrl;
+  settings.couponCode = o.couponCode;
   auto session = std::make_unique<Session>(queue, MakeTestServices(queue, o, dataDir), std::move(settings));
   session->timeServer.StoreServerTime(o.startTime);
   return session;

@@ -35,6 +35,7 @@ struct TestSessionOptions {
   // A data folder of the test's own, kept afterwards; empty: a temporary folder, removed afterwards.
   std::string dataDir;
   std::string versionUrl;  // the loading scene's latest-version address (empty: the shipped text)
+  std::string couponCode;  // the notice window's coupon code (empty: the game's own)
   bool realHttp = false;  // a real HTTP client (requests to a loopback server) in place of the fake
 };
 

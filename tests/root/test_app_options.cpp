@@ -11,7 +11,8 @@ namespace {
 
 TEST(AppOptions, FlagsSetTheirOptions) {
   const ParsedOptions p = ParseAppOptions({"--data-dir", "/tmp/d", "--language", "Chinese (Hong Kong)", "--offline",
-                                           "--headless", "--run-for", "2.5", "--seed", "7", "--screenshot", "a.png"});
+                                           "--headless", "--run-for", "2.5", "--seed", "7", "--screenshot", "a.png",
+                                           "--coupon-code", "01234567"});
   ASSERT_EQ(p.error, "");
   EXPECT_EQ(p.options.dataDir, "/tmp/d");
   EXPECT_EQ(p.options.language, "Chinese (Hong Kong)");
@@ -20,6 +21,8 @@ TEST(AppOptions, FlagsSetTheirOptions) {
   EXPECT_DOUBLE_EQ(p.options.runFor, 2.5);
   EXPECT_EQ(p.options.seed, 7u);
   EXPECT_EQ(p.options.screenshot, "a.png");
+  EXPECT_EQ(p.options.couponCode, "01234567");
+  EXPECT_EQ(ParseAppOptions({}).options.couponCode, "") << "no flag: the game's own code";
 
   for (const char* language : {"Korean", "English", "Japanese", "Chinese", "Chinese(Taiwan)"})
     EXPECT_EQ(ParseAppOptions({"--language", language}).error, "") << language;
@@ -40,6 +43,9 @@ TEST(AppOptions, ValuesThatWouldRunWronglyAreUsageErrors) {
       // An empty folder would be the player's own; a flag is never a folder.
       {"--data-dir", ""},       {"--data-dir", "--run-for", "0"}, {"--data-dir"},
       {"--screenshot", "--headless"}, {"--time-server", ""},
+      // The coupon code is eight digits, as the notice window's field takes it.
+      {"--coupon-code", "1234567"}, {"--coupon-code", "123456789"}, {"--coupon-code", "1234567a"},
+      {"--coupon-code", " 12345678"}, {"--coupon-code", ""}, {"--coupon-code"},
   };
   for (const auto& args : bad) {
     const ParsedOptions p = ParseAppOptions(args);
