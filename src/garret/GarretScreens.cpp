@@ -69,8 +69,8 @@ GameObject Hand(World& w, const std::string& name, GameObject parent, const std:
 
 void BuildCafeEntry(World& w, SceneContext& scene, GarretManager& g, const Texts& t) {
   UIManager& ui = *scene.uIManager;
-  // The way up stands over the cafe's cat tower.
-  g.openGarretBtn = ButtonBox(w, "OpenGarretBtn", ui.bookCafeSet, {400, 540, 0}, {230, 170}, kWindowCream);
+  // The way up stands over the cafe's cat tower, below the right-hand buttons under the top bar.
+  g.openGarretBtn = ButtonBox(w, "OpenGarretBtn", ui.bookCafeSet, {400, 440, 0}, {230, 170}, kWindowCream);
   GameObject icon = Panel(w, "OpenGarretIcon", g.openGarretBtn, {-70, 30, 0}, {80, 80}, kWhite, "UI/Place/Garret");
   NoTaps(icon);
   GameObject title = Label(w, "OpenGarretTitle", g.openGarretBtn, {40, 40, 0}, {140, 60}, 30, kInk, t(gt::kGarretTitle));
@@ -81,7 +81,7 @@ void BuildCafeEntry(World& w, SceneContext& scene, GarretManager& g, const Texts
   Panel(w, "GarretOpenPopularityIcon", g.openGarretBtn, {-95, -60, 0}, {30, 30}, kWhite, "UI/Heart");
   g.openGarretBtn.GetButton()->AddListener([&g] { g.GarretOpen(); });
 
-  g.garretMoveBtn = ButtonBox(w, "GarretMoveBtn", ui.bookCafeSet, {420, 540, 0}, {130, 130}, kWhite, {}, "UI/MoveGarret");
+  g.garretMoveBtn = ButtonBox(w, "GarretMoveBtn", ui.bookCafeSet, {420, 440, 0}, {130, 130}, kWhite, {}, "UI/MoveGarret");
   g.garretMoveBtn.GetButton()->AddListener([&ui] { ui.MovePlace("Garret"); });
   g.garretMoveExImg = Mark(w, "GarretMoveExImg", g.garretMoveBtn, {48, 48, 0});
   g.garretMoveBtn.SetActive(false);

@@ -177,8 +177,9 @@ void BuildQuestWindow(World& w, GameObject layer, QuestManager& q, const std::st
 }
 
 void BuildSkip(World& w, GameObject layer, QuestManager& q, const std::string& language) {
-  q.tutorialSkipBtn =
-      ButtonBox(w, "TutorialSkipBtn", layer, {450, 820, 0}, {200, 90}, kBrown, Word(kSkip, language));
+  // Under the bag and fish-can buttons on the right (at (410, 590) on the canvas), above the garret's plate.
+  q.tutorialSkipBtn = ButtonBox(w, "TutorialSkipBtn", layer, {410 / kLayerScale, 590 / kLayerScale, 0}, {200, 90},
+                                kBrown, Word(kSkip, language));
   q.tutorialSkipBtn.GetButton()->AddListener([&q] { q.TutorialSkipUICall(); });
   q.tutorialSkipUISet = Panel(w, "TutorialSkipUISet", layer, {0, 100, 0}, {820, 560}, kWindowCream);
   Label(w, "TutorialSkipTxt", q.tutorialSkipUISet, {0, 80, 0}, {760, 260}, 40, kInk, Word(kSkipQuestion, language));
