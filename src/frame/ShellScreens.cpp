@@ -245,6 +245,8 @@ void BuildShellScreens(World& w, GameObject canvas, SceneContext& scene) {
   ui.refusalTxt = Label(w, "RefusalTxt", ui.refusalSet, {0, 0, 0}, {860, 130}, 38, kWhite);
   ui.refusalSet.SetActive(false);
   w.onRefusedTap = [&ui](GameObject) { ui.SayWhyNotNow(); };
+  // A lesson's hand does not float over these windows.
+  for (GameObject window : {ui.optionSet, ui.saveExitSet, ui.noticeSet}) scene.questManager->pointer.AddCover(window);
   ui.WriteShellTexts();
 }
 

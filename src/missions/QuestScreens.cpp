@@ -233,6 +233,7 @@ void BuildQuestScreens(World& w, GameObject canvas, SceneContext& scene) {
   q.shopPopUpPoint = Hand(w, "ShopPopUpPoint", pointers, q.questPointSprite[2]);
   q.pointer.AddHand(q.questPoint);
   q.pointer.AddHand(q.shopPopUpPoint);
+  q.pointer.AddCover(q.tutorialSkipUISet);
 }
 
 }  // namespace game

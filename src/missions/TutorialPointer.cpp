@@ -99,6 +99,21 @@ TutorialPointer::Follow* TutorialPointer::Find(GameObject what) {
   return nullptr;
 }
 
+void TutorialPointer::AddCover(GameObject window) {
+  if (window.IsValid()) covers_.push_back(window);
+}
+
+bool TutorialPointer::Covered(GameObject target) const {
+  for (GameObject cover : covers_) {
+    // Shut windows stay active at scale 0.
+    if (!cover.activeInHierarchy() || std::fabs(cover.lossyScale().x) < 0.01f) continue;
+    bool inside = false;
+    for (GameObject a = target; a.IsValid() && !inside; a = a.parent()) inside = a == cover;
+    if (!inside) return true;
+  }
+  return false;
+}
+
 void TutorialPointer::Start(Follow follow) {
   if (tweens_) tweens_->Kill(follow.what, false);
   follow.what.SetActive(true);
@@ -175,7 +190,7 @@ void TutorialPointer::Place(Follow& f) const {
   }
   if (f.elapsed >= f.seconds) f.scrollInto = false;
   bool onScreen = true;
-  for (GameObject t : f.targets) onScreen = onScreen && OnScreen(t);
+  for (GameObject t : f.targets) onScreen = onScreen && OnScreen(t) && !Covered(t);
   SetDrawn(f.what, onScreen);
   if (!onScreen) return;
   const float k = f.seconds > 0 ? Smooth(f.elapsed / f.seconds) : 1.0f;

@@ -44,6 +44,9 @@ class TutorialPointer {
   // Registers a hand: showing one through the kit hides the others.
   void AddHand(platform::GameObject hand);
   const std::vector<platform::GameObject>& hands() const { return hands_; }
+  // Registers a window that may open over a lesson's target (a confirmation, the options): while it is
+  // shown, hands and frames whose target lies outside it are not drawn.
+  void AddCover(platform::GameObject window);
 
   // Shows `hand` (every other hand hides) and moves its fingertip onto the centre of `target` in
   // `seconds`; it then follows the target until it is hidden or sent elsewhere. A non-empty `sprite`
@@ -82,8 +85,11 @@ class TutorialPointer {
   void Start(Follow follow);
   void Place(Follow& f) const;
 
+  bool Covered(platform::GameObject target) const;
+
   platform::Tweens* tweens_ = nullptr;
   std::vector<platform::GameObject> hands_;
+  std::vector<platform::GameObject> covers_;
   std::vector<Follow> follows_;
 };
 

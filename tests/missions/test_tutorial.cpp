@@ -237,6 +237,32 @@ class TutorialTest : public ::testing::Test {
   int64_t spent = 0;  // what the stand-in shop charged
 };
 
+// The skip's confirmation opens over the shop button the hand points at: the hand and its frame wait
+// unseen under it, and come back on the button when the player stays in the tutorial.
+TEST_F(TutorialTest, TheHandDoesNotFloatOverTheSkipConfirmation) {
+  for (int page = 1; page <= 8; ++page) ASSERT_TRUE(game.Tap(q().plusBtn)) << page;
+  game.RunFor(2.05);
+  TapLine();
+  ASSERT_TRUE(game.Tap(q().tutorialBtn));
+  TapLine();
+  TapLine();
+  AcceptPopUp("- Counter purchase -", "350");
+  game.RunFor(2.6);
+  ExpectHandOnShopButton();
+
+  ASSERT_TRUE(game.Tap(q().tutorialSkipBtn));
+  ASSERT_TRUE(q().tutorialSkipUISet.activeInHierarchy());
+  game.Frames(1);
+  EXPECT_TRUE(q().pointer.VisibleHands().empty()) << "no hand over the confirmation";
+  EXPECT_FALSE(q().tutorialWhite.GetImage()->enabled) << "no frame over the confirmation";
+
+  ASSERT_TRUE(game.Tap(game.Find("TutorialSkipNoBtn")));
+  game.Frames(1);
+  EXPECT_TRUE(HandOn(q().questPoint, q().bottomBtns[0]));
+  EXPECT_TRUE(FrameOn(q().tutorialWhite, q().bottomBtns[0]));
+  EXPECT_TRUE(q().tutorialWhite.GetImage()->enabled);
+}
+
 TEST_F(TutorialTest, ANewGamePlaysTheIntroAndEveryTutorialStepToACafeThatIsOpen) {
   // A fresh install: the store is wiped, the intro fades in to the tutorial music.
   EXPECT_TRUE(q().tutorialAnimationSet.activeSelf());

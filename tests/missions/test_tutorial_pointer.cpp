@@ -71,6 +71,29 @@ TEST_F(PointerKit, AHandWaitsUnseenWhileItsTargetIsOffScreen) {
   EXPECT_TRUE(hand.GetImage()->enabled);
 }
 
+TEST_F(PointerKit, AWindowOverTheLessonHidesItsHandsButNotThoseOnTheWindow) {
+  GameObject window = Panel(w, "Window", canvas, {0, 0, 0}, {800, 600}, kWhite);
+  GameObject yes = ButtonBox(w, "Yes", window, {0, -200, 0}, {200, 100}, kWhite);
+  kit.AddCover(window);
+  window.SetActive(false);
+  kit.Point(hand, button);
+  kit.Frame(frame, {button});
+  Run(1.0f);
+  EXPECT_TRUE(HandOn(hand, button));
+  window.SetActive(true);
+  Run(0.1f);
+  EXPECT_TRUE(kit.VisibleHands().empty());
+  EXPECT_FALSE(frame.GetImage()->enabled);
+  kit.Point(other, yes);  // a hand on the window itself shows
+  Run(1.0f);
+  EXPECT_TRUE(HandOn(other, yes));
+  window.SetActive(false);
+  kit.Point(hand, button);
+  Run(1.0f);
+  EXPECT_TRUE(HandOn(hand, button));
+  EXPECT_TRUE(frame.GetImage()->enabled);
+}
+
 TEST_F(PointerKit, AnEntryFarDownItsListIsScrolledIntoView) {
   GameObject view = Panel(w, "View", canvas, {0, 0, 0}, {900, 800}, kWhite);
   GameObject content = w.Create("Content", view);
