@@ -231,11 +231,11 @@ TEST_F(ShopScreensTest, TheCloseAllShutsTheShopAndTheQuestPanelFromQuest1017) {
   quest.nextQuest.questID = 1016;
   items.FadeBlickExit();
   EXPECT_FALSE(items.commonUpgradePopUp.activeSelf());
-  EXPECT_FALSE(items.fadeBlack.activeSelf());
+  EXPECT_FALSE(items.scene().fadeBlack.activeSelf());
   EXPECT_TRUE(quest.questSet.activeSelf());
   quest.nextQuest.questID = 1017;
   OpenShop("Kitchen");
-  ASSERT_TRUE(h.Tap(items.fadeBlack));  // a tap on the dim panel is the close-all
+  ASSERT_TRUE(h.Tap(items.scene().fadeBlack));  // a tap on the dim panel is the close-all
   EXPECT_FALSE(items.commonUpgradePopUp.activeSelf());
   EXPECT_FALSE(quest.questSet.activeSelf());
 }
