@@ -84,9 +84,10 @@ TEST(LaundryTables, BoxDrawsByTier) {
 
 // A player past the tutorial in the launderette, the game booted by the test.
 struct Laundry {
-  explicit Laundry(bool unlocked = true) : h([] {
+  explicit Laundry(bool unlocked = true, const std::string& language = "Korean") : h([&language] {
     GameHarness::Options o;
     o.start = false;
+    o.language = language;
     return o;
   }()) {
     h.owned.store->SetInt("QuestIndex", 33);
@@ -284,6 +285,7 @@ TEST(LaundryGame, ElevenRoundsPlayedByTapsWithStarsCoinsHeartsSkillsAndBoxes) {
   EXPECT_EQ(m.launderTotalStarTxt.text(), "30 / 33");
   EXPECT_EQ(m.launderetteGameRound, 11);
   EXPECT_GT(m.landHeartPlusTime, 0);  // a spent heart's hour is running
+  EXPECT_EQ(m.heartTimeCheckTxt.activeSelf(), m.launderHeart < 2);
 
   // Round 1 again with a pile lost: its three stars stay, and no second box.
   if (m.launderHeart == 0) m.HeartPlus("launderette");
@@ -304,6 +306,9 @@ TEST(LaundryGame, PilesBasketAndLine) {
   m.CancelInvoke("LaunderetteGrowth");  // the piles hold still
   platform::Slider& basket = *m.basketSlider.GetSlider();
   platform::Slider& line = *m.launderetteLineSlider.GetSlider();
+  ASSERT_TRUE(f.h.Tap("LaundryLine0"));  // nothing in the basket yet: it says so
+  EXPECT_EQ(m.laundryReasonTxt.text(), "바구니가 비었어요. 빨래 더미를 먼저 눌러요.");
+  EXPECT_EQ(m.launderetteClickCount, 0);
   // A pile at 1 gives its last piece and stays at 0; beaten again it is lost.
   m.growthCnt[0] = 1;
   ASSERT_TRUE(f.h.Tap("LaunderetteBtn0"));
@@ -408,6 +413,38 @@ TEST(LaundryGame, ARoundPlayedToItsClockIsWonAndItsClockShows) {
   f.h.RunFor(0.3);
   EXPECT_FALSE(m.launderetteGameStartBool);
   EXPECT_EQ(m.launderetteResultTitleTxt.text(), "빨래 성공");
+}
+
+// Every text of the window in the player's language, a lost round's result and a refusal included.
+TEST(LaundryGame, TheWindowSpeaksEachOfTheFiveLanguages) {
+  const char* languages[] = {"Korean", "English", "Japanese", "Chinese", "Chinese (Hong Kong)"};
+  for (const char* language : languages) {
+    SCOPED_TRACE(language);
+    Laundry f(true, language);
+    f.Boot();
+    MiniGameManager& m = f.m();
+    m.launderetteGameRound = 0;  // as a save without the field: round 1 still opens
+    ASSERT_TRUE(f.h.Tap("MiniGameOpenBtn0"));
+    EXPECT_EQ(m.launderetteGameRound, 1);
+    EXPECT_EQ(f.h.Find("LaunderMapTitle").text(), l::Word(l::kTitle, language));
+    EXPECT_EQ(f.h.Find("LaunderSkillName1").text(), l::Word(l::kSkillCaption[1], language));
+    EXPECT_EQ(m.basketCapacitySkillLevelTxt.text(), l::Word(l::kLevelWord, language) + "1");
+    EXPECT_FALSE(f.h.Tap("LaunderRoundBtn1"));
+    EXPECT_EQ(m.laundryReasonTxt.text(), l::Word(l::kRoundLocked, language));
+    ASSERT_TRUE(f.h.Tap("LaunderSkillBtn0"));
+    EXPECT_EQ(m.skillShopSkillDesc.text(), l::Word(l::kSkillDesc[0], language));
+    ASSERT_TRUE(f.h.Tap("LaunderSkillShopExitBtn"));
+    f.StartRound(0);
+    EXPECT_EQ(f.h.Find("LaunderRoundSetTitleTxt").text(), l::Word(l::kRoundSetTitle, language) + "1");
+    f.h.RunFor(17);  // nothing beaten: every pile overflows
+    EXPECT_EQ(m.launderetteResultTitleTxt.text(), l::Word(l::kFailTitle, language));
+    EXPECT_EQ(m.launderetteResultCleanTxt.text(), "0" + l::Word(l::kPieces, language));
+    if (std::string(language) != "Korean") {
+      EXPECT_NE(l::Word(l::kFailTitle, language), l::Word(l::kFailTitle, "Korean"));
+      EXPECT_NE(l::Word(l::kHowTo, language), l::Word(l::kHowTo, "Korean"));
+    }
+    if (std::string(language) == "English") f.Save("laundry_fail_en");
+  }
 }
 
 TEST(LaundryGame, TheSkillShopChargesLaundryCoinsAndRefusesWhenShort) {
