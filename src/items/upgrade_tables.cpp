@@ -57,7 +57,7 @@ const Five kBasicLabel = {"기본 배경", "Basic", "基本の背景", "基本�
 const Five kHanokLabel = {"한옥 배경", "Hanok", "韓屋の背景", "韩屋背景", "韓屋背景圖"};
 const Five kHelpText = {
     "가구와 기계를 사면 인기도와 수입이 올라간다냥!\n레시피는 주방 기계가 있어야 만들 수 있고, 만화책과 레시피는 새 손님을 불러온다냥~",
-    "Furniture and machines raise your popularity and income.Meow~\nRecipes need their kitchen machine, and new comics and recipes bring new guests.Meow~",
+    "Furniture and machines raise your popularity and income, meow~\nRecipes need their kitchen machine, and new comics and recipes bring new guests, meow~",
     "家具と機械を買うと人気と収入が上がるにゃん!\nレシピはキッチンの機械が必要で、漫画とレシピは新しいお客さんを呼ぶにゃん~",
     "购买家具和机器能提升人气和收入喵~\n食谱需要对应的厨房机器，漫画书和食谱会吸引新客人喵~",
     "購買家具和機器能提升人氣和收入喵~\n食譜需要對應的廚房機器，漫畫書和食譜會吸引新客人喵~",
