@@ -33,7 +33,7 @@ constexpr std::array<std::array<int, 3>, kRows> kFriends = {{
 
 enum Field { kDesc, kTalk, kName };
 
-const Texts kInUse = {"사용중", "Be in Use", "使用中", "使用中", "使用中"};
+const Texts kInUse = {"사용중", "In use", "使用中", "使用中", "使用中"};
 const Texts kReserve = {"예약하기", "Reservation", "予約する", "预约", "預約"};
 const Texts kMinute = {" 분", " minute", " ふん", " 分", " 分"};
 

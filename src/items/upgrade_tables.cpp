@@ -34,7 +34,7 @@ const BackgroundRow& Background(int index) { return kRows[index]; }
 
 const Five kGroupRoomCondition = {"- 단체방 4단계 구매 필요 -", "- You need to buy it GroupRoom Stage 4 -",
                                   "- 団体ルーム4段階購入必要 -", "- 团体房间，需购买4阶段 -", "- 團體房間，需購買4階段 -"};
-const Five kBoughtLabel = {"구매 완료", "Purchase completed", "購入完了", "购买完毕", "購買完畢"};
+const Five kBoughtLabel = {"구매 완료", "Bought", "購入完了", "购买完毕", "購買完畢"};
 const char* const kPriceText = "35";
 const char* const kStairsFirstWarning = "2층 다락방을 먼저 구매해 주라냥!!";
 

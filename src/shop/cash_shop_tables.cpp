@@ -156,7 +156,7 @@ int CashRowOfProduct(const std::string& productId) {
 
 const Five kAdViewLabel = {"광고보기", "Ad View", "広告を見る", "看广告", "看廣告"};
 const Five kFreeLabel = {"무료", "For free", "無料", "免费", "免費"};
-const Five kBoughtLabel = {"구매완료", "Purchase completed", "購入完了", "购买完毕", "購買完畢"};
+const Five kBoughtLabel = {"구매완료", "Bought", "購入完了", "购买完毕", "購買完畢"};
 const Five kBuySuccessTitle = {"구매 성공", "Successful purchase", "購入成功", "购买成功", "購買成功"};
 const Five kAdSuccessTitle = {"광고보기 성공", "Successfully watched the ad", "広告を見ることに成功", "广告查看成功",
                               "廣告查看成功"};

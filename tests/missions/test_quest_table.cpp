@@ -132,8 +132,12 @@ TEST_F(QuestTableTest, TheLineAfterTheFirstBookSpeaksOfThatBook) {
 TEST(QuestTexts, IntroSpeakersAndUnknownLanguages) {
   const auto english = IntroTexts("English");
   ASSERT_EQ(english.size(), 8u);
-  EXPECT_EQ(english.at(7), "The main character cat opens a cartoon cafe with dreams and hopes...");
-  EXPECT_EQ(english.at(1), english.at(2));
+  EXPECT_EQ(english.at(7), "And so our hero leaps into running a comic cafe, full of dreams and hopes...");
+  // The captions grow as the Korean ones do: a page continues the one before it.
+  for (size_t page : {1u, 2u, 4u, 6u}) {
+    EXPECT_EQ(english.at(page).rfind(english.at(page - 1), 0), 0u) << page;
+    EXPECT_NE(english.at(page), english.at(page - 1)) << page;
+  }
   EXPECT_EQ(IntroTexts("Chinese(Taiwan)").at(0), "在公司工作的主人公猫");
   EXPECT_EQ(IntroTexts("Chinese (Hong Kong)").at(0), "在公司工作的主人公貓");
   EXPECT_TRUE(IntroTexts("Klingon").empty());
