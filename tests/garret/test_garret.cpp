@@ -472,7 +472,7 @@ TEST_F(GarretTest, AChangeOfLanguageRewritesTheGarretsAndTheGardensLabels) {
   EXPECT_EQ(h.Find("GarretTitle").text(), "Garret");
   EXPECT_EQ(h.Find("GarretCatDictionaryTitle").text(), "Garret Cat Album");
   EXPECT_EQ(h.Find("GarretBatchBtnTxt").text(), "Place");
-  EXPECT_EQ(h.Find("SilverVineTitle").text(), "Silver-vine Garden");
+  EXPECT_EQ(h.Find("SilverVineTitle").text(), "Silver-vine garden");
   EXPECT_EQ(h.Find("SilverVineWaterBtnTxt").text(), "Use watering cans");
   EXPECT_EQ(garret.garretCatDictionaryNmTxt[0].text(), "Bread the Loaf Cat");
   EXPECT_EQ(garret.garretCatDictionaryNmTxt[1].text(), "- ??? -");
