@@ -1,4 +1,4 @@
-#include "scene/GameScene.h"
+#include "root/GameScene.h"
 
 #include <stdexcept>
 #include <type_traits>
