@@ -29,7 +29,7 @@
 #include "platform/engine.h"
 #include "platform/kv_store.h"
 #include "platform/render/render.h"
-#include "scene/GameScene.h"
+#include "root/GameScene.h"
 
 extern char** environ;
 

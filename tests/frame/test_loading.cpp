@@ -16,7 +16,7 @@
 #include "harness/TestSession.h"
 #include "platform/phone.h"
 #include "platform/reachability.h"
-#include "scene/Session.h"
+#include "root/Session.h"
 
 namespace game {
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/input.h"
 #include "platform/localization.h"
 #include "platform/render/render.h"
-#include "scene/Session.h"
+#include "root/Session.h"
 
 namespace game {
 namespace {

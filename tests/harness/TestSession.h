@@ -9,7 +9,7 @@
 
 #include "platform/datetime.h"
 #include "platform/engine.h"
-#include "scene/Session.h"
+#include "root/Session.h"
 
 namespace platform {
 class KeyValueStore;

@@ -48,7 +48,7 @@
 #include "harness/GameHarness.h"
 #include "harness/GameHarness.h"
 #include "harness/RigTest.h"
-#include "scene/GameScene.h"
+#include "root/GameScene.h"
 
 namespace game {
 namespace {

@@ -12,7 +12,7 @@
 #include "frame/TimeServer.h"
 #include "platform/engine.h"
 #include "platform/scene_load.h"
-#include "scene/GameScene.h"
+#include "root/GameScene.h"
 #include "scene/GameServices.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "scene/Session.h"
+#include "root/Session.h"
 
 #include <thread>
 

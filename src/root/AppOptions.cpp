@@ -1,4 +1,4 @@
-#include "scene/AppOptions.h"
+#include "root/AppOptions.h"
 
 #include <algorithm>
 #include <charconv>

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "scene/AppOptions.h"
+#include "root/AppOptions.h"
 
 namespace game {
 namespace {
