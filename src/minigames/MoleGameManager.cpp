@@ -211,7 +211,8 @@ platform::Routine MoleGameManager::MoleDown(int h) {
 }
 
 void MoleGameManager::MoleClick(int modeIndex) {
-  if (modeIndex < 0 || modeIndex >= m::kHoles || !moleUpBool[static_cast<size_t>(modeIndex)]) return;
+  // After the end the result is graded: a mouse left up scores no more.
+  if (!playing_ || modeIndex < 0 || modeIndex >= m::kHoles || !moleUpBool[static_cast<size_t>(modeIndex)]) return;
   const size_t i = static_cast<size_t>(modeIndex);
   MouseFlags(modeIndex, false, false, true);
   services().tweens->DOLocalMove(hammer, {m::HammerX(modeIndex), m::RowOf(modeIndex).hammer, 0}, m::kStrikeSeconds);

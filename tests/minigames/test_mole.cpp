@@ -19,6 +19,7 @@
 #include "minigames/mole_tables.h"
 #include "missions/QuestManager.h"
 #include "platform/engine.h"
+#include "platform/input.h"
 #include "platform/render/render.h"
 #include "shop/DayCheckManager.h"
 
@@ -394,6 +395,14 @@ TEST(ArcadeWindows, ASwipeOverTheWindowLeavesThePlaceBehind) {
     f.h.Frames(1);
     f.h.Swipe({200, 0}, {-500, 0});
     EXPECT_EQ(s.uIManager->nowPlace, "Launderette") << c.name;
+    // The back key asks the same: it offers to quit instead of leaving the place.
+    f.h.engine.input.InjectKey(platform::Key::Escape, true);
+    f.h.Frames(1);
+    f.h.engine.input.InjectKey(platform::Key::Escape, false);
+    f.h.Frames(1);
+    EXPECT_EQ(s.uIManager->nowPlace, "Launderette") << c.name;
+    EXPECT_TRUE(s.uIManager->saveExitFadeBlack.activeSelf()) << c.name;
+    s.uIManager->saveExitFadeBlack.SetActive(false);
     c.close(s);
     f.h.Frames(1);
     f.h.Swipe({200, 0}, {-500, 0});
