@@ -25,8 +25,13 @@ DataManager::~DataManager() = default;
 void DataManager::Awake() {
   // Ready before the first save, which then only hands its text over.
   if (!fileWriter_) fileWriter_ = MakeFileWriter();
-  if (services().dataFolder->Exists(kFileName) || services().dataFolder->Exists(platform::DataFolder::BackupName(kFileName)))
-    LoadPlayerDataToJson();
+  if (SaveFileThere()) LoadPlayerDataToJson();
+}
+
+bool DataManager::SaveFileThere() {
+  WaitForSaveFile();  // a save still on its way counts
+  const platform::DataFolder& folder = *services().dataFolder;
+  return folder.Exists(kFileName) || folder.Exists(platform::DataFolder::BackupName(kFileName));
 }
 
 int64_t DataManager::StoreGeneration() const { return services().store->Generation(); }

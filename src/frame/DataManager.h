@@ -29,6 +29,8 @@ class DataManager : public Manager {
   // Fills the record and hands its text to the save file's writer: the disk is never waited for on
   // the frame. The newest record wins over one not yet written.
   void SaveDataToJson();
+  // A save file or its kept copy is on disk (once the last save handed over has landed).
+  bool SaveFileThere();
   // Waits until the save file holds the last record handed over (or its write has failed).
   void WaitForSaveFile();
   // That, and the store's every change on disk: before the run ends or the game starts itself again.
