@@ -265,7 +265,8 @@ void BuildRoomMenus(Builder& b, GameObject layer, UIManager& ui) {
     mp->SelectComicBookIndexPopupCall(0);
   });
   m.sendItemUseBtn = m.bottomMenuSet[2];
-  m.placeMoveBtn = ButtonBox(w, "ComicRoomPlaceMoveBtn", layer, {-510, 860, 0}, {110, 110}, kWhite, {}, "UI/MoveBookCafe");
+  // The way back stands where every place keeps it, on the left (the top bar's tip jar covers the top corner).
+  m.placeMoveBtn = ButtonBox(w, "ComicRoomPlaceMoveBtn", layer, {-480, -445, 0}, {110, 110}, kWhite, {}, "UI/MoveBookCafe");
   m.placeMoveBtn.GetButton()->AddListener([&ui] { ui.MovePlace("BookCafe"); });
 
   m.tipBtn = ButtonBox(w, "ComicRoomTipBtn", layer, kSlots[6].at + Vec3{150, 150, 0}, {120, 120}, kWhite, {}, "UI/TipJar");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -95,6 +96,13 @@ bool SwipeControlsManager::HeldOff(Swipe swipe) const {
   }
   const bool sideways = swipe == Swipe::Left || swipe == Swipe::Right;
   return sideways && s.silverVineManager->silverVineTutorialBool;
+}
+
+bool SwipeControlsManager::GoBack() {
+  const std::optional<Swipe> back = place_tables::WayBack(scene().uIManager->nowPlace);
+  if (!back || HeldOff(*back)) return false;
+  OnSwipe(*back);
+  return true;
 }
 
 void SwipeControlsManager::OnSwipe(Swipe swipe) {

@@ -12,6 +12,9 @@ class SwipeControlsManager : public Manager {
   explicit SwipeControlsManager(platform::Scheduler* scheduler = nullptr);
 
   void Start() override;
+  // The phone's back key outside the cafe floor: goes back the way the place's back button leads, unless a
+  // window, a tutorial or a story holds the moves off. Whether it moved.
+  bool GoBack();
 
   // Windows and dimming panels; a swipe does nothing while one of them is shown.
   platform::GameObject arbeitCatWakeUpFadeBlack;

@@ -7,6 +7,7 @@
 #include "comic_room/ComicBookManager.h"
 #include "frame/DataManager.h"
 #include "frame/GameManager.h"
+#include "frame/SwipeControlsManager.h"
 #include "frame/shell_tables.h"
 #include "frame/url_escape.h"
 #include "garret/GarretManager.h"
@@ -90,7 +91,7 @@ void UIManager::Start() {
 platform::Routine UIManager::UiCheckInitCorutine() {
   while (true) {
     InternetBool();
-    if (services().engine->input.GetKeyDown(platform::Key::Escape)) SaveNExitUICall();
+    if (services().engine->input.GetKeyDown(platform::Key::Escape)) BackKey();
     co_await platform::Wait(0);
   }
 }
@@ -115,6 +116,13 @@ platform::Routine UIManager::RetryCorutine() {
   internetNoticeSet.SetActive(!internetBool);
   internetNoticeSetFadeBlack.SetActive(!internetBool);
   StopCoroutine("RetryCorutine");
+}
+
+void UIManager::BackKey() {
+  // Away from the cafe floor the key goes back as the place's back button does; on the floor, with a window
+  // open or with the quit question already up, it offers to save and quit.
+  if (!saveExitFadeBlack.activeSelf() && scene().swipeControlsManager->GoBack()) return;
+  SaveNExitUICall();
 }
 
 void UIManager::SaveNExitUICall() {

@@ -56,6 +56,8 @@ class UIManager : public Manager {
   void InternetBool();
   void Retry();
   // Save and quit.
+  // The phone's back key (Escape on the desktop).
+  void BackKey();
   void SaveNExitUICall();
   void SaveNExit();
   // Options: sound switches "sfxBtn" and "bgmBtn", the notification switch.

@@ -51,6 +51,17 @@ constexpr std::array<Moves, 8> kMoves = {{
     {"Garret", "", "", "BookCafe", ""},
 }};
 
+// Each way back is the place's own back button: the kitchen's, the comic room's, the group room's and the
+// garret's lead to the cafe floor, the garden's to the group room, the launderette's to the kitchen.
+constexpr std::array<std::pair<std::string_view, Swipe>, 6> kWaysBack = {{
+    {"Kitchen", Swipe::Left},
+    {"GroupRoom", Swipe::Right},
+    {"SilverVine", Swipe::Right},
+    {"Launderette", Swipe::Left},
+    {"ComicBook", Swipe::Down},
+    {"Garret", Swipe::Up},
+}};
+
 }  // namespace
 
 std::string_view PlaceName(Place place) {
@@ -86,6 +97,13 @@ std::optional<std::string_view> SwipeTarget(std::string_view nowPlace, Swipe swi
     }
     if (to.empty()) return std::nullopt;
     return to;
+  }
+  return std::nullopt;
+}
+
+std::optional<Swipe> WayBack(std::string_view nowPlace) {
+  for (const auto& [place, swipe] : kWaysBack) {
+    if (place == nowPlace) return swipe;
   }
   return std::nullopt;
 }

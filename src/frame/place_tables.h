@@ -23,4 +23,8 @@ enum class Swipe { Left, Right, Up, Down };
 // swipe does not move.
 std::optional<std::string_view> SwipeTarget(std::string_view nowPlace, Swipe swipe);
 
+// The swipe that leads from a place back towards the cafe floor, which the phone's back key makes; nothing
+// on the cafe floor itself (there the back key offers to save and quit).
+std::optional<Swipe> WayBack(std::string_view nowPlace);
+
 }  // namespace game::place_tables

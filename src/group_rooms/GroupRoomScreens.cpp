@@ -234,6 +234,7 @@ void BuildRoomButtons(World& w, GameObject room, SceneContext& s, const std::str
   g.groupRoomOpenBtn.GetButton()->AddListener([&g] { g.GroupRoomOpenUICall(); });
   g.groupRoomOpenBtn.SetInteractable(false);
   g.workImg.SetActive(false);
+  g.groupRoomPlaceMoveBtn.SetAsLastSibling();  // the way back stays reachable over the construction cover
 
   // The tutorial's overlay, frame and hand in the room.
   g.groupRoomFadeBlack = Panel(w, "GroupRoomFadeBlack", room, {0, 0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight},

@@ -57,6 +57,7 @@ struct ListParts {
   std::vector<GameObject>* useMarks = nullptr;  // books and recipes
   void (ItemManager::*buy)(int) = nullptr;
   void (ItemManager::*open)(int) = nullptr;     // the owned pop-up; none for the group room
+  std::vector<GameObject>* servingMarks = nullptr;  // books and recipes: the serving level's "!"
 };
 
 // A scroll view clipped to its viewport; its content hangs from the top edge and grows downwards.
@@ -114,6 +115,8 @@ void BuildList(World& w, GameObject parent, ItemManager& items, const ListParts&
       use.SetActive(false);
       (*list.useMarks)[i] = use;
     }
+    if (list.servingMarks && i < list.servingMarks->size())
+      (*list.servingMarks)[i] = Badge(w, "ShopServingMark" + id, entry, {-105, 150, 0}, 60);
   }
 }
 
@@ -176,9 +179,13 @@ void BuildUpgradePopUp(World& w, GameObject canvas, ItemManager& items, UIManage
   // Top tabs: interior, recipes, comic books, backgrounds.
   const char* tabIcons[4] = {"ItemIcon/2001", "ItemIcon/5001", "ItemIcon/4001", "UI/Background"};
   std::vector<GameObject>* looks[4] = {&ui.interiorTab, &ui.recipeTab, &ui.comicBookTab, &ui.backGroundTab};
+  GameObject tabs[4];
   for (int t = 0; t < 4; ++t)
-    Tab(w, "TopTab" + std::to_string(t), window, {-390 + 215.0f * t, 740, 0}, {200, 110}, tabIcons[t], *looks[t],
-        [u, t] { u->TopTabChange(t); });
+    tabs[t] = Tab(w, "TopTab" + std::to_string(t), window, {-390 + 215.0f * t, 740, 0}, {200, 110}, tabIcons[t],
+                  *looks[t], [u, t] { u->TopTabChange(t); });
+  // A book or a recipe ready for its next serving level marks its tab.
+  items.recipeTabExImg = Badge(w, "RecipeTabServingMark", tabs[1], {78, 34, 0});
+  items.comicBookTabExImg = Badge(w, "ComicBookTabServingMark", tabs[2], {78, 34, 0});
 
   ui.KitchenInteriorSet = w.Create("KitchenInteriorSet", window);
   ui.RecipeSet = w.Create("RecipeSet", window);
@@ -206,10 +213,10 @@ void BuildUpgradePopUp(World& w, GameObject canvas, ItemManager& items, UIManage
        &ItemManager::SelectComicBookRoomItemPopUp, &ItemManager::SelectComicBookRoomItemConFirmPopUp},
       {"Recipe", &catalogue.recipeItemList, &items.recipeItemImg, &items.recipePriceImg, &items.recipeItemPriceTxt,
        &items.recipeBuyConFirmImg, &items.recipeNameTxt, &items.recipeBuyUseImg, &ItemManager::SelectRecipeItemPopUp,
-       &ItemManager::SelectRecipeItemConFirmPopUp},
+       &ItemManager::SelectRecipeItemConFirmPopUp, &items.recipeServingExImg},
       {"ComicBook", &catalogue.comicBookItemList, &items.comicBookItemImg, &items.comicBookPriceImg,
        &items.comicBookItemPriceTxt, &items.comicBookBuyConFirmImg, &items.comicBookNameTxt, &items.comicBookBuyUseImg,
-       &ItemManager::SelectComicBookItemPopUp, &ItemManager::SelectComicBookItemConFirmPopUp},
+       &ItemManager::SelectComicBookItemPopUp, &ItemManager::SelectComicBookItemConFirmPopUp, &items.comicBookServingExImg},
   };
   const GameObject parents[6] = {items.kitchenInteriorSet, items.bookCafeInteriorSet, items.groupRoomInteriorSet,
                                  items.comicBookInteriorSet, ui.RecipeSet, ui.BookSet};

@@ -133,25 +133,9 @@ void ArcadeGameManager::RandomRewardMake(int result) {
   rewardTier = tier;
   platform::Random& random = *services().random;
   for (size_t i = 0; i < t::kBoxes; ++i) {
-    const int draw = random.Range(0, t::DrawTop(Kind()));
-    switch (t::OutcomeOf(Kind(), tier, draw)) {
-      case t::Outcome::Money:
-        rewardKind[i] = 0;
-        rewardCnt[i] = 1000 * random.Range(1, t::kMoneyTop[static_cast<size_t>(tier)]);
-        break;
-      case t::Outcome::Cash1:
-        rewardKind[i] = 1;
-        rewardCnt[i] = 1;
-        break;
-      case t::Outcome::Cash2:
-        rewardKind[i] = 1;
-        rewardCnt[i] = 2;
-        break;
-      case t::Outcome::Item:
-        rewardKind[i] = random.Range(2, 8);
-        rewardCnt[i] = 1;
-        break;
-    }
+    const t::Reward prize = t::DrawReward(Kind(), tier, random);
+    rewardKind[i] = prize.kind;
+    rewardCnt[i] = prize.count;
     rewardBox[i].SetSprite(t::ClosedBoxSprite(tier));
   }
 }
@@ -210,9 +194,11 @@ platform::Routine ArcadeGameManager::RewardMove(int rewardIndex) {
   GameUiInIt();
 }
 
-void ArcadeGameManager::Grant(int kind, int amount) {
-  GameManager& gm = *scene().gameManager;
-  BagManager& bag = *scene().bagManager;
+void ArcadeGameManager::Grant(int kind, int amount) { GrantReward(scene(), kind, amount); }
+
+void ArcadeGameManager::GrantReward(SceneContext& scene, int kind, int amount) {
+  GameManager& gm = *scene.gameManager;
+  BagManager& bag = *scene.bagManager;
   switch (kind) {
     case 0: gm.EarnMoney(amount); break;
     case 1: gm.EarnCashMoney(amount); break;

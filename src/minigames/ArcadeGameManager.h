@@ -34,6 +34,8 @@ class ArcadeGameManager : public Manager {
   void RewardBoxSelect(int BoxIndex);
   void RewardBoxOnePlusSelect();
   void RewardGet();
+  // Adds a prize of kind 0-7: money and fish cans through their earn, items to the bag.
+  static void GrantReward(SceneContext& scene, int kind, int amount);
   // The start screen's reset; each game adds its own.
   virtual void GameUiInIt();
   // The heart label and the start and heart buttons, as everywhere they are shown.

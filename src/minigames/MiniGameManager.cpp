@@ -149,6 +149,7 @@ void MiniGameManager::GameUiCall(const std::string& gameNm) {
   laundryGameBool = true;
   launderetteGame.SetActive(true);
   WriteLaunderHearts();
+  OpenLaundryWindow();
 }
 
 void MiniGameManager::GameUiExit() {

@@ -9,6 +9,7 @@
 #include "minigames/ArcadeGameManager.h"
 #include "minigames/DdongVoidManager.h"
 #include "minigames/FishGameManager.h"
+#include "minigames/LaundryScreens.h"
 #include "minigames/MiniGameManager.h"
 #include "minigames/MoleGameManager.h"
 #include "minigames/arcade_tables.h"
@@ -260,6 +261,7 @@ void BuildMiniGameScreens(World& world, GameObject canvas, SceneContext& scene) 
   DdongVoidManager& ddong = *scene.ddongVoidManager;
   ddong.mainResourceSet = canvas.Find("TopBar");
   BuildDdongWindow(world, canvas, m, ddong, language);
+  BuildLaundryScreens(world, canvas, scene);
 }
 
 }  // namespace game

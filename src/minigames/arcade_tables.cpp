@@ -4,6 +4,7 @@
 
 #include "platform/format.h"
 #include "platform/localization.h"
+#include "platform/random.h"
 
 namespace game::arcade_tables {
 
@@ -13,7 +14,7 @@ const std::array<Slot, kSlots> kSlotTable = {{
       "要開啟洗衣遊戲嗎？"},
      {"빨래 게임 오픈", "Open laundry game", "洗濯ゲームオープン", "开启洗衣游戏", "開啟洗衣遊戲"},
      {"빨래 게임", "Laundry", "洗濯ゲーム", "洗衣游戏", "洗衣遊戲"},
-     false},
+     true},
     {"Mole", 270'000, 1'800,
      {"쥐잡기 게임을 오픈하시겠습니까?", "Open whack-a-mouse?", "ネズミたたきをオープンしますか？", "要开启打地鼠游戏吗？",
       "要開啟打地鼠遊戲嗎？"},
@@ -64,6 +65,17 @@ Outcome OutcomeOf(Game game, int tier, int draw) {
   // Poop-dodge's boxes never hold items: all the rest is cash.
   if (game == Game::Ddong || draw <= kCashUpTo[t]) return t >= 3 ? Outcome::Cash2 : Outcome::Cash1;
   return Outcome::Item;
+}
+
+Reward DrawReward(Game game, int tier, platform::Random& random) {
+  const int t = tier < 0 ? 0 : tier >= kTiers ? kTiers - 1 : tier;
+  switch (OutcomeOf(game, t, random.Range(0, DrawTop(game)))) {
+    case Outcome::Money: return {0, 1000 * random.Range(1, kMoneyTop[static_cast<size_t>(t)])};
+    case Outcome::Cash1: return {1, 1};
+    case Outcome::Cash2: return {1, 2};
+    case Outcome::Item: return {random.Range(2, 8), 1};
+  }
+  return {};
 }
 
 const std::array<std::string, kRewardKinds> kRewardSprite = {

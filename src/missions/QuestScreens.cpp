@@ -127,6 +127,7 @@ void BuildCafeLayer(World& w, QuestManager& q, UIManager& ui, ItemManager& items
   }
   q.placeMoveSet.SetActive(false);  // a new game opens the other places step by step
   q.tutorialWhite = HighlightFrame(w, "TutorialWhite", layer);
+  items.bottomShopExImg.push_back(Badge(w, "BottomShopServingMark", q.bottomBtns[0], {65, 60, 0}));
 }
 
 void BuildKitchenLayer(World& w, QuestManager& q, UIManager& ui, ItemManager& items) {
@@ -135,6 +136,7 @@ void BuildKitchenLayer(World& w, QuestManager& q, UIManager& ui, ItemManager& it
   q.kitchenTutorialBlackWhite[0] = FullDim(w, "KitchenTutorialBlack", layer);
   BuildMenus(w, layer, "Kitchen", q.kitchenBottomBtns, q.kitchenPlaceMoveSet);
   q.kitchenBottomBtns[0].GetButton()->AddListener([&items] { items.CommonUpgradePopUpCall("Kitchen"); });
+  items.bottomShopExImg.push_back(Badge(w, "KitchenBottomShopServingMark", q.kitchenBottomBtns[0], {65, 60, 0}));
   q.kitchenPlaceMoveBtn = ButtonBox(w, "KitchenPlaceMoveBtn", q.kitchenPlaceMoveSet,
                                     {kPlaceMoveX, kPlaceMoveY[0], 0}, {100, 100}, kWhite, {}, "UI/MoveBookCafe");
   q.kitchenPlaceMoveBtn.GetButton()->AddListener([&ui] { ui.MovePlace("BookCafe"); });

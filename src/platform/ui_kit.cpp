@@ -57,4 +57,12 @@ GameObject WindowDim(World& w, const std::string& name, GameObject parent) {
   return dim;
 }
 
+GameObject Badge(World& w, const std::string& name, GameObject parent, Vec3 position, float side) {
+  GameObject badge = Panel(w, name, parent, position, {side, side}, {0.90f, 0.25f, 0.22f, 1});
+  NoTaps(badge);
+  Label(w, name + "Txt", badge, {0, 0, 0}, {side, side}, static_cast<int>(side * 0.65f), kWhite, "!");
+  badge.SetActive(false);
+  return badge;
+}
+
 }  // namespace platform::ui

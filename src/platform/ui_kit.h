@@ -31,5 +31,7 @@ void NoTaps(GameObject o);
 // The dimming behind a window over the whole canvas, hidden until the window opens; it takes the taps
 // meant for what lies behind the window.
 GameObject WindowDim(World& w, const std::string& name, GameObject parent);
+// A round red "!" mark of that side on a button or an entry: takes no taps, hidden until its rule shows it.
+GameObject Badge(World& w, const std::string& name, GameObject parent, Vec3 position, float side = 52);
 
 }  // namespace platform::ui

@@ -1,9 +1,12 @@
 // Moving between the places: by name, by swipe and by arrow key; the item panel's tabs.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "comic_room/ComicBookManager.h"
 #include "frame/SwipeControlsManager.h"
@@ -15,6 +18,9 @@
 #include "items/ItemManager.h"
 #include "minigames/FlatBirdManager.h"
 #include "missions/QuestManager.h"
+#include "platform/input.h"
+#include "platform/render/render.h"
+#include "shop/DayCheckManager.h"
 #include "platform/sound.h"
 #include "stories/CatStoryManager.h"
 #include "workers/ArbeitManager.h"
@@ -248,6 +254,76 @@ TEST_F(PlacesTest, SwipesWaitWhileAStoryATutorialOrAWindowHoldsOff) {
   EXPECT_EQ(ui.nowPlace, "BookCafe");
   SwipeBy(0, 500);
   EXPECT_EQ(ui.nowPlace, "ComicBook");
+}
+
+// Every place shows its way back where a finger reaches it (nothing drawn over it takes the tap), the button
+// leads back, and the phone's back key there goes the same way instead of offering to quit.
+TEST(PlacesWayBackTest, EveryPlaceShowsItsWayBackAndTheBackKeyGoesThatWay) {
+  GameHarness::Options o;
+  o.start = false;
+  GameHarness game{o};
+  game.ClearTutorial();
+  SceneContext& s = *game.scene;
+  s.dayCheckManager->toDayCheckBool = true;  // checked in today: no board over the places
+  s.uIManager->noticeBool107 = true;          // and the start notice closed for good
+  game.Boot();
+  game.Frames(2);
+  UIManager& ui = *s.uIManager;
+  auto ReleaseKey = [&](platform::Key key) {
+    game.engine.input.InjectKey(key, true);
+    game.Frames(1);
+    game.engine.input.InjectKey(key, false);
+    game.Frames(1);
+  };
+  struct Case {
+    std::string place;
+    std::string button;
+    std::string back;
+  };
+  const Case cases[] = {
+      {"Kitchen", "KitchenPlaceMoveBtn", "BookCafe"},        {"ComicBook", "ComicRoomPlaceMoveBtn", "BookCafe"},
+      {"GroupRoom", "GroupRoomPlaceMoveBtn", "BookCafe"},    {"Garret", "GarretBookCafeMoveBtn", "BookCafe"},
+      {"SilverVine", "SilverVineGroupRoomMoveBtn", "GroupRoom"}, {"Launderette", "LaunderetteKitchenMoveBtn", "Kitchen"},
+  };
+  s.questManager->kitchenPlaceMoveSet.SetActive(true);  // the kitchen's, once the tutorial opens it
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.place);
+    ui.MovePlace(c.place);
+    game.Frames(2);
+    GameObject button = game.Find(c.button);
+    platform::HeadlessScreen screen(540, 960);
+    screen.Draw(game.engine.objects);
+    EXPECT_TRUE(screen.SavePng(::testing::TempDir() + "way_back_" + c.place + "_" + std::to_string(getpid()) + ".png"));
+    ASSERT_TRUE(button.activeInHierarchy());
+    const platform::Vec3 at = button.position();
+    EXPECT_LT(std::abs(at.x), 540.0f);
+    EXPECT_LT(std::abs(at.y), 960.0f);
+    EXPECT_TRUE(platform::Input::ButtonAt(game.engine.objects, {at.x, at.y}) == button)
+        << platform::Input::HitTest(game.engine.objects, {at.x, at.y}).name() << " at " << at.x << "," << at.y;
+    ASSERT_TRUE(game.Tap(button));
+    EXPECT_EQ(ui.nowPlace, c.back);
+
+    ui.MovePlace(c.place);
+    game.Frames(2);
+    ReleaseKey(platform::Key::Escape);
+    game.RunFor(0.6);
+    EXPECT_EQ(ui.nowPlace, c.back);
+    EXPECT_FALSE(ui.saveExitFadeBlack.activeSelf());
+  }
+  // On the cafe floor the key offers to save and quit; with a window open anywhere too.
+  ui.MovePlace("BookCafe");
+  ReleaseKey(platform::Key::Escape);
+  game.RunFor(0.6);
+  EXPECT_EQ(ui.nowPlace, "BookCafe");
+  EXPECT_TRUE(ui.saveExitFadeBlack.activeSelf());
+  ASSERT_TRUE(game.Tap("SaveExitNoBtn"));
+  game.RunFor(0.6);
+  ui.MovePlace("ComicBook");
+  s.itemManager->fadeBlack.SetActive(true);
+  ReleaseKey(platform::Key::Escape);
+  game.RunFor(0.6);
+  EXPECT_EQ(ui.nowPlace, "ComicBook");
+  EXPECT_TRUE(ui.saveExitFadeBlack.activeSelf());
 }
 
 TEST_F(PlacesTest, ASwipeUnderTheWorkersWakeUpPopUpLeavesThePlace) {

@@ -1,6 +1,10 @@
 // The shop in the whole scene: the open list and an item pop-up drawn headless, the pop-ups' buttons
 // and lines, the tutorial pointer, the close-all, and the lists' scrolling by drag and wheel.
+#include <array>
 #include <string>
+#include <vector>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -321,6 +325,89 @@ TEST_F(ShopScreensTest, TheKitchenConditionTextChangesOnlyForTheFirstRow) {
   EXPECT_EQ(items.kitchenConditionTxt.text(), "kept");
   EXPECT_EQ(items.itemBuyPopUpAblityTxt.text(), "조리시간 2% 감소");
   EXPECT_TRUE(items.itemBuyPopUpAblityTxt.activeSelf());
+}
+
+
+// The serving level's "!" marks stand on the screens the player sees: the book's entry, its tab and the
+// shop button of the cafe and of the kitchen; they come with a full count and go with the price-up.
+TEST(ShopServingMarksTest, TheMarksShowOnTheEntryTheTabAndBothShopButtonsAndGoWithThePriceUp) {
+  GameHarness::Options o;
+  o.start = false;
+  GameHarness h{o};
+  h.ClearTutorial();
+  h.scene->dayCheckManager->toDayCheckBool = true;  // checked in today: no board over the shop
+  h.Boot();
+  ItemManager& items = *h.scene->itemManager;
+  BookCafeManager& cafe = *h.scene->bookCafeManager;
+  QuestManager& quest = *h.scene->questManager;
+  h.Frames(2);
+
+  struct Case {
+    const char* kind;
+    std::vector<int>* count;
+    std::vector<int>* level;
+    const std::array<int, 6>* scope;
+    std::vector<GameObject>* entryMarks;
+    GameObject tabMark;
+    std::vector<GameObject>* icons;
+    int firstId;
+    int topTab;
+  };
+  const Case cases[] = {
+      {"book", &cafe.comicBookServingCnt, &cafe.comicBookServingLevel, &cafe.comicBookServingScope,
+       &items.comicBookServingExImg, items.comicBookTabExImg, &items.comicBookItemImg, 4001, 2},
+      {"recipe", &cafe.recipeServingCnt, &cafe.recipeServingLevel, &cafe.recipeServingScope, &items.recipeServingExImg,
+       items.recipeTabExImg, &items.recipeItemImg, 5001, 1},
+  };
+  ASSERT_EQ(items.bottomShopExImg.size(), 2u);
+  EXPECT_TRUE(items.bottomShopExImg[0].parent() == quest.bottomBtns[0]);
+  EXPECT_TRUE(items.bottomShopExImg[1].parent() == quest.kitchenBottomBtns[0]);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    ASSERT_TRUE(c.tabMark.IsValid());
+    ASSERT_EQ(c.entryMarks->size(), c.icons->size());
+    // The entry's mark hangs on the entry of that row.
+    EXPECT_EQ((*c.entryMarks)[3].parent().name(), "ShopEntry" + std::to_string(c.firstId + 3));
+    c.count->assign(500, 0);
+    c.level->assign(500, 0);
+    (*c.level)[3] = 1;
+    (*c.count)[3] = (*c.scope)[1] - 1;
+    h.RunFor(0.3);
+    EXPECT_FALSE((*c.entryMarks)[3].activeSelf());
+    EXPECT_FALSE(c.tabMark.activeSelf());
+    EXPECT_FALSE(items.bottomShopExImg[0].activeSelf());
+
+    (*c.count)[3] = (*c.scope)[1];
+    h.RunFor(0.3);
+    EXPECT_TRUE(items.bottomShopExImg[0].activeInHierarchy());  // on the cafe floor
+    EXPECT_TRUE(items.bottomShopExImg[1].activeSelf());         // the kitchen's, shown there
+    items.CommonUpgradePopUpCall("BookCafe");
+    h.Frames(2);
+    h.scene->uIManager->TopTabChange(c.topTab);
+    h.Frames(2);
+    EXPECT_TRUE(c.tabMark.activeInHierarchy());
+    EXPECT_TRUE((*c.entryMarks)[3].activeInHierarchy());
+    EXPECT_FALSE((*c.entryMarks)[2].activeSelf());
+    EXPECT_FALSE((*c.entryMarks)[4].activeSelf());
+    platform::HeadlessScreen screen(540, 960);
+    screen.Draw(h.engine.objects);
+    EXPECT_TRUE(screen.SavePng(::testing::TempDir() + "shop_serving_marks_" + c.kind + "_" +
+                               std::to_string(getpid()) + ".png"));
+
+    // The owned pop-up's price-up takes every mark down; a count short of the next scope keeps them down.
+    items.selectItemId = c.firstId + 3;
+    items.comicBookRecipeItemId = 3;
+    items.RecipeComicBookPriceUp();
+    EXPECT_EQ((*c.level)[3], 2);
+    h.RunFor(0.3);
+    EXPECT_FALSE((*c.entryMarks)[3].activeSelf());
+    EXPECT_FALSE(c.tabMark.activeSelf());
+    EXPECT_FALSE(items.bottomShopExImg[0].activeSelf());
+    EXPECT_FALSE(items.bottomShopExImg[1].activeSelf());
+    (*c.level)[3] = 0;
+    items.FadeBlickExit();
+    h.Frames(2);
+  }
 }
 
 }  // namespace

@@ -221,7 +221,7 @@ TEST(MiniGameHub, ALockTapSaysWhatIsMissing) {
   f.Boot();
   f.h.scene->uIManager->MovePlace("Launderette");
   f.h.Frames(1);
-  ASSERT_TRUE(f.h.Tap("MiniGameLockBtn0"));  // the laundry game is not open in this build
+  ASSERT_TRUE(f.h.Tap("MiniGameLockBtn1"));  // whack-a-mouse is not open in this build
   EXPECT_TRUE(f.hub().hubReasonTxt.activeSelf());
   EXPECT_EQ(f.hub().hubReasonTxt.text(), "준비 중이에요");
   EXPECT_FALSE(f.hub().miniGameOpenUISet.activeSelf());
