@@ -555,6 +555,7 @@ void GroupRoomManager::ReservationPopUpCall() {
   scene().adManager->ToggleAd(true);
   reservationPopUp.SetActive(true);
   scene().itemManager->fadeBlack.SetActive(true);
+  ReservationUIRefresh();  // the rows were left alone while the window was closed
 }
 
 void GroupRoomManager::ReservationPopUpExit() {
@@ -598,29 +599,15 @@ void GroupRoomManager::LayoutRows() {
   }
 }
 
-void GroupRoomManager::ReservationUIRefresh() {
-  LayoutRows();
+void GroupRoomManager::ReservationUIRefresh() { ReservationUIPass(/*rows=*/true); }
+
+void GroupRoomManager::ReservationUIPass(bool rows) {
+  if (rows) LayoutRows();
   const std::string& language = services().localization->CurrentLanguage();
   const int index = services().localization->CurrentIndex();
   reservationBoolCnt = 0;
   for (int row = 0; row < kReservationRows && static_cast<size_t>(row) < reservationList.size(); ++row) {
-    const ReservationVO& r = reservationList[static_cast<size_t>(row)];
-    if (const std::string* desc = platform::Pick(language, r.reservationDesc, r.reservationEnDesc, r.reservationJaDesc,
-                                                 r.reservationCh0Desc, r.reservationCh1Desc))
-      At(reservationDescTxt, row).SetText(*desc);
-    const float rounded = platform::RoundHalfEven(reservationTime[static_cast<size_t>(row)]);
-    if (platform::Slider* bar = At(reservationSlider, row).GetSlider()) {
-      bar->SetMaxValue(r.reservationTime);
-      bar->SetValue(rounded);
-    }
-    if (rounded != 0) {
-      const int left = static_cast<int>(rounded);
-      At(reservationSliderTxt, row).SetText(platform::ToText(left / 60) + " : " + platform::ToText(left % 3600 % 60));
-    } else if (index >= 0) {
-      At(reservationSliderTxt, row)
-          .SetText(platform::ToText(r.reservationTime / 60.0f) + group_tables::MinuteSuffix()[static_cast<size_t>(index)]);
-    }
-    At(reservationRewardTxt, row).SetText(platform::FormatN0(r.reservationReward));
+    if (rows) ReservationRowRefresh(row, language, index);
     if (reservationSetBool[static_cast<size_t>(row)]) reservationBoolCnt += 1;
     if (reservationBoolCnt == 0) {
       groupRoomMoveExImg.SetActive(false);
@@ -632,9 +619,30 @@ void GroupRoomManager::ReservationUIRefresh() {
   }
 }
 
+void GroupRoomManager::ReservationRowRefresh(int row, const std::string& language, int index) {
+  const ReservationVO& r = reservationList[static_cast<size_t>(row)];
+  if (const std::string* desc = platform::Pick(language, r.reservationDesc, r.reservationEnDesc, r.reservationJaDesc,
+                                               r.reservationCh0Desc, r.reservationCh1Desc))
+    At(reservationDescTxt, row).SetText(*desc);
+  const float rounded = platform::RoundHalfEven(reservationTime[static_cast<size_t>(row)]);
+  if (platform::Slider* bar = At(reservationSlider, row).GetSlider()) {
+    bar->SetMaxValue(r.reservationTime);
+    bar->SetValue(rounded);
+  }
+  if (rounded != 0) {
+    const int left = static_cast<int>(rounded);
+    At(reservationSliderTxt, row).SetText(platform::ToText(left / 60) + " : " + platform::ToText(left % 3600 % 60));
+  } else if (index >= 0) {
+    At(reservationSliderTxt, row)
+        .SetText(platform::ToText(r.reservationTime / 60.0f) + group_tables::MinuteSuffix()[static_cast<size_t>(index)]);
+  }
+  At(reservationRewardTxt, row).SetText(platform::FormatN0(r.reservationReward));
+}
+
 platform::Routine GroupRoomManager::ReservationUIInit() {
   while (true) {
-    ReservationUIRefresh();
+    // Closed, the window's rows are left alone (opening it refreshes them); the marks outside it follow.
+    ReservationUIPass(/*rows=*/reservationPopUp.activeSelf());
     co_await platform::Wait(0.0f);
   }
 }

@@ -64,7 +64,7 @@ class GroupRoomManager : public Manager {
   void ReservationPopUpCall();
   void ReservationPopUpExit();
   void TopTabChange(int Position);
-  void ReservationUIRefresh();  // one pass of the per-frame refresh
+  void ReservationUIRefresh();  // one pass of the per-frame refresh, rows included
   void GroupRoomMoneyBoxGet();
   void MoneySetInitPosition();
   void ReservationRewardGet(int reservationId);
@@ -257,6 +257,9 @@ class GroupRoomManager : public Manager {
   void ShowOfferOnly();
   void PutRowsInTableOrder();
   void LayoutRows();
+  // The marks outside the list window follow the visits; `rows`: the window's rows too.
+  void ReservationUIPass(bool rows);
+  void ReservationRowRefresh(int row, const std::string& language, int index);
   void FadeIn(platform::GameObject o, float seconds);
   void FadeInChildren(platform::GameObject o, float seconds);
   void RaiseStoryCounters(int row);

@@ -93,6 +93,8 @@ void MiniGameManager::LaunderUiRefresh() {
   launderHeartPlusBtn.SetInteractable(launderHeart <= 0);
   launderMoneyTxt.SetText(platform::FormatN0(launderetteGameMoney));
   launderHeartTxt.SetText(arcade_tables::HeartLabel(launderHeart));
+  // The hour's countdown shows only while it has a heart to bring.
+  heartTimeCheckTxt.SetActive(launderHeart < arcade_tables::kMaxHearts && landHeartPlusTime > 0);
   launderTotalStarTxt.SetText(std::to_string(launderStar) + " / " + std::to_string(l::kMaxStars));
   WriteSkillShop();
   const std::string level = l::Word(l::kLevelWord, language);
@@ -323,7 +325,7 @@ void MiniGameManager::LaundryLineClick(int position) {
   const size_t lineLevel = static_cast<size_t>(std::clamp(laundryLineCapacityLevel, 0, l::kMaxLevel));
   line.SetMaxValue(static_cast<float>(l::kLineCapacity[lineLevel]));
   const int pieces = static_cast<int>(basket.value());
-  if (pieces <= 0) return;
+  if (pieces <= 0) return SayLaundryWhy(l::kEmptyBasket);
   services().sound->PostEvent("Click");
   const int moved = std::min(pieces, l::kPiecesPerHang);
   launderetteClickCount += moved;

@@ -134,5 +134,8 @@ const Five kShowRunning = {"상자를 먼저 열어 주세요.", "Open your box 
 
 const Five kBusyPile = {"고양이가 빨래를 두드리는 중이에요.", "The cat is still beating that pile.",
                         "ネコが洗濯物をたたいているところです。", "猫咪正在拍打这堆衣物。", "貓咪正在拍打這堆衣物。"};
+const Five kEmptyBasket = {"바구니가 비었어요. 빨래 더미를 먼저 눌러요.", "The basket is empty. Tap a pile first.",
+                           "かごが空です。先に洗濯物の山をタップしてね。", "篮子是空的，先点击衣物堆。",
+                           "籃子是空的，先點擊衣物堆。"};
 
 }  // namespace game::laundry_tables

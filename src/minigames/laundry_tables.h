@@ -118,5 +118,6 @@ extern const Five kTooLate;
 extern const Five kRoundLocked;  // before the round to win first
 extern const Five kShowRunning;
 extern const Five kBusyPile;
+extern const Five kEmptyBasket;
 
 }  // namespace game::laundry_tables

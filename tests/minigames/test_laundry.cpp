@@ -285,6 +285,7 @@ TEST(LaundryGame, ElevenRoundsPlayedByTapsWithStarsCoinsHeartsSkillsAndBoxes) {
   EXPECT_EQ(m.launderTotalStarTxt.text(), "30 / 33");
   EXPECT_EQ(m.launderetteGameRound, 11);
   EXPECT_GT(m.landHeartPlusTime, 0);  // a spent heart's hour is running
+  EXPECT_EQ(m.heartTimeCheckTxt.activeSelf(), m.launderHeart < 2);
 
   // Round 1 again with a pile lost: its three stars stay, and no second box.
   if (m.launderHeart == 0) m.HeartPlus("launderette");
@@ -305,6 +306,9 @@ TEST(LaundryGame, PilesBasketAndLine) {
   m.CancelInvoke("LaunderetteGrowth");  // the piles hold still
   platform::Slider& basket = *m.basketSlider.GetSlider();
   platform::Slider& line = *m.launderetteLineSlider.GetSlider();
+  ASSERT_TRUE(f.h.Tap("LaundryLine0"));  // nothing in the basket yet: it says so
+  EXPECT_EQ(m.laundryReasonTxt.text(), "바구니가 비었어요. 빨래 더미를 먼저 눌러요.");
+  EXPECT_EQ(m.launderetteClickCount, 0);
   // A pile at 1 gives its last piece and stays at 0; beaten again it is lost.
   m.growthCnt[0] = 1;
   ASSERT_TRUE(f.h.Tap("LaunderetteBtn0"));

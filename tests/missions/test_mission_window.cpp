@@ -263,13 +263,13 @@ class DailyMissionTest : public MissionWindowTest {
 TEST_F(DailyMissionTest, RowPaysItsRewardOnceAndShowsClaimed) {
   missions.DayMoneyRamassageCnt = 149;
   game.RunFor(0.15);
-  EXPECT_EQ(missions.dayMissionTitleTxt[0].text(), "물고기 줍기 150 회");
-  EXPECT_EQ(missions.dayMissionTitleTxt[1].text(), "설거지 횟수 50회");
   EXPECT_FALSE(missions.dayMissionRewardBtn[0].interactable());
   missions.DayMoneyRamassageCnt = 160;
   game.RunFor(0.15);
   EXPECT_TRUE(missions.missionCheckMark[1].activeSelf());
-  OpenOn(1);
+  OpenOn(1);  // the rows are written for the open window
+  EXPECT_EQ(missions.dayMissionTitleTxt[0].text(), "물고기 줍기 150 회");
+  EXPECT_EQ(missions.dayMissionTitleTxt[1].text(), "설거지 횟수 50회");
   ASSERT_TRUE(game.Tap(missions.dayMissionRewardBtn[0]));
   EXPECT_EQ(gm.Money(), 2000);
   EXPECT_TRUE(missions.DayMoneyRamassageBool);
