@@ -13,6 +13,7 @@
 #include "missions/MissionManager.h"
 #include "missions/QuestManager.h"
 #include "platform/format.h"
+#include "platform/list_at.h"
 #include "platform/localization.h"
 #include "platform/sound.h"
 #include "platform/tween.h"
@@ -20,13 +21,11 @@
 
 namespace game {
 
+using platform::At;
+
 namespace {
 
 using platform::GameObject;
-
-GameObject At(const std::vector<GameObject>& objects, std::size_t i) {
-  return i < objects.size() ? objects[i] : GameObject{};
-}
 
 void SetSlider(GameObject bar, float max, float value) {
   if (platform::Slider* slider = bar.GetSlider()) {
@@ -166,7 +165,7 @@ void ComicBookManager::ComicBookRentalReturnUiCall() {
     At(returnBookSelfBuySet[k], 1).SetActive(false);
   }
   comicBookRentalReturnSet.SetActive(true);
-  scene().itemManager->fadeBlack.SetActive(true);
+  scene().fadeBlack.SetActive(true);
 }
 
 platform::Routine ComicBookManager::RentalTimeUIInit() {
@@ -274,9 +273,9 @@ void ComicBookManager::ComicBookReturnRewardGet(int bookId) {
 void ComicBookManager::ComicBookRentalShopMove(int position) {
   services().sound->PostEvent("Click");
   ItemManager& items = *scene().itemManager;
-  items.fadeBlack.SetActive(true);
+  items.scene().fadeBlack.SetActive(true);
   ComicBookRentalReturnUiExit();
-  scene().uIManager->TopTabChange(0);
+  scene().itemManager->TopTabChange(0);
   items.InteriorBottomTabChange("ComicBook");
   items.CommonUpgradePopUpCall("ComicBook");
   items.SelectComicBookRoomItemPopUp(position);
@@ -298,7 +297,7 @@ void ComicBookManager::SandTimeBagUICall() {
 void ComicBookManager::SandTimeBagUIExit() {
   sendTimeBagSet.SetActive(false);
   sendTimeBagFadeBlack.SetActive(false);
-  scene().itemManager->fadeBlack.SetInteractable(true);
+  scene().fadeBlack.SetInteractable(true);
 }
 
 void ComicBookManager::SandTimeItemUseUIInit(int index) {
@@ -312,7 +311,7 @@ void ComicBookManager::SandTimeItemUseUIInit(int index) {
     return;
   }
   sendTimeItemSelect = index;
-  scene().itemManager->fadeBlack.SetInteractable(false);
+  scene().fadeBlack.SetInteractable(false);
   sandUseMsgBtn.SetActive(true);
   for (std::size_t j = 0; j < kShelfCount; ++j) {
     if (RentalRunning(static_cast<int>(j))) {

@@ -8,7 +8,6 @@
 #include "frame/DataManager.h"
 #include "frame/TimeServer.h"
 #include "frame/shell_tables.h"
-#include "items/ItemManager.h"
 #include "missions/MissionManager.h"
 #include "platform/format.h"
 #include "platform/kv_store.h"
@@ -195,6 +194,8 @@ void GameManager::OnApplicationQuit() {
 }
 
 void GameManager::RelaunchApp() {
+  // The new copy of the game starts from what this one saved.
+  scene().dataManager->WaitUntilKept();
   services().phone->Relaunch();
 }
 
@@ -258,7 +259,7 @@ void GameManager::AutoMoneyUICall() {
   if (autoMoney() <= 0) return;
   services().sound->PostEvent("Click");
   scene().adManager->ToggleAd(true);
-  scene().itemManager->fadeBlack.SetActive(true);
+  scene().fadeBlack.SetActive(true);
   autoMoneySet.SetActive(true);
   if (const std::string* suffix = services().localization->Pick(kReceiveSuffix))
     autoMoneyUITxt.SetText(platform::FormatN0(autoMoney()) + *suffix);
@@ -267,7 +268,7 @@ void GameManager::AutoMoneyUICall() {
 void GameManager::AutoMoneyUIExit() {
   scene().adManager->ToggleAd(false);
   autoMoneySet.SetActive(false);
-  scene().itemManager->fadeBlack.SetActive(false);
+  scene().fadeBlack.SetActive(false);
 }
 
 void GameManager::AutoMoneyGet(const std::string& type) {

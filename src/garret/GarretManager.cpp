@@ -8,9 +8,12 @@
 #include "platform/authored_texts.h"
 #include "platform/engine.h"
 #include "platform/format.h"
+#include "platform/list_at.h"
 #include "platform/localization.h"
 
 namespace game {
+
+using platform::At;
 
 namespace gt = garret_tables;
 
@@ -22,12 +25,6 @@ constexpr int kFirstCatTower = 40;  // book cafe item flags 40-43: the four cat 
 template <class T>
 void FillIfEmpty(std::vector<T>& list, size_t size, T value) {
   if (list.empty()) list.assign(size, value);
-}
-
-// Reads a saved list entry; a list cut short by an old save reads as the default.
-template <class T>
-T At(const std::vector<T>& list, int index, T fallback = T{}) {
-  return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)] : fallback;
 }
 
 }  // namespace
@@ -187,18 +184,18 @@ void GarretManager::GarretOpen() {
   for (int i = kFirstCatTower; i < kFirstCatTower + 4; ++i) tower = tower || At(owned, i, false);
   if (!tower) {
     garretWarningSet.SetActive(true);
-    scene().itemManager->fadeBlack.SetActive(true);
+    scene().fadeBlack.SetActive(true);
     return;
   }
   const GameManager& gm = *scene().gameManager;
   if (gm.Money() < garretOpenMoney || gm.Popularity() < GarretOpenPopulty) return;
   garretOpenSet.SetActive(true);
-  scene().itemManager->fadeBlack.SetActive(true);
+  scene().fadeBlack.SetActive(true);
 }
 
 void GarretManager::GarretOpenConFirm() {
   garretOpenSet.SetActive(false);
-  scene().itemManager->fadeBlack.SetActive(false);
+  scene().fadeBlack.SetActive(false);
   GameManager& gm = *scene().gameManager;
   // The price is checked where it is paid: a second tap or a balance spent meanwhile pays nothing.
   if (garretOpenBool || gm.Popularity() < GarretOpenPopulty || !gm.SpendMoney(garretOpenMoney)) return;
@@ -223,7 +220,7 @@ platform::Routine GarretManager::OpenEffectCorutine() {
 
 void GarretManager::GarretWarningUIExit() {
   garretWarningSet.SetActive(false);
-  scene().itemManager->fadeBlack.SetActive(false);
+  scene().fadeBlack.SetActive(false);
 }
 
 // ---- Rooms ----

@@ -8,6 +8,7 @@
 #include "items/ItemManager.h"
 #include "items/upgrade_tables.h"
 #include "missions/QuestManager.h"
+#include "platform/list_at.h"
 #include "platform/localization.h"
 #include "platform/sound.h"
 #include "platform/tween.h"
@@ -31,11 +32,7 @@ void KeepOnly(std::vector<platform::GameObject>& buttons, size_t keep) {
 }
 
 void SetUsableAt(std::vector<platform::GameObject>& buttons, size_t index, bool usable) {
-  if (index < buttons.size()) buttons[index].SetInteractable(usable);
-}
-
-platform::GameObject EntryAt(const std::vector<platform::GameObject>& entries, size_t index) {
-  return index < entries.size() ? entries[index] : platform::GameObject();
+  platform::At(buttons, static_cast<long long>(index)).SetInteractable(usable);
 }
 
 // A lower tab's looks: element 0 selected, element 1 the one tapped.
@@ -55,44 +52,41 @@ void ItemManager::PointShopEntry(platform::GameObject entry) {
 
 platform::GameObject ItemManager::QuestShopEntry(int questID) const {
   switch (questID) {
-    case 1002: return EntryAt(bookCafeItemImg, 0);   // the counter
-    case 1004: return EntryAt(bookCafeItemImg, 44);  // the cushion
-    case 1006: return EntryAt(bookCafeItemImg, 4);   // the wooden table
-    case 1016: return EntryAt(kitchenItemImg, 0);    // the coffee machine
-    case 1018: return EntryAt(recipeItemImg, 0);     // the first recipe
-    case 2003: return EntryAt(comicBookItemImg, 0);  // the first comic book
+    case 1002: return platform::At(bookCafeItemImg, 0);   // the counter
+    case 1004: return platform::At(bookCafeItemImg, 44);  // the cushion
+    case 1006: return platform::At(bookCafeItemImg, 4);   // the wooden table
+    case 1016: return platform::At(kitchenItemImg, 0);    // the coffee machine
+    case 1018: return platform::At(recipeItemImg, 0);     // the first recipe
+    case 2003: return platform::At(comicBookItemImg, 0);  // the first comic book
     default: return {};
   }
 }
 
 platform::GameObject ItemManager::ComicRoomShopEntry(int step) const {
   switch (step) {
-    case 3: return EntryAt(comicBookRoomItemImg, 24);  // the librarian's table
-    case 6: return EntryAt(comicBookRoomItemImg, 0);   // the bookshelf
-    case 9: return EntryAt(comicBookRoomItemImg, 28);  // the return box
+    case 3: return platform::At(comicBookRoomItemImg, 24);  // the librarian's table
+    case 6: return platform::At(comicBookRoomItemImg, 0);   // the bookshelf
+    case 9: return platform::At(comicBookRoomItemImg, 28);  // the return box
     default: return {};
   }
 }
 
 // The named lower tab's tapped button and the other top tabs are locked.
 void ItemManager::LockTabsFor(std::vector<platform::GameObject>& lowerTab) {
-  UIManager& ui = *scene().uIManager;
   lowerTab[1].SetInteractable(false);
-  ui.recipeTab[0].SetInteractable(false);
-  ui.comicBookTab[0].SetInteractable(false);
-  ui.backGroundTab[0].SetInteractable(false);
+  recipeTab[0].SetInteractable(false);
+  comicBookTab[0].SetInteractable(false);
+  backGroundTab[0].SetInteractable(false);
 }
 
 void ItemManager::LockTabsForComicBookRoom() {
-  UIManager& ui = *scene().uIManager;
   for (std::vector<platform::GameObject>* tab :
-       {&ui.recipeTab, &ui.comicBookTab, &ui.backGroundTab, &kitchenBottomBtn, &bookCafeBottomBtn, &groupRoomBottomBtn})
+       {&recipeTab, &comicBookTab, &backGroundTab, &kitchenBottomBtn, &bookCafeBottomBtn, &groupRoomBottomBtn})
     SetUsable(*tab, false);
   SetUsable(comicBookBottomBtn, true);
 }
 
 void ItemManager::CommonUpgradeQuestLocks(int questID) {
-  UIManager& ui = *scene().uIManager;
   QuestManager& quest = *scene().questManager;
   switch (questID) {
     case 1002:
@@ -113,40 +107,40 @@ void ItemManager::CommonUpgradeQuestLocks(int questID) {
     case 1016:
       PointShopEntry(QuestShopEntry(questID));
       StartCoroutine("KitchenItemInterCorutine");
-      ui.TopTabChange(0);
+      TopTabChange(0);
       InteriorBottomTabChange("Kitchen");
       kitchenBottomBtn[0].SetInteractable(true);
       bookCafeBottomBtn[1].SetInteractable(false);
       LockTabsFor(groupRoomBottomBtn);
       return;
     case 1018:
-      ui.TopTabChange(1);
+      TopTabChange(1);
       PointShopEntry(QuestShopEntry(questID));
       KeepOnly(recipeItemImg, 0);
-      ui.interiorTab[0].SetInteractable(false);
-      ui.recipeTab[1].SetInteractable(true);
-      ui.comicBookTab[0].SetInteractable(false);
-      ui.backGroundTab[0].SetInteractable(false);
+      interiorTab[0].SetInteractable(false);
+      recipeTab[1].SetInteractable(true);
+      comicBookTab[0].SetInteractable(false);
+      backGroundTab[0].SetInteractable(false);
       return;
     case 2003:
-      ui.TopTabChange(2);
+      TopTabChange(2);
       PointShopEntry(QuestShopEntry(questID));
       KeepOnly(comicBookItemImg, 0);
-      ui.interiorTab[0].SetInteractable(false);
-      ui.recipeTab[0].SetInteractable(false);
-      ui.comicBookTab[1].SetInteractable(true);
-      ui.backGroundTab[0].SetInteractable(false);
+      interiorTab[0].SetInteractable(false);
+      recipeTab[0].SetInteractable(false);
+      comicBookTab[1].SetInteractable(true);
+      backGroundTab[0].SetInteractable(false);
       return;
     default:
       break;
   }
   if (questID <= 1022) return;
   // Past the tutorial every lock comes off (the reservation tutorial keeps its tab locks).
-  ui.TopTabChange(0);
+  TopTabChange(0);
   for (std::vector<platform::GameObject>* list : {&bookCafeItemImg, &comicBookItemImg, &recipeItemImg, &kitchenItemImg})
     SetUsable(*list, true);
   if (scene().groupRoomManager->reservationTutorialBool) return;
-  for (std::vector<platform::GameObject>* tab : {&ui.interiorTab, &ui.recipeTab, &ui.comicBookTab, &ui.backGroundTab,
+  for (std::vector<platform::GameObject>* tab : {&interiorTab, &recipeTab, &comicBookTab, &backGroundTab,
                                                  &kitchenBottomBtn, &bookCafeBottomBtn, &groupRoomBottomBtn,
                                                  &comicBookBottomBtn})
     SetUsable(*tab, true);
@@ -185,7 +179,7 @@ void ItemManager::CommonUpgradePopUpCall(const std::string& Place) {
   services().sound->PostEvent("Click");
   GroupRoomManager& groupRoom = *scene().groupRoomManager;
   if (groupRoom.ReservationTalkIndex() == kReservationShopStep) {
-    fadeBlack.SetInteractable(false);
+    scene().fadeBlack.SetInteractable(false);
     groupRoom.ReservationTutorialTalkStart();
     groupRoom.SetReservationTalkIndex(groupRoom.ReservationTalkIndex() + 1);
   }
@@ -212,7 +206,7 @@ void ItemManager::CommonUpgradePopUpCall(const std::string& Place) {
   }
   ItemBuyPriceTxtVisible();
   commonUpgradePopUp.SetActive(true);
-  fadeBlack.SetActive(true);
+  scene().fadeBlack.SetActive(true);
 }
 
 void ItemManager::ShowInteriorPage(const std::string& page) {
@@ -235,6 +229,35 @@ void ItemManager::ShowGroupRoomLevelPage() {
     groupRoomWorkImg.SetActive(true);
   } else if (static_cast<size_t>(level) < levels.size()) {
     levels[static_cast<size_t>(level)].SetActive(true);
+  }
+}
+
+void ItemManager::TopTabChange(int Position) {
+  services().sound->PostEvent("Click");
+  if (Position >= 0 && Position <= 3) {
+    const std::array<platform::GameObject, 4> panels = {KitchenInteriorSet, RecipeSet, BookSet, backGroundSet};
+    const std::array<std::vector<platform::GameObject>*, 4> tabs = {&interiorTab, &recipeTab, &comicBookTab,
+                                                                    &backGroundTab};
+    for (int i = 0; i < 4; ++i) {
+      const bool selected = i == Position;
+      panels[static_cast<size_t>(i)].SetActive(selected);
+      std::vector<platform::GameObject>& tab = *tabs[static_cast<size_t>(i)];
+      if (tab.size() >= 2) {
+        tab[0].SetActive(!selected);
+        tab[1].SetActive(selected);
+      }
+    }
+    leftTabSet.SetActive(Position == 0);
+  }
+  ItemBuyPriceTxtVisible();
+  // The comic room's tutorial points into a list; its scroll stays where the tutorial put it.
+  if (!scene().comicBookManager->comicbookQuestTutoBool) {
+    static constexpr std::array<float, 6> kListTops = {0, 0, 0, 0, -2240, -1680};
+    for (size_t i = 0; i < kListTops.size() && i < scrollViewContent.size(); ++i) {
+      platform::Vec3 at = scrollViewContent[i].localPosition();
+      at.y = kListTops[i];
+      scrollViewContent[i].SetLocalPosition(at);
+    }
   }
 }
 

@@ -29,14 +29,9 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr Color kWindowCream{0.99f, 0.95f, 0.87f, 1};
 constexpr Color kListBack{0.95f, 0.89f, 0.78f, 1};
-constexpr Color kEntryBack{1, 0.98f, 0.93f, 1};
 constexpr Color kTabOff{0.80f, 0.68f, 0.52f, 1};
 constexpr Color kTabOn{0.98f, 0.72f, 0.30f, 1};
-constexpr Color kGreenButton{0.55f, 0.75f, 0.35f, 1};
-constexpr Color kRedButton{0.85f, 0.38f, 0.32f, 1};
-constexpr Color kDim{0, 0, 0, 0.55f};
 constexpr Color kPriceInk{0.55f, 0.33f, 0.05f, 1};
 
 // The list: three entries a row under the viewport's top edge.
@@ -89,7 +84,7 @@ void BuildList(World& w, GameObject parent, ItemManager& items, const ListParts&
     const int index = static_cast<int>(i);
     const std::string id = std::to_string((*list.rows)[i].itemID);
     const Vec3 at{kColumnX[i % 3], -(static_cast<float>(i / 3) * kEntryH + kEntryH / 2 + 10), 0};
-    GameObject entry = Panel(w, "ShopEntry" + id, *content, at, {kEntryW - 14, kEntryH - 14}, kEntryBack);
+    GameObject entry = Panel(w, "ShopEntry" + id, *content, at, {kEntryW - 14, kEntryH - 14}, kEntryCream);
     NoTaps(entry);
     GameObject icon = Panel(w, "ShopIcon" + id, entry, {0, 45, 0}, {210, 210}, kWhite);
     icon.Add<platform::Button>().AddListener([m, f = list.buy, index] { (m->*f)(index); });
@@ -164,38 +159,37 @@ GameObject Tab(World& w, const std::string& name, GameObject parent, Vec3 at, Ve
   return tab;
 }
 
-void BuildUpgradePopUp(World& w, GameObject canvas, ItemManager& items, UIManager& ui, SceneContext& scene) {
+void BuildUpgradePopUp(World& w, GameObject canvas, ItemManager& items, SceneContext& scene) {
   // The lists are laid out from the catalogue's tables; the manager fills them when the scene is created.
   ItemCatalogue catalogue;
   BuildItemCatalogue(catalogue);
-  GameObject window = Panel(w, "CommonUpgradePopUp", canvas, {0, -40, 0}, {1020, 1620}, kWindowCream);
+  GameObject window = WindowFrame(w, "CommonUpgradePopUp", canvas, {0, -40, 0}, {1020, 1620});
   items.commonUpgradePopUp = window;
   ItemManager* m = &items;
-  UIManager* u = &ui;
-  ButtonBox(w, "CommonUpgradePopUpExitBtn", window, {440, 740, 0}, {100, 100}, kRedButton, "X")
+  CloseButton(w, "CommonUpgradePopUpExitBtn", window, {440, 740, 0}, {100, 100}, kRedButton)
       .GetButton()
       ->AddListener([m] { m->FadeBlickExit(); });
 
   // Top tabs: interior, recipes, comic books, backgrounds.
   const char* tabIcons[4] = {"ItemIcon/2001", "ItemIcon/5001", "ItemIcon/4001", "UI/Background"};
-  std::vector<GameObject>* looks[4] = {&ui.interiorTab, &ui.recipeTab, &ui.comicBookTab, &ui.backGroundTab};
+  std::vector<GameObject>* looks[4] = {&items.interiorTab, &items.recipeTab, &items.comicBookTab, &items.backGroundTab};
   GameObject tabs[4];
   for (int t = 0; t < 4; ++t)
     tabs[t] = Tab(w, "TopTab" + std::to_string(t), window, {-390 + 215.0f * t, 740, 0}, {200, 110}, tabIcons[t],
-                  *looks[t], [u, t] { u->TopTabChange(t); });
+                  *looks[t], [m, t] { m->TopTabChange(t); });
   // A book or a recipe ready for its next serving level marks its tab.
   items.recipeTabExImg = Badge(w, "RecipeTabServingMark", tabs[1], {78, 34, 0});
   items.comicBookTabExImg = Badge(w, "ComicBookTabServingMark", tabs[2], {78, 34, 0});
 
-  ui.KitchenInteriorSet = w.Create("KitchenInteriorSet", window);
-  ui.RecipeSet = w.Create("RecipeSet", window);
-  ui.BookSet = w.Create("BookSet", window);
-  ui.backGroundSet = w.Create("BackGroundSet", window);
+  items.KitchenInteriorSet = w.Create("KitchenInteriorSet", window);
+  items.RecipeSet = w.Create("RecipeSet", window);
+  items.BookSet = w.Create("BookSet", window);
+  items.backGroundSet = w.Create("BackGroundSet", window);
 
   // The interior tab's lower tabs and its five pages (with the backgrounds' page).
-  ui.leftTabSet = w.Create("LeftTabSet", window);
-  ui.leftTabSet.SetLocalPosition({0, 610, 0});
-  BuildLowerTabs(w, ui.leftTabSet, ui.KitchenInteriorSet, items);
+  items.leftTabSet = w.Create("LeftTabSet", window);
+  items.leftTabSet.SetLocalPosition({0, 610, 0});
+  BuildLowerTabs(w, items.leftTabSet, items.KitchenInteriorSet, items);
 
   // scrollViewContent: kitchen, book cafe, group room, comic room, recipes, comic books.
   const ListParts lists[6] = {
@@ -219,7 +213,7 @@ void BuildUpgradePopUp(World& w, GameObject canvas, ItemManager& items, UIManage
        &ItemManager::SelectComicBookItemPopUp, &ItemManager::SelectComicBookItemConFirmPopUp, &items.comicBookServingExImg},
   };
   const GameObject parents[6] = {items.kitchenInteriorSet, items.bookCafeInteriorSet, items.groupRoomInteriorSet,
-                                 items.comicBookInteriorSet, ui.RecipeSet, ui.BookSet};
+                                 items.comicBookInteriorSet, items.RecipeSet, items.BookSet};
   // Where the tab switch puts each list back to its top.
   constexpr float kRestY[6] = {0, 0, 0, 0, -2240, -1680};
   for (size_t l = 0; l < 6; ++l) BuildList(w, parents[l], items, lists[l], kRestY[l], &items.scrollViewContent[l]);
@@ -241,7 +235,7 @@ void BuildUpgradePopUp(World& w, GameObject canvas, ItemManager& items, UIManage
   items.buyAfterExitTxt = Label(w, "BuyAfterExitTxt", window, {-180, -755, 0}, {420, 60}, 32, kInk);
 
   // The window opens on the interior tab's book cafe page.
-  const GameObject panels[4] = {ui.KitchenInteriorSet, ui.RecipeSet, ui.BookSet, ui.backGroundSet};
+  const GameObject panels[4] = {items.KitchenInteriorSet, items.RecipeSet, items.BookSet, items.backGroundSet};
   for (int t = 0; t < 4; ++t) {
     panels[t].SetActive(t == 0);
     (*looks[t])[0].SetActive(t != 0);
@@ -258,9 +252,9 @@ void BuildItemPopUp(World& w, GameObject canvas, ItemManager& items) {
   items.buyPopupFadeBlack.Add<platform::Button>();  // takes the taps behind the pop-up
   items.buyPopupFadeBlack.SetActive(false);
 
-  GameObject p = Panel(w, "BuyPopUpSet", canvas, {0, 20, 0}, {880, 1220}, kWindowCream);
+  GameObject p = WindowFrame(w, "BuyPopUpSet", canvas, {0, 20, 0}, {880, 1220});
   items.buyPopUpSet = p;
-  ButtonBox(w, "BuyPopUpExitBtn", p, {380, 550, 0}, {90, 90}, kRedButton, "X").GetButton()->AddListener([m] {
+  CloseButton(w, "BuyPopUpExitBtn", p, {380, 550, 0}, {90, 90}, kRedButton).GetButton()->AddListener([m] {
     m->ItemPopUpExit();
   });
   items.buyPopUpItemImg = Panel(w, "BuyPopUpItemImg", p, {0, 380, 0}, {280, 280}, kWhite);
@@ -319,7 +313,7 @@ void BuildItemPopUp(World& w, GameObject canvas, ItemManager& items) {
 }  // namespace
 
 void BuildShopScreens(World& world, GameObject canvas, SceneContext& scene) {
-  BuildUpgradePopUp(world, canvas, *scene.itemManager, *scene.uIManager, scene);
+  BuildUpgradePopUp(world, canvas, *scene.itemManager, scene);
   BuildItemPopUp(world, canvas, *scene.itemManager);
 }
 

@@ -5,6 +5,7 @@
 #include "cafe/BookCafeManager.h"
 #include "garret/GarretFixture.h"
 #include "garret/garden_tables.h"
+#include "group_rooms/GroupRoomManager.h"
 #include "minigames/FlatBirdManager.h"
 #include "platform/sound.h"
 #include "shop/CashShopManager.h"
@@ -167,12 +168,12 @@ TEST_F(GardenTest, ARipePlantGivesAFruitOfItsColourThenRestsTwelveHours) {
   }
   h.services.localization->SetCurrentLanguage("English");
   h.Frames(1);
-  EXPECT_EQ(Gauge(5), "Resting : 11hour 59minute");
+  EXPECT_EQ(Gauge(5), "Resting: 11h 59min");
   // A tap on a resting plant shows its rest, not the watering window.
   ASSERT_TRUE(h.Tap(garden.silveVine[5]));
   EXPECT_TRUE(garden.silverVineRestTimeSet.activeSelf());
   EXPECT_FALSE(garden.silverVineWaterSet.activeSelf());
-  EXPECT_EQ(garden.silverVineRestTimeTxt.text(), "Resting : 11hour 59minute");
+  EXPECT_EQ(garden.silverVineRestTimeTxt.text(), "Resting: 11h 59min");
   EXPECT_TRUE(garden.restTimeBubbleImg[5].activeSelf());
   // The advert's harvest of another ripe plant gives two.
   garden.silverVineBuyBool[2] = true;
@@ -205,10 +206,10 @@ TEST_F(GardenTest, TheRestTextFollowsTheLanguageAndRounding) {
     const char* text;
   };
   const Case cases[] = {
-      {"English", 43'200, "Resting : 12hour 0minute"},
-      {"English", 3'599.5f, "Resting : 1hour 0minute"},
-      {"English", 3'598.5f, "Resting : 59minute 58second"},
-      {"English", 0.4f, "Resting : 0minute 0second"},
+      {"English", 43'200, "Resting: 12h 0min"},
+      {"English", 3'599.5f, "Resting: 1h 0min"},
+      {"English", 3'598.5f, "Resting: 59min 58s"},
+      {"English", 0.4f, "Resting: 0min 0s"},
       {"Japanese", 36'000, "休憩中 : 10時間 0分"},
       {"Japanese", 125, "休憩中 : 2分 5秒"},
       {"Korean", 7'260, "휴식중 : 2시 1분"},
@@ -344,6 +345,37 @@ TEST_F(GardenTest, ARestartInTheTutorialCountsItDone) {
   Boot();
   EXPECT_TRUE(garden.silverVineTutorialCompleteBool);
   EXPECT_FALSE(garden.silverVineTutorialBool);
+}
+
+// The way a player finds: the cafe's button to the group room, the group room's button to the garden (still
+// closed, its opening button in view), and the garden's and the group room's buttons back, each tapped where it
+// stands on screen.
+TEST_F(GardenTest, ANewPlayerWalksIntoTheClosedGardenByTapsAndBack) {
+  GroupRoomManager& room = *h.scene->groupRoomManager;
+  room.groupRoomBuyLevel = 1;
+  room.SetReservationTalkIndex(1000);
+  Boot();
+  ui.MovePlace("BookCafe");
+  h.Frames(1);
+  struct Step {
+    platform::GameObject button;
+    const char* arrives;
+  };
+  const Step walk[] = {{h.scene->questManager->placeMoveBtn[1], "GroupRoom"},
+                       {room.silverVinePlaceMoveBtn, "SilverVine"},
+                       {garden.groupRoomPlaceMoveBtn, "GroupRoom"},
+                       {room.groupRoomPlaceMoveBtn, "BookCafe"}};
+  for (const Step& step : walk) {
+    SCOPED_TRACE(step.arrives);
+    if (step.button == room.silverVinePlaceMoveBtn) Shot("group_room_ways.png");
+    ASSERT_TRUE(step.button.activeInHierarchy());
+    EXPECT_TRUE(TouchAt(step.button));
+    EXPECT_EQ(ui.nowPlace, step.arrives);
+    if (ui.nowPlace == "SilverVine") {
+      EXPECT_TRUE(garden.silverVineRoomOpenBtn.activeInHierarchy());
+      Shot("garden_closed.png");
+    }
+  }
 }
 
 TEST_F(GardenTest, TheGardenOnScreen) {
