@@ -40,6 +40,7 @@ void MiniGameManager::RegisterLaundryRoutines() {
   RegisterRoutine("MagicShowCorutine", [this](const platform::RoutineArg& a) { return MagicShowCorutine(a.AsInt()); });
   RegisterRoutine("RewardImgOpenMove", [this](const platform::RoutineArg& a) { return RewardImgOpenMove(a.AsInt()); });
   RegisterRoutine("RewardMove", [this](const platform::RoutineArg& a) { return RewardMove(a.AsInt()); });
+  RegisterRoutine("PrizeCountersHide", [this](const platform::RoutineArg&) { return PrizeCountersHide(); });
   RegisterMethod("LaunderetteGrowth", [this] { LaunderetteGrowth(); });
   RegisterMethod("BirdMoveStart", [this] { BirdMoveStart(); });
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "minigames/MiniGameManager.h"
+#include "minigames/MiniGameScreens.h"
 #include "minigames/arcade_tables.h"
 #include "minigames/laundry_tables.h"
 #include "platform/format.h"
@@ -241,8 +242,8 @@ void BuildResult(World& w, GameObject window, MiniGameManager& m, const std::str
   set.SetActive(false);
 }
 
-// The magic show: the hat, then the round's box; its prize rises out of it and flies to the top bar.
-void BuildMagic(World& w, GameObject window, GameObject canvas, MiniGameManager& m, const std::string& language) {
+// The magic show: the hat, then the round's box; its prize rises out of it and flies to the window's counters.
+void BuildMagic(World& w, GameObject window, MiniGameManager& m, const std::string& language) {
   m.magicFadeBlack = WindowDim(w, "LaunderMagicFadeBlack", window);
   Label(w, "LaunderMagicTapTxt", m.magicFadeBlack, {0, -420, 0}, {900, 70}, 42, kWhite, l::Word(l::kTapTheBox, language));
   m.magicRewardImg = Picture(w, "LaunderMagicRewardImg", window, {0, 330, 0}, {300, 300}, l::kMagicEndSprite[0]);
@@ -264,9 +265,17 @@ void BuildMagic(World& w, GameObject window, GameObject canvas, MiniGameManager&
     m.rewardTxt[s] = Label(w, "LaunderRewardTxt" + std::to_string(s), m.rewardImg[s], {0, -100, 0}, {300, 56}, 40, kWhite);
     m.rewardImg[s].SetActive(false);
   }
-  GameObject money = canvas.Find("TopBar/MoneyBack");
-  GameObject cash = canvas.Find("TopBar/CashBack");
-  for (size_t k = 0; k < t::kRewardKinds; ++k) m.resourcePosition[k] = k == 1 ? cash : money;
+}
+
+// Last in the window, over its bar and the magic show: the counters the box's prize flies to.
+void BuildPrizeCounterBar(World& w, GameObject window, MiniGameManager& m) {
+  const PrizeCounters c = BuildPrizeCounters(w, window, "Launder");
+  m.prizeCounterSet = c.bar;
+  m.prizeMoneyTxt = c.moneyTxt;
+  m.prizeCashTxt = c.cashTxt;
+  m.prizeFlights = c.flights;
+  m.resourcePosition = c.targets;
+  m.prizeCounterSet.SetActive(false);
 }
 
 void BuildHeartPlus(World& w, GameObject canvas, MiniGameManager& m, const std::string& language) {
@@ -319,7 +328,8 @@ void BuildLaundryScreens(World& world, GameObject canvas, SceneContext& scene) {
   BuildRoundBar(world, m.launderetteGame, m);
   BuildRoundSet(world, m.launderetteGame, m, language);
   BuildResult(world, m.launderetteGame, m, language);
-  BuildMagic(world, m.launderetteGame, canvas, m, language);
+  BuildMagic(world, m.launderetteGame, m, language);
+  BuildPrizeCounterBar(world, m.launderetteGame, m);
   m.launderetteGame.SetActive(false);
   BuildHeartPlus(world, canvas, m, language);
   BuildSkillShop(world, canvas, m);

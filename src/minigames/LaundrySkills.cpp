@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/GameManager.h"
 #include "minigames/ArcadeGameManager.h"
 #include "minigames/MiniGameManager.h"
 #include "platform/format.h"
@@ -270,11 +271,25 @@ platform::Routine MiniGameManager::RewardMove(int tier) {
   const size_t k = static_cast<size_t>(tier);
   const size_t s = static_cast<size_t>(l::BoxSlot(tier));
   const int kind = std::clamp(rewardKind[s], 0, t::kRewardKinds - 1);
+  // The prize flies over the window's own counters to the one it adds to (the top bar is under the window).
+  const platform::GameObject box = rewardImg[s].parent();
+  if (prizeCounterSet.IsValid()) {
+    StopCoroutine("PrizeCountersHide");
+    WritePrizeCounters();
+    prizeCounterSet.SetActive(true);
+    prizeCounterSet.SetAsLastSibling();
+    rewardImg[s].SetParent(prizeFlights, true);
+  }
   services().tweens->DOMove(rewardImg[s], resourcePosition[static_cast<size_t>(kind)].position(), 1);
   co_await platform::Wait(1);
   rewardImg[s].SetActive(false);
+  rewardImg[s].SetParent(box, true);
   services().sound->PostEvent("MoneyGet");
   GrantBox(kind, rewardCnt[s]);
+  if (prizeCounterSet.IsValid()) {
+    WritePrizeCounters();
+    StartCoroutine("PrizeCountersHide");
+  }
   services().tweens->DOLocalMove(rewardImg[s], {0, 38, 0}, 0.3f);
   SetFlag(magicRewardBox[k], "Box Open", false);
   if (platform::Animator* a = magicRewardBox[k].GetAnimator()) a->controller.clear();
@@ -282,6 +297,18 @@ platform::Routine MiniGameManager::RewardMove(int tier) {
   magicRewardImg.SetActive(false);
   magicRewardBox[k].SetActive(false);
   for (const platform::GameObject& b : mapSkillBtn) b.SetInteractable(true);
+}
+
+void MiniGameManager::WritePrizeCounters() {
+  const GameManager& gm = *scene().gameManager;
+  prizeMoneyTxt.SetText(platform::FormatN0(gm.Money()));
+  prizeCashTxt.SetText(platform::FormatN0(gm.CashMoney()));
+}
+
+// The counters stay a moment after the prize lands, so the player sees it counted.
+platform::Routine MiniGameManager::PrizeCountersHide() {
+  co_await platform::Wait(kPrizeCountersSeconds);
+  prizeCounterSet.SetActive(false);
 }
 
 // The box counts as handed out once its prize is paid: a box lost to a restart is offered again.

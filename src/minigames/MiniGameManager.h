@@ -185,6 +185,12 @@ class MiniGameManager : public Manager {
   std::array<platform::GameObject, arcade_tables::kBoxes> rewardImg;
   std::array<platform::GameObject, arcade_tables::kBoxes> rewardTxt;
   std::array<platform::GameObject, arcade_tables::kRewardKinds> resourcePosition;  // where prizes fly
+  // The window's money, bag and fish-can counters, shown over its bar while a box's prize flies to them.
+  platform::GameObject prizeCounterSet;
+  platform::GameObject prizeMoneyTxt;
+  platform::GameObject prizeCashTxt;
+  platform::GameObject prizeFlights;
+  static constexpr float kPrizeCountersSeconds = 1.5f;
   platform::GameObject bird;
   std::array<platform::GameObject, laundry_tables::kWayPoints> birdWayPoint;
   std::array<platform::GameObject, laundry_tables::kPiles> birdDdong;
@@ -226,6 +232,8 @@ class MiniGameManager : public Manager {
   platform::Routine MagicShowCorutine(int tier);
   platform::Routine RewardImgOpenMove(int tier);
   platform::Routine RewardMove(int tier);
+  void WritePrizeCounters();
+  platform::Routine PrizeCountersHide();
   int selectRound = 0;
   int selectSkill = 0;
   int boxTier_ = -1;       // the tier of the box on show, -1 for none

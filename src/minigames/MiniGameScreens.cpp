@@ -241,25 +241,35 @@ void BuildArcadeRewardBoxes(World& w, GameObject parent, GameObject canvas, Arca
   game.rewardSet.SetActive(false);
 }
 
-GameObject BuildArcadeCounterBar(World& w, GameObject window, ArcadeGameManager& game, const std::string& prefix) {
+PrizeCounters BuildPrizeCounters(World& w, GameObject window, const std::string& prefix) {
   constexpr Color kBar{0.42f, 0.27f, 0.17f, 0.92f};
-  GameObject bar = Panel(w, prefix + "CounterBar", window, {0, 900, 0}, {platform::kCanvasWidth, 120}, kBar);
-  GameObject money = WindowFrame(w, prefix + "MoneyBack", bar, {-330, 0, 0}, {360, 80});
+  PrizeCounters c;
+  c.bar = Panel(w, prefix + "CounterBar", window, {0, 900, 0}, {platform::kCanvasWidth, 120}, kBar);
+  GameObject money = WindowFrame(w, prefix + "MoneyBack", c.bar, {-330, 0, 0}, {360, 80});
   GameObject coin = Panel(w, prefix + "MoneyIcon", money, {-150, 0, 0}, {64, 64}, kWhite, "UI/Coin");
   NoTaps(coin);
-  game.moneyCounterTxt = Label(w, prefix + "MoneyTxt", money, {30, 0, 0}, {280, 70}, 40, kInk, "0");
-  GameObject bag = WindowFrame(w, prefix + "BagBack", bar, {20, 0, 0}, {300, 80});
+  c.moneyTxt = Label(w, prefix + "MoneyTxt", money, {30, 0, 0}, {280, 70}, 40, kInk, "0");
+  GameObject bag = WindowFrame(w, prefix + "BagBack", c.bar, {20, 0, 0}, {300, 80});
   GameObject bagIcon = Panel(w, prefix + "BagIcon", bag, {0, 0, 0}, {76, 76}, kWhite, "UI/BagMenu");
   NoTaps(bagIcon);
-  GameObject cash = WindowFrame(w, prefix + "CashBack", bar, {350, 0, 0}, {320, 80});
+  GameObject cash = WindowFrame(w, prefix + "CashBack", c.bar, {350, 0, 0}, {320, 80});
   GameObject can = Panel(w, prefix + "CashIcon", cash, {-130, 0, 0}, {64, 64}, kWhite, "UI/FishCan");
   NoTaps(can);
-  game.cashCounterTxt = Label(w, prefix + "CashTxt", cash, {30, 0, 0}, {240, 70}, 40, kInk, "0");
+  c.cashTxt = Label(w, prefix + "CashTxt", cash, {30, 0, 0}, {240, 70}, 40, kInk, "0");
   // Money to the coins, fish cans to the cans, the bag's items to the bag; they fly over the counters.
-  for (size_t k = 0; k < t::kRewardKinds; ++k) game.resourcePosition[k] = k == 0 ? money : k == 1 ? cash : bag;
-  game.prizeFlights = w.Create(prefix + "PrizeFlights", bar);
+  for (size_t k = 0; k < t::kRewardKinds; ++k) c.targets[k] = k == 0 ? money : k == 1 ? cash : bag;
+  c.flights = w.Create(prefix + "PrizeFlights", c.bar);
+  return c;
+}
+
+GameObject BuildArcadeCounterBar(World& w, GameObject window, ArcadeGameManager& game, const std::string& prefix) {
+  const PrizeCounters c = BuildPrizeCounters(w, window, prefix);
+  game.moneyCounterTxt = c.moneyTxt;
+  game.cashCounterTxt = c.cashTxt;
+  game.resourcePosition = c.targets;
+  game.prizeFlights = c.flights;
   game.WriteCounters();
-  return bar;
+  return c.bar;
 }
 
 void BuildMiniGameScreens(World& world, GameObject canvas, SceneContext& scene) {

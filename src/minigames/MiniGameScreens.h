@@ -1,8 +1,10 @@
 #pragma once
 // The mini-game hub in the launderette with its unlock dialog and the way there from the kitchen, and the
 // pieces every arcade game's window shares: the free heart refill panel and the three reward boxes.
+#include <array>
 #include <string>
 
+#include "minigames/arcade_tables.h"
 #include "platform/object.h"
 #include "scene/SceneContext.h"
 
@@ -17,6 +19,14 @@ void BuildArcadeHeartPlus(platform::World& w, platform::GameObject canvas, Arcad
                           const std::string& prefix, const std::string& language);
 void BuildArcadeRewardBoxes(platform::World& w, platform::GameObject parent, platform::GameObject canvas,
                             ArcadeGameManager& game, const std::string& prefix, const std::string& language);
+// Money, bag and fish-can counters along the top of a full-canvas window, where the top bar is (the top
+// bar is drawn under such windows), and the layer prizes fly in over them; build them last in the window.
+struct PrizeCounters {
+  platform::GameObject bar, moneyTxt, cashTxt, flights;
+  std::array<platform::GameObject, arcade_tables::kRewardKinds> targets;  // by prize kind
+};
+PrizeCounters BuildPrizeCounters(platform::World& w, platform::GameObject window, const std::string& prefix);
+
 // The window's own money, bag and fish-can counters along its top, where the top bar is, and the layer the
 // prizes fly in over them; build it last in the window. Returns the bar (the window's resource bar).
 platform::GameObject BuildArcadeCounterBar(platform::World& w, platform::GameObject window, ArcadeGameManager& game,

@@ -604,3 +604,63 @@ TEST(LaundryGame, ABoxLostToARestartIsOfferedAgainWhenTheWindowOpens) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// A box's prize flies over the laundry window to the window's own counter of what it adds to (the top
+// bar lies under the window), the counter shows it landed, and the counters go once it is counted.
+TEST(LaundryGame, ABoxPrizeLandsOnTheCounterItAddsTo) {
+  struct Case {
+    int kind, count;
+    const char* target;
+  };
+  for (const Case& c : {Case{0, 3000, "LaunderMoneyBack"}, Case{1, 2, "LaunderCashBack"}, Case{4, 1, "LaunderBagBack"}}) {
+    SCOPED_TRACE(c.target);
+    Laundry f;
+    MiniGameManager& m = f.m();
+    f.gm().SetMoney(12'345);
+    f.gm().SetCashMoney(7);
+    // Round 10 won with three stars, its box never opened.
+    m.rewardLaunderStars.assign(11, 0);
+    m.rewardLaunderStars[9] = 3;
+    m.launderStar = 3;
+    m.launderetteGameRound = 11;
+    m.rewardBoxBool.assign(11, false);
+    f.Boot();
+    ASSERT_TRUE(f.h.Tap("MiniGameOpenBtn0"));
+    f.h.RunFor(3.9);
+    ASSERT_TRUE(m.magicRewardBox[3].activeSelf());
+    EXPECT_FALSE(m.prizeCounterSet.activeInHierarchy());
+    const size_t slot = static_cast<size_t>(l::BoxSlot(3));
+    const Wallet before = WalletOf(f);
+    ASSERT_TRUE(f.h.Tap("LaunderMagicRewardBox3"));
+    m.rewardKind[slot] = c.kind;  // what the box's draw gave, in place of the random one
+    m.rewardCnt[slot] = c.count;
+    f.h.RunFor(2.5);  // risen from the box, half way to its counter
+    const platform::GameObject target = m.prizeCounterSet.Find(c.target);
+    ASSERT_TRUE(target.IsValid());
+    EXPECT_TRUE(m.prizeCounterSet.activeInHierarchy());
+    EXPECT_EQ(m.prizeCounterSet.GetSiblingIndex(), m.launderetteGame.childCount() - 1) << "drawn over the window";
+    EXPECT_EQ(m.rewardImg[slot].parent(), m.prizeFlights) << "it flies over the counters";
+    EXPECT_EQ(m.resourcePosition[static_cast<size_t>(c.kind)], target);
+    EXPECT_EQ(m.prizeMoneyTxt.text(), "12,345");
+    EXPECT_EQ(m.prizeCashTxt.text(), "7");
+    f.h.RunFor(0.45);  // nearly there
+    const platform::Vec3 at = m.rewardImg[slot].position(), aim = target.position();
+    EXPECT_NEAR(at.x, aim.x, 30);
+    EXPECT_NEAR(at.y, aim.y, 30);
+    f.h.RunFor(0.2);  // landed
+    ExpectPaid(f, before, c.kind, c.count);
+    EXPECT_EQ(m.prizeMoneyTxt.text(), platform::FormatN0(f.gm().Money()));
+    EXPECT_EQ(m.prizeCashTxt.text(), platform::FormatN0(f.gm().CashMoney()));
+    EXPECT_TRUE(m.prizeCounterSet.activeInHierarchy()) << "seen counted";
+    if (c.kind == 0) f.Save("laundry_prize_landed");
+    f.h.RunFor(MiniGameManager::kPrizeCountersSeconds);
+    EXPECT_FALSE(m.prizeCounterSet.activeInHierarchy());
+    EXPECT_NE(m.rewardImg[slot].parent(), m.prizeFlights) << "back in its box for the next show";
+  }
+}
+
+}  // namespace
+}  // namespace game

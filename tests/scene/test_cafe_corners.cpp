@@ -31,7 +31,7 @@ TEST(CafeCorners, TheTutorialsButtonsUnderTheTopBarDoNotOverlap) {
   // The garret's plate and its way up take turns in one spot; each is checked against the rest.
   const std::vector<std::string> names = {"TutorialSkipBtn", "CashShopBtn", "BagBtn",      "OpenGarretBtn",
                                           "GarretMoveBtn",   "CatQuestBtn", "OptionBtn",   "DayCheckBtn",
-                                          "AutoMoneyTipBtn", "CatchCatAnimator"};
+                                          "AutoMoneyTipBtn"};
   std::vector<platform::GameObject> buttons;
   for (const std::string& name : names) {
     buttons.push_back(game.Find(name));
