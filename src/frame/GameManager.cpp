@@ -319,6 +319,14 @@ void GameManager::MoneySetInitPosition() {
 
 // ---- Coupon ----
 
+void GameManager::TypeCoupon(const std::string& typed, bool backspace) {
+  std::string field = cuponTxt.text();
+  if (backspace && !field.empty()) field.pop_back();
+  for (char c : typed)
+    if (c >= '0' && c <= '9' && field.size() < kCouponFieldLength) field += c;
+  if (field != cuponTxt.text()) cuponTxt.SetText(field);
+}
+
 void GameManager::CouPonInput() {
   const std::string typed = cuponTxt.text();
   if (typed != couponCode) {

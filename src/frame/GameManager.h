@@ -71,6 +71,10 @@ class GameManager : public Manager {
 
   // The notice window's coupon field.
   void CouPonInput();
+  // Keys typed while the notice shows go into the coupon field: digits (up to the code's length), and
+  // backspace takes the last one off.
+  void TypeCoupon(const std::string& typed, bool backspace);
+  static constexpr size_t kCouponFieldLength = 8;
 
 
 

@@ -82,7 +82,10 @@ void UIManager::Start() {
 platform::Routine UIManager::UiCheckInitCorutine() {
   while (true) {
     InternetBool();
-    if (services().engine->input.GetKeyDown(platform::Key::Escape)) BackKey();
+    const platform::Input& input = services().engine->input;
+    if (input.GetKeyDown(platform::Key::Escape)) BackKey();
+    if (noticeSet.activeInHierarchy() && (!input.inputString().empty() || input.GetKeyDown(platform::Key::Backspace)))
+      scene().gameManager->TypeCoupon(input.inputString(), input.GetKeyDown(platform::Key::Backspace));
     co_await platform::Wait(0);
   }
 }

@@ -165,9 +165,9 @@ void BuildQuestWindow(World& w, GameObject layer, QuestManager& q, const std::st
 }
 
 void BuildSkip(World& w, GameObject layer, QuestManager& q, const std::string& language) {
-  // Under the top bar between the cat-quest and bag buttons (at (70, 730) on the canvas): clear of the
-  // fish-can button and the garret's plate on the right.
-  q.tutorialSkipBtn = ButtonBox(w, "TutorialSkipBtn", layer, {70 / kLayerScale, 730 / kLayerScale, 0}, {200, 90},
+  // Under the top bar between the cat-quest and bag buttons (at (70, 700) on the canvas, below the wall
+  // clock): clear of the fish-can button and the garret's plate on the right.
+  q.tutorialSkipBtn = ButtonBox(w, "TutorialSkipBtn", layer, {70 / kLayerScale, 700 / kLayerScale, 0}, {200, 90},
                                 kBrown, Word(kSkip, language));
   q.tutorialSkipBtn.GetButton()->AddListener([&q] { q.TutorialSkipUICall(); });
   q.tutorialSkipUISet = WindowFrame(w, "TutorialSkipUISet", layer, {0, 100, 0}, {820, 560});

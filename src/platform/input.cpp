@@ -120,6 +120,8 @@ void Input::BeginFrame(World& world) {
   downThisFrame_ = upThisFrame_ = false;
   keysDown_.clear();
   keysUp_.clear();
+  text_.swap(pendingText_);
+  pendingText_.clear();
   // A held touch stays on screen as stationary.
   std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (auto& t : touches_) {

@@ -3,6 +3,7 @@
 // Positions are in canvas units (1080 x 1920 reference canvas, origin at its centre, y up).
 #include <functional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "platform/object.h"
@@ -18,7 +19,7 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
-enum class Key { LeftArrow, RightArrow, UpArrow, DownArrow, Space, Escape };
+enum class Key { LeftArrow, RightArrow, UpArrow, DownArrow, Space, Escape, Backspace };
 
 // A widget that wants presses and releases (held buttons of the mini games).
 class PointerHandler : public ComponentOf<PointerHandler> {
@@ -33,6 +34,8 @@ class Input {
   // Injection (window or tests); takes effect at the next frame.
   void InjectTouch(TouchPhase phase, Vec2 position);
   void InjectKey(Key key, bool down);
+  // Typed text (UTF-8), as the keyboard gives it.
+  void InjectText(const std::string& text) { pendingText_ += text; }
   // The mouse wheel over a point: `notches` > 0 turns it away from the player (a list moves back up).
   void InjectWheel(Vec2 position, float notches);
 
@@ -46,6 +49,8 @@ class Input {
   bool GetKey(Key key) const { return keysHeld_.count(key) != 0; }
   bool GetKeyDown(Key key) const { return keysDown_.count(key) != 0; }
   bool GetKeyUp(Key key) const { return keysUp_.count(key) != 0; }
+  // The text typed since the last frame.
+  const std::string& inputString() const { return text_; }
 
   // The top-most object under the point that catches taps (an active button, or an image that is a
   // raycast target, which blocks what lies below it).
@@ -70,6 +75,7 @@ class Input {
     float notches = 0;
   };
   std::vector<Event> pending_;
+  std::string pendingText_, text_;
   std::vector<Touch> touches_;
   std::set<Key> keysHeld_, keysDown_, keysUp_;
   Vec2 pointer_;

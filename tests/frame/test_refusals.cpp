@@ -10,6 +10,7 @@
 #include "items/ItemManager.h"
 #include "items/shop_tables.h"
 #include "missions/QuestManager.h"
+#include "platform/input.h"
 #include "workers/ArbeitManager.h"
 
 namespace game {
@@ -136,6 +137,36 @@ TEST(CouponRefusals, TheNoticeSaysWhyACouponIsRefused) {
   // Without the setting the game's own code holds.
   GameHarness game;
   EXPECT_EQ(game.scene->gameManager->couponCode, GameManager::kDefaultCouponCode);
+}
+
+// The coupon is typed on the keyboard while the notice shows: digits only, as long as a code, and
+// backspace takes the last one off.
+TEST(CouponRefusals, TheCouponIsTypedIntoTheNoticesField) {
+  GameHarness game;
+  GameManager& gm = *game.scene->gameManager;
+  game.scene->questManager->TutorialSkip();
+  game.Frames(1);
+  ASSERT_TRUE(gm.noticeSet.activeInHierarchy());
+  platform::Input& input = game.engine.input;
+  input.InjectText("48a2 5");
+  game.Frames(1);
+  EXPECT_EQ(gm.cuponTxt.text(), "4825");
+  input.InjectText("91739999");
+  game.Frames(1);
+  EXPECT_EQ(gm.cuponTxt.text(), "48259173") << "no longer than a code";
+  for (bool down : {true, false}) input.InjectKey(platform::Key::Backspace, down);
+  game.Frames(1);
+  EXPECT_EQ(gm.cuponTxt.text(), "4825917");
+  input.InjectText("3");
+  game.Frames(1);
+  const int64_t money = gm.Money();
+  ASSERT_TRUE(game.Tap(game.Find("CuponConfirmBtn")));
+  EXPECT_EQ(gm.Money(), money + GameManager::kCouponReward);
+  // With the notice closed, typing reaches nothing.
+  gm.cuponTxt.SetText("");
+  input.InjectText("1");
+  game.Frames(1);
+  EXPECT_EQ(gm.cuponTxt.text(), "");
 }
 
 }  // namespace

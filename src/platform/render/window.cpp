@@ -19,6 +19,7 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
     case SDLK_SPACE: return Key::Space;
     case SDLK_ESCAPE:
     case SDLK_AC_BACK: return Key::Escape;  // the phone's back key
+    case SDLK_BACKSPACE: return Key::Backspace;
     default: return std::nullopt;
   }
 }
@@ -163,9 +164,15 @@ bool Window::PumpEvents(Input& input) {
       }
       case SDL_KEYDOWN:
       case SDL_KEYUP:
-        if (e.key.repeat == 0)
-          if (auto key = KeyOf(e.key.keysym.sym)) input.InjectKey(*key, e.type == SDL_KEYDOWN);
+        // A held backspace repeats, as it does in any text field.
+        if (e.key.repeat == 0 || (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_BACKSPACE)) {
+          if (auto key = KeyOf(e.key.keysym.sym)) {
+            if (e.key.repeat != 0) input.InjectKey(*key, false);
+            input.InjectKey(*key, e.type == SDL_KEYDOWN);
+          }
+        }
         break;
+      case SDL_TEXTINPUT: input.InjectText(e.text.text); break;
       default: break;
     }
   }
