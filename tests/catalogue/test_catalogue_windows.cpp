@@ -155,6 +155,13 @@ TEST(PictureDiaryTexts, ThirtyTwoKeysOfFiveTitlesEach) {
       EXPECT_FALSE(cats.PictureDiaryTitle2[s][static_cast<size_t>(l)].empty()) << s << " " << l;
       EXPECT_FALSE(cats.PictureDiaryDesc[s][static_cast<size_t>(l)].empty()) << s << " " << l;
       EXPECT_FALSE(cats.PictureDiaryDesc2[s][static_cast<size_t>(l)].empty()) << s << " " << l;
+      if (l > 0) {  // the other languages' titles hold no Hangul and more than a full stop
+        for (const std::string& title : {cats.PictureDiaryTitle[s][static_cast<size_t>(l)],
+                                         cats.PictureDiaryTitle2[s][static_cast<size_t>(l)]}) {
+          EXPECT_EQ(title.find_first_of("\xEA\xEB\xEC\xED"), std::string::npos) << s << " " << l << " " << title;
+          EXPECT_NE(title, ".") << s << " " << l;
+        }
+      }
     }
     // Each language has its own entry; traditional Chinese is not the simplified text again.
     for (int a = 0; a < 5; ++a) {
@@ -165,7 +172,7 @@ TEST(PictureDiaryTexts, ThirtyTwoKeysOfFiveTitlesEach) {
     }
   }
   EXPECT_EQ(cats.PictureDiaryTitle[16][0], "블루베리");
-  EXPECT_EQ(cats.PictureDiaryTitle[31][1], "Reflect on myself.");
+  EXPECT_EQ(cats.PictureDiaryTitle[31][1], "Three reflections a day");
   EXPECT_EQ(cats.PictureDiaryTitle[3][2], cats.PictureDiaryTitle[3][4]);
 }
 
