@@ -24,6 +24,7 @@
 #include "workers/ArbeitManager.h"
 #include "platform/sound.h"
 #include "platform/localization.h"
+#include "platform/localized_text.h"
 
 namespace game {
 
@@ -353,7 +354,10 @@ void UIManager::WriteShellTexts() {
 
 void UIManager::ApplyLanguage(const std::string& _Language) {
   services().localization->TrySetKnownLanguage(_Language);
+  // Every label built with its five texts follows at once; the lists' names and prices come after.
+  platform::RelabelAll(services().engine->objects, services().localization->CurrentLanguage());
   WriteShellTexts();
+  scene().gameManager->WriteMoneyTexts();
   scene().itemManager->ItemUIInit();
   scene().comicBookManager->ItemUiInit();
   LocalizationUiExit();
