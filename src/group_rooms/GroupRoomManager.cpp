@@ -323,7 +323,7 @@ void GroupRoomManager::ReservationStart(int reservationId) {
   const int row = reservationId;
   services().sound->PostEvent(services().random->Range(0, 2) == 0 ? "CatOne" : "CatTwo");
   ItemManager& items = *scene().itemManager;
-  if (!items.fadeBlack.interactable() && !reservationTutorialBool) items.fadeBlack.SetInteractable(true);
+  if (!items.scene().fadeBlack.interactable() && !reservationTutorialBool) items.scene().fadeBlack.SetInteractable(true);
   if (ticketResaleUseingBool) {
     ticketResaleUseBool = true;
     BagManager& bag = *scene().bagManager;
@@ -554,11 +554,12 @@ void GroupRoomManager::ReservationPopUpCall() {
   At(reservationSet, reservationIdSave).SetAsFirstSibling();
   scene().adManager->ToggleAd(true);
   reservationPopUp.SetActive(true);
-  scene().itemManager->fadeBlack.SetActive(true);
+  scene().fadeBlack.SetActive(true);
+  ReservationUIRefresh();  // the rows were left alone while the window was closed
 }
 
 void GroupRoomManager::ReservationPopUpExit() {
-  scene().itemManager->fadeBlack.SetActive(false);
+  scene().fadeBlack.SetActive(false);
   scene().adManager->ToggleAd(false);
   reservationPopUp.SetActive(false);
   platform::Vec3 p = reservationContent.localPosition();
@@ -598,29 +599,15 @@ void GroupRoomManager::LayoutRows() {
   }
 }
 
-void GroupRoomManager::ReservationUIRefresh() {
-  LayoutRows();
+void GroupRoomManager::ReservationUIRefresh() { ReservationUIPass(/*rows=*/true); }
+
+void GroupRoomManager::ReservationUIPass(bool rows) {
+  if (rows) LayoutRows();
   const std::string& language = services().localization->CurrentLanguage();
   const int index = services().localization->CurrentIndex();
   reservationBoolCnt = 0;
   for (int row = 0; row < kReservationRows && static_cast<size_t>(row) < reservationList.size(); ++row) {
-    const ReservationVO& r = reservationList[static_cast<size_t>(row)];
-    if (const std::string* desc = platform::Pick(language, r.reservationDesc, r.reservationEnDesc, r.reservationJaDesc,
-                                                 r.reservationCh0Desc, r.reservationCh1Desc))
-      At(reservationDescTxt, row).SetText(*desc);
-    const float rounded = platform::RoundHalfEven(reservationTime[static_cast<size_t>(row)]);
-    if (platform::Slider* bar = At(reservationSlider, row).GetSlider()) {
-      bar->SetMaxValue(r.reservationTime);
-      bar->SetValue(rounded);
-    }
-    if (rounded != 0) {
-      const int left = static_cast<int>(rounded);
-      At(reservationSliderTxt, row).SetText(platform::ToText(left / 60) + " : " + platform::ToText(left % 3600 % 60));
-    } else if (index >= 0) {
-      At(reservationSliderTxt, row)
-          .SetText(platform::ToText(r.reservationTime / 60.0f) + group_tables::MinuteSuffix()[static_cast<size_t>(index)]);
-    }
-    At(reservationRewardTxt, row).SetText(platform::FormatN0(r.reservationReward));
+    if (rows) ReservationRowRefresh(row, language, index);
     if (reservationSetBool[static_cast<size_t>(row)]) reservationBoolCnt += 1;
     if (reservationBoolCnt == 0) {
       groupRoomMoveExImg.SetActive(false);
@@ -632,9 +619,30 @@ void GroupRoomManager::ReservationUIRefresh() {
   }
 }
 
+void GroupRoomManager::ReservationRowRefresh(int row, const std::string& language, int index) {
+  const ReservationVO& r = reservationList[static_cast<size_t>(row)];
+  if (const std::string* desc = platform::Pick(language, r.reservationDesc, r.reservationEnDesc, r.reservationJaDesc,
+                                               r.reservationCh0Desc, r.reservationCh1Desc))
+    At(reservationDescTxt, row).SetText(*desc);
+  const float rounded = platform::RoundHalfEven(reservationTime[static_cast<size_t>(row)]);
+  if (platform::Slider* bar = At(reservationSlider, row).GetSlider()) {
+    bar->SetMaxValue(r.reservationTime);
+    bar->SetValue(rounded);
+  }
+  if (rounded != 0) {
+    const int left = static_cast<int>(rounded);
+    At(reservationSliderTxt, row).SetText(platform::ToText(left / 60) + " : " + platform::ToText(left % 3600 % 60));
+  } else if (index >= 0) {
+    At(reservationSliderTxt, row)
+        .SetText(platform::ToText(r.reservationTime / 60.0f) + group_tables::MinuteSuffix()[static_cast<size_t>(index)]);
+  }
+  At(reservationRewardTxt, row).SetText(platform::FormatN0(r.reservationReward));
+}
+
 platform::Routine GroupRoomManager::ReservationUIInit() {
   while (true) {
-    ReservationUIRefresh();
+    // Closed, the window's rows are left alone (opening it refreshes them); the marks outside it follow.
+    ReservationUIPass(/*rows=*/reservationPopUp.activeSelf());
     co_await platform::Wait(0.0f);
   }
 }
@@ -821,7 +829,7 @@ void GroupRoomManager::GroupRoomTicketResaleUseExit() {
 void GroupRoomManager::GroupRoomTicketResaleUse() {
   // No ticket, or a group inside: the button is disabled; a stray call arms nothing.
   if (scene().bagManager->groupRoomTicketResale < 1 || AnyVisitRunning()) return;
-  scene().itemManager->fadeBlack.SetInteractable(false);
+  scene().fadeBlack.SetInteractable(false);
   ticketCancelBtn.SetActive(true);
   ticketResaleUseingBool = true;
   GroupRoomTicketResaleUseUIInit();
@@ -844,7 +852,7 @@ void GroupRoomManager::GroupRoomTicketResaleUse() {
 void GroupRoomManager::GroupRoomTicketUseCancel() {
   ShowOfferOnly();
   GroupRoomTicketResaleUseExit();
-  scene().itemManager->fadeBlack.SetInteractable(true);
+  scene().fadeBlack.SetInteractable(true);
   ticketCancelBtn.SetActive(false);
   ticketResaleUseingBool = false;
   platform::Vec3 p = reservationContent.localPosition();
@@ -890,7 +898,7 @@ void GroupRoomManager::GroupRoomOpenStart() {
 
 void GroupRoomManager::GroupRoomBuyItemPopUp() {
   services().sound->PostEvent("Click");
-  scene().itemManager->fadeBlack.SetActive(true);
+  scene().fadeBlack.SetActive(true);
   scene().itemManager->CommonUpgradePopUpCall("GroupRoom");
 }
 
@@ -1054,7 +1062,7 @@ void GroupRoomManager::QuestProgress() {
     case 0: {
       StartCoroutine("WorkImgFadeCorutine");
       reservationListRefreshBtn.SetInteractable(false);
-      scene().itemManager->fadeBlack.SetInteractable(false);
+      scene().fadeBlack.SetInteractable(false);
       groupRoomFadeBlack.SetActive(true);
       BookCafeManager& cafe = *scene().bookCafeManager;
       const std::vector<bool>& bought = scene().itemManager->bookCafeItemBuyBool;
@@ -1115,7 +1123,7 @@ void GroupRoomManager::TutorialEnd() {
   ReservationPopUpExit();
   ReservationListRefresh();
   SetReservationTalkIndex(kTutorialFinished);
-  scene().itemManager->fadeBlack.SetInteractable(true);
+  scene().fadeBlack.SetInteractable(true);
   reservationListRefreshBtn.SetInteractable(true);
   HideTutorialAids();
   groupRoomFadeBlack.SetActive(false);
@@ -1164,8 +1172,8 @@ void GroupRoomManager::DayMissionOpenPopUpUIInit() {
     m.dayMissionOpenPopUpDescTxt.SetText(*platform::Pick(kDesc, language));
   }
   if (!m.dayMissionOpenPopUpSprite.empty()) m.dayMissionOpenPopUpImg.SetSprite(m.dayMissionOpenPopUpSprite[0]);
-  scene().itemManager->fadeBlack.SetActive(true);
-  scene().itemManager->fadeBlack.SetInteractable(false);
+  scene().fadeBlack.SetActive(true);
+  scene().fadeBlack.SetInteractable(false);
 }
 
 // ---- Group story scenes ----

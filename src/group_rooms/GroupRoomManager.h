@@ -35,6 +35,7 @@ class GroupRoomManager : public Manager {
   void OnPlaceEnter(const std::string& place) override;
   void OnResumeCatchUp(int32_t secondsAway) override;
   void OnRestored() override;
+  bool HoldsOffPopUps() const override;
   // Quit: today's network date becomes the stored day of the list and of the daily missions.
   void OnApplicationQuit() override;
 
@@ -64,7 +65,7 @@ class GroupRoomManager : public Manager {
   void ReservationPopUpCall();
   void ReservationPopUpExit();
   void TopTabChange(int Position);
-  void ReservationUIRefresh();  // one pass of the per-frame refresh
+  void ReservationUIRefresh();  // one pass of the per-frame refresh, rows included
   void GroupRoomMoneyBoxGet();
   void MoneySetInitPosition();
   void ReservationRewardGet(int reservationId);
@@ -256,6 +257,9 @@ class GroupRoomManager : public Manager {
   void ShowOfferOnly();
   void PutRowsInTableOrder();
   void LayoutRows();
+  // The marks outside the list window follow the visits; `rows`: the window's rows too.
+  void ReservationUIPass(bool rows);
+  void ReservationRowRefresh(int row, const std::string& language, int index);
   void FadeIn(platform::GameObject o, float seconds);
   void FadeInChildren(platform::GameObject o, float seconds);
   void RaiseStoryCounters(int row);

@@ -4,6 +4,7 @@
 
 #include "platform/format.h"
 #include "platform/localization.h"
+#include "platform/random.h"
 
 namespace game::arcade_tables {
 
@@ -13,13 +14,13 @@ const std::array<Slot, kSlots> kSlotTable = {{
       "要開啟洗衣遊戲嗎？"},
      {"빨래 게임 오픈", "Open laundry game", "洗濯ゲームオープン", "开启洗衣游戏", "開啟洗衣遊戲"},
      {"빨래 게임", "Laundry", "洗濯ゲーム", "洗衣游戏", "洗衣遊戲"},
-     false},
+     true},
     {"Mole", 270'000, 1'800,
      {"쥐잡기 게임을 오픈하시겠습니까?", "Open whack-a-mouse?", "ネズミたたきをオープンしますか？", "要开启打地鼠游戏吗？",
       "要開啟打地鼠遊戲嗎？"},
      {"쥐잡기 게임 오픈", "Open whack-a-mouse", "ネズミたたきオープン", "开启打地鼠游戏", "開啟打地鼠遊戲"},
      {"쥐잡기 게임", "Whack-a-mouse", "ネズミたたき", "打地鼠", "打地鼠"},
-     false},
+     true},
     {"Ddong", 145'000, 1'300,
      {"똥피하기 게임을 오픈하시겠습니까?", "Open poop-dodge?", "ウンチよけゲームをオープンしますか？", "要开启躲便便游戏吗？",
       "要開啟躲便便遊戲嗎？"},
@@ -66,6 +67,17 @@ Outcome OutcomeOf(Game game, int tier, int draw) {
   return Outcome::Item;
 }
 
+Reward DrawReward(Game game, int tier, platform::Random& random) {
+  const int t = tier < 0 ? 0 : tier >= kTiers ? kTiers - 1 : tier;
+  switch (OutcomeOf(game, t, random.Range(0, DrawTop(game)))) {
+    case Outcome::Money: return {0, 1000 * random.Range(1, kMoneyTop[static_cast<size_t>(t)])};
+    case Outcome::Cash1: return {1, 1};
+    case Outcome::Cash2: return {1, 2};
+    case Outcome::Item: return {random.Range(2, 8), 1};
+  }
+  return {};
+}
+
 const std::array<std::string, kRewardKinds> kRewardSprite = {
     "Goods/Money",          "Goods/Cash",           "Goods/CatNip",       "Goods/SandWatch5Min",
     "Goods/SandWatch10Min", "Goods/SandWatch30Min", "Goods/SandWatch1Hour", "Goods/VitaNang"};
@@ -88,7 +100,7 @@ std::string CountdownLabel(float seconds, const std::string& language) {
 std::string HeartLabel(int hearts) { return std::to_string(hearts) + " / " + std::to_string(kMaxHearts); }
 
 const Five kComingSoon = {"준비 중이에요", "Coming soon", "準備中です", "准备中", "準備中"};
-const Five kNeedMoney = {"돈이 부족해요. 냥!", "Not enough money yet. Meow!", "お金が足りないニャ！", "钱不够喵！",
+const Five kNeedMoney = {"돈이 부족해요. 냥!", "Not enough fish yet, meow!", "お金が足りないニャ！", "钱不够喵！",
                          "錢不夠喵！"};
 const Five kNeedPopularity = {"인기도가 부족해요", "Not popular enough yet", "人気度が足りません", "人气不足",
                               "人氣不足"};

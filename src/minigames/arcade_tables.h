@@ -4,6 +4,10 @@
 #include <array>
 #include <string>
 
+namespace platform {
+class Random;
+}
+
 namespace game::arcade_tables {
 
 using Five = std::array<std::string, 5>;
@@ -39,6 +43,12 @@ inline constexpr std::array<int, kTiers> kMoneyTop = {5, 10, 20, 40, 70};
 enum class Outcome { Money, Cash1, Cash2, Item };
 Outcome OutcomeOf(Game game, int tier, int draw);
 inline int DrawTop(Game game) { return game == Game::Ddong ? 101 : 100; }  // exclusive
+// One box's prize drawn with a game's odds at a tier: kind 0-7 and count (the laundry box uses whack-a-mouse's).
+struct Reward {
+  int kind = 0;
+  int count = 0;
+};
+Reward DrawReward(Game game, int tier, platform::Random& random);
 
 // A prize picture by reward kind 0-7: money, cash, catnip, the four hourglasses, vitamin.
 extern const std::array<std::string, kRewardKinds> kRewardSprite;

@@ -266,6 +266,7 @@ void MissionManager::InItMission() {
       newCatMissionConditionTxt[i].SetText(NewCatConditionText(catVisitMissionList[i], false));
     }
   }
+  newCatLabels_.assign(catVisitMissionList.size(), NewCatLabels{});  // the next pass writes every row
 }
 
 // ---- Repeating routines ----

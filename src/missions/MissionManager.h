@@ -277,6 +277,16 @@ class MissionManager : public Manager {
   void AllCompleteRewardPass();
   void NewCatMissionPass();
   std::string NewCatConditionText(const GuestCatMissionVO& mission, bool marked) const;
+  // What a new-cat row's labels were last written from: the pass writes them again only when this
+  // changes (its labels follow from it alone). `branch` 0: not written since the labels were last set.
+  struct NewCatLabels {
+    int branch = 0;
+    int language = -1;
+    std::uint64_t owned = 0;  // each liked book, then each liked dish
+    bool operator==(const NewCatLabels&) const = default;
+  };
+  NewCatLabels NewCatLabelsOf(const GuestCatMissionVO& mission, int branch, int language) const;
+  std::vector<NewCatLabels> newCatLabels_;
   // The "+1" or "+2" label of the all-complete buttons, by how many cash the reward pays.
   void AllCompleteCashLabel(int cash);
   void AllCompleteMoneyPlusLabel(int cash);

@@ -104,8 +104,11 @@ void MissionManager::MissionUIPopUpCall() {
   s.adManager->ToggleAd(true);
   services().sound->PostEvent("Click");
   missionPopUpSet.SetActive(true);
-  s.itemManager->fadeBlack.SetActive(true);
-  MissionListPass();  // the rows were left alone while the window was closed
+  s.fadeBlack.SetActive(true);
+  // The rows were left alone while the window was closed.
+  MissionListPass();
+  DayMissionListPass();
+  NewCatMissionPass();
 }
 
 void MissionManager::TopTabChange(int Position) {
@@ -254,30 +257,38 @@ bool& MissionManager::DayClaimed(int row) {
 
 void MissionManager::DayMissionListPass() {
   const int language = services().localization->CurrentIndex();
+  // Closed, the window's labels and bars are not written (opening it runs this pass); the buttons, the
+  // done marks and the marks outside the window follow the counts.
+  const bool shown = missionPopUpSet.activeSelf();
   for (std::size_t i = 0; i < dayMissionList.size() && i < static_cast<std::size_t>(kDayRows); ++i) {
     const int row = static_cast<int>(i);
     const MissionVO& vo = dayMissionList[i];
     GameObject button = Obj(dayMissionRewardBtn, i);
     if (DayClaimed(row)) {
-      if (language >= 0) {
-        Obj(dayMissionTitleTxt, i).SetText(Desc(vo, language) + texts::kDayMissionClaimedTitleEnd[language]);
-        Obj(dayMissionRewardBtnTxt, i).SetText(texts::kDayMissionClaimedButton[language]);
+      if (shown) {
+        if (language >= 0) {
+          Obj(dayMissionTitleTxt, i).SetText(Desc(vo, language) + texts::kDayMissionClaimedTitleEnd[language]);
+          Obj(dayMissionRewardBtnTxt, i).SetText(texts::kDayMissionClaimedButton[language]);
+        }
+        Obj(dayMissionSliderTxt, i).SetText("0 / 0");
+        SetSlider(Obj(dayMissionSlider, i), 0, 0);
+        Obj(dayMissionRewardTxt, i).SetText(platform::FormatN0(vo._reward));
       }
-      Obj(dayMissionSliderTxt, i).SetText("0 / 0");
-      SetSlider(Obj(dayMissionSlider, i), 0, 0);
-      Obj(dayMissionRewardTxt, i).SetText(platform::FormatN0(vo._reward));
       button.SetActive(false);
       Obj(dayMissionCompleteImg, i).SetActive(true);
     } else {
-      const std::string target = platform::ToText(static_cast<std::int32_t>(vo._funcCnt));
-      if (language >= 0) {
-        const std::string& unit = row == 0 ? texts::kUnitWithSpace[language] : texts::kUnitWithoutSpace[language];
-        Obj(dayMissionTitleTxt, i).SetText(Desc(vo, language) + " " + target + unit);
+      if (shown) {
+        const std::string target = platform::ToText(static_cast<std::int32_t>(vo._funcCnt));
+        if (language >= 0) {
+          const std::string& unit = row == 0 ? texts::kUnitWithSpace[language] : texts::kUnitWithoutSpace[language];
+          Obj(dayMissionTitleTxt, i).SetText(Desc(vo, language) + " " + target + unit);
+        }
+        Obj(dayMissionSliderTxt, i)
+            .SetText(platform::ToText(static_cast<std::int32_t>(DayCount(row))) + " / " + target);
+        SetSlider(Obj(dayMissionSlider, i), vo._funcCnt, DayCount(row));
+        Obj(dayMissionRewardTxt, i).SetText(platform::FormatN0(vo._reward));
+        Obj(dayMissionRewardBtnTxt, i).SetText(missionRewarding);
       }
-      Obj(dayMissionSliderTxt, i).SetText(platform::ToText(static_cast<std::int32_t>(DayCount(row))) + " / " + target);
-      SetSlider(Obj(dayMissionSlider, i), vo._funcCnt, DayCount(row));
-      Obj(dayMissionRewardTxt, i).SetText(platform::FormatN0(vo._reward));
-      Obj(dayMissionRewardBtnTxt, i).SetText(missionRewarding);
       button.SetActive(true);
       Obj(dayMissionCompleteImg, i).SetActive(false);
     }
@@ -285,7 +296,7 @@ void MissionManager::DayMissionListPass() {
     const int target = DayClaimed(row) ? 0 : vo._funcCnt;
     if (count >= target && count != 0 && target != 0) {
       button.SetInteractable(true);
-      Obj(dayMissionRewardBtnTxt, i).SetText(missionReward);
+      if (shown) Obj(dayMissionRewardBtnTxt, i).SetText(missionReward);
       missionExclamationMark.SetActive(true);
       missionCheckMark[1].SetActive(true);
     } else {
@@ -572,9 +583,9 @@ platform::Routine MissionManager::SandItemRewardMove() {
   } else {
     bagManager.vitaNang += 3;
   }
-  s.itemManager->fadeBlack.SetActive(false);
+  s.fadeBlack.SetActive(false);
   dayMissionOpenPopup.SetActive(false);
-  s.itemManager->fadeBlack.SetInteractable(true);
+  s.fadeBlack.SetInteractable(true);
   dayMissionOpenConfirmBtn.SetInteractable(true);
   s.cashShopManager->bagPlusExImg.SetActive(true);
 }
@@ -624,9 +635,26 @@ std::string MissionManager::NewCatConditionText(const GuestCatMissionVO& m, bool
   return text + mark(cook, cookOwned);
 }
 
+MissionManager::NewCatLabels MissionManager::NewCatLabelsOf(const GuestCatMissionVO& m, int branch,
+                                                             int language) const {
+  const ItemManager& items = *scene().itemManager;
+  NewCatLabels labels;
+  labels.branch = branch;
+  labels.language = language;
+  int bit = 0;
+  auto add = [&](const std::vector<bool>& bought, int item) {
+    if (item >= 0 && IsOwned(bought, static_cast<std::size_t>(item)) && bit < 64) labels.owned |= std::uint64_t{1} << bit;
+    ++bit;
+  };
+  for (int book : m.catLikeBook) add(items.bookBuyBool, book);
+  for (int cook : m.catLikeCook) add(items.recipeBuyBool, cook);
+  return labels;
+}
+
 void MissionManager::NewCatMissionPass() {
   const SceneContext& s = scene();
   const int language = services().localization->CurrentIndex();
+  if (newCatLabels_.size() < catVisitMissionList.size()) newCatLabels_.resize(catVisitMissionList.size());
   for (std::size_t i = 0; i < catVisitMissionList.size(); ++i) {
     const GuestCatMissionVO& m = catVisitMissionList[i];
     const bool owned = NewCatOwned(m);
@@ -635,17 +663,26 @@ void MissionManager::NewCatMissionPass() {
         m.firstVisitIndex >= 0 &&
         IsOwned(s.bookCafeManager->guestCatFirstVisitBool, static_cast<std::size_t>(m.firstVisitIndex));
     const bool twoBooks = m.catLikeBook.size() >= 2;
-    const std::string* name = platform::Pick(services().localization->CurrentLanguage(), m.catName, m.catEnName, m.catJaName, m.catCh0Name, m.catCh1Name);
     GameObject label = Obj(newCatMissionRewardBtnTxt, i);
     GameObject condition = Obj(newCatMissionConditionTxt, i);
     GameObject nameTxt = Obj(newCatMissionNameTxt, i);
     GameObject button = Obj(newCatMissionRewardBtn, i);
     GameObject badge = Obj(newCatMissionExImg, i);
     GameObject set = Obj(newCatMissionSet, i);
-    if (owned && !claimed && visited) {
-      if (language >= 0) {
+    const int branch = owned && !claimed && visited ? 1 : owned && claimed && visited ? 2 : !claimed && !visited ? 3 : 0;
+    // The labels are written again only when what they are written from has changed.
+    bool write = false;
+    if (branch != 0) {
+      const NewCatLabels now = NewCatLabelsOf(m, branch, language);
+      write = !(newCatLabels_[i] == now);
+      if (write) newCatLabels_[i] = now;
+    }
+    if (branch == 1) {
+      if (write && language >= 0) {
         label.SetText((twoBooks ? texts::kNewCatClaimTwoBooks : texts::kNewCatClaimOneBook)[language]);
         condition.SetText(NewCatConditionText(m, false));
+        const std::string* name = platform::Pick(services().localization->CurrentLanguage(), m.catName, m.catEnName,
+                                                 m.catJaName, m.catCh0Name, m.catCh1Name);
         nameTxt.SetText(*name);
       }
       button.SetInteractable(true);
@@ -654,27 +691,31 @@ void MissionManager::NewCatMissionPass() {
       newCatMissionTabExImg.SetActive(true);
       missionExclamationMark.SetActive(true);
       set.SetAsFirstSibling();
-    } else if (owned && claimed && visited) {
-      if (language >= 0) {
+    } else if (branch == 2) {
+      if (write && language >= 0) {
         label.SetText(texts::kNewCatFinished[language]);
         condition.SetText(NewCatConditionText(m, false));
+        const std::string* name = platform::Pick(services().localization->CurrentLanguage(), m.catName, m.catEnName,
+                                                 m.catJaName, m.catCh0Name, m.catCh1Name);
         nameTxt.SetText(*name);
       }
       button.SetInteractable(false);
       Obj(newCatMissionBwImg, i).SetActive(false);
       badge.SetActive(false);
       set.SetAsLastSibling();
-    } else if (!claimed && !visited) {
-      if (language >= 0) {
-        label.SetText((owned ? texts::kNewCatWaitingForVisit : texts::kNewCatMissingItems)[language]);
-        condition.SetText(NewCatConditionText(m, !owned));
+    } else if (branch == 3) {
+      if (write) {
+        if (language >= 0) {
+          label.SetText((owned ? texts::kNewCatWaitingForVisit : texts::kNewCatMissingItems)[language]);
+          condition.SetText(NewCatConditionText(m, !owned));
+        }
+        nameTxt.SetText("???");
       }
-      nameTxt.SetText("???");
       button.SetInteractable(false);
       badge.SetActive(false);
     }
   }
-  StackRows(newCatMissionContent, kNewCatRowHeight);
+  if (missionPopUpSet.activeSelf()) StackRows(newCatMissionContent, kNewCatRowHeight);
 }
 
 void MissionManager::NewCatMissionReward(int index) {

@@ -100,10 +100,10 @@ TEST_F(EnglishScreensTest, NoKoreanStaysInTheShopItsWindowsTheQuestWindowOrTheOp
   screen.Draw(game.engine.objects);
   EXPECT_TRUE(screen.SavePng(::testing::TempDir() + "english_shop_" + std::to_string(getpid()) + ".png"));
   for (int tab = 1; tab < 4; ++tab) {
-    ui.TopTabChange(tab);
+    items.TopTabChange(tab);
     Expect("shop top tab " + std::to_string(tab));
   }
-  ui.TopTabChange(0);
+  items.TopTabChange(0);
 
   // The item windows of each list, unowned and owned.
   struct Window {

@@ -35,7 +35,7 @@ class ItemBuyTest : public RigTest {
     for (GameObject* o : {&items.buyPopUpItemLiftCondition, &items.moneyWarningTxt, &items.popularityWarningTxt,
                           &items.useConFirmTxt, &items.itemBuyPopUpAblityTxt})
       (*o = Obj("Text", true)).Add<platform::Text>();
-    items.fadeBlack = Obj("FadeBlack", true);
+    items.scene().fadeBlack = Obj("FadeBlack", true);
     items.commonUpgradePopUp = Obj("Upgrade", true);
   }
   const ItemVO& Row(int id) const {
@@ -128,7 +128,7 @@ TEST_F(ItemBuyTest, ARecipeNeedsItsExactMachineTier) {
     items.buyConFirmBtn.SetInteractable(true);
     items.RecipeItemkitchenItem();
     EXPECT_FALSE(items.buyConFirmBtn.interactable());
-    EXPECT_EQ(items.buyPopUpItemLiftCondition.text(), "You need to buy level 2 ramen machine.");
+    EXPECT_EQ(items.buyPopUpItemLiftCondition.text(), "Needs a level 2 ramen machine");
     EXPECT_FLOAT_EQ(items.buyPopUpItemLiftCondition.GetText()->color.r, 250 / 255.0f);
   }
   // With the machine owned the button opens and the text turns grey, until money runs short.
@@ -219,12 +219,12 @@ TEST_F(ItemBuyTest, FurnitureClosesEveryWindowBooksOnlyThePopUpAfterTheTutorial)
                         Case{5002, true, true}, Case{3001, true, true}, Case{4011, false, false}}) {
     SCOPED_TRACE(c.id);
     quest.tutorialClearBool = c.tutorialCleared;
-    items.fadeBlack.SetActive(true);
+    items.scene().fadeBlack.SetActive(true);
     items.commonUpgradePopUp.SetActive(true);
     Buy(c.id);
     EXPECT_TRUE(items.ItemOwned(c.id));
     EXPECT_EQ(items.commonUpgradePopUp.activeSelf(), c.shopStaysOpen);
-    EXPECT_EQ(items.fadeBlack.activeSelf(), c.shopStaysOpen);
+    EXPECT_EQ(items.scene().fadeBlack.activeSelf(), c.shopStaysOpen);
   }
 }
 
@@ -236,7 +236,7 @@ TEST_F(ItemBuyTest, UsingAnOwnedTierShowsItAndKeepsEveryBonus) {
   items.buyAfterExit = Obj("BuyAfterExit", true);
   items.buyAfterExit.Add<platform::Toggle>().SetIsOn(false);
   items.commonUpgradePopUp.SetActive(true);
-  items.fadeBlack.SetActive(true);
+  items.scene().fadeBlack.SetActive(true);
   Use(1009);
   EXPECT_TRUE(kitchen.kitchenAirConditionerBool[0]);
   EXPECT_FALSE(kitchen.kitchenAirConditionerBool[2]);
@@ -255,16 +255,16 @@ TEST_F(ItemBuyTest, TheKitchenPopUpsUseButtonAndEffectLine) {
   Buy(1007);
   Select(1007);
   items.KitchenRecipeTimeDecrease();
-  EXPECT_EQ(items.itemBuyPopUpAblityTxt.text(), "Washing dishes once +1500 Acquired fish");
+  EXPECT_EQ(items.itemBuyPopUpAblityTxt.text(), "+1500 fish per dish washed");
   EXPECT_FALSE(items.useConFirmBtn.interactable());
-  EXPECT_EQ(items.useConFirmTxt.text(), "Be in Use");
+  EXPECT_EQ(items.useConFirmTxt.text(), "In use");
   Select(1006);
   items.KitchenRecipeTimeDecrease();
   EXPECT_TRUE(items.useConFirmBtn.interactable());
   EXPECT_EQ(items.useConFirmTxt.text(), "Replacement");
   Select(1042);
   items.KitchenRecipeTimeDecrease();
-  EXPECT_EQ(items.itemBuyPopUpAblityTxt.text(), "Cooking time 15% Reduction");
+  EXPECT_EQ(items.itemBuyPopUpAblityTxt.text(), "Cooking time -15%");
 }
 
 }  // namespace
