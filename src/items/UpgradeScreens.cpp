@@ -23,13 +23,7 @@ using upgrade_tables::Five;
 
 namespace {
 
-constexpr Color kWindowCream{0.99f, 0.95f, 0.87f, 1};
-constexpr Color kTabOn{0.58f, 0.40f, 0.26f, 1};
 constexpr Color kTabOff{0.86f, 0.74f, 0.58f, 1};
-constexpr Color kGreen{0.55f, 0.75f, 0.35f, 1};
-constexpr Color kOrange{0.95f, 0.62f, 0.25f, 1};
-constexpr Color kCloseRed{0.70f, 0.35f, 0.30f, 1};
-constexpr Color kDim{0, 0, 0, 0.55f};
 constexpr Color kEntry{0.95f, 0.88f, 0.76f, 1};
 
 // The rooms' pictures, plain and in the hanok style, by background index.
@@ -46,7 +40,7 @@ void TabPair(World& w, const std::string& name, GameObject parent, Vec3 at, Vec2
   for (size_t look = 0; look < 2; ++look) {
     const bool selected = look == selectedLook;
     pair[look] = platform::Localize(ButtonBox(w, name + (selected ? "On" : "Off"), parent, at, size,
-                                              selected ? kTabOn : kTabOff, Word(caption, language)),
+                                              selected ? kBrown : kTabOff, Word(caption, language)),
                                     caption, language);
   }
 }
@@ -58,7 +52,8 @@ void BuildSpecialEntries(World& w, GameObject page, ItemManager& items, const st
     GameObject entry = ButtonBox(w, page.name() + "Entry" + std::to_string(i), page, at, {880, 220}, kEntry);
     Panel(w, "Picture", entry, {-300, 0, 0}, {160, 200}, kWhite, items.specialSprite[b]).GetImage()->raycastTarget = false;
     const upgrade_tables::BackgroundRow& row = upgrade_tables::Background(i);
-    platform::Localize(Label(w, "Title", entry, {40, 40, 0}, {520, 60}, 34, kInk), row.title, language);
+    platform::Localize(Label(w, "Title", entry, {40, 40, 0}, {520, 60}, 34, kInk, Word(row.title, language)), row.title,
+                       language);
     Panel(w, "PriceIcon", entry, {-120, -40, 0}, {56, 56}, kWhite, "UI/FishCan").GetImage()->raycastTarget = false;
     Label(w, "Price", entry, {0, -40, 0}, {160, 60}, 32, kInk, upgrade_tables::kPriceText);
     entry.GetButton()->AddListener([&items, i] { items.SelectSpecialItemPopup(i); });
@@ -72,7 +67,7 @@ void BuildSpecialEntries(World& w, GameObject page, ItemManager& items, const st
 }
 
 void BuildSpecialPopup(World& w, GameObject canvas, ItemManager& items, const std::string& language) {
-  GameObject popup = Panel(w, "SpecialBuyPopUpSet", canvas, {0, 0, 0}, {860, 1160}, kWindowCream);
+  GameObject popup = WindowFrame(w, "SpecialBuyPopUpSet", canvas, {0, 0, 0}, {860, 1160});
   items.specialBuyPopUpSet = popup;
   items.specialDescPopupImg = Panel(w, "SpecialDescPopupImg", popup, {0, 270, 0}, {340, 560}, kWhite);
   items.specialDescPopupImg.GetImage()->raycastTarget = false;
@@ -81,9 +76,9 @@ void BuildSpecialPopup(World& w, GameObject canvas, ItemManager& items, const st
   items.specialItemCondition = Label(w, "SpecialItemCondition", popup, {0, -250, 0}, {780, 50}, 30, {0.85f, 0.2f, 0.2f, 1});
   items.specialBuyPriceTxt = Label(w, "SpecialBuyPriceTxt", popup, {60, -320, 0}, {200, 60}, 38, kInk, upgrade_tables::kPriceText);
   Panel(w, "SpecialBuyPriceIcon", popup, {-60, -320, 0}, {60, 60}, kWhite, "UI/FishCan").GetImage()->raycastTarget = false;
-  items.specialBuyBtn = platform::Localize(
-      ButtonBox(w, "SpecialBuyBtn", popup, {0, -450, 0}, {300, 100}, kGreen, Word(upgrade_tables::kBuyLabel, language)),
-      upgrade_tables::kBuyLabel, language);
+  items.specialBuyBtn = platform::Localize(ButtonBox(w, "SpecialBuyBtn", popup, {0, -450, 0}, {300, 100}, kGreenButton,
+                                                     Word(upgrade_tables::kBuyLabel, language)),
+                                           upgrade_tables::kBuyLabel, language);
   items.specialBuyBtnTxt = items.specialBuyBtn.Find("SpecialBuyBtnTxt");
   items.specialBuyBtn.GetButton()->AddListener([&items] { items.SpecialItemBuy(); });
   items.specialBackBtn[0] = platform::Localize(ButtonBox(w, "SpecialBackBtn0", popup, {-190, -450, 0}, {300, 100},
@@ -97,10 +92,10 @@ void BuildSpecialPopup(World& w, GameObject canvas, ItemManager& items, const st
     items.specialBackBtn[static_cast<size_t>(i)].SetActive(false);
   }
   items.lookAheadBtn = platform::Localize(ButtonBox(w, "LookAheadBtn", popup, {-290, -320, 0}, {220, 80}, kOrange,
-                                                   Word(upgrade_tables::kPreviewLabel, language)),
-                                         upgrade_tables::kPreviewLabel, language);
+                                                    Word(upgrade_tables::kPreviewLabel, language)),
+                                          upgrade_tables::kPreviewLabel, language);
   items.lookAheadBtn.GetButton()->AddListener([&items] { items.LookAheadCashItemBackGround(); });
-  GameObject close = ButtonBox(w, "SpecialBuyPopUpExitBtn", popup, {390, 540, 0}, {80, 80}, kCloseRed, "X");
+  GameObject close = CloseButton(w, "SpecialBuyPopUpExitBtn", popup, {390, 540, 0});
   close.GetButton()->AddListener([&items] { items.ItemPopUpExit(); });
   popup.SetLocalScale(0.0f);
   popup.SetActive(false);
@@ -117,10 +112,11 @@ void BuildHelp(World& w, GameObject canvas, ItemManager& items, const std::strin
                                      {platform::kCanvasWidth, platform::kCanvasHeight}, kDim);
   items.questionSetFadeBlack.Add<platform::Button>().AddListener([&items] { items.QuestionSetUIExit(); });
   items.questionSetFadeBlack.SetActive(false);
-  items.questionSet = Panel(w, "QuestionSet", canvas, {0, 0, 0}, {840, 600}, kWindowCream);
-  platform::Localize(Label(w, "QuestionSetTxt", items.questionSet, {0, 40, 0}, {760, 400}, 34, kInk),
+  items.questionSet = WindowFrame(w, "QuestionSet", canvas, {0, 0, 0}, {840, 600});
+  platform::Localize(Label(w, "QuestionSetTxt", items.questionSet, {0, 40, 0}, {760, 400}, 34, kInk,
+                           Word(upgrade_tables::kHelpText, language)),
                      upgrade_tables::kHelpText, language);
-  GameObject ok = ButtonBox(w, "QuestionSetExitBtn", items.questionSet, {0, -220, 0}, {240, 90}, kGreen, "OK");
+  GameObject ok = ButtonBox(w, "QuestionSetExitBtn", items.questionSet, {0, -220, 0}, {240, 90}, kGreenButton, "OK");
   ok.GetButton()->AddListener([&items] { items.QuestionSetUIExit(); });
   items.questionSet.SetActive(false);
 }
@@ -141,8 +137,8 @@ void BuildLowerTabs(World& w, GameObject tabRow, GameObject interiorPage, ItemMa
     for (GameObject tab : *tabs[i]) tab.GetButton()->AddListener([&items, type] { items.InteriorBottomTabChange(type); });
   }
   GameObject special = platform::Localize(ButtonBox(w, "LowerTabSpecial", tabRow, {400, 0, 0}, {180, 100}, kOrange,
-                                                   Word(upgrade_tables::kLowerTabLabels[4], language)),
-                                         upgrade_tables::kLowerTabLabels[4], language);
+                                                    Word(upgrade_tables::kLowerTabLabels[4], language)),
+                                          upgrade_tables::kLowerTabLabels[4], language);
   special.GetButton()->AddListener([&items] { items.InteriorBottomTabChange("Special"); });
 
   items.kitchenInteriorSet = w.Create("InteriorPageKitchen", interiorPage);

@@ -9,6 +9,7 @@
 
 #include "cafe/BookCafeManager.h"
 #include "comic_room/ComicBookManager.h"
+#include "frame/DataManager.h"
 #include "frame/UIManager.h"
 #include "garret/GarretManager.h"
 #include "group_rooms/GroupRoomManager.h"
@@ -257,6 +258,7 @@ TEST_F(ShellTest, TheBackKeyOffersToSaveAndQuitAndOnlyTheConfirmationSaves) {
   pressBack();
   game.RunFor(0.6);
   ASSERT_TRUE(game.Tap("SaveExitYesBtn"));
+  game.scene->dataManager->WaitForSaveFile();  // the save's writer is done
   EXPECT_TRUE(std::filesystem::exists(saveFile));
   EXPECT_TRUE(game.engine.QuitRequested());
 }
