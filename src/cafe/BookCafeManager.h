@@ -26,6 +26,7 @@ class BookCafeManager : public Manager {
   void Awake() override;
   void Start() override;
   void OnRestored() override;
+  bool HoldsOffPopUps() const override;
 
   // Gives each in-use list that the save did not bring its 50 entries.
   void ObjectInit();

@@ -1,4 +1,4 @@
-// The cafe floor's doors: what a restored save shows on the floor.
+// The cafe floor's doors: what a restored save shows on the floor; the first guest's visit holds the screen.
 #include "cafe/BookCafeManager.h"
 #include "cafe/cafe_slots.h"
 #include "items/ItemManager.h"
@@ -43,5 +43,8 @@ void BookCafeManager::OnRestored() {
     if (FlagAt(guestCatFirstVisitBool, 16 + j)) SetActiveAt(hanok ? roomCatHanok : roomCat, j, true);
   }
 }
+
+// The first guest's visit holds the screen.
+bool BookCafeManager::HoldsOffPopUps() const { return firstCatVisitBool; }
 
 }  // namespace game

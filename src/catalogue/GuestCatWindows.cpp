@@ -85,7 +85,7 @@ void GuestCatManager::CatDictionaryUICall() {
     if (const std::string* name = guestCatList[i].Name(language)) guestCatNameTxt[i].SetText(*name);
   }
   CatStoryDictionryExImg();
-  scene().itemManager->fadeBlack.SetActive(true);
+  scene().fadeBlack.SetActive(true);
   scene().uIManager->catDictionary.SetActive(true);
 }
 

@@ -67,7 +67,7 @@ void ComicBookManager::BookDictionaryUiCall(int position) {
   }
   CatStoryImgUIInit();
   BookDictionaryLeftTabChange(position);
-  scene().itemManager->fadeBlack.SetActive(true);
+  scene().fadeBlack.SetActive(true);
   bookDictionarySet.SetActive(true);
   ComicBookRentalReturnUiExit();
 }
@@ -214,7 +214,7 @@ void ComicBookManager::ComicBookShowUICall(int bookId) {
   services().sound->PostEvent("Click");
   BookDictionaryUiExit();
   SelectComicBookIndexPopupExit();
-  scene().itemManager->fadeBlack.SetActive(true);
+  scene().fadeBlack.SetActive(true);
   ComicBookReadSet.SetActive(true);
   comicBookAniIndex = 0;
   priusBtn.SetActive(false);

@@ -49,6 +49,8 @@ class ComicBookManager : public Manager {
   void OnPlaceEnter(const std::string& place) override;
   void OnResumeCatchUp(int32_t secondsAway) override;
   void OnRestored() override;
+  bool HoldsOffPopUps() const override;
+  void OnLanguageChanged() override;
 
   // Show-tier operations: each shows the given tier of its slot; an id of another slot does nothing.
   void NOneBookSelfBuyUpgrade(int positionId);

@@ -43,4 +43,9 @@ void ComicBookManager::OnRestored() {
   }
 }
 
+// The room's quest lesson and a sand item in use hold the screen.
+bool ComicBookManager::HoldsOffPopUps() const { return comicbookQuestTutoBool || sandItemUseBool; }
+
+void ComicBookManager::OnLanguageChanged() { ItemUiInit(); }
+
 }  // namespace game

@@ -166,7 +166,7 @@ void ComicBookManager::ComicBookRentalReturnUiCall() {
     At(returnBookSelfBuySet[k], 1).SetActive(false);
   }
   comicBookRentalReturnSet.SetActive(true);
-  scene().itemManager->fadeBlack.SetActive(true);
+  scene().fadeBlack.SetActive(true);
 }
 
 platform::Routine ComicBookManager::RentalTimeUIInit() {
@@ -274,9 +274,9 @@ void ComicBookManager::ComicBookReturnRewardGet(int bookId) {
 void ComicBookManager::ComicBookRentalShopMove(int position) {
   services().sound->PostEvent("Click");
   ItemManager& items = *scene().itemManager;
-  items.fadeBlack.SetActive(true);
+  items.scene().fadeBlack.SetActive(true);
   ComicBookRentalReturnUiExit();
-  scene().uIManager->TopTabChange(0);
+  scene().itemManager->TopTabChange(0);
   items.InteriorBottomTabChange("ComicBook");
   items.CommonUpgradePopUpCall("ComicBook");
   items.SelectComicBookRoomItemPopUp(position);
@@ -298,7 +298,7 @@ void ComicBookManager::SandTimeBagUICall() {
 void ComicBookManager::SandTimeBagUIExit() {
   sendTimeBagSet.SetActive(false);
   sendTimeBagFadeBlack.SetActive(false);
-  scene().itemManager->fadeBlack.SetInteractable(true);
+  scene().fadeBlack.SetInteractable(true);
 }
 
 void ComicBookManager::SandTimeItemUseUIInit(int index) {
@@ -312,7 +312,7 @@ void ComicBookManager::SandTimeItemUseUIInit(int index) {
     return;
   }
   sendTimeItemSelect = index;
-  scene().itemManager->fadeBlack.SetInteractable(false);
+  scene().fadeBlack.SetInteractable(false);
   sandUseMsgBtn.SetActive(true);
   for (std::size_t j = 0; j < kShelfCount; ++j) {
     if (RentalRunning(static_cast<int>(j))) {

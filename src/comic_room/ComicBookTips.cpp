@@ -64,7 +64,7 @@ void ComicBookManager::ComicBookAutoMoneyUICall() {
   if (comicBookAutoMoney <= 0) return;
   services().sound->PostEvent("Click");
   scene().adManager->ToggleAd(true);
-  scene().itemManager->fadeBlack.SetActive(true);
+  scene().fadeBlack.SetActive(true);
   comicBookTipSet.SetActive(true);
   if (const std::string* suffix = services().localization->Pick(comic_tables::TipAmountSuffix()))
     comicBookAutoMoneyUITxt.SetText(platform::FormatN0(comicBookAutoMoney) + *suffix);
@@ -73,7 +73,7 @@ void ComicBookManager::ComicBookAutoMoneyUICall() {
 void ComicBookManager::ComicBookAutoMoneyUIExit() {
   scene().adManager->ToggleAd(false);
   comicBookTipSet.SetActive(false);
-  scene().itemManager->fadeBlack.SetActive(false);
+  scene().fadeBlack.SetActive(false);
 }
 
 void ComicBookManager::ComicBookAutoMoneyGet(const std::string& type) {

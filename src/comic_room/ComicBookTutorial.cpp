@@ -149,7 +149,7 @@ void ComicBookManager::QuestGenerate() {
       comicBookFadeBlack.SetActive(true);
       scene().uIManager->MovePlace("ComicBook");
       if (step == 15 || step == 16 || step == 17) {
-        scene().itemManager->fadeBlack.SetInteractable(false);
+        scene().fadeBlack.SetInteractable(false);
         At(returnBook, 0).SetInteractable(true);
         if (!bottomMenuSet.empty()) bottomMenuSet[0].SetInteractable(false);
         PointerAt('D');
@@ -295,7 +295,7 @@ void ComicBookManager::QuestProgress() {
       boss();
       break;
     case 14:
-      items.fadeBlack.SetInteractable(false);
+      items.scene().fadeBlack.SetInteractable(false);
       At(returnBook, 0).SetInteractable(true);
       menu(0, false);
       PointerAt('D');
@@ -320,7 +320,7 @@ void ComicBookManager::QuestProgress() {
       quest.pointer.Hide(quest.questPoint);
       comicBookFadeBlack.SetActive(false);
       quest.pointer.Hide(returnPoint);
-      items.fadeBlack.SetInteractable(true);
+      items.scene().fadeBlack.SetInteractable(true);
       SetAllInteractable(bottomMenuSet, true);
       placeMoveBtn.SetInteractable(true);
       quest.pointer.Hide(quest.shopPopUpPoint);
@@ -365,8 +365,8 @@ void ComicBookManager::DayMissionOpenPopUpUIInit() {
   if (const std::string* text = platform::Pick(kDailyText, Language())) m.dayMissionOpenPopUpDescTxt.SetText(*text);
   if (m.dayMissionOpenPopUpSprite.size() > 1) m.dayMissionOpenPopUpImg.SetSprite(m.dayMissionOpenPopUpSprite[1]);
   ItemManager& items = *scene().itemManager;
-  items.fadeBlack.SetActive(true);
-  items.fadeBlack.SetInteractable(false);
+  items.scene().fadeBlack.SetActive(true);
+  items.scene().fadeBlack.SetInteractable(false);
 }
 
 // ---- The quest chain ----
@@ -376,7 +376,7 @@ void ComicBookManager::QuestInIt() {
   const int at = ComicBookQuestIndex();
   if (at < 0 || static_cast<std::size_t>(at) >= comicBookQuestList.size()) return;
   const QuestVO& row = comicBookQuestList[static_cast<std::size_t>(at)];
-  scene().itemManager->fadeBlack.SetActive(true);
+  scene().fadeBlack.SetActive(true);
   ceoQuestSet.SetActive(true);
   const std::string& language = Language();
   if (const std::string* title = platform::Pick(language, row.questTitle, row.questEnTitle, row.questJapanTitle,
@@ -411,13 +411,13 @@ void ComicBookManager::QuestCompleteUIInit() {
 
 void ComicBookManager::QuestMove() {
   ItemManager& items = *scene().itemManager;
-  items.fadeBlack.SetActive(true);
+  items.scene().fadeBlack.SetActive(true);
   ceoQuestSet.SetActive(false);
   const int at = ComicBookQuestIndex();
   if (at < 0 || static_cast<std::size_t>(at) >= comicBookQuestList.size()) return;
   const int row = QuestItemRow(comicBookQuestList[static_cast<std::size_t>(at)].questID);
   if (row < 0) return;
-  scene().uIManager->TopTabChange(0);
+  scene().itemManager->TopTabChange(0);
   items.CommonUpgradePopUpCall("ComicBook");
   items.SelectComicBookRoomItemPopUp(row);
 }
@@ -429,7 +429,7 @@ void ComicBookManager::QuestReward() {
   if (at < kFirstQuestRow || at > kLastQuestRow) return;
   services().sound->PostEvent("Reward");
   ceoQuestSet.SetActive(false);
-  scene().itemManager->fadeBlack.SetActive(false);
+  scene().fadeBlack.SetActive(false);
   scene().gameManager->EarnMoney(comicBookQuestList[static_cast<std::size_t>(at)].questReward);
   questCompleteBtn.SetActive(false);
   questCompleteBool = false;

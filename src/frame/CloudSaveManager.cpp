@@ -84,7 +84,7 @@ void CloudSaveManager::Save(const std::string& status) {
 
   saveIngTxt.SetActive(true);
   SetPicked(*services().localization, saveIngTxt, kSaving);
-  scene().itemManager->fadeBlack.SetInteractable(false);
+  scene().fadeBlack.SetInteractable(false);
   for (const platform::GameObject& button : saveLoadBtn) button.SetInteractable(false);
 
   isSaving = true;
@@ -101,7 +101,7 @@ void CloudSaveManager::Load(const std::string& status) {
   saveIngTxt.SetActive(true);
   SetPicked(*services().localization, saveIngTxt, kRestoring);
   loadStatus = status;
-  scene().itemManager->fadeBlack.SetInteractable(false);
+  scene().fadeBlack.SetInteractable(false);
 
   platform::SavedGamesService& cloud = *services().savedGames;
   if (!cloud.IsAuthenticated()) {
@@ -218,7 +218,7 @@ void CloudSaveManager::LoadDataGenerate() {
 
 void CloudSaveManager::CloudCompleteSaveUIExit() {
   CancelInvoke("CloudCompleteSaveUIExit");
-  scene().itemManager->fadeBlack.SetInteractable(true);
+  scene().fadeBlack.SetInteractable(true);
   cloudCompleteSet.SetActive(false);
   saveIngTxt.SetActive(false);
   for (const platform::GameObject& button : saveLoadBtn) button.SetInteractable(true);

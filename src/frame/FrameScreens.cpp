@@ -58,9 +58,10 @@ void BuildTipJar(World& w, GameObject canvas, GameManager& gm, ItemManager& item
   gm.autoMoneyTipBtn.SetActive(false);
 
   // The shared dimming panel behind every window; a tap on it closes the open windows.
-  items.fadeBlack = Panel(w, "FadeBlack", canvas, {0, 0, 0}, {kCanvasWidth, kCanvasHeight}, {0, 0, 0, 0.55f});
-  items.fadeBlack.Add<platform::Button>().AddListener([&items] { items.FadeBlickExit(); });
-  items.fadeBlack.SetActive(false);
+  GameObject& fadeBlack = items.scene().fadeBlack;
+  fadeBlack = Panel(w, "FadeBlack", canvas, {0, 0, 0}, {kCanvasWidth, kCanvasHeight}, {0, 0, 0, 0.55f});
+  fadeBlack.Add<platform::Button>().AddListener([&items] { items.FadeBlickExit(); });
+  fadeBlack.SetActive(false);
 
   // The tip-jar window.
   gm.autoMoneySet = Panel(w, "AutoMoneySet", canvas, {0, 0, 0}, {760, 620}, kWindowCream);

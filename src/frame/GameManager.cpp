@@ -7,7 +7,6 @@
 #include "cafe/BookCafeManager.h"
 #include "frame/DataManager.h"
 #include "frame/TimeServer.h"
-#include "items/ItemManager.h"
 #include "missions/MissionManager.h"
 #include "platform/format.h"
 #include "platform/kv_store.h"
@@ -257,7 +256,7 @@ void GameManager::AutoMoneyUICall() {
   if (autoMoney() <= 0) return;
   services().sound->PostEvent("Click");
   scene().adManager->ToggleAd(true);
-  scene().itemManager->fadeBlack.SetActive(true);
+  scene().fadeBlack.SetActive(true);
   autoMoneySet.SetActive(true);
   if (const std::string* suffix = services().localization->Pick(kReceiveSuffix))
     autoMoneyUITxt.SetText(platform::FormatN0(autoMoney()) + *suffix);
@@ -266,7 +265,7 @@ void GameManager::AutoMoneyUICall() {
 void GameManager::AutoMoneyUIExit() {
   scene().adManager->ToggleAd(false);
   autoMoneySet.SetActive(false);
-  scene().itemManager->fadeBlack.SetActive(false);
+  scene().fadeBlack.SetActive(false);
 }
 
 void GameManager::AutoMoneyGet(const std::string& type) {

@@ -79,7 +79,7 @@ void BuildOptions(World& w, GameObject canvas, SceneContext& scene) {
   // The X closes as a tap on the dim behind does: the dim goes too, or it would eat the next tap.
   close.GetButton()->AddListener([&ui, &scene] {
     ui.OptionUIExit();
-    scene.itemManager->fadeBlack.SetActive(false);
+    scene.fadeBlack.SetActive(false);
   });
 
   // The switches: effects and music start on (the facility's volumes), notifications as saved.

@@ -90,7 +90,7 @@ bool SwipeControlsManager::HeldOff(Swipe swipe) const {
   SceneContext& s = scene();
   if (s.catStoryManager->catQuestBool) return true;
   if (!s.questManager->tutorialClearBool) return true;
-  const platform::GameObject windows[] = {s.itemManager->fadeBlack, arbeitCatWakeUpFadeBlack, miniGameBlack,
+  const platform::GameObject windows[] = {s.fadeBlack, arbeitCatWakeUpFadeBlack, miniGameBlack,
                                           moreGame,  fishGame, pictureDiarySet, catStoryListFadeBlack,
                                           s.flatBirdManager->flatBirdBack};
   for (const platform::GameObject& window : windows) {

@@ -3,25 +3,16 @@
 #include <array>
 #include <optional>
 
-#include "cafe/BookCafeManager.h"
-#include "comic_room/ComicBookManager.h"
 #include "frame/DataManager.h"
 #include "frame/GameManager.h"
 #include "frame/SwipeControlsManager.h"
 #include "frame/shell_tables.h"
 #include "frame/url_escape.h"
-#include "garret/GarretManager.h"
-#include "group_rooms/GroupRoomManager.h"
-#include "items/BagManager.h"
-#include "items/ItemManager.h"
-#include "minigames/FlatBirdManager.h"
 #include "missions/QuestManager.h"
 #include "platform/engine.h"
 #include "platform/phone.h"
 #include "platform/reachability.h"
 #include "platform/tween.h"
-#include "stories/CatStoryManager.h"
-#include "workers/ArbeitManager.h"
 #include "platform/sound.h"
 #include "platform/localization.h"
 
@@ -139,7 +130,7 @@ void UIManager::SaveNExit() {
 void UIManager::OptionUICall() {
   alramImg[1].SetActive(alramBool);
   alramImg[0].SetActive(!alramBool);
-  scene().itemManager->fadeBlack.SetActive(true);
+  scene().fadeBlack.SetActive(true);
   optionSet.SetActive(true);
 }
 
@@ -166,7 +157,7 @@ void UIManager::PushMsgBool() {
 }
 
 void UIManager::CloudUICall(const std::string& status) {
-  scene().itemManager->fadeBlack.SetActive(true);
+  scene().fadeBlack.SetActive(true);
   OptionUIExit();
   cloudUISet.SetActive(true);
   const bool save = status == "Save";
@@ -179,22 +170,11 @@ void UIManager::CloudUICall(const std::string& status) {
   cloudSaveLoadBtn[1].SetActive(!save);
 }
 
-bool UIManager::AppraisalHeldOff() const {
-  SceneContext& s = scene();
-  return s.arbeitManager->servArbeitCatFirstVisitBool || s.arbeitManager->arbeitCatTutoBool ||
-         s.bookCafeManager->firstCatVisitBool || s.catStoryManager->catQuestBool ||
-         s.catStoryManager->catStoryTutorialFadeBlack.activeSelf() || s.groupRoomManager->reservationTutorialBool ||
-         s.groupRoomManager->sandItemUseBool || s.groupRoomManager->catQuestShotCutFadeBlack.activeSelf() ||
-         s.comicBookManager->comicbookQuestTutoBool || s.comicBookManager->sandItemUseBool ||
-         s.bagManager->catNipTutorialBool || s.garretManager->garretTutorialBool ||
-         s.flatBirdManager->flatBirdBack.activeSelf();
-}
-
 platform::Routine UIManager::AppraiSalCheckInitCorutine() {
   while (true) {
     if (!appraisalBool) {
       if (appraisalTime < kAppraisalSeconds) appraisalTime += services().engine->scheduler.DeltaTime();
-      if (appraisalTime >= kAppraisalSeconds && appraisalTime < kAppraisalSeconds + 1.0f && !AppraisalHeldOff()) {
+      if (appraisalTime >= kAppraisalSeconds && appraisalTime < kAppraisalSeconds + 1.0f && !scene().PopUpsHeldOff()) {
         AppraisalUICall();
       }
     }
@@ -290,37 +270,6 @@ void UIManager::OnPlaceEnter(const std::string& place) {
   }
 }
 
-void UIManager::TopTabChange(int Position) {
-  SceneContext& s = scene();
-  services().sound->PostEvent("Click");
-  if (Position >= 0 && Position <= 3) {
-    const std::array<platform::GameObject, 4> panels = {KitchenInteriorSet, RecipeSet, BookSet, backGroundSet};
-    const std::array<std::vector<platform::GameObject>*, 4> tabs = {&interiorTab, &recipeTab, &comicBookTab,
-                                                                    &backGroundTab};
-    for (int i = 0; i < 4; ++i) {
-      const bool selected = i == Position;
-      panels[static_cast<size_t>(i)].SetActive(selected);
-      std::vector<platform::GameObject>& tab = *tabs[static_cast<size_t>(i)];
-      if (tab.size() >= 2) {
-        tab[0].SetActive(!selected);
-        tab[1].SetActive(selected);
-      }
-    }
-    leftTabSet.SetActive(Position == 0);
-  }
-  s.itemManager->ItemBuyPriceTxtVisible();
-  // The comic room's tutorial points into a list; its scroll stays where the tutorial put it.
-  if (!s.comicBookManager->comicbookQuestTutoBool) {
-    static constexpr std::array<float, 6> kListTops = {0, 0, 0, 0, -2240, -1680};
-    std::vector<platform::GameObject>& contents = s.itemManager->scrollViewContent;
-    for (size_t i = 0; i < kListTops.size() && i < contents.size(); ++i) {
-      platform::Vec3 at = contents[i].localPosition();
-      at.y = kListTops[i];
-      contents[i].SetLocalPosition(at);
-    }
-  }
-}
-
 void UIManager::NoticeSetUICall() {
   noticeSetFadeBlack.SetActive(true);
   noticeSet.SetActive(true);
@@ -354,8 +303,8 @@ void UIManager::WriteShellTexts() {
 void UIManager::ApplyLanguage(const std::string& _Language) {
   services().localization->TrySetKnownLanguage(_Language);
   WriteShellTexts();
-  scene().itemManager->ItemUIInit();
-  scene().comicBookManager->ItemUiInit();
+  // Each room rewrites the texts it built.
+  scene().LanguageChanged();
   LocalizationUiExit();
 }
 
@@ -367,7 +316,7 @@ void UIManager::SaveNExitUIExit() {
 }
 
 void UIManager::CloudUIExit() {
-  scene().itemManager->fadeBlack.SetActive(false);
+  scene().fadeBlack.SetActive(false);
   cloudUISet.SetActive(false);
 }
 

@@ -36,7 +36,6 @@ class UIManager : public Manager {
   void MovePlace(const std::string& Place);
   void OnPlaceEnter(const std::string& place) override;
   // 0 interior, 1 recipes, 2 comic books, 3 backgrounds.
-  void TopTabChange(int Position);
   void NoticeSetUICall();
   void NoticeSetUIExit();
   // What the notice tells the player about their saved progress.
@@ -138,17 +137,6 @@ class UIManager : public Manager {
   platform::GameObject silverVineSet;
   std::vector<platform::GameObject> boxColliders;
 
-  // Item panel: tab panels, side tabs, and per tab [0] the unselected and [1] the selected look.
-  platform::GameObject KitchenInteriorSet;
-  platform::GameObject RecipeSet;
-  platform::GameObject BookSet;
-  platform::GameObject backGroundSet;
-  platform::GameObject leftTabSet;
-  std::vector<platform::GameObject> interiorTab = std::vector<platform::GameObject>(2);
-  std::vector<platform::GameObject> recipeTab = std::vector<platform::GameObject>(2);
-  std::vector<platform::GameObject> comicBookTab = std::vector<platform::GameObject>(2);
-  std::vector<platform::GameObject> backGroundTab = std::vector<platform::GameObject>(2);
-
   platform::GameObject catDictionary;  // root of the guest cat dictionary window
   platform::GameObject noticeSet;
   platform::GameObject noticeSetFadeBlack;
@@ -170,7 +158,6 @@ class UIManager : public Manager {
   platform::Routine UiCheckInitCorutine();
   platform::Routine AppraiSalCheckInitCorutine();
   platform::Routine RetryCorutine();
-  bool AppraisalHeldOff() const;
 };
 
 }  // namespace game

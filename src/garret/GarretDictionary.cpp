@@ -81,7 +81,7 @@ void GarretManager::GarretCatDictionaryUICall() {
   selectBatchBool = false;
   GarretRoomUIInit();
   garretCatDictionarySet.SetActive(true);
-  scene().itemManager->fadeBlack.SetActive(true);
+  scene().fadeBlack.SetActive(true);
 }
 
 void GarretManager::GarretCatDictionaryUIExit() {
@@ -98,7 +98,7 @@ void GarretManager::GarretCatDictionaryUIExit() {
   }
   for (auto& portrait : gCatDictionaryCatImg) portrait.SetInteractable(true);
   garretCatDictionarySet.SetActive(false);
-  scene().itemManager->fadeBlack.SetActive(false);
+  scene().fadeBlack.SetActive(false);
 }
 
 void GarretManager::GarretCatDictionaryDescUICall(int index) {

@@ -187,18 +187,18 @@ void GarretManager::GarretOpen() {
   for (int i = kFirstCatTower; i < kFirstCatTower + 4; ++i) tower = tower || At(owned, i, false);
   if (!tower) {
     garretWarningSet.SetActive(true);
-    scene().itemManager->fadeBlack.SetActive(true);
+    scene().fadeBlack.SetActive(true);
     return;
   }
   const GameManager& gm = *scene().gameManager;
   if (gm.Money() < garretOpenMoney || gm.Popularity() < GarretOpenPopulty) return;
   garretOpenSet.SetActive(true);
-  scene().itemManager->fadeBlack.SetActive(true);
+  scene().fadeBlack.SetActive(true);
 }
 
 void GarretManager::GarretOpenConFirm() {
   garretOpenSet.SetActive(false);
-  scene().itemManager->fadeBlack.SetActive(false);
+  scene().fadeBlack.SetActive(false);
   GameManager& gm = *scene().gameManager;
   // The price is checked where it is paid: a second tap or a balance spent meanwhile pays nothing.
   if (garretOpenBool || gm.Popularity() < GarretOpenPopulty || !gm.SpendMoney(garretOpenMoney)) return;
@@ -223,7 +223,7 @@ platform::Routine GarretManager::OpenEffectCorutine() {
 
 void GarretManager::GarretWarningUIExit() {
   garretWarningSet.SetActive(false);
-  scene().itemManager->fadeBlack.SetActive(false);
+  scene().fadeBlack.SetActive(false);
 }
 
 // ---- Rooms ----

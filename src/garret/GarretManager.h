@@ -26,6 +26,7 @@ class GarretManager : public Manager {
   void Start() override;
   void OnPlaceEnter(const std::string& place) override;
   void OnResumeCatchUp(int32_t secondsAway) override;
+  bool HoldsOffPopUps() const override;
 
   // ---- Opening and rooms ----
   void GarretOpen();

@@ -1,4 +1,5 @@
-// The garret's doors: its tutorial step and new-mark on arrival, the cats' cool-down catch-up on resume.
+// The garret's doors: its tutorial step and new-mark on arrival, the cats' cool-down catch-up on resume, its
+// lesson holding the screen.
 #include "frame/place_tables.h"
 #include "garret/GarretManager.h"
 
@@ -12,5 +13,8 @@ void GarretManager::OnPlaceEnter(const std::string& place) {
 }
 
 void GarretManager::OnResumeCatchUp(int32_t /*secondsAway*/) { GarretRoomCatReturnVisitTimeStartCheck(); }
+
+// The garret's lesson holds the screen.
+bool GarretManager::HoldsOffPopUps() const { return garretTutorialBool; }
 
 }  // namespace game

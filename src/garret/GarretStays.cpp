@@ -54,7 +54,7 @@ void GarretManager::GarretCatBatchUICall(int index) {
   selectBatchBool = true;
   selectBatchPosition = index;
   garretCatDictionarySet.SetActive(true);
-  scene().itemManager->fadeBlack.SetActive(true);
+  scene().fadeBlack.SetActive(true);
   for (int i = 0; i < kGarretCats; ++i) {
     gCatDictionaryCatImgBack[static_cast<size_t>(i)].SetActive(Visited(i));
     batchCheckImg[static_cast<size_t>(i)].SetActive(lockGarretRoomCatBatchBool[static_cast<size_t>(i)]);

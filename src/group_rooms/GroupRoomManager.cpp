@@ -323,7 +323,7 @@ void GroupRoomManager::ReservationStart(int reservationId) {
   const int row = reservationId;
   services().sound->PostEvent(services().random->Range(0, 2) == 0 ? "CatOne" : "CatTwo");
   ItemManager& items = *scene().itemManager;
-  if (!items.fadeBlack.interactable() && !reservationTutorialBool) items.fadeBlack.SetInteractable(true);
+  if (!items.scene().fadeBlack.interactable() && !reservationTutorialBool) items.scene().fadeBlack.SetInteractable(true);
   if (ticketResaleUseingBool) {
     ticketResaleUseBool = true;
     BagManager& bag = *scene().bagManager;
@@ -554,12 +554,12 @@ void GroupRoomManager::ReservationPopUpCall() {
   At(reservationSet, reservationIdSave).SetAsFirstSibling();
   scene().adManager->ToggleAd(true);
   reservationPopUp.SetActive(true);
-  scene().itemManager->fadeBlack.SetActive(true);
+  scene().fadeBlack.SetActive(true);
   ReservationUIRefresh();  // the rows were left alone while the window was closed
 }
 
 void GroupRoomManager::ReservationPopUpExit() {
-  scene().itemManager->fadeBlack.SetActive(false);
+  scene().fadeBlack.SetActive(false);
   scene().adManager->ToggleAd(false);
   reservationPopUp.SetActive(false);
   platform::Vec3 p = reservationContent.localPosition();
@@ -829,7 +829,7 @@ void GroupRoomManager::GroupRoomTicketResaleUseExit() {
 void GroupRoomManager::GroupRoomTicketResaleUse() {
   // No ticket, or a group inside: the button is disabled; a stray call arms nothing.
   if (scene().bagManager->groupRoomTicketResale < 1 || AnyVisitRunning()) return;
-  scene().itemManager->fadeBlack.SetInteractable(false);
+  scene().fadeBlack.SetInteractable(false);
   ticketCancelBtn.SetActive(true);
   ticketResaleUseingBool = true;
   GroupRoomTicketResaleUseUIInit();
@@ -852,7 +852,7 @@ void GroupRoomManager::GroupRoomTicketResaleUse() {
 void GroupRoomManager::GroupRoomTicketUseCancel() {
   ShowOfferOnly();
   GroupRoomTicketResaleUseExit();
-  scene().itemManager->fadeBlack.SetInteractable(true);
+  scene().fadeBlack.SetInteractable(true);
   ticketCancelBtn.SetActive(false);
   ticketResaleUseingBool = false;
   platform::Vec3 p = reservationContent.localPosition();
@@ -898,7 +898,7 @@ void GroupRoomManager::GroupRoomOpenStart() {
 
 void GroupRoomManager::GroupRoomBuyItemPopUp() {
   services().sound->PostEvent("Click");
-  scene().itemManager->fadeBlack.SetActive(true);
+  scene().fadeBlack.SetActive(true);
   scene().itemManager->CommonUpgradePopUpCall("GroupRoom");
 }
 
@@ -1062,7 +1062,7 @@ void GroupRoomManager::QuestProgress() {
     case 0: {
       StartCoroutine("WorkImgFadeCorutine");
       reservationListRefreshBtn.SetInteractable(false);
-      scene().itemManager->fadeBlack.SetInteractable(false);
+      scene().fadeBlack.SetInteractable(false);
       groupRoomFadeBlack.SetActive(true);
       BookCafeManager& cafe = *scene().bookCafeManager;
       const std::vector<bool>& bought = scene().itemManager->bookCafeItemBuyBool;
@@ -1123,7 +1123,7 @@ void GroupRoomManager::TutorialEnd() {
   ReservationPopUpExit();
   ReservationListRefresh();
   SetReservationTalkIndex(kTutorialFinished);
-  scene().itemManager->fadeBlack.SetInteractable(true);
+  scene().fadeBlack.SetInteractable(true);
   reservationListRefreshBtn.SetInteractable(true);
   HideTutorialAids();
   groupRoomFadeBlack.SetActive(false);
@@ -1172,8 +1172,8 @@ void GroupRoomManager::DayMissionOpenPopUpUIInit() {
     m.dayMissionOpenPopUpDescTxt.SetText(*platform::Pick(kDesc, language));
   }
   if (!m.dayMissionOpenPopUpSprite.empty()) m.dayMissionOpenPopUpImg.SetSprite(m.dayMissionOpenPopUpSprite[0]);
-  scene().itemManager->fadeBlack.SetActive(true);
-  scene().itemManager->fadeBlack.SetInteractable(false);
+  scene().fadeBlack.SetActive(true);
+  scene().fadeBlack.SetInteractable(false);
 }
 
 // ---- Group story scenes ----

@@ -35,6 +35,7 @@ class GroupRoomManager : public Manager {
   void OnPlaceEnter(const std::string& place) override;
   void OnResumeCatchUp(int32_t secondsAway) override;
   void OnRestored() override;
+  bool HoldsOffPopUps() const override;
   // Quit: today's network date becomes the stored day of the list and of the daily missions.
   void OnApplicationQuit() override;
 

@@ -45,4 +45,9 @@ void GroupRoomManager::OnRestored() {
   for (size_t j = 0; j < reservationSet.size(); ++j) reservationSet[j].SetActive(FlagAt(reservationSetBool, j));
 }
 
+// The reservation lesson, a sand item in use and the story quest's shortcut dim hold the screen.
+bool GroupRoomManager::HoldsOffPopUps() const {
+  return reservationTutorialBool || sandItemUseBool || catQuestShotCutFadeBlack.activeSelf();
+}
+
 }  // namespace game

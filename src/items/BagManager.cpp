@@ -104,7 +104,7 @@ void BagManager::BagSetUICall() {
   if (CatNipTutoTalkIndex() == 9) QuestProgress();
   BagSetUiInit();
   bagSet.SetActive(true);
-  scene().itemManager->fadeBlack.SetActive(true);
+  scene().fadeBlack.SetActive(true);
   scene().cashShopManager->bagPlusExImg.SetActive(false);
   bagDescPopup.SetActive(false);
   for (platform::GameObject& highlight : itemSelectBackImg) highlight.SetActive(false);
@@ -129,7 +129,7 @@ void BagManager::BagSetUiInit() {
 
 void BagManager::BagSetUIExit() {
   bagSet.SetActive(false);
-  scene().itemManager->fadeBlack.SetActive(false);
+  scene().fadeBlack.SetActive(false);
 }
 
 void BagManager::BagSetUIDescCall(int itemIndex) {
@@ -425,8 +425,8 @@ void BagManager::QuestProgress() {
     case 8: {
       SetSlotButtons(false);
       items[0].SetInteractable(true);
-      shop.fadeBlack.SetActive(false);
-      shop.fadeBlack.SetInteractable(false);
+      shop.scene().fadeBlack.SetActive(false);
+      shop.scene().fadeBlack.SetInteractable(false);
       stories.QuestDescPopUpExit();
       stories.CatQuestUiCallExit();
       tutorialBlack.SetActive(true);
@@ -470,7 +470,7 @@ void BagManager::QuestProgress() {
       catNipUseQuestPoint.SetActive(false);
       CatNipTutorialTalkStart();
       SetCatNipTutoTalkIndex(kTutorialSteps);
-      shop.fadeBlack.SetInteractable(true);
+      shop.scene().fadeBlack.SetInteractable(true);
       return;
     default:
       return;

@@ -24,6 +24,7 @@ class BagManager : public Manager {
   // Creation: the description texts. Start: the catnip lesson's button follows its state.
   void Awake() override;
   void Start() override;
+  bool HoldsOffPopUps() const override;
 
   // The bag window.
   void BagSetUICall();

@@ -138,7 +138,7 @@ void ItemManager::FadeBlickExit() {
   s.garretManager->GarretCatDictionaryUIExit();
   // Before quest 1017 the tutorial keeps its quest panel on screen.
   if (s.questManager->nextQuest.questID >= 1017) s.questManager->questSet.SetActive(false);
-  fadeBlack.SetActive(false);
+  scene().fadeBlack.SetActive(false);
 }
 
 

@@ -20,6 +20,7 @@ class ItemManager : public Manager {
   // Starts the serving-level watcher.
   void Start() override;
   void OnRestored() override;
+  void OnLanguageChanged() override;
 
   // Builds the six catalogue lists (run at scene creation; running it again rebuilds the same rows)
   // and brings every ownership list to its table's size.
@@ -66,6 +67,9 @@ class ItemManager : public Manager {
   void CommonUpgradePopUpCall(const std::string& Place);
   void CommonUpgradePopUpExit();
   void ItemPopUpExit();
+  // The top tabs (0 interior, 1 recipes, 2 comic books, 3 backgrounds): shows the tab's panel and sends
+  // the lists back to their tops.
+  void TopTabChange(int Position);
   void InteriorBottomTabChange(const std::string& type);
   // The close-all behind the shared dimming panel.
   void FadeBlickExit();
@@ -184,11 +188,20 @@ class ItemManager : public Manager {
   std::vector<platform::GameObject> recipeItemImg;
   std::vector<platform::GameObject> comicBookRoomItemImg;
   std::vector<platform::GameObject> scrollViewContent = std::vector<platform::GameObject>(7);
+  // The top tabs' panels, the interior tab's lower tabs, and per tab [0] the unselected and [1] the selected look.
+  platform::GameObject KitchenInteriorSet;
+  platform::GameObject RecipeSet;
+  platform::GameObject BookSet;
+  platform::GameObject backGroundSet;
+  platform::GameObject leftTabSet;
+  std::vector<platform::GameObject> interiorTab = std::vector<platform::GameObject>(2);
+  std::vector<platform::GameObject> recipeTab = std::vector<platform::GameObject>(2);
+  std::vector<platform::GameObject> comicBookTab = std::vector<platform::GameObject>(2);
+  std::vector<platform::GameObject> backGroundTab = std::vector<platform::GameObject>(2);
   std::vector<platform::GameObject> groupComicBookLeftTabSet = std::vector<platform::GameObject>(2);
   platform::GameObject buyAfterExit;  // toggle: close the window after using an owned item
   platform::GameObject buyAfterExitTxt;
 
-  platform::GameObject fadeBlack;  // the shared dimming panel; its button runs FadeBlickExit
   platform::GameObject buyPopupFadeBlack;
   platform::GameObject buyPopUpSet;
   platform::GameObject commonUpgradePopUp;

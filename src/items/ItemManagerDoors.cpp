@@ -1,4 +1,5 @@
-// The shop's door: a restored save shows each bought background's mark and the look in use.
+// The shop's doors: a restored save shows each bought background's mark and the look in use; its lists
+// follow a change of language.
 #include "items/ItemManager.h"
 #include "platform/list_at.h"
 
@@ -17,5 +18,8 @@ void ItemManager::OnRestored() {
     }
   }
 }
+
+// The shop's lists are written in the language of the moment.
+void ItemManager::OnLanguageChanged() { ItemUIInit(); }
 
 }  // namespace game

@@ -111,7 +111,7 @@ void ItemManager::SpecialItemBuy() {
   game.SpendCashMoney(kBackgroundPrice);  // the balance was checked on entry
   CommonUpgradePopUpExit();
   ItemPopUpExit();
-  fadeBlack.SetActive(false);
+  scene().fadeBlack.SetActive(false);
 }
 
 void ItemManager::SpecialItemBackUse(int index) {
@@ -123,7 +123,7 @@ void ItemManager::SpecialItemBackUse(int index) {
   scene().uIManager->MovePlace(upgrade_tables::Background(i).place);
   CommonUpgradePopUpExit();
   ItemPopUpExit();
-  fadeBlack.SetActive(false);
+  scene().fadeBlack.SetActive(false);
 }
 
 platform::Routine ItemManager::SpecialItemBuyEffect() {
@@ -143,7 +143,7 @@ platform::Routine ItemManager::LookAheadCashItemBackGroundCorutine() {
   CommonUpgradePopUpExit();
   ItemPopUpExit();
   // No tap closes anything while the preview runs.
-  fadeBlack.SetInteractable(false);
+  scene().fadeBlack.SetInteractable(false);
   co_await platform::Wait(1.0f);
 
   struct Count {
@@ -163,8 +163,8 @@ platform::Routine ItemManager::LookAheadCashItemBackGroundCorutine() {
     co_await platform::Wait(1.0f);
   }
 
-  fadeBlack.SetInteractable(true);
-  fadeBlack.SetActive(false);
+  scene().fadeBlack.SetInteractable(true);
+  scene().fadeBlack.SetActive(false);
   lookAheadCountTxt.SetActive(false);
   lookAheadCountTxt.SetText("5");
   // Back to the picture in use, special or basic.

@@ -76,23 +76,20 @@ platform::GameObject ItemManager::ComicRoomShopEntry(int step) const {
 
 // The named lower tab's tapped button and the other top tabs are locked.
 void ItemManager::LockTabsFor(std::vector<platform::GameObject>& lowerTab) {
-  UIManager& ui = *scene().uIManager;
   lowerTab[1].SetInteractable(false);
-  ui.recipeTab[0].SetInteractable(false);
-  ui.comicBookTab[0].SetInteractable(false);
-  ui.backGroundTab[0].SetInteractable(false);
+  recipeTab[0].SetInteractable(false);
+  comicBookTab[0].SetInteractable(false);
+  backGroundTab[0].SetInteractable(false);
 }
 
 void ItemManager::LockTabsForComicBookRoom() {
-  UIManager& ui = *scene().uIManager;
   for (std::vector<platform::GameObject>* tab :
-       {&ui.recipeTab, &ui.comicBookTab, &ui.backGroundTab, &kitchenBottomBtn, &bookCafeBottomBtn, &groupRoomBottomBtn})
+       {&recipeTab, &comicBookTab, &backGroundTab, &kitchenBottomBtn, &bookCafeBottomBtn, &groupRoomBottomBtn})
     SetUsable(*tab, false);
   SetUsable(comicBookBottomBtn, true);
 }
 
 void ItemManager::CommonUpgradeQuestLocks(int questID) {
-  UIManager& ui = *scene().uIManager;
   QuestManager& quest = *scene().questManager;
   switch (questID) {
     case 1002:
@@ -113,40 +110,40 @@ void ItemManager::CommonUpgradeQuestLocks(int questID) {
     case 1016:
       PointShopEntry(QuestShopEntry(questID));
       StartCoroutine("KitchenItemInterCorutine");
-      ui.TopTabChange(0);
+      TopTabChange(0);
       InteriorBottomTabChange("Kitchen");
       kitchenBottomBtn[0].SetInteractable(true);
       bookCafeBottomBtn[1].SetInteractable(false);
       LockTabsFor(groupRoomBottomBtn);
       return;
     case 1018:
-      ui.TopTabChange(1);
+      TopTabChange(1);
       PointShopEntry(QuestShopEntry(questID));
       KeepOnly(recipeItemImg, 0);
-      ui.interiorTab[0].SetInteractable(false);
-      ui.recipeTab[1].SetInteractable(true);
-      ui.comicBookTab[0].SetInteractable(false);
-      ui.backGroundTab[0].SetInteractable(false);
+      interiorTab[0].SetInteractable(false);
+      recipeTab[1].SetInteractable(true);
+      comicBookTab[0].SetInteractable(false);
+      backGroundTab[0].SetInteractable(false);
       return;
     case 2003:
-      ui.TopTabChange(2);
+      TopTabChange(2);
       PointShopEntry(QuestShopEntry(questID));
       KeepOnly(comicBookItemImg, 0);
-      ui.interiorTab[0].SetInteractable(false);
-      ui.recipeTab[0].SetInteractable(false);
-      ui.comicBookTab[1].SetInteractable(true);
-      ui.backGroundTab[0].SetInteractable(false);
+      interiorTab[0].SetInteractable(false);
+      recipeTab[0].SetInteractable(false);
+      comicBookTab[1].SetInteractable(true);
+      backGroundTab[0].SetInteractable(false);
       return;
     default:
       break;
   }
   if (questID <= 1022) return;
   // Past the tutorial every lock comes off (the reservation tutorial keeps its tab locks).
-  ui.TopTabChange(0);
+  TopTabChange(0);
   for (std::vector<platform::GameObject>* list : {&bookCafeItemImg, &comicBookItemImg, &recipeItemImg, &kitchenItemImg})
     SetUsable(*list, true);
   if (scene().groupRoomManager->reservationTutorialBool) return;
-  for (std::vector<platform::GameObject>* tab : {&ui.interiorTab, &ui.recipeTab, &ui.comicBookTab, &ui.backGroundTab,
+  for (std::vector<platform::GameObject>* tab : {&interiorTab, &recipeTab, &comicBookTab, &backGroundTab,
                                                  &kitchenBottomBtn, &bookCafeBottomBtn, &groupRoomBottomBtn,
                                                  &comicBookBottomBtn})
     SetUsable(*tab, true);
@@ -185,7 +182,7 @@ void ItemManager::CommonUpgradePopUpCall(const std::string& Place) {
   services().sound->PostEvent("Click");
   GroupRoomManager& groupRoom = *scene().groupRoomManager;
   if (groupRoom.ReservationTalkIndex() == kReservationShopStep) {
-    fadeBlack.SetInteractable(false);
+    scene().fadeBlack.SetInteractable(false);
     groupRoom.ReservationTutorialTalkStart();
     groupRoom.SetReservationTalkIndex(groupRoom.ReservationTalkIndex() + 1);
   }
@@ -212,7 +209,7 @@ void ItemManager::CommonUpgradePopUpCall(const std::string& Place) {
   }
   ItemBuyPriceTxtVisible();
   commonUpgradePopUp.SetActive(true);
-  fadeBlack.SetActive(true);
+  scene().fadeBlack.SetActive(true);
 }
 
 void ItemManager::ShowInteriorPage(const std::string& page) {
@@ -235,6 +232,35 @@ void ItemManager::ShowGroupRoomLevelPage() {
     groupRoomWorkImg.SetActive(true);
   } else if (static_cast<size_t>(level) < levels.size()) {
     levels[static_cast<size_t>(level)].SetActive(true);
+  }
+}
+
+void ItemManager::TopTabChange(int Position) {
+  services().sound->PostEvent("Click");
+  if (Position >= 0 && Position <= 3) {
+    const std::array<platform::GameObject, 4> panels = {KitchenInteriorSet, RecipeSet, BookSet, backGroundSet};
+    const std::array<std::vector<platform::GameObject>*, 4> tabs = {&interiorTab, &recipeTab, &comicBookTab,
+                                                                    &backGroundTab};
+    for (int i = 0; i < 4; ++i) {
+      const bool selected = i == Position;
+      panels[static_cast<size_t>(i)].SetActive(selected);
+      std::vector<platform::GameObject>& tab = *tabs[static_cast<size_t>(i)];
+      if (tab.size() >= 2) {
+        tab[0].SetActive(!selected);
+        tab[1].SetActive(selected);
+      }
+    }
+    leftTabSet.SetActive(Position == 0);
+  }
+  ItemBuyPriceTxtVisible();
+  // The comic room's tutorial points into a list; its scroll stays where the tutorial put it.
+  if (!scene().comicBookManager->comicbookQuestTutoBool) {
+    static constexpr std::array<float, 6> kListTops = {0, 0, 0, 0, -2240, -1680};
+    for (size_t i = 0; i < kListTops.size() && i < scrollViewContent.size(); ++i) {
+      platform::Vec3 at = scrollViewContent[i].localPosition();
+      at.y = kListTops[i];
+      scrollViewContent[i].SetLocalPosition(at);
+    }
   }
 }
 

@@ -164,38 +164,37 @@ GameObject Tab(World& w, const std::string& name, GameObject parent, Vec3 at, Ve
   return tab;
 }
 
-void BuildUpgradePopUp(World& w, GameObject canvas, ItemManager& items, UIManager& ui, SceneContext& scene) {
+void BuildUpgradePopUp(World& w, GameObject canvas, ItemManager& items, SceneContext& scene) {
   // The lists are laid out from the catalogue's tables; the manager fills them when the scene is created.
   ItemCatalogue catalogue;
   BuildItemCatalogue(catalogue);
   GameObject window = Panel(w, "CommonUpgradePopUp", canvas, {0, -40, 0}, {1020, 1620}, kWindowCream);
   items.commonUpgradePopUp = window;
   ItemManager* m = &items;
-  UIManager* u = &ui;
   ButtonBox(w, "CommonUpgradePopUpExitBtn", window, {440, 740, 0}, {100, 100}, kRedButton, "X")
       .GetButton()
       ->AddListener([m] { m->FadeBlickExit(); });
 
   // Top tabs: interior, recipes, comic books, backgrounds.
   const char* tabIcons[4] = {"ItemIcon/2001", "ItemIcon/5001", "ItemIcon/4001", "UI/Background"};
-  std::vector<GameObject>* looks[4] = {&ui.interiorTab, &ui.recipeTab, &ui.comicBookTab, &ui.backGroundTab};
+  std::vector<GameObject>* looks[4] = {&items.interiorTab, &items.recipeTab, &items.comicBookTab, &items.backGroundTab};
   GameObject tabs[4];
   for (int t = 0; t < 4; ++t)
     tabs[t] = Tab(w, "TopTab" + std::to_string(t), window, {-390 + 215.0f * t, 740, 0}, {200, 110}, tabIcons[t],
-                  *looks[t], [u, t] { u->TopTabChange(t); });
+                  *looks[t], [m, t] { m->TopTabChange(t); });
   // A book or a recipe ready for its next serving level marks its tab.
   items.recipeTabExImg = Badge(w, "RecipeTabServingMark", tabs[1], {78, 34, 0});
   items.comicBookTabExImg = Badge(w, "ComicBookTabServingMark", tabs[2], {78, 34, 0});
 
-  ui.KitchenInteriorSet = w.Create("KitchenInteriorSet", window);
-  ui.RecipeSet = w.Create("RecipeSet", window);
-  ui.BookSet = w.Create("BookSet", window);
-  ui.backGroundSet = w.Create("BackGroundSet", window);
+  items.KitchenInteriorSet = w.Create("KitchenInteriorSet", window);
+  items.RecipeSet = w.Create("RecipeSet", window);
+  items.BookSet = w.Create("BookSet", window);
+  items.backGroundSet = w.Create("BackGroundSet", window);
 
   // The interior tab's lower tabs and its five pages (with the backgrounds' page).
-  ui.leftTabSet = w.Create("LeftTabSet", window);
-  ui.leftTabSet.SetLocalPosition({0, 610, 0});
-  BuildLowerTabs(w, ui.leftTabSet, ui.KitchenInteriorSet, items);
+  items.leftTabSet = w.Create("LeftTabSet", window);
+  items.leftTabSet.SetLocalPosition({0, 610, 0});
+  BuildLowerTabs(w, items.leftTabSet, items.KitchenInteriorSet, items);
 
   // scrollViewContent: kitchen, book cafe, group room, comic room, recipes, comic books.
   const ListParts lists[6] = {
@@ -219,7 +218,7 @@ void BuildUpgradePopUp(World& w, GameObject canvas, ItemManager& items, UIManage
        &ItemManager::SelectComicBookItemPopUp, &ItemManager::SelectComicBookItemConFirmPopUp, &items.comicBookServingExImg},
   };
   const GameObject parents[6] = {items.kitchenInteriorSet, items.bookCafeInteriorSet, items.groupRoomInteriorSet,
-                                 items.comicBookInteriorSet, ui.RecipeSet, ui.BookSet};
+                                 items.comicBookInteriorSet, items.RecipeSet, items.BookSet};
   // Where the tab switch puts each list back to its top.
   constexpr float kRestY[6] = {0, 0, 0, 0, -2240, -1680};
   for (size_t l = 0; l < 6; ++l) BuildList(w, parents[l], items, lists[l], kRestY[l], &items.scrollViewContent[l]);
@@ -241,7 +240,7 @@ void BuildUpgradePopUp(World& w, GameObject canvas, ItemManager& items, UIManage
   items.buyAfterExitTxt = Label(w, "BuyAfterExitTxt", window, {-180, -755, 0}, {420, 60}, 32, kInk);
 
   // The window opens on the interior tab's book cafe page.
-  const GameObject panels[4] = {ui.KitchenInteriorSet, ui.RecipeSet, ui.BookSet, ui.backGroundSet};
+  const GameObject panels[4] = {items.KitchenInteriorSet, items.RecipeSet, items.BookSet, items.backGroundSet};
   for (int t = 0; t < 4; ++t) {
     panels[t].SetActive(t == 0);
     (*looks[t])[0].SetActive(t != 0);
@@ -319,7 +318,7 @@ void BuildItemPopUp(World& w, GameObject canvas, ItemManager& items) {
 }  // namespace
 
 void BuildShopScreens(World& world, GameObject canvas, SceneContext& scene) {
-  BuildUpgradePopUp(world, canvas, *scene.itemManager, *scene.uIManager, scene);
+  BuildUpgradePopUp(world, canvas, *scene.itemManager, scene);
   BuildItemPopUp(world, canvas, *scene.itemManager);
 }
 

@@ -162,7 +162,7 @@ void BuildUpgradeScreens(World& w, GameObject canvas, SceneContext& scene) {
   }
   BuildSpecialEntries(w, items.specialInteriorSet, items, language, true);
   // The backgrounds top tab lists the same four.
-  BuildSpecialEntries(w, ui.backGroundSet, items, language, false);
+  BuildSpecialEntries(w, items.backGroundSet, items, language, false);
   BuildSpecialPopup(w, canvas, items, language);
   BuildHelp(w, canvas, items, language);
 }

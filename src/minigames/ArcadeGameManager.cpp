@@ -3,6 +3,7 @@
 #include "frame/GameManager.h"
 #include "items/BagManager.h"
 #include "minigames/MiniGameManager.h"
+#include "platform/format.h"
 #include "platform/localization.h"
 #include "platform/random.h"
 #include "platform/sound.h"
@@ -26,6 +27,7 @@ void ArcadeGameManager::Start() {
   // The hub's start step fills the unlock flags first; the time away is the tip jar's.
   if (Unlocked()) HeartPlusTimeCheckStart(scene().gameManager->timeAfterLastPlay());
   WriteHearts();
+  StartCoroutine(CounterCorutine());
 }
 
 void ArcadeGameManager::OnResumeCatchUp(int32_t secondsAway) {
@@ -37,6 +39,21 @@ void ArcadeGameManager::WriteHearts() {
   for (const platform::GameObject& label : heartTxt) label.SetText(t::HeartLabel(hearts));
   startBtn.SetInteractable(hearts > 0);
   heartPlusBtn.SetInteractable(hearts <= 0);
+  WriteCounters();
+}
+
+void ArcadeGameManager::WriteCounters() {
+  const GameManager& gm = *scene().gameManager;
+  moneyCounterTxt.SetText(platform::FormatN0(gm.Money()));
+  cashCounterTxt.SetText(platform::FormatN0(gm.CashMoney()));
+}
+
+// The counters follow the purse while the window shows them (workers collect meanwhile), as the top bar does.
+platform::Routine ArcadeGameManager::CounterCorutine() {
+  while (true) {
+    if (moneyCounterTxt.activeInHierarchy()) WriteCounters();
+    co_await platform::Wait(0.2f);
+  }
 }
 
 void ArcadeGameManager::MIniGameHeartPlusUICall() {
@@ -185,11 +202,19 @@ platform::Routine ArcadeGameManager::RewardMove(int rewardIndex) {
   const size_t i = static_cast<size_t>(rewardIndex);
   const int kind = rewardKind[i];
   const int amount = rewardCnt[i];
+  const platform::GameObject box = rewardImg[i].parent();
+  // Out of the window for the flight, so that it is seen over everything up to its counter.
+  if (prizeFlights.IsValid()) {
+    prizeFlights.SetAsLastSibling();
+    rewardImg[i].SetParent(prizeFlights, true);
+  }
   services().tweens->DOMove(rewardImg[i], resourcePosition[static_cast<size_t>(kind)].position(), 1);
   co_await platform::Wait(1);
   rewardImg[i].SetActive(false);
+  rewardImg[i].SetParent(box, true);
   services().sound->PostEvent("MoneyGet");
   Grant(kind, amount);
+  WriteCounters();
   services().tweens->DOLocalMove(rewardImg[i], {0, 38, 0}, 0.3f);
   GameUiInIt();
 }

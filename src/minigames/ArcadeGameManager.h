@@ -38,8 +38,9 @@ class ArcadeGameManager : public Manager {
   static void GrantReward(SceneContext& scene, int kind, int amount);
   // The start screen's reset; each game adds its own.
   virtual void GameUiInIt();
-  // The heart label and the start and heart buttons, as everywhere they are shown.
+  // The heart label and the start and heart buttons, as everywhere they are shown, with the counters.
   void WriteHearts();
+  void WriteCounters();
 
   // Box contents (not saved).
   std::array<int, arcade_tables::kBoxes> rewardKind{};
@@ -62,6 +63,10 @@ class ArcadeGameManager : public Manager {
   platform::GameObject startBtn;
   std::vector<platform::GameObject> heartTxt;  // every label of this game's hearts
   std::array<platform::GameObject, arcade_tables::kRewardKinds> resourcePosition;  // flight targets by kind
+  // The window's own counters at its top, where the prizes land, and the layer the prizes fly in over them.
+  platform::GameObject moneyCounterTxt;
+  platform::GameObject cashCounterTxt;
+  platform::GameObject prizeFlights;
 
  protected:
   virtual int& Hearts() = 0;
@@ -76,6 +81,7 @@ class ArcadeGameManager : public Manager {
   platform::Routine HeartPlusTimeCheckCorutine();
   platform::Routine RewardImgOpenMove(int rewardIndex);
   platform::Routine RewardMove(int rewardIndex);
+  platform::Routine CounterCorutine();
   void StartClock();
   void StopClock();
   platform::RoutineHandle clockRoutine_;

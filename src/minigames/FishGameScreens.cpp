@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/SwipeControlsManager.h"
 #include "minigames/FishGameManager.h"
 #include "minigames/MiniGameScreens.h"
 #include "minigames/fishing_tables.h"
@@ -146,7 +147,6 @@ void BuildSkillShop(World& w, GameObject canvas, FishGameManager& m) {
 void BuildFishGameScreens(World& world, GameObject canvas, SceneContext& scene) {
   FishGameManager& m = *scene.fishGameManager;
   const std::string& language = m.services().localization->CurrentLanguage();
-  m.mainResourceSet = canvas.Find("TopBar");
   // The whole window: a full-canvas pond that takes every tap, so nothing behind it answers.
   m.fishGameBackGround = Panel(world, "FishGameBackGround", canvas, {0, 0, 0},
                                {platform::kCanvasWidth, platform::kCanvasHeight}, kPond);
@@ -156,7 +156,9 @@ void BuildFishGameScreens(World& world, GameObject canvas, SceneContext& scene) 
   BuildPond(world, m.fishGameBackGround, m, language);
   BuildStartScreen(world, m.fishGameBackGround, m, language);
   BuildResultScreen(world, m.fishGameBackGround, canvas, m, language);
+  m.mainResourceSet = BuildArcadeCounterBar(world, m.fishGameBackGround, m, "Fish");  // last: drawn over the rest
   m.fishGameBackGround.SetActive(false);
+  scene.swipeControlsManager->fishGame = m.fishGameBackGround;  // no swipe moves the place behind it
   BuildSkillShop(world, canvas, m);
   BuildArcadeHeartPlus(world, canvas, m, "Fish", language);
 }

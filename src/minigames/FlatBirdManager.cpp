@@ -62,8 +62,6 @@ void FlatBirdManager::Start() {
   if (scene().silverVineManager->silverVineOpenBool) FlatBirdGameStartInIt();
 }
 
-void FlatBirdManager::OnResumeCatchUp(int32_t) { HeartPlusTimeCheckInit(); }
-
 // ---- Hearts ----
 
 void FlatBirdManager::FlatBirdGameStartInIt() {

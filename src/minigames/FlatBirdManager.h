@@ -22,6 +22,7 @@ class FlatBirdManager : public Manager {
   void Awake() override;
   void Start() override;
   void OnResumeCatchUp(int32_t secondsAway) override;
+  bool HoldsOffPopUps() const override;
 
   // The first set-up when the garden is open (at start or when it opens), then the heart timer.
   void FlatBirdGameStartInIt();

@@ -1,8 +1,12 @@
-// The submarine game's door: its hearts catch up on the time away, whether or not the game is unlocked.
+// The submarine game's doors: its hearts catch up on the time away, whether or not the game is unlocked;
+// a game in play holds the screen.
 #include "minigames/FlatBirdManager.h"
 
 namespace game {
 
 void FlatBirdManager::OnResumeCatchUp(int32_t /*secondsAway*/) { HeartPlusTimeCheckInit(); }
+
+// A submarine game in play holds the screen.
+bool FlatBirdManager::HoldsOffPopUps() const { return flatBirdBack.activeSelf(); }
 
 }  // namespace game

@@ -134,6 +134,7 @@ void MiniGameManager::MiniGameOpenTap(int index) {
   hubReasonTxt.SetActive(false);
   switch (index) {
     case t::kLaundry: GameUiCall("launderetteGame"); break;
+    case t::kMole: scene().moleGameManager->ModeGameUICall(); break;
     case t::kDdong: DdongGameUiCall(); break;
     case t::kFishing: scene().fishGameManager->FishGameUICall(); break;
     default: break;

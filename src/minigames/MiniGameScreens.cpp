@@ -242,11 +242,32 @@ void BuildArcadeRewardBoxes(World& w, GameObject parent, GameObject canvas, Arca
   game.rewardGetBtn.GetButton()->AddListener([&game] { game.RewardGet(); });
   game.onePlusSelectBtn.SetInteractable(false);
   game.rewardGetBtn.SetInteractable(false);
-  // The prizes fly to the money and the fish cans of the top bar; items to the money's side.
+  // Until the window has counters of its own, the prizes fly to the top bar's money and fish cans.
   GameObject money = canvas.Find("TopBar/MoneyBack");
   GameObject cash = canvas.Find("TopBar/CashBack");
   for (size_t k = 0; k < t::kRewardKinds; ++k) game.resourcePosition[k] = k == 1 ? cash : money;
   game.rewardSet.SetActive(false);
+}
+
+GameObject BuildArcadeCounterBar(World& w, GameObject window, ArcadeGameManager& game, const std::string& prefix) {
+  constexpr Color kBar{0.42f, 0.27f, 0.17f, 0.92f};
+  GameObject bar = Panel(w, prefix + "CounterBar", window, {0, 900, 0}, {platform::kCanvasWidth, 120}, kBar);
+  GameObject money = Panel(w, prefix + "MoneyBack", bar, {-330, 0, 0}, {360, 80}, kCard);
+  GameObject coin = Panel(w, prefix + "MoneyIcon", money, {-150, 0, 0}, {64, 64}, kWhite, "UI/Coin");
+  NoTaps(coin);
+  game.moneyCounterTxt = Label(w, prefix + "MoneyTxt", money, {30, 0, 0}, {280, 70}, 40, kInk, "0");
+  GameObject bag = Panel(w, prefix + "BagBack", bar, {20, 0, 0}, {300, 80}, kCard);
+  GameObject bagIcon = Panel(w, prefix + "BagIcon", bag, {0, 0, 0}, {76, 76}, kWhite, "UI/BagMenu");
+  NoTaps(bagIcon);
+  GameObject cash = Panel(w, prefix + "CashBack", bar, {350, 0, 0}, {320, 80}, kCard);
+  GameObject can = Panel(w, prefix + "CashIcon", cash, {-130, 0, 0}, {64, 64}, kWhite, "UI/FishCan");
+  NoTaps(can);
+  game.cashCounterTxt = Label(w, prefix + "CashTxt", cash, {30, 0, 0}, {240, 70}, 40, kInk, "0");
+  // Money to the coins, fish cans to the cans, the bag's items to the bag; they fly over the counters.
+  for (size_t k = 0; k < t::kRewardKinds; ++k) game.resourcePosition[k] = k == 0 ? money : k == 1 ? cash : bag;
+  game.prizeFlights = w.Create(prefix + "PrizeFlights", bar);
+  game.WriteCounters();
+  return bar;
 }
 
 void BuildMiniGameScreens(World& world, GameObject canvas, SceneContext& scene) {
@@ -259,8 +280,9 @@ void BuildMiniGameScreens(World& world, GameObject canvas, SceneContext& scene) 
   scene.swipeControlsManager->miniGameBlack = m.miniGameBlack;
   BuildUnlockDialog(world, canvas, m);
   DdongVoidManager& ddong = *scene.ddongVoidManager;
-  ddong.mainResourceSet = canvas.Find("TopBar");
   BuildDdongWindow(world, canvas, m, ddong, language);
+  // Last in the window: drawn over the rest of it.
+  ddong.mainResourceSet = BuildArcadeCounterBar(world, m.ddongGameSet, ddong, "Ddong");
   BuildLaundryScreens(world, canvas, scene);
 }
 

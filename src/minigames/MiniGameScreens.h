@@ -17,5 +17,9 @@ void BuildArcadeHeartPlus(platform::World& w, platform::GameObject canvas, Arcad
                           const std::string& prefix, const std::string& language);
 void BuildArcadeRewardBoxes(platform::World& w, platform::GameObject parent, platform::GameObject canvas,
                             ArcadeGameManager& game, const std::string& prefix, const std::string& language);
+// The window's own money, bag and fish-can counters along its top, where the top bar is, and the layer the
+// prizes fly in over them; build it last in the window. Returns the bar (the window's resource bar).
+platform::GameObject BuildArcadeCounterBar(platform::World& w, platform::GameObject window, ArcadeGameManager& game,
+                                           const std::string& prefix);
 
 }  // namespace game

@@ -104,7 +104,7 @@ void MissionManager::MissionUIPopUpCall() {
   s.adManager->ToggleAd(true);
   services().sound->PostEvent("Click");
   missionPopUpSet.SetActive(true);
-  s.itemManager->fadeBlack.SetActive(true);
+  s.fadeBlack.SetActive(true);
   // The rows were left alone while the window was closed.
   MissionListPass();
   DayMissionListPass();
@@ -583,9 +583,9 @@ platform::Routine MissionManager::SandItemRewardMove() {
   } else {
     bagManager.vitaNang += 3;
   }
-  s.itemManager->fadeBlack.SetActive(false);
+  s.fadeBlack.SetActive(false);
   dayMissionOpenPopup.SetActive(false);
-  s.itemManager->fadeBlack.SetInteractable(true);
+  s.fadeBlack.SetInteractable(true);
   dayMissionOpenConfirmBtn.SetInteractable(true);
   s.cashShopManager->bagPlusExImg.SetActive(true);
 }

@@ -563,14 +563,14 @@ void QuestManager::QuestInIt() {
     QuestCompleteUIInit();
     return;
   }
-  scene().itemManager->fadeBlack.SetActive(true);
+  scene().fadeBlack.SetActive(true);
   questSet.SetActive(true);
   FillQuestSet(nextQuest);
   ShowQuestSetButton(0);
 }
 
 void QuestManager::QuestMove() {
-  scene().itemManager->fadeBlack.SetActive(true);
+  scene().fadeBlack.SetActive(true);
   OpenQuestTarget(nextQuest.questID);
 }
 
@@ -578,12 +578,11 @@ void QuestManager::OpenQuestTarget(int questID) {
   const quest_tables::QuestTarget* target = quest_tables::FindQuestTarget(questID);
   if (!target) return;  // a dialogue step: only the dim layer
   ItemManager& items = *scene().itemManager;
-  UIManager& ui = *scene().uIManager;
   // The first room quests choose their tab before the window opens, the rest after.
   const bool tabFirst = questID == 1024 || questID == 1025 || questID == 1026 || questID == 2004;
-  if (tabFirst) ui.TopTabChange(target->tab);
+  if (tabFirst) items.TopTabChange(target->tab);
   items.CommonUpgradePopUpCall(target->place);
-  if (!tabFirst) ui.TopTabChange(target->tab);
+  if (!tabFirst) items.TopTabChange(target->tab);
   switch (target->list) {
     case quest_tables::TargetList::Kitchen: items.SelectKitchenItemPopUp(target->listIndex); break;
     case quest_tables::TargetList::BookCafe: items.SelectBookCafeItemPopUp(target->listIndex); break;
@@ -598,7 +597,7 @@ void QuestManager::QuestComplete() {
 }
 
 void QuestManager::QuestCompleteOneStep(const QuestVO& quest) {
-  scene().itemManager->fadeBlack.SetActive(true);
+  scene().fadeBlack.SetActive(true);
   questSet.SetActive(true);
   FillQuestSet(quest);
   ShowQuestSetButton(1);
@@ -614,7 +613,7 @@ void QuestManager::QuestReward() {
   questPoint.SetActive(false);
   shopPopUpPoint.SetActive(false);
   questSet.SetActive(false);
-  s.itemManager->fadeBlack.SetActive(false);
+  s.fadeBlack.SetActive(false);
   s.gameManager->EarnMoney(nextQuest.questReward);
 
   bool moved = false;
@@ -653,7 +652,7 @@ void QuestManager::QuestUiInit() { questBtn.SetActive(true); }
 
 void QuestManager::QuestSetExit() {
   questSet.SetActive(false);
-  scene().itemManager->fadeBlack.SetActive(false);
+  scene().fadeBlack.SetActive(false);
 }
 
 bool QuestManager::TargetOwned(int questID) const {

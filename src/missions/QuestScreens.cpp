@@ -218,7 +218,7 @@ void BuildQuestScreens(World& w, GameObject canvas, SceneContext& scene) {
   // The quest's buttons and its window lie just over the shared dim, under every other window (the
   // shop, which the quest line opens over them, the notice, the tip jar).
   GameObject layer = Layer(w, "QuestLayer", canvas);
-  layer.SetSiblingIndex(scene.itemManager->fadeBlack.GetSiblingIndex() + 1);
+  layer.SetSiblingIndex(scene.fadeBlack.GetSiblingIndex() + 1);
   q.tipBtn = scene.gameManager->autoMoneyTipBtn;
   BuildQuestWindow(w, layer, q, language);
   BuildSkip(w, layer, q, language);

@@ -33,6 +33,7 @@
 #include "minigames/MiniGameScreens.h"
 #include "minigames/SubmarineScreens.h"
 #include "minigames/FishGameScreens.h"
+#include "minigames/MoleGameScreens.h"
 #include "minigames/FlatBirdDataManager.h"
 #include "minigames/MoleGameManager.h"
 #include "minigames/FishGameManager.h"
@@ -170,6 +171,7 @@ void GameScene::Build() {
   BuildMiniGameScreens(world, canvas, *this);  // after the quest menus: the kitchen's way in joins them
   BuildGardenScreens(world, canvas, *this);  // after the submarine's window: its lesson points into it
   BuildFishGameScreens(world, canvas, *this);
+  BuildMoleGameScreens(world, canvas, *this);
   BuildShellScreens(world, canvas, *this);
   BuildTalkScreens(world, canvas, *this);  // the dialogue box covers every screen: keep it last
 }

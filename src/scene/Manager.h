@@ -28,6 +28,10 @@ class Manager : public platform::Behaviour {
   virtual void OnResumeCatchUp(int32_t /*secondsAway*/) {}
   // A saved game (the local file or the cloud copy) was put into the managers: show tiers and objects.
   virtual void OnRestored() {}
+  // A lesson or a game of this room holds the screen: the store's review request waits for it to end.
+  virtual bool HoldsOffPopUps() const { return false; }
+  // The player picked another language in the options: rewrite the texts this room built in the old one.
+  virtual void OnLanguageChanged() {}
 
  private:
   [[noreturn]] void Unattached(const char* what) const;

@@ -65,4 +65,15 @@ void SceneContext::AfterRestore() const {
   for (Manager* manager : managerOrder) manager->OnRestored();
 }
 
+bool SceneContext::PopUpsHeldOff() const {
+  for (const Manager* manager : managerOrder) {
+    if (manager->HoldsOffPopUps()) return true;
+  }
+  return false;
+}
+
+void SceneContext::LanguageChanged() const {
+  for (Manager* manager : managerOrder) manager->OnLanguageChanged();
+}
+
 }  // namespace game

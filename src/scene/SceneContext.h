@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/object.h"
+
 namespace game {
 
 struct SaveData;
@@ -104,6 +106,8 @@ struct SceneContext {
   CaptureShare* captureShare = nullptr;
   // The network clock outlives the scene (the session owns it).
   TimeServer* timeServer = nullptr;
+  // The dimming panel every window shares (built with the top bar); a tap on it closes the open windows.
+  platform::GameObject fadeBlack;
 
   // The names of the members still unset; the scene's build step refuses to go on while any is.
   std::vector<std::string> Unset() const;
@@ -114,6 +118,8 @@ struct SceneContext {
   void EnterPlace(const std::string& place) const;
   void CatchUpResume(int32_t secondsAway) const;
   void AfterRestore() const;
+  bool PopUpsHeldOff() const;
+  void LanguageChanged() const;
 };
 
 }  // namespace game

@@ -56,7 +56,7 @@ void CashShopManager::CashShopUICall() {
   services().sound->PostEvent("Click");
   CashUiInit();
   cashShopSet.SetActive(true);
-  scene().itemManager->fadeBlack.SetActive(true);
+  scene().fadeBlack.SetActive(true);
   cashPlusExImg.SetActive(false);
 }
 

@@ -82,7 +82,7 @@ void BuildShopWindow(World& w, GameObject canvas, CashShopManager& shop, AdRewar
   GameObject close = ButtonBox(w, "CashShopExitBtn", shop.cashShopSet, {420, 700, 0}, {80, 80}, kCloseRed, "X");
   close.GetButton()->AddListener([&shop] {
     shop.CashShopUIExit();
-    shop.scene().itemManager->fadeBlack.SetActive(false);
+    shop.scene().fadeBlack.SetActive(false);
   });
 
   // Tabs: each with its selected and unselected look.
@@ -213,7 +213,7 @@ void BuildDayCheckWindow(World& w, GameObject canvas, DayCheckManager& day) {
   GameObject close = ButtonBox(w, "DayCheckExitBtn", day.dayCheckSet, {430, 400, 0}, {80, 80}, kCloseRed, "X");
   close.GetButton()->AddListener([&day] {
     day.DayCheckUIExit();
-    day.scene().itemManager->fadeBlack.SetActive(false);
+    day.scene().fadeBlack.SetActive(false);
   });
   for (int i = 0; i < DayCheckManager::kDays; ++i) {
     const std::string n = std::to_string(i);

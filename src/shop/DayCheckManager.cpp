@@ -152,7 +152,7 @@ void DayCheckManager::DayCheckUIInit() {
 void DayCheckManager::DayCheckUICall() {
   SetButtonFromToday();
   services().sound->PostEvent("Click");
-  scene().itemManager->fadeBlack.SetActive(true);
+  scene().fadeBlack.SetActive(true);
   dayCheckSet.SetActive(true);
 }
 

@@ -436,12 +436,12 @@ void CatStoryManager::QuestProgress() {
       CatStoryTutorialTalkStart();
       break;
     case 9:
-      scene().itemManager->fadeBlack.SetInteractable(true);
+      scene().fadeBlack.SetInteractable(true);
       catQuestDescFadeBlack.SetInteractable(true);
       LockCafe(false);
       pointer.Hide(catStoryTutorialWhite);
       pointer.Hide(catStoryTutorialQuestPoint);
-      scene().itemManager->fadeBlack.SetActive(false);
+      scene().fadeBlack.SetActive(false);
       QuestDescPopUpExit();
       CatQuestUiCallExit();
       break;

@@ -124,12 +124,12 @@ void CatStoryManager::CatQuestUiCall() {
   catStoryContent.SetLocalPosition(at);
   catStoryContent.SetSizeDelta({0, ContentHeight(shown, catStoryContent.sizeDelta().y)});
   scene().adManager->ToggleAd(true);
-  scene().itemManager->fadeBlack.SetActive(true);
+  scene().fadeBlack.SetActive(true);
   catQuestSet.SetActive(true);
   if (!catQuestAcceptBool[0]) firstCatFadeBlack.SetActive(true);
   questCatExImg.SetActive(false);
   if (CatStoryTutorialTalkIndex == 5) {
-    scene().itemManager->fadeBlack.SetInteractable(false);
+    scene().fadeBlack.SetInteractable(false);
     QuestProgress();
   }
 }
@@ -149,7 +149,7 @@ void CatStoryManager::CatQuestFirstFadeBlackExit() {
   scene().adManager->ToggleAd(false);
   firstCatFadeBlack.SetActive(false);
   catQuestSet.SetActive(false);
-  scene().itemManager->fadeBlack.SetActive(false);
+  scene().fadeBlack.SetActive(false);
 }
 
 std::string CatStoryManager::ProgressText(int q, const std::string& language) const {

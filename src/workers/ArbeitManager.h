@@ -26,6 +26,7 @@ class ArbeitManager : public Manager {
   void Awake() override;
   void Start() override;
   void OnRestored() override;
+  bool HoldsOffPopUps() const override;
 
   // The worker tutorial's line 0-6, kept in the store under "ArrbeitCatTalkIndex" (0 when missing).
   int ArrbeitCatTalkIndex() const;

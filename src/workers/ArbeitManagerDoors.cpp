@@ -1,4 +1,5 @@
-// The workers' door: a restored save shows the hired workers on the floor.
+// The workers' doors: a restored save shows the hired workers on the floor; the first visit and the lesson
+// hold the screen.
 #include "workers/ArbeitManager.h"
 
 namespace game {
@@ -8,5 +9,8 @@ void ArbeitManager::OnRestored() {
     if (arbeitCatEmployBool[j] && j < bookCafeArbeitCat.size()) bookCafeArbeitCat[j].SetActive(true);
   }
 }
+
+// The first worker's visit and the workers' lesson hold the screen.
+bool ArbeitManager::HoldsOffPopUps() const { return servArbeitCatFirstVisitBool || arbeitCatTutoBool; }
 
 }  // namespace game

@@ -181,7 +181,7 @@ float ArbeitManager::FullAllowance(int worker) const {
 
 void ArbeitManager::ArbeitRecruitPopUpCall() {
   if (ArrbeitCatTalkIndex() == 2) {
-    SetButtonUsable(scene().itemManager->fadeBlack, false);
+    SetButtonUsable(scene().fadeBlack, false);
     SetArrbeitCatTalkIndex(3);
     ArbeitCatTalkStart();
   }
@@ -192,7 +192,7 @@ void ArbeitManager::ArbeitRecruitPopUpCall() {
   }
   services().sound->PostEvent("Click");
   arbeitPopUp.SetActive(true);
-  scene().itemManager->fadeBlack.SetActive(true);
+  scene().fadeBlack.SetActive(true);
 }
 
 void ArbeitManager::ArbeitRecruitPopUpExit() { arbeitPopUp.SetActive(false); }
@@ -762,7 +762,7 @@ void ArbeitManager::QuestProgress() {
       SetButtonUsable(quest.placeMoveBtn[1], true);
       for (platform::GameObject b : quest.bottomBtns) SetButtonUsable(b, true);
       SetButtonUsable(arbeitCatFadeBlack, true);
-      SetButtonUsable(scene().itemManager->fadeBlack, true);
+      SetButtonUsable(scene().fadeBlack, true);
       break;
     default: break;
   }
@@ -785,8 +785,8 @@ void ArbeitManager::DayMissionOpenPopUpUIInit() {
     missions.dayMissionOpenPopUpDescTxt.SetText(*body);
   missions.dayMissionOpenPopUpImg.SetSprite(missions.dayMissionOpenPopUpSprite[1]);
   ItemManager& items = *scene().itemManager;
-  items.fadeBlack.SetActive(true);
-  SetButtonUsable(items.fadeBlack, false);
+  items.scene().fadeBlack.SetActive(true);
+  SetButtonUsable(items.scene().fadeBlack, false);
 }
 
 }  // namespace game

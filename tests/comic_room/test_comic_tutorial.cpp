@@ -161,7 +161,7 @@ TEST_F(ComicTutorial, TheWholeTutorialByTaps) {
   EXPECT_TRUE(h.scene->questManager->pointer.VisibleHands().empty());
   MissionManager& missions = *h.scene->missionManager;
   EXPECT_TRUE(missions.dayMissionOpenPopup.activeSelf());
-  EXPECT_FALSE(items.fadeBlack.interactable());  // a tap beside the pop-up does not close it
+  EXPECT_FALSE(items.scene().fadeBlack.interactable());  // a tap beside the pop-up does not close it
   EXPECT_EQ(missions.dayMissionOpenRewardKind, 1);
 }
 

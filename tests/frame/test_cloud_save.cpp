@@ -22,7 +22,7 @@ class CloudSaveTest : public ::testing::Test {
  protected:
   CloudSaveTest() { h.Frames(2); }  // the sign-in completes
   bool PopUpShown() const { return cloud.cloudCompleteSet.activeSelf(); }
-  bool Waiting() const { return cloud.saveIngTxt.activeSelf() || !h.scene->itemManager->fadeBlack.interactable(); }
+  bool Waiting() const { return cloud.saveIngTxt.activeSelf() || !h.scene->fadeBlack.interactable(); }
   bool LocalFileExists() const { return h.owned.dataFolder->Exists(DataManager::kFileName); }
 
   GameHarness h;

@@ -305,8 +305,8 @@ class TipJarWindowTest : public MoneyTest {
     gm.autoMoneySet.SetActive(false);
     gm.autoMoneyUITxt = engine.objects.Create("autoMoneyUITxt", gm.autoMoneySet);
     gm.autoMoneyUITxt.Add<platform::Text>().text = "before";
-    items.fadeBlack = engine.objects.Create("fadeBlack");
-    items.fadeBlack.SetActive(false);
+    items.scene().fadeBlack = engine.objects.Create("fadeBlack");
+    items.scene().fadeBlack.SetActive(false);
     gm.autoMoneyMoveBox = engine.objects.Create("autoMoneyMoveBox");
     gm.autoMoneyMoveBox.SetActive(false);
     for (int i = 0; i < 12; ++i) {
@@ -328,13 +328,13 @@ TEST_F(TipJarWindowTest, WindowOpensOnlyWithSomethingInTheJar) {
   gm.SetAutoMoney(3'000);
   gm.AutoMoneyUICall();
   EXPECT_TRUE(gm.autoMoneySet.activeSelf());
-  EXPECT_TRUE(items.fadeBlack.activeSelf());
+  EXPECT_TRUE(items.scene().fadeBlack.activeSelf());
   EXPECT_EQ(gm.autoMoneyUITxt.text(), "3,000 Receive");
   EXPECT_EQ(Sounds(), std::vector<std::string>{"Click"});
 
   gm.AutoMoneyUIExit();
   EXPECT_FALSE(gm.autoMoneySet.activeSelf());
-  EXPECT_FALSE(items.fadeBlack.activeSelf());
+  EXPECT_FALSE(items.scene().fadeBlack.activeSelf());
 
   localization.SetCurrentLanguage("Korean");
   gm.AutoMoneyUICall();
@@ -357,7 +357,7 @@ TEST_F(TipJarWindowTest, CollectEmptiesTheJarAtOnceAndPaysWhenTheCoinsLand) {
   EXPECT_EQ(gm.autoMoneyType, "Ad");
   EXPECT_EQ(gm.autoMoney(), 0);
   EXPECT_FALSE(gm.autoMoneySet.activeSelf());
-  EXPECT_FALSE(items.fadeBlack.activeSelf());
+  EXPECT_FALSE(items.scene().fadeBlack.activeSelf());
   EXPECT_TRUE(gm.autoMoneyMoveBox.activeSelf());
   EXPECT_TRUE(gm.autoMoneyMoveBox.GetChild(0).activeSelf());
   EXPECT_FALSE(gm.autoMoneyMoveBox.GetChild(1).activeSelf());

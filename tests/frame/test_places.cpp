@@ -36,7 +36,7 @@ class PlacesTest : public ::testing::Test {
   void SetUp() override {
     // A cleared tutorial and nothing on screen: swipes move.
     s.questManager->tutorialClearBool = true;
-    s.itemManager->fadeBlack.SetActive(false);
+    s.fadeBlack.SetActive(false);
     game.Frames(2);
   }
   // The place drawn last, on screen.
@@ -233,7 +233,7 @@ TEST_F(PlacesTest, SwipesWaitWhileAStoryATutorialOrAWindowHoldsOff) {
   GameObject& diary = swipes.pictureDiarySet = game.engine.objects.Create("PictureDiary");
   GameObject& storyList = swipes.catStoryListFadeBlack = game.engine.objects.Create("StoryListBlack");
   GameObject& flatBird = s.flatBirdManager->flatBirdBack = game.engine.objects.Create("FlatBirdBack");
-  GameObject& fadeBlack = s.itemManager->fadeBlack;
+  GameObject& fadeBlack = s.fadeBlack;
   for (GameObject* o : {&wakeUp, &miniGame, &moreGame, &fishGame, &diary, &storyList, &flatBird}) o->SetActive(false);
 
   struct Case {
@@ -337,7 +337,7 @@ TEST(PlacesWayBackTest, EveryPlaceShowsItsWayBackAndTheBackKeyGoesThatWay) {
   ASSERT_TRUE(game.Tap("SaveExitNoBtn"));
   game.RunFor(0.6);
   ui.MovePlace("ComicBook");
-  s.itemManager->fadeBlack.SetActive(true);
+  s.fadeBlack.SetActive(true);
   ReleaseKey(platform::Key::Escape);
   game.RunFor(0.6);
   EXPECT_EQ(ui.nowPlace, "ComicBook");
@@ -361,12 +361,13 @@ TEST_F(PlacesTest, ASwipeUnderTheWorkersWakeUpPopUpLeavesThePlace) {
 
 TEST_F(PlacesTest, TabsShowTheirPanelAndResetTheListsUnlessTheComicRoomTutorialRuns) {
   platform::World& w = game.engine.objects;
-  ui.KitchenInteriorSet = w.Create("KitchenInteriorSet");
-  ui.RecipeSet = w.Create("RecipeSet");
-  ui.BookSet = w.Create("BookSet");
-  ui.backGroundSet = w.Create("BackGroundSet");
-  ui.leftTabSet = w.Create("LeftTabSet");
-  std::vector<GameObject>* tabs[] = {&ui.interiorTab, &ui.recipeTab, &ui.comicBookTab, &ui.backGroundTab};
+  ItemManager& items = *s.itemManager;
+  items.KitchenInteriorSet = w.Create("KitchenInteriorSet");
+  items.RecipeSet = w.Create("RecipeSet");
+  items.BookSet = w.Create("BookSet");
+  items.backGroundSet = w.Create("BackGroundSet");
+  items.leftTabSet = w.Create("LeftTabSet");
+  std::vector<GameObject>* tabs[] = {&items.interiorTab, &items.recipeTab, &items.comicBookTab, &items.backGroundTab};
   for (auto* tab : tabs) *tab = {w.Create("Off"), w.Create("On")};
   std::vector<GameObject>& lists = s.itemManager->scrollViewContent;
   for (GameObject& list : lists) list = w.Create("List");
@@ -374,16 +375,16 @@ TEST_F(PlacesTest, TabsShowTheirPanelAndResetTheListsUnlessTheComicRoomTutorialR
     for (GameObject& list : lists) list.SetLocalPosition({7, 500, 0});
   };
 
-  const GameObject panels[] = {ui.KitchenInteriorSet, ui.RecipeSet, ui.BookSet, ui.backGroundSet};
+  const GameObject panels[] = {items.KitchenInteriorSet, items.RecipeSet, items.BookSet, items.backGroundSet};
   for (int position = 0; position < 4; ++position) {
     scrollAway();
-    ui.TopTabChange(position);
+    items.TopTabChange(position);
     for (int i = 0; i < 4; ++i) {
       EXPECT_EQ(panels[i].activeSelf(), i == position) << position;
       EXPECT_EQ((*tabs[i])[1].activeSelf(), i == position) << position;
       EXPECT_EQ((*tabs[i])[0].activeSelf(), i != position) << position;
     }
-    EXPECT_EQ(ui.leftTabSet.activeSelf(), position == 0);
+    EXPECT_EQ(items.leftTabSet.activeSelf(), position == 0);
     const float tops[] = {0, 0, 0, 0, -2240, -1680};
     for (size_t i = 0; i < 6; ++i) {
       EXPECT_FLOAT_EQ(lists[i].localPosition().y, tops[i]);
@@ -394,14 +395,14 @@ TEST_F(PlacesTest, TabsShowTheirPanelAndResetTheListsUnlessTheComicRoomTutorialR
   // During the comic room's tutorial the panel switches and the lists stay where they are.
   s.comicBookManager->comicbookQuestTutoBool = true;
   scrollAway();
-  ui.TopTabChange(2);
-  EXPECT_TRUE(ui.BookSet.activeSelf());
+  items.TopTabChange(2);
+  EXPECT_TRUE(items.BookSet.activeSelf());
   EXPECT_FLOAT_EQ(lists[0].localPosition().y, 500);
 
   // A position outside 0-3 leaves the panels as they were.
-  ui.TopTabChange(9);
-  EXPECT_TRUE(ui.BookSet.activeSelf());
-  EXPECT_FALSE(ui.RecipeSet.activeSelf());
+  items.TopTabChange(9);
+  EXPECT_TRUE(items.BookSet.activeSelf());
+  EXPECT_FALSE(items.RecipeSet.activeSelf());
 }
 
 }  // namespace

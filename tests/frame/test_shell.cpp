@@ -97,7 +97,7 @@ TEST_F(ShellTest, TheRatingPromptOpensOnceAsAnHourOfPlayIsCrossedAfterAnyHoldOff
 TEST_F(ShellTest, OptionsSwitchSoundMusicAndNotifications) {
   ASSERT_TRUE(game.Tap("OptionBtn"));
   EXPECT_TRUE(ui.optionSet.activeSelf());
-  EXPECT_TRUE(s.itemManager->fadeBlack.activeSelf());
+  EXPECT_TRUE(s.fadeBlack.activeSelf());
   platform::Sound& sound = *game.services.sound;
 
   ASSERT_TRUE(game.Tap("SfxBtn"));
@@ -133,13 +133,13 @@ TEST_F(ShellTest, OptionsSwitchSoundMusicAndNotifications) {
   // The X closes the dimming with the window: nothing is left to eat the next tap.
   ASSERT_TRUE(game.Tap("OptionExitBtn"));
   EXPECT_FALSE(ui.optionSet.activeSelf());
-  EXPECT_FALSE(s.itemManager->fadeBlack.activeSelf());
+  EXPECT_FALSE(s.fadeBlack.activeSelf());
   // The dim behind closes it too.
   ui.OptionUICall();
-  EXPECT_TRUE(s.itemManager->fadeBlack.activeSelf());
+  EXPECT_TRUE(s.fadeBlack.activeSelf());
   ASSERT_TRUE(game.Tap("FadeBlack"));
   EXPECT_FALSE(ui.optionSet.activeSelf());
-  EXPECT_FALSE(s.itemManager->fadeBlack.activeSelf());
+  EXPECT_FALSE(s.fadeBlack.activeSelf());
 }
 
 TEST_F(ShellTest, TheCloudDialogSpeaksTheLanguageAndTheStatus) {
@@ -163,7 +163,7 @@ TEST_F(ShellTest, TheCloudDialogSpeaksTheLanguageAndTheStatus) {
     ui.CloudUICall(c.status);
     EXPECT_TRUE(ui.cloudUISet.activeSelf());
     EXPECT_FALSE(ui.optionSet.activeSelf());
-    EXPECT_TRUE(s.itemManager->fadeBlack.activeSelf());
+    EXPECT_TRUE(s.fadeBlack.activeSelf());
     EXPECT_EQ(ui.cloudTitleTxt.text(), c.title);
     EXPECT_EQ(ui.cloudDescTxt.text(), c.desc);
     EXPECT_EQ(ui.cloudSaveLoadBtn[0].activeSelf(), c.save);
@@ -171,7 +171,7 @@ TEST_F(ShellTest, TheCloudDialogSpeaksTheLanguageAndTheStatus) {
   }
   ASSERT_TRUE(game.Tap("CloudExitBtn"));
   EXPECT_FALSE(ui.cloudUISet.activeSelf());
-  EXPECT_FALSE(s.itemManager->fadeBlack.activeSelf());
+  EXPECT_FALSE(s.fadeBlack.activeSelf());
 }
 
 TEST_F(ShellTest, TheBugReportMailCarriesTheDeviceAndDecodesToTheTextsAsWritten) {

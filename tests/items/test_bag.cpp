@@ -250,9 +250,9 @@ TEST_F(BagTest, SlotsLightForTheKindsOwnedAndDescribeThem) {
   EXPECT_TRUE(bag.itemUseBtn.interactable());
 
   // A tap on the dimming panel closes the bag.
-  ASSERT_TRUE(h.Tap(h.scene->itemManager->fadeBlack));
+  ASSERT_TRUE(h.Tap(h.scene->fadeBlack));
   EXPECT_FALSE(bag.bagSet.activeSelf());
-  EXPECT_FALSE(h.scene->itemManager->fadeBlack.activeSelf());
+  EXPECT_FALSE(h.scene->fadeBlack.activeSelf());
 }
 
 TEST_F(BagTest, CatnipLuresAMetCatForTheNextSixArrivals) {
@@ -388,7 +388,7 @@ TEST_F(CatNipLessonTest, AWholeLessonGivesThreeLuresAndSpendsOneOnHatu) {
   EXPECT_EQ(Step(), 9);
   EXPECT_TRUE(bag.tutorialQuestPoint.activeSelf());
   EXPECT_TRUE(bag.tutorialBlack.activeSelf());
-  EXPECT_FALSE(h.Tap(h.scene->itemManager->fadeBlack));
+  EXPECT_FALSE(h.Tap(h.scene->fadeBlack));
   h.RunFor(1.1);
   EXPECT_TRUE(FrameOn(bag.tutorialWhite, bag.bagPosition));
   EXPECT_TRUE(HandOn(bag.tutorialQuestPoint, bag.bagPosition));
@@ -436,7 +436,7 @@ TEST_F(CatNipLessonTest, AWholeLessonGivesThreeLuresAndSpendsOneOnHatu) {
   EXPECT_FALSE(bag.catNipUseQuestPoint.activeSelf());
   EXPECT_TRUE(bag.items[17].interactable());
   EXPECT_TRUE(bag.bagPosition.interactable());
-  EXPECT_TRUE(h.scene->itemManager->fadeBlack.interactable());
+  EXPECT_TRUE(h.scene->fadeBlack.interactable());
   EXPECT_TRUE(bag.catNipUseFadeBlack.interactable());
   HandBack();
   EXPECT_EQ(Step(), 14);

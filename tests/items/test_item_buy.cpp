@@ -35,7 +35,7 @@ class ItemBuyTest : public RigTest {
     for (GameObject* o : {&items.buyPopUpItemLiftCondition, &items.moneyWarningTxt, &items.popularityWarningTxt,
                           &items.useConFirmTxt, &items.itemBuyPopUpAblityTxt})
       (*o = Obj("Text", true)).Add<platform::Text>();
-    items.fadeBlack = Obj("FadeBlack", true);
+    items.scene().fadeBlack = Obj("FadeBlack", true);
     items.commonUpgradePopUp = Obj("Upgrade", true);
   }
   const ItemVO& Row(int id) const {
@@ -219,12 +219,12 @@ TEST_F(ItemBuyTest, FurnitureClosesEveryWindowBooksOnlyThePopUpAfterTheTutorial)
                         Case{5002, true, true}, Case{3001, true, true}, Case{4011, false, false}}) {
     SCOPED_TRACE(c.id);
     quest.tutorialClearBool = c.tutorialCleared;
-    items.fadeBlack.SetActive(true);
+    items.scene().fadeBlack.SetActive(true);
     items.commonUpgradePopUp.SetActive(true);
     Buy(c.id);
     EXPECT_TRUE(items.ItemOwned(c.id));
     EXPECT_EQ(items.commonUpgradePopUp.activeSelf(), c.shopStaysOpen);
-    EXPECT_EQ(items.fadeBlack.activeSelf(), c.shopStaysOpen);
+    EXPECT_EQ(items.scene().fadeBlack.activeSelf(), c.shopStaysOpen);
   }
 }
 
@@ -236,7 +236,7 @@ TEST_F(ItemBuyTest, UsingAnOwnedTierShowsItAndKeepsEveryBonus) {
   items.buyAfterExit = Obj("BuyAfterExit", true);
   items.buyAfterExit.Add<platform::Toggle>().SetIsOn(false);
   items.commonUpgradePopUp.SetActive(true);
-  items.fadeBlack.SetActive(true);
+  items.scene().fadeBlack.SetActive(true);
   Use(1009);
   EXPECT_TRUE(kitchen.kitchenAirConditionerBool[0]);
   EXPECT_FALSE(kitchen.kitchenAirConditionerBool[2]);

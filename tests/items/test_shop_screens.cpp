@@ -235,11 +235,11 @@ TEST_F(ShopScreensTest, TheCloseAllShutsTheShopAndTheQuestPanelFromQuest1017) {
   quest.nextQuest.questID = 1016;
   items.FadeBlickExit();
   EXPECT_FALSE(items.commonUpgradePopUp.activeSelf());
-  EXPECT_FALSE(items.fadeBlack.activeSelf());
+  EXPECT_FALSE(items.scene().fadeBlack.activeSelf());
   EXPECT_TRUE(quest.questSet.activeSelf());
   quest.nextQuest.questID = 1017;
   OpenShop("Kitchen");
-  ASSERT_TRUE(h.Tap(items.fadeBlack));  // a tap on the dim panel is the close-all
+  ASSERT_TRUE(h.Tap(items.scene().fadeBlack));  // a tap on the dim panel is the close-all
   EXPECT_FALSE(items.commonUpgradePopUp.activeSelf());
   EXPECT_FALSE(quest.questSet.activeSelf());
 }
@@ -383,7 +383,7 @@ TEST(ShopServingMarksTest, TheMarksShowOnTheEntryTheTabAndBothShopButtonsAndGoWi
     EXPECT_TRUE(items.bottomShopExImg[1].activeSelf());         // the kitchen's, shown there
     items.CommonUpgradePopUpCall("BookCafe");
     h.Frames(2);
-    h.scene->uIManager->TopTabChange(c.topTab);
+    h.scene->itemManager->TopTabChange(c.topTab);
     h.Frames(2);
     EXPECT_TRUE(c.tabMark.activeInHierarchy());
     EXPECT_TRUE((*c.entryMarks)[3].activeInHierarchy());

@@ -75,7 +75,7 @@ TEST_F(SpecialBackgroundTest, TheKitchenBackgroundCostsThirtyFiveCashOnce) {
   EXPECT_TRUE(items.specialItemConfirmImg[kKitchen].activeSelf());
   EXPECT_EQ(ui.nowPlace, "Kitchen");
   EXPECT_FALSE(items.commonUpgradePopUp.activeSelf());
-  EXPECT_FALSE(items.fadeBlack.activeSelf());
+  EXPECT_FALSE(items.scene().fadeBlack.activeSelf());
   // The room shakes for 2 s and comes back to rest.
   h.RunFor(1.0);
   EXPECT_NE(items.RoomSet[kKitchen].localPosition(), rest);
@@ -151,7 +151,7 @@ TEST_F(SpecialBackgroundTest, ThePreviewCountsDownAndEndsOnThePictureInUse) {
   items.SelectSpecialItemPopup(kKitchen);
   ASSERT_TRUE(h.Tap(items.lookAheadBtn));
   EXPECT_EQ(ui.nowPlace, "Kitchen");
-  EXPECT_FALSE(items.fadeBlack.interactable());
+  EXPECT_FALSE(items.scene().fadeBlack.interactable());
   EXPECT_FALSE(items.lookAheadCountTxt.activeSelf());
   EXPECT_EQ(Picture(kKitchen), "Place/Kitchen");
   h.RunFor(1.0);
@@ -167,8 +167,8 @@ TEST_F(SpecialBackgroundTest, ThePreviewCountsDownAndEndsOnThePictureInUse) {
   EXPECT_FALSE(items.lookAheadCountTxt.activeSelf());
   EXPECT_EQ(items.lookAheadCountTxt.text(), "5");
   EXPECT_EQ(Picture(kKitchen), "Place/Kitchen");
-  EXPECT_TRUE(items.fadeBlack.interactable());
-  EXPECT_FALSE(items.fadeBlack.activeSelf());
+  EXPECT_TRUE(items.scene().fadeBlack.interactable());
+  EXPECT_FALSE(items.scene().fadeBlack.activeSelf());
 
   // A bought group room background in use comes back after its preview.
   items.specialBuyBool[kGroupRoom] = true;

@@ -80,7 +80,6 @@ class UpgradeWindowTest : public ::testing::Test {
   GameHarness h{Options()};
   ItemManager& items = *h.scene->itemManager;
   QuestManager& quest = *h.scene->questManager;
-  UIManager& ui = *h.scene->uIManager;
   GroupRoomManager& groupRoom = *h.scene->groupRoomManager;
   ComicBookManager& comicRoom = *h.scene->comicBookManager;
 };
@@ -95,7 +94,7 @@ TEST_F(UpgradeWindowTest, AtTheFirstTableStepTheShopButtonOnlyClicks) {
   EXPECT_EQ(Clicks(), before + 1);
   EXPECT_TRUE(items.bookCafeBuyConFirmImg[0].activeSelf()) << "the owned marks are refreshed";
   EXPECT_FALSE(items.commonUpgradePopUp.activeSelf());
-  EXPECT_FALSE(items.fadeBlack.activeSelf());
+  EXPECT_FALSE(items.scene().fadeBlack.activeSelf());
   EXPECT_FALSE(quest.shopPopUpPoint.activeSelf());
   EXPECT_TRUE(items.bookCafePriceImg[0].activeSelf()) << "no price tag is touched";
 }
@@ -103,15 +102,15 @@ TEST_F(UpgradeWindowTest, AtTheFirstTableStepTheShopButtonOnlyClicks) {
 TEST_F(UpgradeWindowTest, TheCoffeeMachineStepOpensTheKitchenWithOnlyItsFirstMachine) {
   OpenAt(1016, "BookCafe");
   EXPECT_TRUE(items.commonUpgradePopUp.activeSelf());
-  EXPECT_TRUE(items.fadeBlack.activeSelf());
+  EXPECT_TRUE(items.scene().fadeBlack.activeSelf());
   EXPECT_EQ(PageShown(), "Kitchen");
   EXPECT_TRUE(items.kitchenBottomBtn[0].activeSelf());
   EXPECT_TRUE(items.kitchenBottomBtn[0].interactable());
   EXPECT_FALSE(items.bookCafeBottomBtn[1].interactable());
   EXPECT_FALSE(items.groupRoomBottomBtn[1].interactable());
-  EXPECT_FALSE(ui.recipeTab[0].interactable());
-  EXPECT_FALSE(ui.comicBookTab[0].interactable());
-  EXPECT_FALSE(ui.backGroundTab[0].interactable());
+  EXPECT_FALSE(items.recipeTab[0].interactable());
+  EXPECT_FALSE(items.comicBookTab[0].interactable());
+  EXPECT_FALSE(items.backGroundTab[0].interactable());
   EXPECT_TRUE(Usable(items.kitchenItemImg).empty()) << "every machine is locked first";
   h.RunFor(1.0);
   EXPECT_EQ(Usable(items.kitchenItemImg), std::vector<int>{0});
@@ -137,7 +136,7 @@ TEST_F(UpgradeWindowTest, TutorialStepsPointAndLockTheirButtons) {
     // On the entry the step is about, not on the tab it has already opened.
     EXPECT_TRUE(HandOn(quest.shopPopUpPoint, (*c.list)[0]));
     EXPECT_EQ(Usable(*c.list), c.usable);
-    EXPECT_FALSE(ui.backGroundTab[0].interactable());
+    EXPECT_FALSE(items.backGroundTab[0].interactable());
   }
   // Single unlocks while the rest stays as the step before left it.
   for (GameObject b : items.bookCafeItemImg) b.SetInteractable(false);
@@ -155,7 +154,7 @@ TEST_F(UpgradeWindowTest, TutorialStepsPointAndLockTheirButtons) {
   OpenAt(1025, "BookCafe");
   for (auto* list : {&items.bookCafeItemImg, &items.recipeItemImg, &items.comicBookItemImg, &items.kitchenItemImg})
     EXPECT_EQ(Usable(*list).size(), 50u);
-  for (auto* tab : {&ui.interiorTab, &ui.recipeTab, &ui.comicBookTab, &ui.backGroundTab, &items.kitchenBottomBtn,
+  for (auto* tab : {&items.interiorTab, &items.recipeTab, &items.comicBookTab, &items.backGroundTab, &items.kitchenBottomBtn,
                     &items.bookCafeBottomBtn, &items.groupRoomBottomBtn, &items.comicBookBottomBtn})
     EXPECT_EQ(Usable(*tab).size(), 2u);
   EXPECT_FALSE(quest.buyPopUpBlackWhite[0].activeSelf());
@@ -195,7 +194,7 @@ TEST_F(UpgradeWindowTest, TheReservationTutorialTakesItsNextLineFromTheShop) {
   groupRoom.SetReservationTalkIndex(2);
   OpenAt(1025, "BookCafe");
   EXPECT_EQ(groupRoom.ReservationTalkIndex(), 3);
-  EXPECT_FALSE(items.fadeBlack.interactable());
+  EXPECT_FALSE(items.scene().fadeBlack.interactable());
   OpenAt(1025, "BookCafe");
   EXPECT_EQ(groupRoom.ReservationTalkIndex(), 3);
 }
@@ -217,7 +216,7 @@ TEST_F(UpgradeWindowTest, TheComicRoomTutorialLocksAllButItsItem) {
     EXPECT_TRUE(items.comicBookRoomItemImg[static_cast<size_t>(c.usable)].interactable());
     EXPECT_FALSE(items.comicBookRoomItemImg[24].interactable() && c.step != 3);
     EXPECT_TRUE(HandOn(quest.shopPopUpPoint, items.comicBookRoomItemImg[static_cast<size_t>(c.usable)]));
-    for (auto* tab : {&ui.recipeTab, &ui.comicBookTab, &ui.backGroundTab, &items.kitchenBottomBtn,
+    for (auto* tab : {&items.recipeTab, &items.comicBookTab, &items.backGroundTab, &items.kitchenBottomBtn,
                       &items.bookCafeBottomBtn, &items.groupRoomBottomBtn})
       EXPECT_TRUE(Usable(*tab).empty());
     EXPECT_EQ(Usable(items.comicBookBottomBtn).size(), 2u);

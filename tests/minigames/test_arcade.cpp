@@ -221,10 +221,24 @@ TEST(MiniGameHub, ALockTapSaysWhatIsMissing) {
   f.Boot();
   f.h.scene->uIManager->MovePlace("Launderette");
   f.h.Frames(1);
-  ASSERT_TRUE(f.h.Tap("MiniGameLockBtn1"));  // whack-a-mouse is not open in this build
-  EXPECT_TRUE(f.hub().hubReasonTxt.activeSelf());
-  EXPECT_EQ(f.hub().hubReasonTxt.text(), "준비 중이에요");
-  EXPECT_FALSE(f.hub().miniGameOpenUISet.activeSelf());
+  // Whack-a-mouse waits for 1,800 popularity and 270,000 money; what is short is said, popularity first.
+  struct Case {
+    int32_t popularity;
+    int64_t money;
+    const char* reason;  // empty: the unlock dialog opens
+  };
+  for (const Case& c : {Case{0, 500'000, "인기도가 부족해요 (0 / 1,800)"}, Case{1'800, 269'999, "돈이 부족해요. 냥! (270,000)"},
+                        Case{1'799, 0, "인기도가 부족해요 (1,799 / 1,800)"}, Case{1'800, 270'000, ""}}) {
+    f.gm().SetPopularity(c.popularity);
+    f.gm().SetMoney(c.money);
+    ASSERT_TRUE(f.h.Tap("MiniGameLockBtn1"));
+    const bool opens = std::string(c.reason).empty();
+    EXPECT_EQ(f.hub().hubReasonTxt.activeSelf(), !opens) << c.popularity << " " << c.money;
+    if (!opens) {
+      EXPECT_EQ(f.hub().hubReasonTxt.text(), c.reason);
+    }
+    EXPECT_EQ(f.hub().miniGameOpenUISet.activeSelf(), opens) << c.popularity << " " << c.money;
+  }
 }
 
 TEST(MiniGameHub, TheUnlockChargesItsPriceOrSaysWhyNot) {

@@ -170,7 +170,7 @@ TEST_F(MissionWindowTest, ClosedInterstitialClaimsEveryLiveRowOnce) {
 TEST_F(MissionWindowTest, OpeningLandsOnTheCumulativeTabAndTabsSwitchTheLists) {
   ASSERT_TRUE(game.Tap(game.scene->questManager->bottomBtns[2]));
   EXPECT_TRUE(missions.missionPopUpSet.activeSelf());
-  EXPECT_TRUE(items.fadeBlack.activeSelf());
+  EXPECT_TRUE(items.scene().fadeBlack.activeSelf());
   EXPECT_TRUE(missions.missionContent.activeSelf());
   EXPECT_FALSE(missions.dayMissionContent.activeSelf());
   EXPECT_FALSE(missions.dayMissionCompleteSet.activeSelf());
@@ -186,13 +186,13 @@ TEST_F(MissionWindowTest, OpeningLandsOnTheCumulativeTabAndTabsSwitchTheLists) {
   EXPECT_FALSE(missions.newCatMissionTabExImg.activeSelf());
   ASSERT_TRUE(game.Tap("MissionPopUpExitBtn"));
   EXPECT_FALSE(missions.missionPopUpSet.activeSelf());
-  EXPECT_FALSE(items.fadeBlack.activeSelf());
+  EXPECT_FALSE(items.scene().fadeBlack.activeSelf());
 
   // A tap on the shared dim panel closes the window too.
   ASSERT_TRUE(game.Tap(game.scene->questManager->bottomBtns[2]));
-  ASSERT_TRUE(game.Tap(items.fadeBlack));
+  ASSERT_TRUE(game.Tap(items.scene().fadeBlack));
   EXPECT_FALSE(missions.missionPopUpSet.activeSelf());
-  EXPECT_FALSE(items.fadeBlack.activeSelf());
+  EXPECT_FALSE(items.scene().fadeBlack.activeSelf());
 }
 
 TEST_F(MissionWindowTest, DraggingTheListScrollsItWithinItsRowsAndATabChangeBringsItBack) {
@@ -359,12 +359,12 @@ TEST_F(DailyMissionTest, UnlockRewardKindOneGivesEachHourglassKindZeroThreeVitam
   for (int kind : {1, 0}) {
     missions.dayMissionOpenRewardKind = kind;
     missions.dayMissionOpenPopup.SetActive(true);
-    items.fadeBlack.SetActive(true);
+    items.scene().fadeBlack.SetActive(true);
     ASSERT_TRUE(game.Tap("DayMissionOpenConfirmBtn"));
     EXPECT_FALSE(missions.dayMissionOpenConfirmBtn.interactable());
     game.RunFor(1.1);
     EXPECT_FALSE(missions.dayMissionOpenPopup.activeSelf());
-    EXPECT_FALSE(items.fadeBlack.activeSelf());
+    EXPECT_FALSE(items.scene().fadeBlack.activeSelf());
   }
   EXPECT_EQ(bag.sandWatch5Min, 1);
   EXPECT_EQ(bag.sandWatch10Min, 1);

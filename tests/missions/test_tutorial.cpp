@@ -425,7 +425,7 @@ TEST_F(TutorialTest, TheSinkChainSpeaksItsLinesWashesNineDishesAndPaysOnlyItsLas
   EXPECT_EQ(q().questPopUpTitleTxt.text(), "- Buying a sink -");
   EXPECT_TRUE(q().questMoveReward[0].activeSelf());
   ASSERT_TRUE(game.Tap(q().questMoveReward[0]));  // go there: the kitchen's shop
-  EXPECT_TRUE(items().fadeBlack.activeSelf());
+  EXPECT_TRUE(items().scene().fadeBlack.activeSelf());
 
   const int64_t before = gm().Money() - items().kitchenItemList[4].itemPrice;
   kitchen().sinkDishesCnt = 2;
@@ -677,7 +677,7 @@ TEST_F(QuestWindowTest, GoThereDimsTheScreenAndOpensTheShopOnlyForAQuestWithATar
   At(29);  // 2006 has no target
   ASSERT_TRUE(game.Tap(q().questBtn));
   ASSERT_TRUE(game.Tap(q().questMoveReward[0]));
-  EXPECT_TRUE(items().fadeBlack.activeSelf());
+  EXPECT_TRUE(items().scene().fadeBlack.activeSelf());
   EXPECT_FALSE(items().commonUpgradePopUp.activeSelf());
   q().QuestSetExit();
   At(39);  // 1031: the kitchen's recipe tab, cup noodles
@@ -688,7 +688,7 @@ TEST_F(QuestWindowTest, GoThereDimsTheScreenAndOpensTheShopOnlyForAQuestWithATar
   EXPECT_TRUE(items().commonUpgradePopUp.activeSelf());
   EXPECT_TRUE(q().questSet.activeSelf());  // the window stays under the shop
   // The recipe tab, with recipe pop-up 3 (cup noodles) open over it.
-  EXPECT_TRUE(game.scene->uIManager->RecipeSet.activeSelf());
+  EXPECT_TRUE(game.scene->itemManager->RecipeSet.activeSelf());
   EXPECT_EQ(items().selectItemId, items().recipeItemList[3].itemID);
 }
 

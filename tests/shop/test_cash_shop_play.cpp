@@ -350,7 +350,7 @@ TEST(CashShopPlay, TheShopAndTheBoardAreDrawn) {
   screen.Draw(p.h.engine.objects);
   ASSERT_TRUE(screen.SavePng(::testing::TempDir() + "day_check_board.png"));
   p.h.scene->dayCheckManager->DayCheckUIExit();
-  p.h.scene->itemManager->fadeBlack.SetActive(false);
+  p.h.scene->fadeBlack.SetActive(false);
   ASSERT_TRUE(p.h.Tap("CashShopBtn"));
   screen.Draw(p.h.engine.objects);
   ASSERT_TRUE(screen.SavePng(::testing::TempDir() + "cash_shop_money.png"));

@@ -64,8 +64,8 @@ TEST_F(QuestWindowTest, TheListGrowsByRowsOfThreeUpToEighteenIcons) {
     ASSERT_TRUE(h.Tap(stories.resourceBtns[3]));
     EXPECT_EQ(stories.catStoryContent.sizeDelta().y, c.height) << c.shown;
     EXPECT_TRUE(stories.catQuestSet.activeSelf());
-    EXPECT_TRUE(items.fadeBlack.activeSelf());
-    ASSERT_TRUE(h.Tap(items.fadeBlack));
+    EXPECT_TRUE(items.scene().fadeBlack.activeSelf());
+    ASSERT_TRUE(h.Tap(items.scene().fadeBlack));
     EXPECT_FALSE(stories.catQuestSet.activeSelf());
   }
 }
@@ -76,7 +76,7 @@ TEST_F(QuestWindowTest, TheFirstListBeforeAnyStoryIsCoveredAndItsCoverClosesIt) 
   EXPECT_FALSE(stories.firstCatFadeBlackTxt.text().empty());
   ASSERT_TRUE(h.Tap(stories.firstCatFadeBlack));
   EXPECT_FALSE(stories.catQuestSet.activeSelf());
-  EXPECT_FALSE(items.fadeBlack.activeSelf());
+  EXPECT_FALSE(items.scene().fadeBlack.activeSelf());
 }
 
 TEST_F(QuestWindowTest, TheDetailShowsEachGoalInItsColourAndItsNumbers) {

@@ -1,0 +1,8 @@
+// The cat stories' doors: a story quest or its lesson holds the screen.
+#include "stories/CatStoryManager.h"
+
+namespace game {
+
+bool CatStoryManager::HoldsOffPopUps() const { return catQuestBool || catStoryTutorialFadeBlack.activeSelf(); }
+
+}  // namespace game
