@@ -1,6 +1,6 @@
 // A save and a load of a full record (every list filled to its owner's size), through the file as the
 // game writes it on every pause: the record filled from the managers, its JSON, Base64, the atomic
-// replace with its kept previous file.
+// replace with its kept previous file (on the save file's writer thread: BM_SaveToFile waits for it).
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -61,7 +61,10 @@ game::SceneRig& GameRig() {
 
 void BM_SaveToFile(benchmark::State& state) {
   game::DataManager& data = *FullRig().scene->dataManager;
-  for (auto _ : state) data.SaveDataToJson();
+  for (auto _ : state) {
+    data.SaveDataToJson();
+    data.WaitForSaveFile();
+  }
 }
 BENCHMARK(BM_SaveToFile)->Unit(benchmark::kMicrosecond);
 
@@ -77,11 +80,13 @@ BENCHMARK(BM_SaveWithoutTheDisk)->Unit(benchmark::kMicrosecond);
 void BM_LoadFromFile(benchmark::State& state) {
   game::DataManager& data = *FullRig().scene->dataManager;
   data.SaveDataToJson();
+  data.WaitForSaveFile();
   for (auto _ : state) benchmark::DoNotOptimize(data.LoadFromFile());
 }
 BENCHMARK(BM_LoadFromFile)->Unit(benchmark::kMicrosecond);
 
-// A pause's save as the game makes it: the file on disk beside the store's file.
+// A pause's save as the game makes it, beside the store's file: the frame's part (the record, its
+// text, the hand-over to the save file's writer; the disk is the writer's).
 void BM_SaveInTheGame(benchmark::State& state) {
   game::DataManager& data = *GameRig().scene->dataManager;
   for (auto _ : state) data.SaveDataToJson();
@@ -95,6 +100,7 @@ void BM_RestoreInTheGame(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     data.SaveDataToJson();  // the file as new as the store, so the restore sets every value
+    data.WaitForSaveFile();
     state.ResumeTiming();
     benchmark::DoNotOptimize(data.LoadFromFile());
   }

@@ -294,8 +294,8 @@ int main(int argc, char** argv) {
   if (session.StartRefused()) return RefuseStart(session);
   const int status = window ? RunWindow(o, *window, session, adverts) : RunHeadless(o, session, adverts);
   if (session.StartRefused()) return status;
-  // Every change of the run in the file before the status says how it went.
-  session.owned->store->Flush();
+  // Every change of the run on disk (the store's and the save file's) before the status says how it went.
+  session.scene->dataManager->WaitUntilKept();
   if (session.ProgressLost()) {
     const std::string& storeFailure = session.owned->store->WriteFailure();
     std::fprintf(stderr, "catcafe: this session's progress could not all be saved: %s\n",

@@ -16,10 +16,11 @@ using platform::GameObject;
 using platform::Vec2;
 using platform::Vec3;
 using platform::World;
+using platform::ui::kInk;
+using platform::ui::kWhite;
 using platform::ui::Label;
-using platform::ui::Panel;
-
 using platform::ui::NoTaps;
+using platform::ui::Panel;
 
 namespace {
 
@@ -45,9 +46,6 @@ constexpr Vec3 kSnackBarSpot{60, -650, 0};
 Vec3 TablePosition(int seat) { return {kTableX[seat % 3], kTableY[seat / 3], 0}; }
 // The cushion sits at the table's far side, where its guest sits.
 Vec3 SeatCushionPosition(int seat) { return TablePosition(seat) + Vec3{-40, 60, 0}; }
-
-const Color kInk{0.25f, 0.16f, 0.09f, 1};
-const Color kWhite{1, 1, 1, 1};
 
 // A guest figure template: the cat's picture with its catnip mark as first child, an animator for
 // its walk, stay and reading flags. Templates stay hidden at the door; arrivals copy them.

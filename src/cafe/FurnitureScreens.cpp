@@ -21,9 +21,8 @@ using platform::GameObject;
 using platform::Vec2;
 using platform::Vec3;
 using platform::World;
+using platform::ui::kWhite;
 using platform::ui::Panel;
-
-const platform::Color kWhite{1, 1, 1, 1};
 
 GameObject Still(World& w, const std::string& name, GameObject parent, Vec3 at, Vec2 size, const std::string& sprite) {
   GameObject o = Panel(w, name, parent, at, size, kWhite, sprite);

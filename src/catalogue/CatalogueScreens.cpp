@@ -25,13 +25,8 @@ namespace {
 
 using Five = std::array<std::string, 5>;
 
-constexpr Color kBrown{0.55f, 0.39f, 0.29f, 1};
-constexpr Color kRed{0.70f, 0.35f, 0.30f, 1};
-constexpr Color kCard{1, 0.97f, 0.90f, 1};
-constexpr Color kBadge{0.90f, 0.27f, 0.24f, 1};
 constexpr Color kNews{0.98f, 0.62f, 0.20f, 1};
 constexpr Color kLock{0.45f, 0.36f, 0.30f, 0.96f};
-constexpr Color kHighlight{1, 1, 0.85f, 0.35f};
 constexpr int kColumns = 4;
 constexpr float kCellW = 210, kCellH = 250;
 constexpr Vec2 kGridView{880, 1260};
@@ -55,19 +50,12 @@ std::string Word(const Five& words, const std::string& language) {
   return word ? *word : words[1];
 }
 
-GameObject Badge(World& w, const std::string& name, GameObject parent, Vec3 at, Color color = kBadge) {
+GameObject Badge(World& w, const std::string& name, GameObject parent, Vec3 at, Color color = kMarkRed) {
   GameObject badge = Panel(w, name, parent, at, {48, 48}, color);
   Label(w, name + "Txt", badge, {0, 0, 0}, {48, 48}, 32, kWhite, "!");
   NoTaps(badge);
   badge.SetActive(false);
   return badge;
-}
-
-GameObject Dim(World& w, const std::string& name, GameObject parent) {
-  GameObject dim = Panel(w, name, parent, {0, 0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight}, kDim);
-  dim.Add<platform::Button>();
-  dim.SetActive(false);
-  return dim;
 }
 
 GameObject Hand(World& w, const std::string& name, GameObject parent, QuestManager& quests) {
@@ -90,10 +78,10 @@ void BuildDictionary(World& w, GameObject canvas, SceneContext& scene, const std
   GuestCatManager& cats = *scene.guestCatManager;
   CatStoryManager& stories = *scene.catStoryManager;
   ItemManager& items = *scene.itemManager;
-  GameObject window = Panel(w, "CatDictionary", canvas, {0, 0, 0}, {940, 1480}, kWindowCream);
+  GameObject window = WindowFrame(w, "CatDictionary", canvas, {0, 0, 0}, {940, 1480});
   scene.uIManager->catDictionary = window;
-  Label(w, "CatDictionaryTitle", window, {0, 680, 0}, {700, 80}, 46, kBrown, Word(kDictionaryTitle, language));
-  GameObject close = ButtonBox(w, "CatDictionaryExitBtn", window, {420, 690, 0}, {80, 80}, kRed, "X");
+  Label(w, "CatDictionaryTitle", window, {0, 680, 0}, {700, 80}, 46, kCardBrown, Word(kDictionaryTitle, language));
+  GameObject close = CloseButton(w, "CatDictionaryExitBtn", window, {420, 690, 0});
   close.GetButton()->AddListener([&items] { items.FadeBlickExit(); });
 
   GameObject view = Panel(w, "CatDictionaryScrollView", window, {0, -40, 0}, kGridView, {0.96f, 0.90f, 0.78f, 1});
@@ -113,7 +101,7 @@ void BuildDictionary(World& w, GameObject canvas, SceneContext& scene, const std
     const std::string id = std::to_string(1001 + i);
     const float x = (static_cast<float>(i % kColumns) - 1.5f) * kCellW;
     const float y = -(static_cast<float>(i / kColumns) * kCellH + kCellH / 2 + 10);
-    GameObject cell = ButtonBox(w, "GuestCatCell" + id, cats.scrollViewContent, {x, y, 0}, {kCellW - 14, kCellH - 14}, kCard);
+    GameObject cell = ButtonBox(w, "GuestCatCell" + id, cats.scrollViewContent, {x, y, 0}, {kCellW - 14, kCellH - 14}, kCardCream);
     cell.GetButton()->AddListener([&cats, i] { cats.SelectGuestCatPopUp(i); });
     cats.guestCatImg[static_cast<size_t>(i)] = Panel(w, "GuestCatImg" + id, cell, {0, 30, 0}, {150, 150}, kWhite);
     NoTaps(cats.guestCatImg[static_cast<size_t>(i)]);
@@ -141,9 +129,9 @@ void BuildBottomBadges(World& w, SceneContext& scene) {
 void BuildDescPopUp(World& w, GameObject canvas, SceneContext& scene, const std::string& language) {
   GuestCatManager& cats = *scene.guestCatManager;
   CatStoryManager& stories = *scene.catStoryManager;
-  cats.descPopupFadeBlack = Dim(w, "DescPopupFadeBlack", canvas);
+  cats.descPopupFadeBlack = WindowDim(w, "DescPopupFadeBlack", canvas, DimTaps::Button);
   cats.descPopupFadeBlack.GetButton()->AddListener([&cats] { cats.DescPopUpExit(); });
-  cats.descPopUpSet = Panel(w, "DescPopUpSet", canvas, {0, 0, 0}, {880, 1040}, kWindowCream);
+  cats.descPopUpSet = WindowFrame(w, "DescPopUpSet", canvas, {0, 0, 0}, {880, 1040});
   cats.descPopUpSet.SetLocalScale({0, 0, 0});
   GameObject set = cats.descPopUpSet;
   cats.descPopUpCatImg = Panel(w, "DescPopUpCatImg", set, {-270, 330, 0}, {240, 240}, kWhite);
@@ -162,7 +150,7 @@ void BuildDescPopUp(World& w, GameObject canvas, SceneContext& scene, const std:
     NoTaps(cats.catMedalImg[k]);
     cats.catMedalImg[k].SetActive(false);
   }
-  GameObject help = ButtonBox(w, "MedalDescBtn", cats.metalSet, {230, 0, 0}, {70, 70}, kBrown, "?");
+  GameObject help = ButtonBox(w, "MedalDescBtn", cats.metalSet, {230, 0, 0}, {70, 70}, kCardBrown, "?");
   help.GetButton()->AddListener([&cats] { cats.MedalDescPopupUiCall(); });
   cats.descPopUpCatLikeBook = Text(w, "DescPopUpCatLikeBook", set, {0, 50, 0}, {800, 90}, 26);
   cats.descPopUpCatLikeCook = Text(w, "DescPopUpCatLikeCook", set, {0, -50, 0}, {800, 90}, 26);
@@ -175,18 +163,18 @@ void BuildDescPopUp(World& w, GameObject canvas, SceneContext& scene, const std:
   cats.pictureDiaryBtn.SetActive(false);
   stories.catStoryReadBtn = cats.pictureDiaryBtn;
   stories.catDiaryDescExImg = Badge(w, "CatDiaryDescExImg", cats.pictureDiaryBtn, {175, 45, 0}, kNews);
-  GameObject close = ButtonBox(w, "DescPopUpExitBtn", set, {400, 480, 0}, {80, 80}, kRed, "X");
+  GameObject close = CloseButton(w, "DescPopUpExitBtn", set, {400, 480, 0});
   close.GetButton()->AddListener([&cats] { cats.DescPopUpExit(); });
   stories.catDescPopupYellowMove = Panel(w, "CatDescPopupYellowMove", set, {0, 0, 0}, {100, 100}, kHighlight,
                                          "Quest/HighlightFrame");
   NoTaps(stories.catDescPopupYellowMove);
   stories.catDescPopupYellowMove.SetActive(false);
 
-  cats.medalDescFadeBlack = Dim(w, "MedalDescFadeBlack", canvas);
+  cats.medalDescFadeBlack = WindowDim(w, "MedalDescFadeBlack", canvas, DimTaps::Button);
   cats.medalDescFadeBlack.GetButton()->AddListener([&cats] { cats.MedalDescPopupUiExit(); });
-  cats.medalDescSet = Panel(w, "MedalDescSet", canvas, {0, 0, 0}, {760, 420}, kWindowCream);
+  cats.medalDescSet = WindowFrame(w, "MedalDescSet", canvas, {0, 0, 0}, {760, 420});
   Label(w, "MedalDescTxt", cats.medalDescSet, {0, 20, 0}, {700, 300}, 30, kInk, Word(kMedalHelp, language));
-  GameObject helpClose = ButtonBox(w, "MedalDescExitBtn", cats.medalDescSet, {340, 170, 0}, {70, 70}, kRed, "X");
+  GameObject helpClose = CloseButton(w, "MedalDescExitBtn", cats.medalDescSet, {340, 170, 0}, {70, 70});
   helpClose.GetButton()->AddListener([&cats] { cats.MedalDescPopupUiExit(); });
   cats.medalDescSet.SetActive(false);
 }
@@ -195,12 +183,12 @@ void BuildStoryWindow(World& w, GameObject canvas, SceneContext& scene, const st
   GuestCatManager& cats = *scene.guestCatManager;
   CatStoryManager& stories = *scene.catStoryManager;
   QuestManager& quests = *scene.questManager;
-  cats.catStoryQuestListFadeBlack = Dim(w, "CatStoryQuestListFadeBlack", canvas);
+  cats.catStoryQuestListFadeBlack = WindowDim(w, "CatStoryQuestListFadeBlack", canvas, DimTaps::Button);
   cats.catStoryQuestListFadeBlack.GetButton()->AddListener([&cats] { cats.CatStoryQuestListUIExit(); });
-  cats.catStoryQuestList = Panel(w, "CatStoryQuestList", canvas, {0, 0, 0}, {980, 1640}, kWindowCream);
+  cats.catStoryQuestList = WindowFrame(w, "CatStoryQuestList", canvas, {0, 0, 0}, {980, 1640});
   GameObject list = cats.catStoryQuestList;
-  Label(w, "CatStoryQuestListTitle", list, {0, 770, 0}, {700, 70}, 42, kBrown, Word(kStoryTitle, language));
-  GameObject close = ButtonBox(w, "CatStoryQuestListExitBtn", list, {440, 770, 0}, {80, 80}, kRed, "X");
+  Label(w, "CatStoryQuestListTitle", list, {0, 770, 0}, {700, 70}, 42, kCardBrown, Word(kStoryTitle, language));
+  GameObject close = CloseButton(w, "CatStoryQuestListExitBtn", list, {440, 770, 0});
   close.GetButton()->AddListener([&cats] { cats.CatStoryQuestListUIExit(); });
   cats.catStoryQuestListBackSprite = {"Story/EntryBack", "Story/EntryBackOpen"};
   cats.catStoryLockBackInitSprite = "Story/LockBack";
@@ -211,7 +199,7 @@ void BuildStoryWindow(World& w, GameObject canvas, SceneContext& scene, const st
   for (size_t i = 0; i < 3; ++i) {
     const std::string id = std::to_string(i);
     GameObject entry = cats.catStoryQuestListObj[i];
-    cats.catStoryQuestListObjBack[i] = Panel(w, "CatStoryQuestListObjBack" + id, entry, {0, 26, 0}, {900, 210}, kCard,
+    cats.catStoryQuestListObjBack[i] = Panel(w, "CatStoryQuestListObjBack" + id, entry, {0, 26, 0}, {900, 210}, kCardCream,
                                              "Story/EntryBack");
     NoTaps(cats.catStoryQuestListObjBack[i]);
     cats.catStoryQuestListObjImg[i] = Panel(w, "CatStoryQuestListObjImg" + id, entry, {-365, 0, 0}, {140, 140}, kWhite,
@@ -224,12 +212,12 @@ void BuildStoryWindow(World& w, GameObject canvas, SceneContext& scene, const st
     cats.catStoryQuestTalkTxt[i] = Text(w, "CatStoryQuestTalkTxt" + id, cats.catStoryQuestListObjTalk[i], {0, 0, 0},
                                         {495, 75}, 22, platform::TextAnchor::UpperLeft);
     cats.catStoryQuestListObjRead[i] = ButtonBox(w, "CatStoryQuestListObjRead" + id, entry, {340, 20, 0}, {150, 80},
-                                                 kBrown, Word(kDiaryRead, language));
+                                                 kCardBrown, Word(kDiaryRead, language));
     cats.catStoryQuestListObjView[i] = ButtonBox(w, "CatStoryQuestListObjView" + id, entry, {420, -70, 0}, {60, 60},
-                                                 kBrown, "+");
+                                                 kCardBrown, "+");
     cats.catStoryQuestListObjView[i].GetButton()->AddListener([&cats, i] { cats.CatStoryQuestListView(static_cast<int>(i)); });
     cats.catStoryQuestListObjMinus[i] = ButtonBox(w, "CatStoryQuestListObjMinus" + id, entry, {330, -70, 0}, {60, 60},
-                                                  kBrown, "-");
+                                                  kCardBrown, "-");
     cats.catStoryQuestListObjMinus[i].GetButton()->AddListener([&cats] { cats.CatStoryQuestListViewInit(); });
     cats.catStoryQuestBtn[i] = ButtonBox(w, "CatStoryQuestBtn" + id, entry, {180, -70, 0}, {240, 70}, kGreenButton);
     cats.catStoryQuestBtn[i].GetButton()->AddListener([&cats] { cats.CatStoryQuestAccept(); });
@@ -267,14 +255,14 @@ void BuildStoryWindow(World& w, GameObject canvas, SceneContext& scene, const st
 
 void BuildDiary(World& w, GameObject canvas, SceneContext& scene, const std::string& language) {
   GuestCatManager& cats = *scene.guestCatManager;
-  cats.pictureDiarySetFadeBlack = Dim(w, "PictureDiarySetFadeBlack", canvas);
-  cats.pictureDiarySet = Panel(w, "PictureDiarySet", canvas, {0, 0, 0}, {960, 1500}, kWindowCream);
+  cats.pictureDiarySetFadeBlack = WindowDim(w, "PictureDiarySetFadeBlack", canvas, DimTaps::Button);
+  cats.pictureDiarySet = WindowFrame(w, "PictureDiarySet", canvas, {0, 0, 0}, {960, 1500});
   GameObject set = cats.pictureDiarySet;
-  GameObject close = ButtonBox(w, "PictureDiaryExitBtn", set, {430, 700, 0}, {80, 80}, kRed, "X");
+  GameObject close = CloseButton(w, "PictureDiaryExitBtn", set, {430, 700, 0});
   close.GetButton()->AddListener([&cats] { cats.PictureDiaryUiExit(); });
   for (size_t t = 0; t < 3; ++t) {
     GameObject tab = ButtonBox(w, "PictureDiaryTab" + std::to_string(t), set, {-300 + 200 * static_cast<float>(t), 640, 0},
-                               {180, 80}, kBrown, Word(kPartTabs[t], language));
+                               {180, 80}, kCardBrown, Word(kPartTabs[t], language));
     tab.GetButton()->AddListener([&cats, t] { cats.PictureDiaryBuMove(static_cast<int>(t)); });
     cats.pictureDiaryBuImg[t] = Panel(w, "PictureDiaryBuImg" + std::to_string(t), tab, {0, -48, 0}, {180, 12}, kNews);
     NoTaps(cats.pictureDiaryBuImg[t]);
@@ -292,21 +280,21 @@ void BuildDiary(World& w, GameObject canvas, SceneContext& scene, const std::str
     cats.pictureDiary[p] = Panel(w, "PictureDiary" + std::to_string(p), open, {0, 300, 0}, {520, 520}, {1, 1, 1, 0});
     NoTaps(cats.pictureDiary[p]);
   }
-  cats.pictureDiaryTitleTxt = Label(w, "PictureDiaryTitleTxt", open, {0, -10, 0}, {820, 70}, 38, kBrown);
-  cats.pictureDiaryEnTitleTxt = Label(w, "PictureDiaryEnTitleTxt", open, {0, -10, 0}, {820, 70}, 34, kBrown);
+  cats.pictureDiaryTitleTxt = Label(w, "PictureDiaryTitleTxt", open, {0, -10, 0}, {820, 70}, 38, kCardBrown);
+  cats.pictureDiaryEnTitleTxt = Label(w, "PictureDiaryEnTitleTxt", open, {0, -10, 0}, {820, 70}, 34, kCardBrown);
   cats.pictureDiaryDescTxt = Text(w, "PictureDiaryDescTxt", open, {0, -330, 0}, {820, 520}, 30, platform::TextAnchor::UpperLeft);
   cats.pictureDiaryEnDescTxt = Text(w, "PictureDiaryEnDescTxt", open, {0, -330, 0}, {820, 520}, 26, platform::TextAnchor::UpperLeft);
   cats.pictureDiaryMoveBtnSet = w.Create("PictureDiaryMoveBtnSet", set);
   const char* arrows[2] = {"<", ">"};
   for (size_t b = 0; b < 2; ++b) {
     cats.pictureDiaryMoveBtn[b] = ButtonBox(w, "PictureDiaryMoveBtn" + std::to_string(b), cats.pictureDiaryMoveBtnSet,
-                                            {b == 0 ? -330.0f : 330.0f, 300, 0}, {90, 90}, kBrown, arrows[b]);
+                                            {b == 0 ? -330.0f : 330.0f, 300, 0}, {90, 90}, kCardBrown, arrows[b]);
     cats.pictureDiaryMoveBtn[b].GetButton()->AddListener([&cats, b] { cats.PictureDiaryMove(static_cast<int>(b)); });
     cats.pictureDiaryMoveBtn[b].SetActive(false);
   }
   cats.pictureDiaryNoOpenFadeBlack = Panel(w, "PictureDiaryNoOpenFadeBlack", set, {0, 0, 0}, {960, 1500}, kDim);
   cats.pictureDiaryNoOpenFadeBlack.SetActive(false);
-  cats.pictureDiaryNoOpenSet = Panel(w, "PictureDiaryNoOpenSet", set, {0, 0, 0}, {720, 300}, kWindowCream);
+  cats.pictureDiaryNoOpenSet = WindowFrame(w, "PictureDiaryNoOpenSet", set, {0, 0, 0}, {720, 300});
   cats.pictureDiaryNoOpenTxt = Label(w, "PictureDiaryNoOpenTxt", cats.pictureDiaryNoOpenSet, {0, 0, 0}, {660, 240}, 32, kInk);
   GameObject ok = ButtonBox(w, "PictureDiaryNoOpenBtn", cats.pictureDiaryNoOpenSet, {0, -110, 0}, {200, 70}, kGreenButton, "OK");
   ok.GetButton()->AddListener([&cats] { cats.PictureDiaryBuMove(0); });

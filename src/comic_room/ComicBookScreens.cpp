@@ -28,10 +28,6 @@ using Texts = std::array<std::string, 5>;
 
 // The room is laid out on the tutorial's board, which every place's layer shrinks onto the canvas.
 constexpr float kLayerScale = 0.9f;
-constexpr Color kRed{0.85f, 0.38f, 0.32f, 1};
-constexpr Color kBrown{0.58f, 0.40f, 0.26f, 1};
-constexpr Color kSlot{0.96f, 0.90f, 0.78f, 1};
-constexpr Color kHighlight{1, 1, 0.85f, 0.35f};
 constexpr std::array<float, 4> kBottomX = {-427, -142, 142, 427};
 constexpr float kBottomY = -980;
 
@@ -90,16 +86,9 @@ GameObject Still(World& w, const std::string& name, GameObject parent, Vec3 at, 
 }
 
 GameObject Window(World& w, const std::string& name, GameObject canvas, Vec3 at, Vec2 size) {
-  GameObject o = Panel(w, name, canvas, at, size, kWindowCream);
+  GameObject o = WindowFrame(w, name, canvas, at, size);
   o.SetActive(false);
   return o;
-}
-
-GameObject Dim(World& w, const std::string& name, GameObject parent) {
-  GameObject dim = Panel(w, name, parent, {0, 0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight}, kDim);
-  dim.Add<platform::Button>();
-  dim.SetActive(false);
-  return dim;
 }
 
 struct Builder {
@@ -122,7 +111,7 @@ struct Builder {
     return b;
   }
   GameObject Close(const std::string& name, GameObject parent, Vec3 at, std::function<void()> onTap) {
-    GameObject b = ButtonBox(w, name, parent, at, {80, 80}, kRed, "X");
+    GameObject b = CloseButton(w, name, parent, at, {80, 80}, kRedButton);
     b.GetButton()->AddListener(std::move(onTap));
     return b;
   }
@@ -309,7 +298,7 @@ void BuildTutorialMarks(Builder& b, GameObject layer) {
 void BuildOpenPopUp(Builder& b, GameObject canvas) {
   ComicBookManager& m = b.m;
   ComicBookManager* mp = &m;
-  m.comicBookRoomOpenSetFadeBlack = Dim(b.w, "ComicBookRoomOpenSetFadeBlack", canvas);
+  m.comicBookRoomOpenSetFadeBlack = WindowDim(b.w, "ComicBookRoomOpenSetFadeBlack", canvas, DimTaps::Button);
   m.comicBookRoomOpenSetFadeBlack.GetButton()->AddListener([mp] { mp->ComicBookRoomUIExit(); });
   m.comicBookRoomOpenSet = Window(b.w, "ComicBookRoomOpenSet", canvas, {0, 0, 0}, {860, 640});
   b.Caption("ComicBookRoomOpenTitle", m.comicBookRoomOpenSet, {0, 230, 0}, {800, 80}, 48, kOpenTitle, kBrown);
@@ -336,7 +325,7 @@ void BuildReturnBox(Builder& b, GameObject canvas) {
     const int slot = static_cast<int>(s);
     const std::string n = std::to_string(s);
     const float y = 450 - 205.0f * static_cast<float>(s);
-    GameObject row = Panel(w, "ReturnSlot" + n, box, {0, y, 0}, {940, 190}, kSlot);
+    GameObject row = Panel(w, "ReturnSlot" + n, box, {0, y, 0}, {940, 190}, kSlotBeige);
     GameObject slotView = w.Create("ReturnSlotView" + n, row);
     slotView.SetSizeDelta({940, 190});
     GameObject buyView = w.Create("ReturnBuyView" + n, row);
@@ -380,9 +369,9 @@ void BuildRentalPopUp(Builder& b, GameObject canvas) {
   World& w = b.w;
   ComicBookManager& m = b.m;
   ComicBookManager* mp = &m;
-  m.comicBookIndexFadeBlack = Dim(w, "ComicBookIndexFadeBlack", canvas);
+  m.comicBookIndexFadeBlack = WindowDim(w, "ComicBookIndexFadeBlack", canvas, DimTaps::Button);
   m.comicBookIndexFadeBlack.GetButton()->AddListener([mp] { mp->SelectComicBookIndexPopupExit(); });
-  m.bookRentalDescPopup = Panel(w, "BookRentalDescPopup", canvas, {0, 0, 0}, {860, 900}, kWindowCream);
+  m.bookRentalDescPopup = WindowFrame(w, "BookRentalDescPopup", canvas, {0, 0, 0}, {860, 900});
   m.bookRentalDescPopup.SetLocalScale(0.0f);
   GameObject p = m.bookRentalDescPopup;
   m.bookRentalItemImg = Panel(w, "BookRentalItemImg", p, {0, 270, 0}, {220, 220}, kWhite);
@@ -459,7 +448,7 @@ void BuildBookDictionary(Builder& b, GameObject canvas) {
   for (int i = 0; i < ComicBookManager::kBookCount; ++i) {
     const float x = -280 + 280.0f * static_cast<float>(i % 3);
     const float y = 560 - 270.0f * static_cast<float>(i / 3);
-    GameObject btn = ButtonBox(w, "BookRentalItemBtn" + std::to_string(i), m.scrollViewContent, {x, y, 0}, {240, 250}, kSlot);
+    GameObject btn = ButtonBox(w, "BookRentalItemBtn" + std::to_string(i), m.scrollViewContent, {x, y, 0}, {240, 250}, kSlotBeige);
     Still(w, "BookRentalItemIcon" + std::to_string(i), btn, {0, 25, 0}, {170, 170}, "ItemIcon/" + std::to_string(4001 + i), true);
     btn.GetButton()->AddListener([mp, i] { mp->BookRentalDescPopup(i); });
     m.bookRentalItemBtn.push_back(btn);
@@ -479,7 +468,7 @@ void BuildBookDictionary(Builder& b, GameObject canvas) {
   for (int i = 0; i < ComicBookManager::kBookCount; ++i) {
     const float x = -420 + 140.0f * static_cast<float>(i % 7);
     const float y = 520 - 150.0f * static_cast<float>(i / 7);
-    GameObject btn = ButtonBox(w, "BookShowItemBtn" + std::to_string(i), m.bookDictionaryViewSet, {x, y, 0}, {120, 130}, kSlot);
+    GameObject btn = ButtonBox(w, "BookShowItemBtn" + std::to_string(i), m.bookDictionaryViewSet, {x, y, 0}, {120, 130}, kSlotBeige);
     Still(w, "BookShowItemIcon" + std::to_string(i), btn, {0, 0, 0}, {100, 110}, "ItemIcon/" + std::to_string(4001 + i), true);
     // The first two books open their picture comic's index.
     if (i < 2) btn.GetButton()->AddListener([mp, i] { mp->SelectComicBookIndexPopupCall(i); });
@@ -492,7 +481,7 @@ void BuildBookIndex(Builder& b, GameObject canvas) {
   World& w = b.w;
   ComicBookManager& m = b.m;
   ComicBookManager* mp = &m;
-  m.comicBookIndexSet = Panel(w, "ComicBookIndexSet", canvas, {0, 0, 0}, {900, 1300}, kWindowCream);
+  m.comicBookIndexSet = WindowFrame(w, "ComicBookIndexSet", canvas, {0, 0, 0}, {900, 1300});
   m.comicBookIndexSet.SetLocalScale(0.0f);
   GameObject win = m.comicBookIndexSet;
   b.Caption("ComicBookIndexTitle", win, {0, 580, 0}, {700, 80}, 48, kIndexTitle, kBrown);
@@ -516,7 +505,7 @@ void BuildBookIndex(Builder& b, GameObject canvas) {
     for (int p = 0; p < comic_tables::kSeriesParts; ++p) {
       const float y = 360 - 140.0f * static_cast<float>(p);
       const std::string n = std::to_string(s) + "_" + std::to_string(p);
-      GameObject row = Panel(w, "BookIndexPart" + n, content, {0, y, 0}, {820, 120}, kSlot);
+      GameObject row = Panel(w, "BookIndexPart" + n, content, {0, y, 0}, {820, 120}, kSlotBeige);
       titles.push_back(Label(w, "ComicBookIndexDesc" + n, row, {-120, 20, 0}, {540, 50}, 32, kBrown));
       counts.push_back(Label(w, "ComicBookReadCntTxt" + n, row, {-120, -30, 0}, {540, 44}, 28));
       GameObject read = ButtonBox(w, "ComicBookShowBtn" + n, row, {300, 0, 0}, {180, 90}, kGreenButton, {}, "ComicRoom/Read");
@@ -559,7 +548,7 @@ void BuildSandGlasses(Builder& b, GameObject canvas) {
   World& w = b.w;
   ComicBookManager& m = b.m;
   ComicBookManager* mp = &m;
-  m.sendTimeBagFadeBlack = Dim(w, "SendTimeBagFadeBlack", canvas);
+  m.sendTimeBagFadeBlack = WindowDim(w, "SendTimeBagFadeBlack", canvas, DimTaps::Button);
   m.sendTimeBagFadeBlack.GetButton()->AddListener([mp] { mp->SandTimeBagUIExit(); });
   m.sendTimeBagSet = Window(w, "SendTimeBagSet", canvas, {0, 0, 0}, {860, 520});
   b.Caption("SendTimeBagTitle", m.sendTimeBagSet, {0, 190, 0}, {700, 80}, 46, kSandBagTitle, kBrown);
@@ -568,18 +557,18 @@ void BuildSandGlasses(Builder& b, GameObject canvas) {
   m.sandItem.clear();
   for (int k = 0; k < 4; ++k) {
     GameObject tile = ButtonBox(w, "SandItem" + std::to_string(k), m.sendTimeBagSet, {-330 + 220.0f * k, -40, 0}, {180, 180},
-                                kSlot, {}, sprites[k]);
+                                kSlotBeige, {}, sprites[k]);
     tile.GetButton()->AddListener([mp, k] { mp->SandTimeItemUseUIInit(k); });
     tile.SetActive(false);
     m.sandItem.push_back(tile);
   }
-  m.sendTimeBagDescFadeBlack = Dim(w, "SendTimeBagDescFadeBlack", canvas);
+  m.sendTimeBagDescFadeBlack = WindowDim(w, "SendTimeBagDescFadeBlack", canvas, DimTaps::Button);
   m.sendTimeBagDescFadeBlack.GetButton()->AddListener([mp] { mp->SandTimeBagDescPopupExit(); });
   m.sendTimeBagDescSet = Window(w, "SendTimeBagDescSet", canvas, {0, 0, 0}, {820, 600});
   m.sendTimeDescTitleTxt = Label(w, "SendTimeDescTitleTxt", m.sendTimeBagDescSet, {0, 210, 0}, {760, 70}, 44, kBrown);
   m.sendTimeDescCntTxt = Label(w, "SendTimeDescCntTxt", m.sendTimeBagDescSet, {0, 100, 0}, {760, 60}, 36);
   m.sendTimeDescWarningTxt = b.Caption("SendTimeDescWarningTxt", m.sendTimeBagDescSet, {0, 10, 0}, {760, 60}, 32,
-                                       kSandWarning, kRed);
+                                       kSandWarning, kRedButton);
   m.sendTimeDescWarningTxt.SetActive(false);
   m.sendTimeDescUseBtn = b.Button("SendTimeDescUseBtn", m.sendTimeBagDescSet, {0, -170, 0}, {300, 110}, kGreenButton, kUse,
                                   [mp] { mp->SandTimeItemUse(); });

@@ -27,24 +27,24 @@ constexpr RentalRow kRentals[kBookCount] = {
 };
 
 const RentalTexts kRentalTexts = {
-    {"대여 가격 : ", "Rent Price : ", "レンタル価格 : ", "出借价格 : ", "出借價格 : "},
-    {" 물고기", " Fish", " 魚", " 鱼", " 魚"},
-    {"대여 시간 : ", "Rent Time : ", "レンタル時間 : ", "出借时间 : ", "出借時間 : "},
-    {" 분 ", " Minute ", " ふん ", " 分 ", " 分 "},
-    {" 초", " Second", " びょう", " 秒钟", " 秒鐘"},
-    {"대여하기", "Rent", "貸与", "借书", "借書"},
-    {"대여중", "It's being rented", "貸与中", "正在借书", "正在借書"},
-    {"대여가능", "Rent", "レンタル可能", "可贷", "可貸"},
-    {"0분 0초", "0Minute 0Second", "0ふん 0びょう", "0分 0秒钟", "0分 0秒鐘"},
+    {"대여 가격 : ", "Rental price: ", "レンタル価格 : ", "出借价格 : ", "出借價格 : "},
+    {" 물고기", " fish", " 魚", " 鱼", " 魚"},
+    {"대여 시간 : ", "Rental time: ", "レンタル時間 : ", "出借时间 : ", "出借時間 : "},
+    {" 분 ", " min ", " 分 ", " 分 ", " 分 "},
+    {" 초", " s", " 秒", " 秒钟", " 秒鐘"},
+    {"대여하기", "Rent", "レンタルする", "借书", "借書"},
+    {"대여중", "Rented out", "レンタル中", "正在借书", "正在借書"},
+    {"대여가능", "Available", "レンタル可能", "可贷", "可貸"},
+    {"0분 0초", "0 min 0 s", "0分 0秒", "0分 0秒钟", "0分 0秒鐘"},
 };
 
 const Texts kSandTitles[kSandKinds] = {
-    {"모래 시계 (5분)", "Sandglass (5minutes)", "砂時計 (5分)", "沙漏 (5分钟)", "沙漏 (5套裝)"},
-    {"모래 시계 (10분)", "Sandglass (10minutes)", "砂時計 (10分)", "沙漏 (10分钟)", "沙漏 (10套裝)"},
-    {"모래 시계 (30분)", "Sandglass (30minutes)", "砂時計 (30分)", "沙漏 (30分钟)", "沙漏 (30套裝)"},
-    {"모래 시계 (60분)", "Sandglass (60minutes)", "砂時計 (60分)", "沙漏 (60分钟)", "沙漏 (60套裝)"},
+    {"모래 시계 (5분)", "Hourglass (5 minutes)", "砂時計 (5分)", "沙漏 (5分钟)", "沙漏 (5分鐘)"},
+    {"모래 시계 (10분)", "Hourglass (10 minutes)", "砂時計 (10分)", "沙漏 (10分钟)", "沙漏 (10分鐘)"},
+    {"모래 시계 (30분)", "Hourglass (30 minutes)", "砂時計 (30分)", "沙漏 (30分钟)", "沙漏 (30分鐘)"},
+    {"모래 시계 (60분)", "Hourglass (60 minutes)", "砂時計 (60分)", "沙漏 (60分钟)", "沙漏 (60分鐘)"},
 };
-const Texts kSandCount = {"보유 갯수 : ", "The Number : ", "保有数 : ", "持有数量 : ", "持有數量 : "};
+const Texts kSandCount = {"보유 갯수 : ", "You have: ", "保有数 : ", "持有数量 : ", "持有數量 : "};
 constexpr float kSandCuts[kSandKinds] = {300, 600, 1800, 3600};
 
 // Dropped books land at x, y; their coin's label rises from (labelX, low) to (labelX, high).
@@ -60,7 +60,7 @@ constexpr float kCoinX[10] = {-13, -62, -13, 47, -13, 12, 40, -52, 36, -60};
 constexpr float kCoinY[10] = {3, 3, 45, 3, -43, -22, -43, -28, 34, -42};
 
 const Texts kTipPrefix = {"팁: ", "Tip: ", "チップ: ", "小费: ", "小費: "};
-const Texts kTipSuffix = {" 받기", " Receive", " 受ける", " 收取", " 收取"};
+const Texts kTipSuffix = {" 받기", " take", " 受け取る", " 收取", " 收取"};
 
 }  // namespace
 

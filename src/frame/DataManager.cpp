@@ -20,9 +20,18 @@ std::optional<std::string> DecodeSaveFile(const std::string& fileText) {
 
 DataManager::DataManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
 
+DataManager::~DataManager() = default;
+
 void DataManager::Awake() {
-  if (services().dataFolder->Exists(kFileName) || services().dataFolder->Exists(platform::DataFolder::BackupName(kFileName)))
-    LoadPlayerDataToJson();
+  // Ready before the first save, which then only hands its text over.
+  if (!fileWriter_) fileWriter_ = MakeFileWriter();
+  if (SaveFileThere()) LoadPlayerDataToJson();
+}
+
+bool DataManager::SaveFileThere() {
+  WaitForSaveFile();  // a save still on its way counts
+  const platform::DataFolder& folder = *services().dataFolder;
+  return folder.Exists(kFileName) || folder.Exists(platform::DataFolder::BackupName(kFileName));
 }
 
 int64_t DataManager::StoreGeneration() const { return services().store->Generation(); }
@@ -31,10 +40,26 @@ void DataManager::SaveDataToJson() {
   // Never written over a save that could not be read: the player's game is in it.
   if (saveFileUnreadable) return;
   SaveDataGenerate();
-  const std::string text = EncodeSaveFile(SaveDataToJsonText(saveData, saveBlocks));
-  if (services().dataFolder->WriteAllText(kFileName, text)) return;
-  if (!saveWriteFailed_) std::fprintf(stderr, "catcafe: could not write the save file %s\n", kFileName);
-  saveWriteFailed_ = true;
+  if (!fileWriter_) fileWriter_ = MakeFileWriter();
+  fileWriter_->Write(EncodeSaveFile(SaveDataToJsonText(saveData, saveBlocks)));
+}
+
+std::unique_ptr<platform::BackgroundFileWriter> DataManager::MakeFileWriter() const {
+  auto writer = std::make_unique<platform::BackgroundFileWriter>(
+      *services().dataFolder, kFileName, std::string("catcafe: could not write the save file ") + kFileName);
+  writer->Start();
+  return writer;
+}
+
+bool DataManager::SaveWriteFailed() const { return fileWriter_ && fileWriter_->Failed(); }
+
+void DataManager::WaitForSaveFile() {
+  if (fileWriter_) fileWriter_->Wait();
+}
+
+void DataManager::WaitUntilKept() {
+  WaitForSaveFile();
+  services().store->Flush();
 }
 
 void DataManager::LoadPlayerDataToJson() { LoadFromFile(); }
@@ -67,6 +92,8 @@ std::string DataManager::SetAside(const std::string& name) const {
 }
 
 bool DataManager::LoadFromFile() {
+  // The file read back is the last one saved.
+  WaitForSaveFile();
   const platform::DataFolder& folder = *services().dataFolder;
   const std::string backup = platform::DataFolder::BackupName(kFileName);
   const bool mainThere = folder.Exists(kFileName);

@@ -1,6 +1,7 @@
 #pragma once
 // The local save: copies every manager's saved state into the save record and the file
 // "morvelinData.json", and back into the managers when the game scene is created.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,16 +11,30 @@
 #include "platform/scheduler.h"
 #include "scene/Manager.h"
 
+namespace platform {
+class BackgroundFileWriter;
+}
+
 namespace game {
 
 class DataManager : public Manager {
  public:
   explicit DataManager(platform::Scheduler* scheduler = nullptr);
+  // Waits for the save file's last record.
+  ~DataManager() override;
 
   // Restores the save file when there is one.
   void Awake() override;
 
+  // Fills the record and hands its text to the save file's writer: the disk is never waited for on
+  // the frame. The newest record wins over one not yet written.
   void SaveDataToJson();
+  // A save file or its kept copy is on disk (once the last save handed over has landed).
+  bool SaveFileThere();
+  // Waits until the save file holds the last record handed over (or its write has failed).
+  void WaitForSaveFile();
+  // That, and the store's every change on disk: before the run ends or the game starts itself again.
+  void WaitUntilKept();
   void LoadPlayerDataToJson();
   void SaveDataGenerate();
   void LoadDataGenerate();
@@ -33,8 +48,9 @@ class DataManager : public Manager {
 
   // The store's state, kept in the file when it is written.
   int64_t StoreGeneration() const;
-  // A save file could not be written this run: the run's progress may not all be kept.
-  bool SaveWriteFailed() const { return saveWriteFailed_; }
+  // A save file could not be written this run: the run's progress may not all be kept. Known once the
+  // writer has tried (the frame after a save, and surely after WaitUntilKept).
+  bool SaveWriteFailed() const;
   // The unreadable save file was set aside under this name this run (empty: it was not); the
   // player is told once.
   const std::string& SetAsideName() const { return setAsideName_; }
@@ -61,8 +77,9 @@ class DataManager : public Manager {
   // Moves the file out of the way under a name that is not taken; empty when it could not.
   std::string SetAside(const std::string& name) const;
   void Restore(bool intoStore);
+  std::unique_ptr<platform::BackgroundFileWriter> MakeFileWriter() const;
 
-  bool saveWriteFailed_ = false;
+  std::unique_ptr<platform::BackgroundFileWriter> fileWriter_;  // made at Awake (or the first save)
   std::string setAsideName_;
 };
 

@@ -64,13 +64,13 @@ void BuildTipJar(World& w, GameObject canvas, GameManager& gm, ItemManager& item
   fadeBlack.SetActive(false);
 
   // The tip-jar window.
-  gm.autoMoneySet = Panel(w, "AutoMoneySet", canvas, {0, 0, 0}, {760, 620}, kWindowCream);
+  gm.autoMoneySet = WindowFrame(w, "AutoMoneySet", canvas, {0, 0, 0}, {760, 620});
   Panel(w, "AutoMoneyJarImg", gm.autoMoneySet, {0, 110, 0}, {220, 220}, kWhite, "UI/TipJar");
   GameObject getBtn = ButtonBox(w, "AutoMoneyGetBtn", gm.autoMoneySet, {-170, -180, 0}, {300, 110}, kGreenButton);
   gm.autoMoneyUITxt = Label(w, "AutoMoneyUITxt", getBtn, {0, 0, 0}, {300, 100}, 36, kWhite);
   ButtonBox(w, "AutoMoneyAdBtn", gm.autoMoneySet, {170, -180, 0}, {300, 110}, kWhite, "x2", "UI/AdButton");
   GameObject exitBtn =
-      ButtonBox(w, "AutoMoneyExitBtn", gm.autoMoneySet, {340, 270, 0}, {80, 80}, {0.70f, 0.35f, 0.30f, 1}, "X");
+      CloseButton(w, "AutoMoneyExitBtn", gm.autoMoneySet, {340, 270, 0});
   gm.autoMoneySet.SetActive(false);
   gm.autoMoneyTipBtn.GetButton()->AddListener([&gm] { gm.AutoMoneyUICall(); });
   getBtn.GetButton()->AddListener([&gm] { gm.AutoMoneyGet("Normal"); });
@@ -91,7 +91,7 @@ void BuildTipJar(World& w, GameObject canvas, GameManager& gm, ItemManager& item
 void BuildNotice(World& w, GameObject canvas, GameManager& gm, UIManager& ui) {
   ui.noticeSetFadeBlack = Panel(w, "NoticeSetFadeBlack", canvas, {0, 0, 0}, {kCanvasWidth, kCanvasHeight}, {0, 0, 0, 0.55f});
   ui.noticeSetFadeBlack.SetActive(false);
-  gm.noticeSet = Panel(w, "NoticeSet", canvas, {0, 0, 0}, {860, 1100}, kWindowCream);
+  gm.noticeSet = WindowFrame(w, "NoticeSet", canvas, {0, 0, 0}, {860, 1100});
   ui.noticeSet = gm.noticeSet;
   const struct {
     const char* name;
@@ -113,7 +113,7 @@ void BuildNotice(World& w, GameObject canvas, GameManager& gm, UIManager& ui) {
   GameObject confirm = ButtonBox(w, "CuponConfirmBtn", gm.noticeSet, {0, -450, 0}, {300, 100}, kGreenButton, "OK");
   confirm.GetButton()->AddListener([&gm] { gm.CouPonInput(); });
   GameObject exitBtn =
-      ButtonBox(w, "NoticeExitBtn", gm.noticeSet, {380, 500, 0}, {80, 80}, {0.70f, 0.35f, 0.30f, 1}, "X");
+      CloseButton(w, "NoticeExitBtn", gm.noticeSet, {380, 500, 0});
   exitBtn.GetButton()->AddListener([&ui] { ui.NoticeSetUIExit(); });
   // Shown only when the game cannot save.
   ui.saveFailTxt = Label(w, "SaveFailTxt", gm.noticeSet, {0, 300, 0}, {760, 240}, 36, {0.85f, 0.2f, 0.2f, 1});
@@ -125,7 +125,7 @@ void BuildNotice(World& w, GameObject canvas, GameManager& gm, UIManager& ui) {
 void BuildCloudResult(World& w, GameObject canvas, CloudSaveManager& cloud) {
   cloud.saveIngTxt = Label(w, "SaveIngTxt", canvas, {0, -300, 0}, {900, 160}, 40, kWhite);
   cloud.saveIngTxt.SetActive(false);
-  cloud.cloudCompleteSet = Panel(w, "CloudCompleteSet", canvas, {0, 0, 0}, {820, 560}, kWindowCream);
+  cloud.cloudCompleteSet = WindowFrame(w, "CloudCompleteSet", canvas, {0, 0, 0}, {820, 560});
   cloud.cloudCompleteTitleTxt = Label(w, "CloudCompleteTitleTxt", cloud.cloudCompleteSet, {0, 190, 0}, {760, 80}, 44);
   cloud.cloudCompleteDescTxt = Label(w, "CloudCompleteDescTxt", cloud.cloudCompleteSet, {0, 30, 0}, {760, 220}, 34);
   cloud.cloudCompleteBtn[0] =

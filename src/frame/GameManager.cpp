@@ -193,6 +193,8 @@ void GameManager::OnApplicationQuit() {
 }
 
 void GameManager::RelaunchApp() {
+  // The new copy of the game starts from what this one saved.
+  scene().dataManager->WaitUntilKept();
   services().phone->Relaunch();
 }
 

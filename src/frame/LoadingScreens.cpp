@@ -18,8 +18,6 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr Color kBrown{0.42f, 0.27f, 0.17f, 1};
-
 // A shell text in the player's language (Korean for a language outside the list).
 std::string Say(const LoadingManager& loader, const char* key) {
   const std::string* text = loader.services().localization->Pick(shell_tables::ShellText(key));
@@ -33,13 +31,13 @@ GameObject Notice(World& w, const std::string& name, GameObject canvas, const st
                   const std::string& secondCaption, GameObject& second) {
   GameObject back = Panel(w, name, canvas, {0, 0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight},
                           {0, 0, 0, 0.55f});
-  GameObject window = Panel(w, name + "Window", back, {0, 0, 0}, {860, 640}, kWindowCream);
-  Label(w, name + "Title", window, {0, 230, 0}, {800, 80}, 48, kBrown, title);
+  GameObject window = WindowFrame(w, name + "Window", back, {0, 0, 0}, {860, 640});
+  Label(w, name + "Title", window, {0, 230, 0}, {800, 80}, 48, kDarkBrown, title);
   Label(w, name + "Desc", window, {0, 40, 0}, {780, 260}, 38, kInk, desc);
   const float firstX = secondCaption.empty() ? 0.0f : -190.0f;
   first = ButtonBox(w, name + "FirstBtn", window, {firstX, -220, 0}, {320, 110}, kGreenButton, firstCaption);
   if (!secondCaption.empty()) {
-    second = ButtonBox(w, name + "SecondBtn", window, {190, -220, 0}, {320, 110}, {0.70f, 0.35f, 0.30f, 1},
+    second = ButtonBox(w, name + "SecondBtn", window, {190, -220, 0}, {320, 110}, kCloseRed,
                        secondCaption);
   }
   back.SetActive(false);
@@ -52,7 +50,7 @@ void BuildLoadingScreens(World& w, GameObject canvas, LoadingManager& loader) {
   Panel(w, "LoadingBack", canvas, {0, 0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight},
         {0.96f, 0.89f, 0.76f, 1});
   Panel(w, "LoadingLogo", canvas, {0, 300, 0}, {480, 480}, kWhite, "UI/Logo");
-  Label(w, "LoadingTitle", canvas, {0, -10, 0}, {800, 110}, 80, kBrown, "별솔서가");
+  Label(w, "LoadingTitle", canvas, {0, -10, 0}, {800, 110}, 80, kDarkBrown, "별솔서가");
 
   // The loading bar, hidden until the game scene loads.
   loader.sliderUI = Panel(w, "LoadingSlider", canvas, {0, -560, 0}, {800, 50}, {0.80f, 0.70f, 0.55f, 1});
@@ -61,9 +59,9 @@ void BuildLoadingScreens(World& w, GameObject canvas, LoadingManager& loader) {
   fill.GetImage()->fillAmount = 0;
   loader.sliderUI.Add<platform::Slider>().onValueChanged = [fill](float v) { fill.GetImage()->fillAmount = v; };
   loader.loadingSliderTxt = Label(w, "LoadingSliderTxt", loader.sliderUI, {0, 0, 0}, {300, 50}, 34, kInk, "0%");
-  loader.loadingTxt = Label(w, "LoadingTxt", canvas, {0, -480, 0}, {800, 60}, 38, kBrown, Say(loader, "loading"));
+  loader.loadingTxt = Label(w, "LoadingTxt", canvas, {0, -480, 0}, {800, 60}, 38, kDarkBrown, Say(loader, "loading"));
   loader.sliderUI.SetActive(false);
-  loader.versionTxt = Label(w, "VersionTxt", canvas, {380, -900, 0}, {260, 50}, 30, kBrown);
+  loader.versionTxt = Label(w, "VersionTxt", canvas, {380, -900, 0}, {260, 50}, 30, kDarkBrown);
 
   GameObject play = ButtonBox(w, "ToPlayButton", canvas, {0, -700, 0}, {360, 120}, kGreenButton, Say(loader, "play"));
   loader.toPlayButtonUI = play;

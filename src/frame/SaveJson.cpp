@@ -12,7 +12,10 @@ namespace game {
 
 namespace {
 
+// Written in the record's order; read into a sorted map, where each of the ~300 members is found by
+// name without a walk along the others.
 using Json = nlohmann::ordered_json;
+using ReadJson = nlohmann::json;
 
 // Not-a-number and infinities never reach the file: they are written as 0.
 float Finite(float v) { return std::isfinite(v) ? v : 0.0f; }
@@ -39,17 +42,17 @@ Json ToJson(const SaveData& d, const RecordMember& member) {
 }
 
 template <class T>
-bool Read(const Json& j, T& out);
+bool Read(const ReadJson& j, T& out);
 
 template <>
-bool Read(const Json& j, int64_t& out) {
+bool Read(const ReadJson& j, int64_t& out) {
   if (!j.is_number_integer()) return false;
   out = j.get<int64_t>();
   return true;
 }
 
 template <>
-bool Read(const Json& j, int32_t& out) {
+bool Read(const ReadJson& j, int32_t& out) {
   if (!j.is_number_integer()) return false;
   if (j.is_number_unsigned()) {
     if (j.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return false;
@@ -62,7 +65,7 @@ bool Read(const Json& j, int32_t& out) {
 }
 
 template <>
-bool Read(const Json& j, float& out) {
+bool Read(const ReadJson& j, float& out) {
   if (!j.is_number()) return false;
   const double v = j.get<double>();
   if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return false;
@@ -71,14 +74,14 @@ bool Read(const Json& j, float& out) {
 }
 
 template <>
-bool Read(const Json& j, bool& out) {
+bool Read(const ReadJson& j, bool& out) {
   if (!j.is_boolean()) return false;
   out = j.get<bool>();
   return true;
 }
 
 template <>
-bool Read(const Json& j, std::string& out) {
+bool Read(const ReadJson& j, std::string& out) {
   if (j.is_null()) {  // an unset text
     out.clear();
     return true;
@@ -89,7 +92,7 @@ bool Read(const Json& j, std::string& out) {
 }
 
 template <class E>
-bool ReadList(const Json& j, std::vector<E>& out) {
+bool ReadList(const ReadJson& j, std::vector<E>& out) {
   if (j.is_null()) {  // an unset array
     out.clear();
     return true;
@@ -109,11 +112,11 @@ bool ReadList(const Json& j, std::vector<E>& out) {
 }
 
 template <>
-bool Read(const Json& j, std::vector<bool>& out) { return ReadList(j, out); }
+bool Read(const ReadJson& j, std::vector<bool>& out) { return ReadList(j, out); }
 template <>
-bool Read(const Json& j, std::vector<int32_t>& out) { return ReadList(j, out); }
+bool Read(const ReadJson& j, std::vector<int32_t>& out) { return ReadList(j, out); }
 template <>
-bool Read(const Json& j, std::vector<float>& out) { return ReadList(j, out); }
+bool Read(const ReadJson& j, std::vector<float>& out) { return ReadList(j, out); }
 
 }  // namespace
 
@@ -125,41 +128,53 @@ std::string SaveDataToJsonText(const SaveData& record, const std::vector<SaveBlo
   return j.dump(2);
 }
 
-std::optional<SaveData> SaveDataFromJsonText(std::string_view text, const std::vector<SaveBlock>& blocks,
-                                             std::string* why) {
-  auto refuse = [why](std::string reason) -> std::optional<SaveData> {
-    if (why != nullptr) *why = std::move(reason);
-    return std::nullopt;
-  };
-  Json j = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-  if (j.is_discarded() || !j.is_object()) return refuse("it is not a save of this game");
+namespace {
+
+std::optional<SaveData> Refuse(std::string* why, std::string reason) {
+  if (why != nullptr) *why = std::move(reason);
+  return std::nullopt;
+}
+
+// The text's JSON object, or nothing (a discarded parse) when it is not one.
+ReadJson ParseObject(std::string_view text) {
+  ReadJson j = ReadJson::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+  if (!j.is_object()) return ReadJson(ReadJson::value_t::discarded);
+  return j;
+}
+
+std::optional<SaveData> RecordFromObject(const ReadJson& j, const std::vector<SaveBlock>& blocks, std::string* why) {
   SaveData record;
   for (const SaveBlock& block : blocks) {
     for (const auto& [name, member] : block.members) {
       auto found = j.find(name);
       if (found == j.end()) continue;  // an older text: the field keeps its default
       const bool ok = std::visit([&](auto pointer) { return Read(*found, record.*pointer); }, member);
-      if (!ok) return refuse(std::string(name) + " is not a value of its kind");
+      if (!ok) return Refuse(why, std::string(name) + " is not a value of its kind");
     }
   }
   return record;
 }
 
+}  // namespace
+
+std::optional<SaveData> SaveDataFromJsonText(std::string_view text, const std::vector<SaveBlock>& blocks,
+                                             std::string* why) {
+  const ReadJson j = ParseObject(text);
+  if (j.is_discarded()) return Refuse(why, "it is not a save of this game");
+  return RecordFromObject(j, blocks, why);
+}
+
 std::optional<SaveData> WholeSaveFromJsonText(std::string_view text, const std::vector<SaveBlock>& blocks,
                                               std::string* why) {
-  auto refuse = [why](std::string reason) -> std::optional<SaveData> {
-    if (why != nullptr) *why = std::move(reason);
-    return std::nullopt;
-  };
-  Json j = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-  if (j.is_discarded() || !j.is_object()) return refuse("it is not a save of this game");
+  const ReadJson j = ParseObject(text);
+  if (j.is_discarded()) return Refuse(why, "it is not a save of this game");
   for (const char* name : save_rules::kMembersOfEverySave) {
-    if (!j.contains(name)) return refuse(std::string("it has no ") + name + ", which every save holds");
+    if (!j.contains(name)) return Refuse(why, std::string("it has no ") + name + ", which every save holds");
   }
-  std::optional<SaveData> record = SaveDataFromJsonText(text, blocks, why);
+  std::optional<SaveData> record = RecordFromObject(j, blocks, why);
   if (!record) return std::nullopt;
   std::string broken = save_rules::BrokenRule(*record);
-  if (!broken.empty()) return refuse(broken);
+  if (!broken.empty()) return Refuse(why, broken);
   return record;
 }
 

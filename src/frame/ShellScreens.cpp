@@ -22,18 +22,7 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr Color kWindowCream{0.99f, 0.95f, 0.87f, 1};
-constexpr Color kGreenButton{0.55f, 0.75f, 0.35f, 1};
-constexpr Color kRedButton{0.70f, 0.35f, 0.30f, 1};
-constexpr Color kBrown{0.42f, 0.27f, 0.17f, 1};
 constexpr Color kOffGrey{0.62f, 0.60f, 0.58f, 1};
-constexpr Color kDim{0, 0, 0, 0.55f};
-
-GameObject Dim(World& w, const std::string& name, GameObject canvas) {
-  GameObject dim = Panel(w, name, canvas, {0, 0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight}, kDim);
-  dim.SetActive(false);
-  return dim;
-}
 
 // A label whose text is the shell text `key`, rewritten in the player's language on every switch.
 GameObject ShellLabel(World& w, UIManager& ui, const std::string& name, GameObject parent, platform::Vec3 at,
@@ -73,9 +62,9 @@ void BuildOptions(World& w, GameObject canvas, SceneContext& scene) {
   // A button of the screen's frame, like the top bar: drawn with it, under every window.
   if (GameObject topBar = canvas.Find("TopBar")) optionBtn.SetSiblingIndex(topBar.GetSiblingIndex() + 1);
 
-  ui.optionSet = Panel(w, "OptionSet", canvas, {0, 0, 0}, {880, 1340}, kWindowCream);
-  ShellLabel(w, ui, "OptionTitle", ui.optionSet, {0, 590, 0}, {800, 80}, 50, kBrown, "optionTitle");
-  GameObject close = ButtonBox(w, "OptionExitBtn", ui.optionSet, {390, 610, 0}, {80, 80}, kRedButton, "X");
+  ui.optionSet = WindowFrame(w, "OptionSet", canvas, {0, 0, 0}, {880, 1340});
+  ShellLabel(w, ui, "OptionTitle", ui.optionSet, {0, 590, 0}, {800, 80}, 50, kDarkBrown, "optionTitle");
+  GameObject close = CloseButton(w, "OptionExitBtn", ui.optionSet, {390, 610, 0});
   // The X closes as a tap on the dim behind does: the dim goes too, or it would eat the next tap.
   close.GetButton()->AddListener([&ui, &scene] {
     ui.OptionUIExit();
@@ -136,48 +125,48 @@ void BuildOptions(World& w, GameObject canvas, SceneContext& scene) {
 }
 
 void BuildSaveExit(World& w, GameObject canvas, UIManager& ui) {
-  ui.saveExitFadeBlack = Dim(w, "SaveExitFadeBlack", canvas);
+  ui.saveExitFadeBlack = WindowDim(w, "SaveExitFadeBlack", canvas);
   // Opened by scaling up from nothing.
-  ui.saveExitSet = Panel(w, "SaveExitSet", canvas, {0, 0, 0}, {820, 520}, kWindowCream);
+  ui.saveExitSet = WindowFrame(w, "SaveExitSet", canvas, {0, 0, 0}, {820, 520});
   ui.saveExitSet.SetLocalScale({0, 0, 0});
   ShellLabel(w, ui, "SaveExitDesc", ui.saveExitSet, {0, 80, 0}, {760, 200}, 44, kInk, "saveExitDesc");
   GameObject yes = ShellButton(w, ui, "SaveExitYesBtn", ui.saveExitSet, {-180, -150, 0}, {300, 110}, kGreenButton, "yes");
   yes.GetButton()->AddListener([&ui] { ui.SaveNExit(); });
-  GameObject no = ShellButton(w, ui, "SaveExitNoBtn", ui.saveExitSet, {180, -150, 0}, {300, 110}, kRedButton, "no");
+  GameObject no = ShellButton(w, ui, "SaveExitNoBtn", ui.saveExitSet, {180, -150, 0}, {300, 110}, kCloseRed, "no");
   no.GetButton()->AddListener([&ui] { ui.SaveNExitUIExit(); });
 }
 
 void BuildCloudDialog(World& w, GameObject canvas, SceneContext& scene) {
   UIManager& ui = *scene.uIManager;
   CloudSaveManager& cloud = *scene.cloudSaveManager;
-  ui.cloudUISet = Panel(w, "CloudUISet", canvas, {0, 0, 0}, {860, 620}, kWindowCream);
-  ui.cloudTitleTxt = Label(w, "CloudTitleTxt", ui.cloudUISet, {0, 220, 0}, {800, 80}, 46, kBrown);
+  ui.cloudUISet = WindowFrame(w, "CloudUISet", canvas, {0, 0, 0}, {860, 620});
+  ui.cloudTitleTxt = Label(w, "CloudTitleTxt", ui.cloudUISet, {0, 220, 0}, {800, 80}, 46, kDarkBrown);
   ui.cloudDescTxt = Label(w, "CloudDescTxt", ui.cloudUISet, {0, 40, 0}, {800, 220}, 38, kInk);
   ui.cloudSaveLoadBtn[0] = ShellButton(w, ui, "CloudSaveConfirmBtn", ui.cloudUISet, {0, -200, 0}, {320, 110}, kGreenButton, "cloudConfirm");
   ui.cloudSaveLoadBtn[0].GetButton()->AddListener([&cloud] { cloud.Save("Y"); });
   ui.cloudSaveLoadBtn[1] = ShellButton(w, ui, "CloudLoadConfirmBtn", ui.cloudUISet, {0, -200, 0}, {320, 110}, kGreenButton, "cloudConfirm");
   ui.cloudSaveLoadBtn[1].GetButton()->AddListener([&cloud] { cloud.Load("Y"); });
-  GameObject close = ButtonBox(w, "CloudExitBtn", ui.cloudUISet, {380, 260, 0}, {80, 80}, kRedButton, "X");
+  GameObject close = CloseButton(w, "CloudExitBtn", ui.cloudUISet, {380, 260, 0});
   close.GetButton()->AddListener([&ui] { ui.CloudUIExit(); });
   ui.cloudUISet.SetActive(false);
 }
 
 void BuildAppraisal(World& w, GameObject canvas, UIManager& ui) {
-  ui.appraisalSetFadeBlack = Dim(w, "AppraisalSetFadeBlack", canvas);
-  ui.appraisalSet = Panel(w, "AppraisalSet", canvas, {0, 0, 0}, {860, 620}, kWindowCream);
+  ui.appraisalSetFadeBlack = WindowDim(w, "AppraisalSetFadeBlack", canvas);
+  ui.appraisalSet = WindowFrame(w, "AppraisalSet", canvas, {0, 0, 0}, {860, 620});
   Panel(w, "AppraisalStars", ui.appraisalSet, {0, 200, 0}, {400, 100}, kWhite, "UI/Stars");
   ShellLabel(w, ui, "AppraisalDesc", ui.appraisalSet, {0, 20, 0}, {800, 200}, 40, kInk, "appraisalDesc");
   GameObject rate = ShellButton(w, ui, "AppraisalRateBtn", ui.appraisalSet, {-180, -200, 0}, {300, 110}, kGreenButton, "appraisalRate");
   rate.GetButton()->AddListener([&ui] { ui.AppraisalURl(); });
-  GameObject later = ShellButton(w, ui, "AppraisalLaterBtn", ui.appraisalSet, {180, -200, 0}, {300, 110}, kRedButton, "appraisalLater");
+  GameObject later = ShellButton(w, ui, "AppraisalLaterBtn", ui.appraisalSet, {180, -200, 0}, {300, 110}, kCloseRed, "appraisalLater");
   later.GetButton()->AddListener([&ui] { ui.AppraisalUIExit(); });
   ui.appraisalSet.SetActive(false);
 }
 
 void BuildInternetNotice(World& w, GameObject canvas, UIManager& ui) {
-  ui.internetNoticeSetFadeBlack = Dim(w, "InternetNoticeSetFadeBlack", canvas);
-  ui.internetNoticeSet = Panel(w, "GameInternetNoticeSet", canvas, {0, 0, 0}, {860, 620}, kWindowCream);
-  ShellLabel(w, ui, "GameInternetNoticeTitle", ui.internetNoticeSet, {0, 220, 0}, {800, 80}, 46, kBrown, "internetNoticeTitle");
+  ui.internetNoticeSetFadeBlack = WindowDim(w, "InternetNoticeSetFadeBlack", canvas);
+  ui.internetNoticeSet = WindowFrame(w, "GameInternetNoticeSet", canvas, {0, 0, 0}, {860, 620});
+  ShellLabel(w, ui, "GameInternetNoticeTitle", ui.internetNoticeSet, {0, 220, 0}, {800, 80}, 46, kDarkBrown, "internetNoticeTitle");
   ShellLabel(w, ui, "GameInternetNoticeDesc", ui.internetNoticeSet, {0, 40, 0}, {800, 220}, 38, kInk, "internetNoticeDesc");
   GameObject retry = ShellButton(w, ui, "GameRetryBtn", ui.internetNoticeSet, {0, -200, 0}, {320, 110}, kGreenButton, "retry");
   retry.GetButton()->AddListener([&ui] { ui.Retry(); });
@@ -185,9 +174,9 @@ void BuildInternetNotice(World& w, GameObject canvas, UIManager& ui) {
 }
 
 void BuildLanguages(World& w, GameObject canvas, UIManager& ui) {
-  ui.localizationSetFadeBlack = Dim(w, "LocalizationSetFadeBlack", canvas);
-  ui.localizationSet = Panel(w, "LocalizationSet", canvas, {0, 0, 0}, {820, 1120}, kWindowCream);
-  ShellLabel(w, ui, "LocalizationTitle", ui.localizationSet, {0, 480, 0}, {760, 80}, 48, kBrown, "localizationTitle");
+  ui.localizationSetFadeBlack = WindowDim(w, "LocalizationSetFadeBlack", canvas);
+  ui.localizationSet = WindowFrame(w, "LocalizationSet", canvas, {0, 0, 0}, {820, 1120});
+  ShellLabel(w, ui, "LocalizationTitle", ui.localizationSet, {0, 480, 0}, {760, 80}, 48, kDarkBrown, "localizationTitle");
   struct Choice {
     const char* language;
     const char* caption;  // each language named in itself
@@ -203,7 +192,7 @@ void BuildLanguages(World& w, GameObject canvas, UIManager& ui) {
     b.GetButton()->AddListener([&ui, language] { ui.ApplyLanguage(language); });
     y -= 140;
   }
-  GameObject close = ButtonBox(w, "LocalizationExitBtn", ui.localizationSet, {360, 510, 0}, {80, 80}, kRedButton, "X");
+  GameObject close = CloseButton(w, "LocalizationExitBtn", ui.localizationSet, {360, 510, 0});
   close.GetButton()->AddListener([&ui] { ui.LocalizationUiExit(); });
   ui.localizationSet.SetActive(false);
 }
@@ -237,7 +226,7 @@ void BuildShellScreens(World& w, GameObject canvas, SceneContext& scene) {
   BuildAppraisal(w, canvas, ui);
   BuildLanguages(w, canvas, ui);
   BuildInternetNotice(w, canvas, ui);
-  ui.saveTest = Panel(w, "SaveTest", canvas, {0, 0, 0}, {600, 300}, kWindowCream);
+  ui.saveTest = WindowFrame(w, "SaveTest", canvas, {0, 0, 0}, {600, 300});
   ui.saveTest.SetActive(false);
   // A refused tap's reason, over everything; it takes no taps itself.
   ui.refusalSet = Panel(w, "RefusalSet", canvas, {0, -560, 0}, {900, 150}, {0.22f, 0.16f, 0.12f, 0.92f});

@@ -18,7 +18,7 @@ namespace {
 constexpr std::array<std::pair<std::string_view, const char*>, 6> kLoadingComplete = {{
     {"Korean", "입장 완료..."},
     {"English", "Loading complete..."},
-    {"Japanese", "入場完了..."},
+    {"Japanese", "読み込み完了..."},
     {"Chinese", "入场完毕..."},
     {"Chinese(Taiwan)", "入場完畢..."},
     {"Chinese (Hong Kong)", "入场完毕..."},
@@ -28,17 +28,17 @@ constexpr CloudTexts kCloudKorean = {
     "- 클라우드 저장 -", "현재 데이터를 저장하시겠습니까?\n마지막으로 저장된 데이터는 덮어쓰기 됩니다.",
     "- 클라우드 불러오기 -", "저장된 데이터를 불러오시겠습니까?\n현재 진행중인 데이터는 사라집니다."};
 constexpr CloudTexts kCloudEnglish = {
-    "- Cloud Save -", "Do you want to save the current data?\nFinally, the stored data is overwritten.",
-    "- Bringing up cloud data. -", "Do you want to get the saved data?\nData currently in progress disappears."};
+    "- Cloud Save -", "Save your current game?\nThe last saved data will be overwritten.",
+    "- Load from the cloud -", "Load the saved game?\nYour current progress will be lost."};
 constexpr CloudTexts kCloudJapanese = {
-    "- クラウド 貯蔵 -", "現在のデータを保存しますか?\n最後に保存されたデータは上書きされます.",
+    "- クラウド保存 -", "現在のデータを保存しますか?\n最後に保存されたデータは上書きされます.",
     "- クラウドデータの読み込み -", "保存されたデータを読み込みますか?\n現在進行中のデータは消えます."};
 constexpr CloudTexts kCloudChinese = {
-    "- 云计算 贮藏 -", "确定要保存当前数据吗?\n最后保存的数据将被覆盖.",
+    "- 云存档 -", "确定要保存当前数据吗?\n最后保存的数据将被覆盖.",
     "- 装入云数据 -", "确定要装入保存的数据吗?\n正在进行的数据将会消失."};
 // The save texts exist only in simplified Chinese; the load texts have a traditional version.
 constexpr CloudTexts kCloudHongKong = {
-    "- 云计算 贮藏 -", "确定要保存当前数据吗?\n最后保存的数据将被覆盖.",
+    "- 云存档 -", "确定要保存当前数据吗?\n最后保存的数据将被覆盖.",
     "- 裝入雲數據 -", "確定要裝入保存的數據嗎?\n正在進行的數據將會消失."};
 
 constexpr std::array<std::pair<std::string_view, const CloudTexts*>, 6> kCloud = {{
@@ -52,7 +52,7 @@ constexpr std::array<std::pair<std::string_view, const CloudTexts*>, 6> kCloud =
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kMailSubjects = {{
     {"Korean", "별솔서가 버그 리포트 / 기타 문의사항"},
-    {"English", "bug report / Any other questions?"},
+    {"English", "Bug report / Other questions"},
     {"Japanese", "バグ·リポート / その他お問い合わせ"},
     {"Chinese", "错误报告 / 其他咨询事项"},
     {"Chinese(Taiwan)", "错误报告 / 其他咨询事项"},

@@ -25,7 +25,6 @@ namespace gd = garden_tables;
 
 namespace {
 
-const Color kRed{0.70f, 0.35f, 0.30f, 1};
 const Color kSoil{0.62f, 0.46f, 0.30f, 1};
 constexpr Vec3 kPlotAt[gd::kPlants] = {{-300, 300, 0}, {15, 300, 0},  {330, 300, 0}, {-300, -90, 0},
                                        {15, -90, 0},    {330, -90, 0}, {15, -480, 0}};
@@ -37,19 +36,8 @@ struct Texts {
   std::string operator()(const gd::Five& five) const { return kept->Say(five, language); }
 };
 
-GameObject Dim(World& w, const std::string& name, GameObject parent, std::function<void()> onTap) {
-  GameObject dim = Panel(w, name, parent, {0, 0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight}, kDim);
-  if (onTap) {
-    dim.Add<platform::Button>().AddListener(std::move(onTap));
-  } else {
-    NoTaps(dim);
-  }
-  dim.SetActive(false);
-  return dim;
-}
-
 GameObject Window(World& w, const std::string& name, GameObject canvas, platform::Vec2 size, const std::string& title) {
-  GameObject window = Panel(w, name, canvas, {0, 0, 0}, size, kWindowCream);
+  GameObject window = WindowFrame(w, name, canvas, {0, 0, 0}, size);
   NoTaps(Label(w, name + "Title", window, {0, size.y / 2 - 60, 0}, {size.x - 120, 70}, 40, kInk, title));
   window.SetActive(false);
   return window;
@@ -57,7 +45,7 @@ GameObject Window(World& w, const std::string& name, GameObject canvas, platform
 
 GameObject Close(World& w, const std::string& name, GameObject window, std::function<void()> onTap) {
   const platform::Vec2 size = window.sizeDelta();
-  GameObject close = ButtonBox(w, name, window, {size.x / 2 - 50, size.y / 2 - 50, 0}, {80, 80}, kRed, "X");
+  GameObject close = CloseButton(w, name, window, {size.x / 2 - 50, size.y / 2 - 50, 0});
   close.GetButton()->AddListener(std::move(onTap));
   return close;
 }
@@ -151,12 +139,12 @@ void BuildPlace(World& w, SceneContext& scene, SilverVineManager& g, const Texts
   NoTaps(g.silverVineOpenPopultyTxt);
   g.silverVineRoomOpenBtn.GetButton()->AddListener([&g] { g.SliverVineOpenRoomOpenUICall(); });
 
-  g.silverVineTutoFadeBlack = Dim(w, "SilverVineTutoFadeBlack", garden, {});
+  g.silverVineTutoFadeBlack = WindowDim(w, "SilverVineTutoFadeBlack", garden, DimTaps::PassThrough);
   g.silverVineTutoFadeBlack.GetImage()->color = {0, 0, 0, 0.3f};
 }
 
 void BuildWindows(World& w, GameObject canvas, SceneContext& scene, SilverVineManager& g, const Texts& t) {
-  g.silverVineOpenSetFadeBlack = Dim(w, "SilverVineOpenSetFadeBlack", canvas, [&g] { g.SliverVineOpenRoomOpenUIExit(); });
+  g.silverVineOpenSetFadeBlack = TapDim(w, "SilverVineOpenSetFadeBlack", canvas, [&g] { g.SliverVineOpenRoomOpenUIExit(); });
   g.silverVineOpenSet = Window(w, "SilverVineOpenSet", canvas, {780, 600}, t(gd::kOpenTitle));
   NoTaps(Label(w, "SilverVineOpenDesc", g.silverVineOpenSet, {0, 60, 0}, {700, 180}, 34, kInk, t(gd::kOpenDesc)));
   g.silverVineOpenSetMoneyTxt = Label(w, "SilverVineOpenSetMoneyTxt", g.silverVineOpenSet, {20, -90, 0}, {400, 60}, 40);
@@ -166,7 +154,7 @@ void BuildWindows(World& w, GameObject canvas, SceneContext& scene, SilverVineMa
       ->AddListener([&g] { g.SliverVineOpenConFirm(); });
   Close(w, "SilverVineOpenExitBtn", g.silverVineOpenSet, [&g] { g.SliverVineOpenRoomOpenUIExit(); });
 
-  g.silverVineLockOpenSetFadeBlack = Dim(w, "SilverVineLockOpenSetFadeBlack", canvas, [&g] { g.SilverVineBuyUIExit(); });
+  g.silverVineLockOpenSetFadeBlack = TapDim(w, "SilverVineLockOpenSetFadeBlack", canvas, [&g] { g.SilverVineBuyUIExit(); });
   g.silverVineLockOpenSet = Window(w, "SilverVineLockOpenSet", canvas, {760, 540}, t(gd::kBuyTitle));
   g.silverVineBuyDescTxt = Label(w, "SilverVineBuyDescTxt", g.silverVineLockOpenSet, {0, 50, 0}, {680, 150}, 36);
   NoTaps(g.silverVineBuyDescTxt);
@@ -176,7 +164,7 @@ void BuildWindows(World& w, GameObject canvas, SceneContext& scene, SilverVineMa
   g.silverVineBuyBtn.GetButton()->AddListener([&g] { g.SilverVineBuyConFirm(); });
   Close(w, "SilverVineBuyExitBtn", g.silverVineLockOpenSet, [&g] { g.SilverVineBuyUIExit(); });
 
-  g.silverVineWaterFadeBlackSet = Dim(w, "SilverVineWaterFadeBlackSet", canvas, [&g] { g.SilverVineWaterUIExit(); });
+  g.silverVineWaterFadeBlackSet = TapDim(w, "SilverVineWaterFadeBlackSet", canvas, [&g] { g.SilverVineWaterUIExit(); });
   g.silverVineWaterSet = Window(w, "SilverVineWaterSet", canvas, {780, 760}, t(gd::kWaterTitle));
   g.silverVineWaterFreeBtn = ButtonBox(w, "SilverVineWaterFreeBtn", g.silverVineWaterSet, {0, 170, 0}, {420, 130}, kGreenButton);
   g.silverVineWaterFreeBtnTxt = Label(w, "SilverVineWaterFreeBtnTxt", g.silverVineWaterFreeBtn, {0, 0, 0}, {410, 120}, 32, kWhite);
@@ -193,7 +181,7 @@ void BuildWindows(World& w, GameObject canvas, SceneContext& scene, SilverVineMa
   g.silverVineWaterBtn.GetButton()->AddListener([&g] { g.SilverVineWater("can"); });
   Close(w, "SilverVineWaterExitBtn", g.silverVineWaterSet, [&g] { g.SilverVineWaterUIExit(); });
 
-  g.silverVineGetFadeBlack = Dim(w, "SilverVineGetFadeBlack", canvas, {});
+  g.silverVineGetFadeBlack = WindowDim(w, "SilverVineGetFadeBlack", canvas, DimTaps::PassThrough);
   g.silverVineGet = Window(w, "SilverVineGet", canvas, {760, 640}, t(gd::kHarvestTitle));
   g.silverVineFruitGetImg = Panel(w, "SilverVineFruitGetImg", g.silverVineGet, {0, -10, 0}, {200, 200}, kWhite);
   NoTaps(g.silverVineFruitGetImg);
@@ -208,14 +196,14 @@ void BuildWindows(World& w, GameObject canvas, SceneContext& scene, SilverVineMa
   g.fruitGetBtn = {advert, harvest};
 
   g.silverVineRestTimeFadeBlackSet =
-      Dim(w, "SilverVineRestTimeFadeBlackSet", canvas, [&g] { g.SilverVineRestTimeSetUIExit(); });
+      TapDim(w, "SilverVineRestTimeFadeBlackSet", canvas, [&g] { g.SilverVineRestTimeSetUIExit(); });
   g.silverVineRestTimeSet = Window(w, "SilverVineRestTimeSet", canvas, {720, 440}, t(gd::kRestTitle));
   NoTaps(Panel(w, "SilverVineRestTimeImg", g.silverVineRestTimeSet, {-230, -10, 0}, {110, 110}, kWhite, "SilverVine/RestBubble"));
   g.silverVineRestTimeTxt = Label(w, "SilverVineRestTimeTxt", g.silverVineRestTimeSet, {60, -10, 0}, {520, 100}, 36);
   NoTaps(g.silverVineRestTimeTxt);
   Close(w, "SilverVineRestTimeExitBtn", g.silverVineRestTimeSet, [&g] { g.SilverVineRestTimeSetUIExit(); });
 
-  g.arbeitWakeUpSetFadeBlack = Dim(w, "SilverVineSubmarinePromptFadeBlack", canvas, [&g] { g.FlatBirdGameArbeitWakeUpUIExit(); });
+  g.arbeitWakeUpSetFadeBlack = TapDim(w, "SilverVineSubmarinePromptFadeBlack", canvas, [&g] { g.FlatBirdGameArbeitWakeUpUIExit(); });
   g.arbeitWakeUpSet = Window(w, "SilverVineSubmarinePrompt", canvas, {740, 480}, t(gd::kPromptTitle));
   NoTaps(Label(w, "SilverVineSubmarinePromptDesc", g.arbeitWakeUpSet, {0, 20, 0}, {660, 160}, 34, kInk, t(gd::kPromptDesc)));
   FlatBirdManager& submarine = *scene.flatBirdManager;

@@ -27,8 +27,6 @@ namespace {
 
 const Color kRoomWall{0.96f, 0.86f, 0.70f, 1};
 const Color kPlate{0.36f, 0.25f, 0.18f, 0.92f};
-const Color kRed{0.70f, 0.35f, 0.30f, 1};
-const Color kMark{0.90f, 0.25f, 0.20f, 1};
 
 // Room 0 stands at the bottom left, room 6 alone at the top, as the stairs come up from the cafe.
 constexpr Vec3 kRoomAt[gt::kRooms] = {{-265, -590, 0}, {265, -590, 0}, {-265, -215, 0}, {265, -215, 0},
@@ -42,21 +40,10 @@ struct Texts {
 };
 
 GameObject Mark(World& w, const std::string& name, GameObject parent, Vec3 at) {
-  GameObject mark = Panel(w, name, parent, at, {44, 44}, kMark, "UI/NewMark");
+  GameObject mark = Panel(w, name, parent, at, {44, 44}, kNewMarkRed, "UI/NewMark");
   NoTaps(mark);
   mark.SetActive(false);
   return mark;
-}
-
-GameObject Dim(World& w, const std::string& name, GameObject parent, bool closes) {
-  GameObject dim = Panel(w, name, parent, {0, 0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight}, kDim);
-  if (!closes) NoTaps(dim);
-  dim.SetActive(false);
-  return dim;
-}
-
-GameObject Close(World& w, const std::string& name, GameObject parent, Vec3 at) {
-  return ButtonBox(w, name, parent, at, {80, 80}, kRed, "X");
 }
 
 GameObject Hand(World& w, const std::string& name, GameObject parent, const std::string& sprite) {
@@ -85,7 +72,7 @@ void BuildCafeEntry(World& w, SceneContext& scene, GarretManager& g, const Texts
   g.garretMoveBtn.GetButton()->AddListener([&ui] { ui.MovePlace("Garret"); });
   g.garretMoveExImg = Mark(w, "GarretMoveExImg", g.garretMoveBtn, {48, 48, 0});
   g.garretMoveBtn.SetActive(false);
-  g.garretTutoFadeBlack = Dim(w, "GarretTutoFadeBlack", ui.bookCafeSet, false);
+  g.garretTutoFadeBlack = WindowDim(w, "GarretTutoFadeBlack", ui.bookCafeSet, DimTaps::PassThrough);
   g.garretTutoFadeBlack.GetImage()->color = {0, 0, 0, 0.3f};
 }
 
@@ -149,13 +136,13 @@ void BuildGarretPlace(World& w, SceneContext& scene, GarretManager& g, const Tex
   g.garretCatDictionary.GetButton()->AddListener([&g] { g.GarretCatDictionaryUICall(); });
   g.catExclamationMarkImg = Mark(w, "CatExclamationMarkImg", g.garretCatDictionary, {60, 55, 0});
   g.missionBtn = scene.questManager->bottomBtns.size() > 2 ? scene.questManager->bottomBtns[2] : GameObject{};
-  g.garretFadeBlack = Dim(w, "GarretFadeBlack", garret, false);
+  g.garretFadeBlack = WindowDim(w, "GarretFadeBlack", garret, DimTaps::PassThrough);
   g.garretFadeBlack.GetImage()->color = {0, 0, 0, 0.3f};
 }
 
 void BuildOpenWindows(World& w, GameObject canvas, GarretManager& g, ItemManager& items, const Texts& t) {
   auto closeAll = [&items] { items.FadeBlickExit(); };
-  g.garretOpenSet = Panel(w, "GarretOpenSet", canvas, {0, 0, 0}, {780, 600}, kWindowCream);
+  g.garretOpenSet = WindowFrame(w, "GarretOpenSet", canvas, {0, 0, 0}, {780, 600});
   Label(w, "GarretOpenTitle", g.garretOpenSet, {0, 220, 0}, {700, 70}, 44, kInk, t(gt::kOpenTitle));
   Label(w, "GarretOpenDesc", g.garretOpenSet, {0, 60, 0}, {700, 200}, 34, kInk, t(gt::kOpenDesc));
   GameObject price = Label(w, "GarretOpenPrice", g.garretOpenSet, {0, -90, 0}, {600, 60}, 38, kInk,
@@ -164,10 +151,10 @@ void BuildOpenWindows(World& w, GameObject canvas, GarretManager& g, ItemManager
   GameObject confirm = ButtonBox(w, "GarretOpenConfirmBtn", g.garretOpenSet, {0, -210, 0}, {300, 100}, kGreenButton,
                                  t(gt::kOpenConfirm));
   confirm.GetButton()->AddListener([&g] { g.GarretOpenConFirm(); });
-  Close(w, "GarretOpenExitBtn", g.garretOpenSet, {340, 250, 0}).GetButton()->AddListener(closeAll);
+  CloseButton(w, "GarretOpenExitBtn", g.garretOpenSet, {340, 250, 0}).GetButton()->AddListener(closeAll);
   g.garretOpenSet.SetActive(false);
 
-  g.garretWarningSet = Panel(w, "GarretWarningSet", canvas, {0, 0, 0}, {760, 480}, kWindowCream);
+  g.garretWarningSet = WindowFrame(w, "GarretWarningSet", canvas, {0, 0, 0}, {760, 480});
   Label(w, "GarretWarningTitle", g.garretWarningSet, {0, 160, 0}, {700, 70}, 42, kInk, t(gt::kWarningTitle));
   Label(w, "GarretWarningDesc", g.garretWarningSet, {0, 10, 0}, {680, 180}, 34, kInk, t(gt::kWarningDesc));
   ButtonBox(w, "GarretWarningOkBtn", g.garretWarningSet, {0, -160, 0}, {260, 90}, kGreenButton, t(gt::kOk))
@@ -180,28 +167,28 @@ void BuildOpenWindows(World& w, GameObject canvas, GarretManager& g, ItemManager
   g.garretOpenEffect.Add<platform::Animator>();
   g.garretOpenEffect.SetActive(false);
 
-  g.garretLockOpenSetFadeBlack = Dim(w, "GarretLockOpenSetFadeBlack", canvas, true);
+  g.garretLockOpenSetFadeBlack = WindowDim(w, "GarretLockOpenSetFadeBlack", canvas);
   g.garretLockOpenSetFadeBlack.Add<platform::Button>().AddListener([&g] { g.GarretRoomOpenUIExit(); });
-  g.garretLockOpenSet = Panel(w, "GarretLockOpenSet", canvas, {0, 0, 0}, {760, 560}, kWindowCream);
+  g.garretLockOpenSet = WindowFrame(w, "GarretLockOpenSet", canvas, {0, 0, 0}, {760, 560});
   g.lockOpenUITitleText = Label(w, "LockOpenUITitleText", g.garretLockOpenSet, {0, 200, 0}, {700, 70}, 40);
   g.lockOpenUIDescText = Label(w, "LockOpenUIDescText", g.garretLockOpenSet, {0, 50, 0}, {680, 160}, 34);
   GameObject buy = ButtonBox(w, "GarretRoomOpenBtn", g.garretLockOpenSet, {0, -170, 0}, {380, 110}, kGreenButton);
   g.lockOpenUIMoneyText = Label(w, "LockOpenUIMoneyText", buy, {0, 0, 0}, {370, 100}, 36, kWhite);
   NoTaps(g.lockOpenUIMoneyText);
   buy.GetButton()->AddListener([&g] { g.GarretRoomOpen(); });
-  Close(w, "GarretLockOpenExitBtn", g.garretLockOpenSet, {330, 230, 0}).GetButton()->AddListener([&g] {
+  CloseButton(w, "GarretLockOpenExitBtn", g.garretLockOpenSet, {330, 230, 0}).GetButton()->AddListener([&g] {
     g.GarretRoomOpenUIExit();
   });
   g.garretLockOpenSet.SetActive(false);
 }
 
 void BuildDictionary(World& w, GameObject canvas, GarretManager& g, const Texts& t) {
-  g.garretCatDictionarySet = Panel(w, "GarretCatDictionarySet", canvas, {0, -20, 0}, {960, 1480}, kWindowCream);
+  g.garretCatDictionarySet = WindowFrame(w, "GarretCatDictionarySet", canvas, {0, -20, 0}, {960, 1480});
   Label(w, "GarretCatDictionaryTitle", g.garretCatDictionarySet, {0, 680, 0}, {800, 70}, 44, kInk, t(gt::kDictionaryTitle));
   g.warningTxt = Label(w, "GarretWarningTxt", g.garretCatDictionarySet, {0, 620, 0}, {860, 50}, 30,
                        {0.80f, 0.30f, 0.20f, 1}, t(gt::kPlaceHint));
   g.warningTxt.SetActive(false);
-  Close(w, "GarretCatDictionaryExitBtn", g.garretCatDictionarySet, {430, 690, 0}).GetButton()->AddListener([&g] {
+  CloseButton(w, "GarretCatDictionaryExitBtn", g.garretCatDictionarySet, {430, 690, 0}).GetButton()->AddListener([&g] {
     g.GarretCatDictionaryUIExit();
   });
   g.garretCatDictionaryContent = w.Create("GarretCatDictionaryContent", g.garretCatDictionarySet);
@@ -228,9 +215,9 @@ void BuildDictionary(World& w, GameObject canvas, GarretManager& g, const Texts&
   }
   g.garretCatDictionarySet.SetActive(false);
 
-  g.GarretCatDictionaryDescFadeBlack = Dim(w, "GarretCatDictionaryDescFadeBlack", canvas, true);
+  g.GarretCatDictionaryDescFadeBlack = WindowDim(w, "GarretCatDictionaryDescFadeBlack", canvas);
   g.GarretCatDictionaryDescFadeBlack.Add<platform::Button>().AddListener([&g] { g.GarretCatDictionaryDescUIExit(); });
-  g.GarretCatDictionaryDesc = Panel(w, "GarretCatDictionaryDesc", canvas, {0, 0, 0}, {820, 1000}, kWindowCream);
+  g.GarretCatDictionaryDesc = WindowFrame(w, "GarretCatDictionaryDesc", canvas, {0, 0, 0}, {820, 1000});
   GameObject d = g.GarretCatDictionaryDesc;
   g.gCatDictionaryDescCatImg = Panel(w, "GCatDictionaryDescCatImg", d, {0, 300, 0}, {260, 260}, kWhite);
   NoTaps(g.gCatDictionaryDescCatImg);
@@ -263,23 +250,23 @@ void BuildDictionary(World& w, GameObject canvas, GarretManager& g, const Texts&
   NoTaps(g.returnVisitTimeText);
   for (GameObject o : {g.batchBtn, g.garretCatComeBtn, g.garretCatSilverVineFruitComeBtn, g.returnVisitTimeImg})
     o.SetActive(false);
-  Close(w, "GarretCatDictionaryDescExitBtn", d, {370, 460, 0}).GetButton()->AddListener([&g] {
+  CloseButton(w, "GarretCatDictionaryDescExitBtn", d, {370, 460, 0}).GetButton()->AddListener([&g] {
     g.GarretCatDictionaryDescUIExit();
   });
   d.SetActive(false);
 }
 
 void BuildCutPopUp(World& w, GameObject canvas, GarretManager& g, const Texts& t) {
-  g.reservationPopUpSetFadeBlack = Dim(w, "ReservationPopUpSetFadeBlack", canvas, true);
+  g.reservationPopUpSetFadeBlack = WindowDim(w, "ReservationPopUpSetFadeBlack", canvas);
   g.reservationPopUpSetFadeBlack.Add<platform::Button>().AddListener([&g] { g.ReservationPopUpUiExit(); });
-  g.reservationPopUpSet = Panel(w, "GarretReservationPopUpSet", canvas, {0, 0, 0}, {780, 460}, kWindowCream);
+  g.reservationPopUpSet = WindowFrame(w, "GarretReservationPopUpSet", canvas, {0, 0, 0}, {780, 460});
   g.reservationPopUpTitleTxt = Label(w, "ReservationPopUpTitleTxt", g.reservationPopUpSet, {0, 150, 0}, {740, 70}, 36);
   g.reservationPopUpDescTxt = Label(w, "ReservationPopUpDescTxt", g.reservationPopUpSet, {0, 10, 0}, {720, 150}, 32);
   ButtonBox(w, "ReservationPopUpOkBtn", g.reservationPopUpSet, {0, -150, 0}, {260, 90}, kGreenButton, t(gt::kOk))
       .GetButton()
       ->AddListener([&g] { g.ReservationPopUpUiExit(); });
   g.reservationPopUpSet.SetActive(false);
-  g.garretFirstCatVisitFadeBlack = Dim(w, "GarretFirstCatVisitFadeBlack", canvas, false);
+  g.garretFirstCatVisitFadeBlack = WindowDim(w, "GarretFirstCatVisitFadeBlack", canvas, DimTaps::PassThrough);
 }
 
 }  // namespace

@@ -29,11 +29,7 @@ using Texts = group_tables::Texts;
 
 namespace {
 
-constexpr Color kRed{0.70f, 0.35f, 0.30f, 1};
-constexpr Color kOrange{0.95f, 0.62f, 0.25f, 1};
-constexpr Color kRowBack{1, 0.97f, 0.90f, 1};
 constexpr Color kGreyCover{0.35f, 0.35f, 0.35f, 0.75f};
-constexpr Color kHighlight{1, 1, 0.85f, 0.35f};
 
 // The screen's own words.
 const Texts kWindowTitle = {"단체 예약 목록", "Group reservations", "団体予約リスト", "团体预约列表", "團體預約列表"};
@@ -87,14 +83,6 @@ GameObject Still(World& w, const std::string& name, GameObject parent, Vec3 at, 
   NoTaps(o);
   o.SetActive(false);
   return o;
-}
-
-GameObject Dim(World& w, const std::string& name, GameObject parent, bool blocksTaps) {
-  GameObject dim = Panel(w, name, parent, {0, 0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight}, kDim);
-  if (blocksTaps) dim.Add<platform::Button>();
-  else NoTaps(dim);
-  dim.SetActive(false);
-  return dim;
 }
 
 // ---- The room ----
@@ -200,7 +188,7 @@ void BuildRoomButtons(World& w, GameObject room, SceneContext& s, const std::str
   g.moneyPlusTxt = Label(w, "GroupRoomMoneyPlusTxt", room, {188, 282, 0}, {360, 70}, 48, {1, 0.85f, 0.2f, 1});
   g.moneyPlusTxt.SetActive(false);
 
-  g.AlarmSet = Panel(w, "GroupRoomAlarmSet", room, {1180, 430, 0}, {900, 120}, kWindowCream);
+  g.AlarmSet = WindowFrame(w, "GroupRoomAlarmSet", room, {1180, 430, 0}, {900, 120});
   NoTaps(g.AlarmSet);
   Label(w, "GroupRoomAlarmTxt", g.AlarmSet, {0, 0, 0}, {860, 110}, 36, kInk, Say(kAlarm, language));
   g.AlarmSet.SetActive(false);
@@ -250,7 +238,7 @@ constexpr float kRowTop = 620;
 void BuildRow(World& w, GameObject content, GroupRoomManager& g, int row) {
   const std::string n = std::to_string(row);
   GameObject set = Panel(w, "ReservationSet" + n, content, {0, kRowTop - kRowH * static_cast<float>(row), 0},
-                         {940, kRowH - 16}, kRowBack);
+                         {940, kRowH - 16}, kCardCream);
   NoTaps(set);
   const size_t r = static_cast<size_t>(row);
   g.reservationSet[r] = set;
@@ -294,10 +282,10 @@ void BuildGallery(World& w, GameObject view, GroupRoomManager& g) {
 
 void BuildListWindow(World& w, GameObject canvas, SceneContext& s, const std::string& language) {
   GroupRoomManager& g = *s.groupRoomManager;
-  GameObject popUp = Panel(w, "ReservationPopUp", canvas, {0, -20, 0}, {1000, 1560}, kWindowCream);
+  GameObject popUp = WindowFrame(w, "ReservationPopUp", canvas, {0, -20, 0}, {1000, 1560});
   g.reservationPopUp = popUp;
   Label(w, "ReservationTitleTxt", popUp, {0, 720, 0}, {700, 80}, 50, kInk, Say(kWindowTitle, language));
-  GameObject close = ButtonBox(w, "ReservationPopUpExitBtn", popUp, {450, 720, 0}, {80, 80}, kRed, "X");
+  GameObject close = CloseButton(w, "ReservationPopUpExitBtn", popUp, {450, 720, 0});
   close.GetButton()->AddListener([&g] { g.ReservationPopUpExit(); });
 
   // Two tabs: [0] the selected look, [1] the button that selects it.
@@ -323,7 +311,7 @@ void BuildListWindow(World& w, GameObject canvas, SceneContext& s, const std::st
   g.reservationViewSet[0] = list;
   g.reservationDescTxtSet[0] = Label(w, "ReservationDescTxtSet0", list, {0, 530, 0}, {900, 70}, 34, kInk, Say(kListHelp, language));
   g.reservationDescTxtSet[1] = w.Create("ReservationDescTxtSet1", list);
-  g.ticketResaleDescTxt = Label(w, "TicketResaleDescTxt", g.reservationDescTxtSet[1], {0, 530, 0}, {900, 90}, 30, kRed);
+  g.ticketResaleDescTxt = Label(w, "TicketResaleDescTxt", g.reservationDescTxtSet[1], {0, 530, 0}, {900, 90}, 30, kCloseRed);
   g.reservationDescTxtSet[1].SetActive(false);
   GameObject view = Panel(w, "ReservationScrollView", list, {0, -115, 0}, {980, 1150}, kWhite);
   g.ReservationImg = view;
@@ -350,7 +338,7 @@ void BuildListWindow(World& w, GameObject canvas, SceneContext& s, const std::st
   Still(w, "ReservationItemUseIcon", g.reservationItemUseBtn[0], {-145, 0, 0}, {80, 80}, "Goods/GroupRoomTicket").SetActive(true);
   g.ticketResaleCntTxt = Label(w, "TicketResaleCntTxt", g.reservationItemUseBtn[0], {40, 0, 0}, {280, 100}, 26, kWhite,
                                Say(kTicket, language));
-  g.ticketCancelBtn = ButtonBox(w, "TicketCancelBtn", popUp, {200, -750, 0}, {190, 110}, kRed, Say(kCancel, language));
+  g.ticketCancelBtn = ButtonBox(w, "TicketCancelBtn", popUp, {200, -750, 0}, {190, 110}, kCloseRed, Say(kCancel, language));
   g.ticketCancelBtn.GetButton()->AddListener([&g] { g.GroupRoomTicketUseCancel(); });
   g.ticketCancelBtn.SetActive(false);
   g.reservationListRefreshBtn = ButtonBox(w, "ReservationListRefreshBtn", popUp, {380, -750, 0}, {110, 110}, kGreenButton, "↻");
@@ -376,23 +364,23 @@ void BuildListWindow(World& w, GameObject canvas, SceneContext& s, const std::st
 
 void BuildRefreshPopUp(World& w, GameObject canvas, SceneContext& s, const std::string& language) {
   GroupRoomManager& g = *s.groupRoomManager;
-  g.reservationRefeashFadeBlack = Dim(w, "ReservationRefeashFadeBlack", canvas, true);
-  g.reservationRefeashSet = Panel(w, "ReservationRefeashSet", canvas, {0, 0, 0}, {820, 520}, kWindowCream);
+  g.reservationRefeashFadeBlack = WindowDim(w, "ReservationRefeashFadeBlack", canvas, DimTaps::Button);
+  g.reservationRefeashSet = WindowFrame(w, "ReservationRefeashSet", canvas, {0, 0, 0}, {820, 520});
   Label(w, "ReservationRefeashTxt", g.reservationRefeashSet, {0, 90, 0}, {760, 200}, 40, kInk, Say(kRefreshAsk, language));
   AdRewardManager& ads = *s.adRewardManager;
   ads.reservationListRefreshBtn = ButtonBox(w, "ReservationAdRefreshBtn", g.reservationRefeashSet, {0, -140, 0},
                                             {340, 120}, kGreenButton, Say(kWatch, language), "UI/AdButton");
   ads.reservationListRefreshBtn.GetButton()->AddListener([&ads] { ads.Show("ReservationListRefresh"); });
-  GameObject close = ButtonBox(w, "ReservationRefeashExitBtn", g.reservationRefeashSet, {370, 220, 0}, {70, 70}, kRed, "X");
+  GameObject close = CloseButton(w, "ReservationRefeashExitBtn", g.reservationRefeashSet, {370, 220, 0}, {70, 70});
   close.GetButton()->AddListener([&g] { g.ReservationAdRefeashPopUpExit(); });
   g.reservationRefeashSet.SetActive(false);
 }
 
 void BuildHourglassBag(World& w, GameObject canvas, SceneContext& s, const std::string& language) {
   GroupRoomManager& g = *s.groupRoomManager;
-  g.sendTimeBagFadeBlack = Dim(w, "SendTimeBagFadeBlack", canvas, true);
+  g.sendTimeBagFadeBlack = WindowDim(w, "SendTimeBagFadeBlack", canvas, DimTaps::Button);
   g.sendTimeBagFadeBlack.GetButton()->AddListener([&g] { g.SandTimeBagUIExit(); });
-  g.sendTimeBagSet = Panel(w, "SendTimeBagSet", canvas, {0, 0, 0}, {880, 520}, kWindowCream);
+  g.sendTimeBagSet = WindowFrame(w, "SendTimeBagSet", canvas, {0, 0, 0}, {880, 520});
   Label(w, "SendTimeBagTitle", g.sendTimeBagSet, {0, 200, 0}, {700, 80}, 44, kInk, Say(kBagTitle, language));
   const std::array<const char*, 4> sprites = {"Goods/SandWatch5Min", "Goods/SandWatch10Min", "Goods/SandWatch30Min",
                                               "Goods/SandWatch1Hour"};
@@ -402,25 +390,25 @@ void BuildHourglassBag(World& w, GameObject canvas, SceneContext& s, const std::
                                                    sprites[static_cast<size_t>(i)]);
     g.sandItem[static_cast<size_t>(i)].GetButton()->AddListener([&g, i] { g.SandTimeBagDescPopupUICall(i); });
   }
-  GameObject close = ButtonBox(w, "SendTimeBagExitBtn", g.sendTimeBagSet, {400, 220, 0}, {70, 70}, kRed, "X");
+  GameObject close = CloseButton(w, "SendTimeBagExitBtn", g.sendTimeBagSet, {400, 220, 0}, {70, 70});
   close.GetButton()->AddListener([&g] { g.SandTimeBagUIExit(); });
   g.sendTimeBagSet.SetActive(false);
 
-  g.sendTimeBagDescFadeBlack = Dim(w, "SendTimeBagDescFadeBlack", canvas, true);
-  g.sendTimeBagDescSet = Panel(w, "SendTimeBagDescSet", canvas, {0, 0, 0}, {820, 620}, kWindowCream);
+  g.sendTimeBagDescFadeBlack = WindowDim(w, "SendTimeBagDescFadeBlack", canvas, DimTaps::Button);
+  g.sendTimeBagDescSet = WindowFrame(w, "SendTimeBagDescSet", canvas, {0, 0, 0}, {820, 620});
   g.sendTimeDescTitleTxt = Label(w, "SendTimeDescTitleTxt", g.sendTimeBagDescSet, {0, 230, 0}, {700, 80}, 44);
   g.sendTimeDescCntTxt = Label(w, "SendTimeDescCntTxt", g.sendTimeBagDescSet, {0, 130, 0}, {700, 70}, 36);
-  g.sendTimeDescWarningTxt = Label(w, "SendTimeDescWarningTxt", g.sendTimeBagDescSet, {0, 10, 0}, {740, 120}, 32, kRed,
+  g.sendTimeDescWarningTxt = Label(w, "SendTimeDescWarningTxt", g.sendTimeBagDescSet, {0, 10, 0}, {740, 120}, 32, kCloseRed,
                                    Say(kWasteWarning, language));
   g.sendTimeDescWarningTxt.SetActive(false);
   g.sendTimeDescUseBtn = ButtonBox(w, "SendTimeDescUseBtn", g.sendTimeBagDescSet, {0, -190, 0}, {300, 110}, kGreenButton,
                                    Say(kUse, language));
   g.sendTimeDescUseBtn.GetButton()->AddListener([&g] { g.SandTimeItemUse(); });
-  GameObject close2 = ButtonBox(w, "SendTimeBagDescExitBtn", g.sendTimeBagDescSet, {370, 270, 0}, {70, 70}, kRed, "X");
+  GameObject close2 = CloseButton(w, "SendTimeBagDescExitBtn", g.sendTimeBagDescSet, {370, 270, 0}, {70, 70});
   close2.GetButton()->AddListener([&g] { g.SandTimeBagDescPopupExit(); });
   g.sendTimeBagDescSet.SetActive(false);
 
-  g.warningSet = Panel(w, "GroupRoomWarningSet", canvas, {0, 0, 0}, {780, 440}, kWindowCream);
+  g.warningSet = WindowFrame(w, "GroupRoomWarningSet", canvas, {0, 0, 0}, {780, 440});
   Label(w, "GroupRoomWarningTxt", g.warningSet, {0, 60, 0}, {720, 200}, 38, kInk, Say(kNoVisit, language));
   GameObject ok = ButtonBox(w, "GroupRoomWarningOkBtn", g.warningSet, {0, -140, 0}, {240, 100}, kGreenButton, Say(kOk, language));
   ok.GetButton()->AddListener([&g] { g.WarningSetUIExit(); });
@@ -430,14 +418,14 @@ void BuildHourglassBag(World& w, GameObject canvas, SceneContext& s, const std::
 void BuildOpeningAndLevels(World& w, GameObject canvas, SceneContext& s, const std::string& language) {
   GroupRoomManager& g = *s.groupRoomManager;
   ItemManager& items = *s.itemManager;
-  g.groupRoomOpenSetFadeBlack = Dim(w, "GroupRoomOpenSetFadeBlack", canvas, true);
+  g.groupRoomOpenSetFadeBlack = WindowDim(w, "GroupRoomOpenSetFadeBlack", canvas, DimTaps::Button);
   g.groupRoomOpenSetFadeBlack.GetButton()->AddListener([&g] { g.GroupRoomOpenUIExit(); });
-  g.groupRoomOpenSet = Panel(w, "GroupRoomOpenSet", canvas, {0, 0, 0}, {820, 520}, kWindowCream);
+  g.groupRoomOpenSet = WindowFrame(w, "GroupRoomOpenSet", canvas, {0, 0, 0}, {820, 520});
   Label(w, "GroupRoomOpenTxt", g.groupRoomOpenSet, {0, 90, 0}, {740, 200}, 42, kInk, Say(kOpenAsk, language));
   GameObject yes = ButtonBox(w, "GroupRoomOpenStartBtn", g.groupRoomOpenSet, {0, -140, 0}, {300, 110}, kGreenButton,
                              Say(kOpen, language));
   yes.GetButton()->AddListener([&g] { g.GroupRoomOpenStart(); });
-  GameObject no = ButtonBox(w, "GroupRoomOpenExitBtn", g.groupRoomOpenSet, {370, 220, 0}, {70, 70}, kRed, "X");
+  GameObject no = CloseButton(w, "GroupRoomOpenExitBtn", g.groupRoomOpenSet, {370, 220, 0}, {70, 70});
   no.GetButton()->AddListener([&g] { g.GroupRoomOpenUIExit(); });
   g.groupRoomOpenSet.SetActive(false);
 
@@ -452,7 +440,7 @@ void BuildOpeningAndLevels(World& w, GameObject canvas, SceneContext& s, const s
     g.groupRoomInteriorItemSet[static_cast<size_t>(level - 1)] = entry;
   }
 
-  GameObject p = Panel(w, "GroupRoomBuyPopUp", canvas, {0, 20, 0}, {880, 1100}, kWindowCream);
+  GameObject p = WindowFrame(w, "GroupRoomBuyPopUp", canvas, {0, 20, 0}, {880, 1100});
   g.groupRoomBuyPopUp = p;
   for (int level = 1; level <= 4; ++level) g.itemSprite[static_cast<size_t>(level - 1)] = "GroupRoom/Level" + std::to_string(level);
   g.itemImg = Panel(w, "GroupRoomBuyItemImg", p, {0, 300, 0}, {360, 360}, kWhite, g.itemSprite[0]);
@@ -463,14 +451,14 @@ void BuildOpeningAndLevels(World& w, GameObject canvas, SceneContext& s, const s
   g.ItemAbility0Txt = Label(w, "GroupRoomBuyItemAbility0Txt", p, {-80, -80, 0}, {200, 60}, 38);
   g.ItemAbility1Txt = Label(w, "GroupRoomBuyItemAbility1Txt", p, {180, -80, 0}, {200, 60}, 38);
   g.ItemAbility1Txt.SetActive(false);
-  g.itemLiftConditionTxt = Label(w, "GroupRoomBuyConditionTxt", p, {0, -170, 0}, {700, 60}, 36, kRed);
+  g.itemLiftConditionTxt = Label(w, "GroupRoomBuyConditionTxt", p, {0, -170, 0}, {700, 60}, 36, kCloseRed);
   Panel(w, "GroupRoomBuyPriceCoin", p, {-150, -270, 0}, {60, 60}, kWhite, "UI/Coin");
   g.itemPriceTxt = Label(w, "GroupRoomBuyPriceTxt", p, {20, -270, 0}, {300, 60}, 40);
-  g.warningTxt = Label(w, "GroupRoomBuyWarningTxt", p, {0, -360, 0}, {780, 70}, 32, kRed, Say(kGroupInside, language));
+  g.warningTxt = Label(w, "GroupRoomBuyWarningTxt", p, {0, -360, 0}, {780, 70}, 32, kCloseRed, Say(kGroupInside, language));
   g.warningTxt.SetActive(false);
   g.itemPopUpBuyBtn = ButtonBox(w, "GroupRoomBuyBtn", p, {0, -460, 0}, {320, 110}, kGreenButton, Say(kBuy, language));
   g.itemPopUpBuyBtn.GetButton()->AddListener([&g] { g.GroupRoomBuyUpgrade(); });
-  GameObject close = ButtonBox(w, "GroupRoomBuyPopUpExitBtn", p, {400, 510, 0}, {70, 70}, kRed, "X");
+  GameObject close = CloseButton(w, "GroupRoomBuyPopUpExitBtn", p, {400, 510, 0}, {70, 70});
   close.GetButton()->AddListener([&items] { items.ItemPopUpExit(); });
   g.groupRoomPopUpPoint = Panel(w, "GroupRoomPopUpPoint", p, {220, -300, 0}, {140, 140}, kWhite, "UI/PointHand");
   NoTaps(g.groupRoomPopUpPoint);
@@ -483,7 +471,7 @@ void BuildOpeningAndLevels(World& w, GameObject canvas, SceneContext& s, const s
 void BuildStoryScenes(World& w, GameObject canvas, SceneContext& s, const std::string& language) {
   (void)language;
   GroupRoomManager& g = *s.groupRoomManager;
-  g.catQuestShotCutFadeBlack = Dim(w, "CatQuestShotCutFadeBlack", canvas, true);
+  g.catQuestShotCutFadeBlack = WindowDim(w, "CatQuestShotCutFadeBlack", canvas, DimTaps::Button);
   g.catQuestShotCutAlram = Panel(w, "CatQuestShotCutAlram", canvas, {0, 0, 0}, {760, 460}, kWindowCream, "UI/SpeechBubble");
   g.catQuestShotCutAlram.GetImage()->color = kWindowCream;
   g.catQuestShotCutAlramTxt = Label(w, "CatQuestShotCutAlramTxt", g.catQuestShotCutAlram, {0, 60, 0}, {700, 200}, 44);
@@ -498,10 +486,10 @@ void BuildStoryScenes(World& w, GameObject canvas, SceneContext& s, const std::s
   g.catQuestShotCutIn = Panel(w, "CatQuestShotCutIn", g.catQuestShotCut, {0, 190, 0}, {940, 1000}, kWhite, "GroupStory/0");
   NoTaps(g.catQuestShotCutIn);
   g.catQuestShotCutIn.Add<platform::Animator>();
-  GameObject textBack = Panel(w, "CatQuestShotCutTextBack", g.catQuestShotCut, {0, -520, 0}, {940, 360}, kWindowCream);
+  GameObject textBack = WindowFrame(w, "CatQuestShotCutTextBack", g.catQuestShotCut, {0, -520, 0}, {940, 360});
   NoTaps(textBack);
   g.catQuestShotCutDescTxt = Label(w, "CatQuestShotCutDescTxt", textBack, {0, 0, 0}, {880, 320}, 40);
-  g.catQuestShotCutExitBtn = ButtonBox(w, "CatQuestShotCutExitBtn", g.catQuestShotCut, {440, 700, 0}, {80, 80}, kRed, "X");
+  g.catQuestShotCutExitBtn = CloseButton(w, "CatQuestShotCutExitBtn", g.catQuestShotCut, {440, 700, 0});
   g.catQuestShotCutExitBtn.GetButton()->AddListener([&g] { g.CatQuestShotCutExit(); });
   g.catQuestShotCut.SetActive(false);
 }

@@ -33,38 +33,38 @@ constexpr std::array<std::array<int, 3>, kRows> kFriends = {{
 
 enum Field { kDesc, kTalk, kName };
 
-const Texts kInUse = {"사용중", "Be in Use", "使用中", "使用中", "使用中"};
-const Texts kReserve = {"예약하기", "Reservation", "予約する", "预约", "預約"};
-const Texts kMinute = {" 분", " minute", " ふん", " 分", " 分"};
+const Texts kInUse = {"사용중", "In use", "使用中", "使用中", "使用中"};
+const Texts kReserve = {"예약하기", "Book", "予約する", "预约", "預約"};
+const Texts kMinute = {" 분", " min", " 分", " 分", " 分"};
 
 const std::array<Level, 4> kLevels = {{
     {0, 300, 20,
-     {"단체방 1단계 구매", "Group Room. Level 1. Purchase.", "団体部屋 1段階購入", "团体房间1阶段购买", "團體房間1階段購買"},
-     {"인기도 300", "Popularity is 300", "人気度 300", "人气度 300", "人氣度 300"},
+     {"단체방 1단계 구매", "Buy group room level 1", "団体部屋 1段階購入", "团体房间1阶段购买", "團體房間1階段購買"},
+     {"인기도 300", "Popularity 300", "人気度 300", "人气度 300", "人氣度 300"},
      {"카페 옆 단체방 1단계: 방석과 낮은 테이블로 첫 단체 손님을 맞이해요.",
       "The cafe's group room, level 1: cushions and a low table for your first groups.",
       "カフェの団体部屋 1段階：座布団と低いテーブルで最初の団体を迎えます。",
       "咖啡店的团体房间1阶段：用坐垫和矮桌迎接第一批团体客人。",
       "咖啡店的團體房間1階段：用坐墊和矮桌迎接第一批團體客人。"}},
     {200000, 700, 30,
-     {"단체방 2단계 구매", "Group Room. Level 2. Purchase.", "団体部屋 2段階購入", "团体房间2阶段购买", "團體房間2階段購買"},
-     {"인기도 700", "Popularity is 700", "人気度 700", "人气度 700", "人氣度 700"},
+     {"단체방 2단계 구매", "Buy group room level 2", "団体部屋 2段階購入", "团体房间2阶段购买", "團體房間2階段購買"},
+     {"인기도 700", "Popularity 700", "人気度 700", "人气度 700", "人氣度 700"},
      {"카페 옆 단체방 2단계: 방이 넓어지고 더 많은 모임이 예약해요.",
       "The cafe's group room, level 2: a bigger room that more groups want to book.",
       "カフェの団体部屋 2段階：部屋が広がり、もっと多くの会が予約します。",
       "咖啡店的团体房间2阶段：房间变大，更多聚会来预约。",
       "咖啡店的團體房間2階段：房間變大，更多聚會來預約。"}},
     {390000, 1400, 50,
-     {"단체방 3단계 구매", "Group Room. Level 3. Purchase.", "団体部屋 3段階購入", "团体房间3阶段购买", "團體房間3階段購買"},
-     {"인기도 1400", "Popularity is 1400", "人気度 1400", "人气度 1400", "人氣度 1400"},
+     {"단체방 3단계 구매", "Buy group room level 3", "団体部屋 3段階購入", "团体房间3阶段购买", "團體房間3階段購買"},
+     {"인기도 1400", "Popularity 1400", "人気度 1400", "人气度 1400", "人氣度 1400"},
      {"카페 옆 단체방 3단계: 안마의자가 있는 아늑한 방에 긴 모임이 찾아와요.",
       "The cafe's group room, level 3: a cosy room with massage chairs for long gatherings.",
       "カフェの団体部屋 3段階：マッサージチェアのある落ち着いた部屋に長い会が来ます。",
       "咖啡店的团体房间3阶段：有按摩椅的舒适房间，长时间的聚会来了。",
       "咖啡店的團體房間3階段：有按摩椅的舒適房間，長時間的聚會來了。"}},
     {500000, 2000, 80,
-     {"단체방 4단계 구매", "Group Room. Level 4. Purchase.", "団体部屋 4段階購入", "团体房间4阶段购买", "團體房間4階段購買"},
-     {"인기도 2000", "Popularity is 2000", "人気度 2000", "人气度 2000", "人氣度 2000"},
+     {"단체방 4단계 구매", "Buy group room level 4", "団体部屋 4段階購入", "团体房间4阶段购买", "團體房間4階段購買"},
+     {"인기도 2000", "Popularity 2000", "人気度 2000", "人气度 2000", "人氣度 2000"},
      {"카페 옆 단체방 4단계: 가장 멋진 방에 모든 단체 손님이 예약해요.",
       "The cafe's group room, level 4: the finest room, open to every group.",
       "カフェの団体部屋 4段階：一番すてきな部屋に、すべての団体が予約します。",
@@ -78,14 +78,14 @@ const std::array<Hourglass, 4> kHourglasses = {{
     {1800, {"모래 시계 (30분)", "Hourglass (30 minutes)", "砂時計(30分)", "沙漏 (30分钟)", "沙漏 (30分鐘)"}},
     {3600, {"모래 시계 (60분)", "Hourglass (60 minutes)", "砂時計(60分)", "沙漏 (60分钟)", "沙漏 (60分鐘)"}},
 }};
-const Texts kHourglassCount = {"보유 갯수 : ", "The Number : ", "保有数 : ", "持有数量 : ", "持有數量 : "};
-const Texts kTicketCount = {"암표 사용 x", "Cancel the ticket use x", "ダフ屋の使用を取り消す x", "取消黄牛票使用 x",
+const Texts kHourglassCount = {"보유 갯수 : ", "You have: ", "保有数 : ", "持有数量 : ", "持有數量 : "};
+const Texts kTicketCount = {"암표 사용 x", "Cancel the ticket x", "裏チケットの使用を取り消す x", "取消黄牛票使用 x",
                             "取消黃牛票使用 x"};
-const Texts kTicketSpent = {"암표를 사용하였습니다.", "I used a ticket..", "ダフ屋を使いました.", "使用黄牛票.",
+const Texts kTicketSpent = {"암표를 사용하였습니다.", "You used a ticket.", "裏チケットを使いました。", "使用黄牛票.",
                             "使用黃牛票."};
 const Texts kTicketArmed = {"암표가 사용되었습니다.\n목록을 드래그하여 원하는 예약모임을 선택해주세요.",
-                            "A ticket has been used.\nDrag the list and select the reservation meeting you want..",
-                            "ダフ屋が使われました.\nリストをドラッグしてご希望の予約会を選択してください.",
+                            "A ticket has been used.\nScroll the list and pick the booking you want.",
+                            "裏チケットを使いました。\nリストをドラッグして、ご希望の予約を選んでください。",
                             "使用黄牛票.\n拖曳列表选择您想要的预约聚会.", "使用黃牛票.\n拖曳列表選擇您想要的預約聚會."};
 
 using C = Counter;

@@ -24,12 +24,9 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr Color kWindowCream{0.99f, 0.95f, 0.87f, 1};
 constexpr Color kSlotBack{0.93f, 0.86f, 0.74f, 1};
-constexpr Color kGreen{0.55f, 0.75f, 0.35f, 1};
-constexpr Color kCloseRed{0.70f, 0.35f, 0.30f, 1};
-constexpr Color kDim{0, 0, 0, 0.55f};
-constexpr Color kHighlight{1, 1, 0.85f, 0.45f};
+// The bag lesson's glow is a little stronger than the kit's highlight.
+constexpr Color kBagLessonGlow{1, 1, 0.85f, 0.45f};
 
 // The tutorial's targets, in the units of their windows: the catnip slot at (-275, 250) and the use
 // button under (335, -265) in the bag; Hatu under (-230, 60) in the catnip pop-up; the bag button at
@@ -49,17 +46,6 @@ constexpr int kCatColumns = 5;
 constexpr Vec3 kBagButtonTarget{350, 768, 0};
 constexpr float kBagButtonTargetSize = 110;
 
-GameObject Dim(World& w, const std::string& name, GameObject parent, Vec3 at, Vec2 size, bool button) {
-  GameObject dim = Panel(w, name, parent, at, size, kDim);
-  if (button) {
-    dim.Add<platform::Button>();
-  } else {
-    NoTaps(dim);
-  }
-  dim.SetActive(false);
-  return dim;
-}
-
 GameObject Hand(World& w, const std::string& name, GameObject parent) {
   GameObject hand = Panel(w, name, parent, {0, 0, 0}, {140, 140}, kWhite, "Quest/Hand1");
   NoTaps(hand);
@@ -69,18 +55,14 @@ GameObject Hand(World& w, const std::string& name, GameObject parent) {
 }
 
 GameObject Frame(World& w, const std::string& name, GameObject parent) {
-  GameObject frame = Panel(w, name, parent, {0, 0, 0}, {100, 100}, kHighlight, "Quest/HighlightFrame");
+  GameObject frame = Panel(w, name, parent, {0, 0, 0}, {100, 100}, kBagLessonGlow, "Quest/HighlightFrame");
   NoTaps(frame);
   frame.SetActive(false);
   return frame;
 }
 
-GameObject CloseButton(World& w, const std::string& name, GameObject parent, Vec3 at) {
-  return ButtonBox(w, name, parent, at, {80, 80}, kCloseRed, "X");
-}
-
 void BuildBagWindow(World& w, GameObject canvas, BagManager& bag) {
-  bag.bagSet = Panel(w, "BagSet", canvas, {0, 0, 0}, {900, 1150}, kWindowCream);
+  bag.bagSet = WindowFrame(w, "BagSet", canvas, {0, 0, 0}, {900, 1150});
   Panel(w, "BagTitleImg", bag.bagSet, {0, 470, 0}, {120, 120}, kWhite, "UI/BagMenu");
   GameObject close = CloseButton(w, "BagSetExitBtn", bag.bagSet, {400, 525, 0});
   close.GetButton()->AddListener([&bag] { bag.BagSetUIExit(); });
@@ -111,7 +93,7 @@ void BuildBagWindow(World& w, GameObject canvas, BagManager& bag) {
   bag.bagDescPopup = Panel(w, "BagDescPopup", bag.bagSet, kDescPopupAt, {840, 320}, kWhite);
   bag.itemDescTxt = Label(w, "ItemDescTxt", bag.bagDescPopup, {-110, 50, 0}, {580, 180}, 30);
   bag.itemCntTxt = Label(w, "ItemCntTxt", bag.bagDescPopup, {-110, -100, 0}, {580, 60}, 30);
-  bag.itemUseBtn = ButtonBox(w, "ItemUseBtn", bag.bagDescPopup, kUseButtonAt, {200, 90}, kGreen, "Use");
+  bag.itemUseBtn = ButtonBox(w, "ItemUseBtn", bag.bagDescPopup, kUseButtonAt, {200, 90}, kGreenButton, "Use");
   bag.itemUseBtnTxt = bag.itemUseBtn.Find("ItemUseBtnTxt");
   bag.itemUseBtn.GetButton()->AddListener([&bag] { bag.BagItemUse(); });
   GameObject descClose = CloseButton(w, "BagDescPopupExitBtn", bag.bagDescPopup, {395, 130, 0});
@@ -126,19 +108,18 @@ void BuildBagWindow(World& w, GameObject canvas, BagManager& bag) {
 }
 
 void BuildNutrientDialog(World& w, GameObject canvas, BagManager& bag) {
-  bag.silverVineWaterPlusFadeBlackSet = Dim(w, "SilverVineWaterPlusFadeBlackSet", canvas, {0, 0, 0},
-                                            {platform::kCanvasWidth, platform::kCanvasHeight}, true);
+  bag.silverVineWaterPlusFadeBlackSet = WindowDim(w, "SilverVineWaterPlusFadeBlackSet", canvas, DimTaps::Button);
   bag.silverVineWaterPlusFadeBlackSet.GetButton()->AddListener([&bag] { bag.SilverVineWaterPlusSetUIExit(); });
-  bag.silverVineWaterPlusSet = Panel(w, "SilverVineWaterPlusSet", canvas, {0, 0, 0}, {720, 520}, kWindowCream);
+  bag.silverVineWaterPlusSet = WindowFrame(w, "SilverVineWaterPlusSet", canvas, {0, 0, 0}, {720, 520});
   Panel(w, "SilverVineWaterPlusImg", bag.silverVineWaterPlusSet, {0, 130, 0}, {150, 150}, kWhite, "Goods/SilverVineWater");
   bag.silverVineWaterPlusMinusBtn[1] =
-      ButtonBox(w, "SilverVineWaterMinusBtn", bag.silverVineWaterPlusSet, {-220, -40, 0}, {100, 100}, kGreen, "-");
+      ButtonBox(w, "SilverVineWaterMinusBtn", bag.silverVineWaterPlusSet, {-220, -40, 0}, {100, 100}, kGreenButton, "-");
   bag.silverVineWaterPlusMinusCntTxt = Label(w, "SilverVineWaterPlusMinusCntTxt", bag.silverVineWaterPlusSet,
                                              {0, -40, 0}, {300, 90}, 44, kInk, "0 / 0");
   bag.silverVineWaterPlusMinusBtn[0] =
-      ButtonBox(w, "SilverVineWaterPlusBtn", bag.silverVineWaterPlusSet, {220, -40, 0}, {100, 100}, kGreen, "+");
+      ButtonBox(w, "SilverVineWaterPlusBtn", bag.silverVineWaterPlusSet, {220, -40, 0}, {100, 100}, kGreenButton, "+");
   bag.silverVineWaterPlusBtn =
-      ButtonBox(w, "SilverVineWaterConfirmBtn", bag.silverVineWaterPlusSet, {0, -190, 0}, {260, 90}, kGreen, "OK");
+      ButtonBox(w, "SilverVineWaterConfirmBtn", bag.silverVineWaterPlusSet, {0, -190, 0}, {260, 90}, kGreenButton, "OK");
   GameObject close = CloseButton(w, "SilverVineWaterPlusExitBtn", bag.silverVineWaterPlusSet, {320, 220, 0});
   for (int i = 0; i < 2; ++i)
     bag.silverVineWaterPlusMinusBtn[static_cast<size_t>(i)].GetButton()->AddListener([&bag, i] { bag.SilverVineWaterPlusMinus(i); });
@@ -146,23 +127,21 @@ void BuildNutrientDialog(World& w, GameObject canvas, BagManager& bag) {
   close.GetButton()->AddListener([&bag] { bag.SilverVineWaterPlusSetUIExit(); });
   bag.silverVineWaterPlusSet.SetActive(false);
 
-  bag.silverVineWaterPlusSucessFadeBlack = Dim(w, "SilverVineWaterPlusSucessFadeBlack", canvas, {0, 0, 0},
-                                               {platform::kCanvasWidth, platform::kCanvasHeight}, false);
-  bag.silverVineWaterPlusSucess = Panel(w, "SilverVineWaterPlusSucess", canvas, {0, 0, 0}, {600, 460}, kWindowCream);
+  bag.silverVineWaterPlusSucessFadeBlack = WindowDim(w, "SilverVineWaterPlusSucessFadeBlack", canvas, DimTaps::PassThrough);
+  bag.silverVineWaterPlusSucess = WindowFrame(w, "SilverVineWaterPlusSucess", canvas, {0, 0, 0}, {600, 460});
   Panel(w, "SilverVineWaterSucessImg", bag.silverVineWaterPlusSucess, {-60, 60, 0}, {140, 140}, kWhite, "UI/WaterCan");
   bag.silverVineWaterPlusSucessCnt =
       Label(w, "SilverVineWaterPlusSucessCnt", bag.silverVineWaterPlusSucess, {90, 60, 0}, {180, 80}, 48);
   GameObject ok = ButtonBox(w, "SilverVineWaterSucessBtn", bag.silverVineWaterPlusSucess, {0, -140, 0}, {240, 90},
-                            kGreen, "OK");
+                            kGreenButton, "OK");
   ok.GetButton()->AddListener([&bag] { bag.SilverVineWaterPlusConFirm(); });
   bag.silverVineWaterPlusSucess.SetActive(false);
 }
 
 void BuildCatNipPopup(World& w, GameObject canvas, BagManager& bag, const std::string& language) {
-  bag.catNipUseFadeBlack = Dim(w, "CatNipUseFadeBlack", canvas, {0, 0, 0},
-                               {platform::kCanvasWidth, platform::kCanvasHeight}, true);
+  bag.catNipUseFadeBlack = WindowDim(w, "CatNipUseFadeBlack", canvas, DimTaps::Button);
   bag.catNipUseFadeBlack.GetButton()->AddListener([&bag] { bag.CatNipUsePopupExit(); });
-  bag.catNipUsePopup = Panel(w, "CatNipUsePopup", canvas, {0, 0, 0}, {800, 1700}, kWindowCream);
+  bag.catNipUsePopup = WindowFrame(w, "CatNipUsePopup", canvas, {0, 0, 0}, {800, 1700});
   Panel(w, "CatNipUseTitleImg", bag.catNipUsePopup, {0, 700, 0}, {130, 130}, kWhite, "Goods/CatNip");
   GameObject header = Label(w, "CatNipUseHeaderTxt", bag.catNipUsePopup, {0, 520, 0}, {700, 160}, 32);
   // The catnip's own description heads the list.
@@ -228,8 +207,7 @@ GameObject BuildBagButton(World& w, GameObject topBar, BagManager& bag) {
 void BuildTutorialLayer(World& w, BagManager& bag, GameObject bagButton) {
   GameObject owner = bagButton.parent();
   // The dim covers the whole canvas but lies under the bag button, which stays in sight and in reach.
-  bag.tutorialBlack = Dim(w, "BagTutorialBlack", owner, owner.position() * -1.0f,
-                          {platform::kCanvasWidth, platform::kCanvasHeight}, false);
+  bag.tutorialBlack = WindowDim(w, "BagTutorialBlack", owner, DimTaps::PassThrough, {platform::kCanvasWidth, platform::kCanvasHeight}, owner.position() * -1.0f);
   bag.tutorialBlack.SetSiblingIndex(bagButton.GetSiblingIndex());
   const float scale = bagButton.sizeDelta().x / kBagButtonTargetSize;
   GameObject layer = w.Create("BagTutorialLayer", owner);
@@ -241,11 +219,11 @@ void BuildTutorialLayer(World& w, BagManager& bag, GameObject bagButton) {
 }
 
 void BuildRewardPopup(World& w, GameObject canvas, BagManager& bag) {
-  bag.catNipRewardPopup = Panel(w, "CatNipRewardPopup", canvas, {0, 100, 0}, {640, 520}, kWindowCream);
+  bag.catNipRewardPopup = WindowFrame(w, "CatNipRewardPopup", canvas, {0, 100, 0}, {640, 520});
   bag.catNipRewardImg = Panel(w, "CatNipRewardImg", bag.catNipRewardPopup, {0, 60, 0}, {180, 180}, kWhite, "Goods/CatNip");
   NoTaps(bag.catNipRewardImg);
   Label(w, "CatNipRewardCntTxt", bag.catNipRewardPopup, {120, -20, 0}, {120, 60}, 44, kInk, "x3");
-  bag.catNipRewardBtn = ButtonBox(w, "CatNipRewardBtn", bag.catNipRewardPopup, {0, -170, 0}, {260, 90}, kGreen, "OK");
+  bag.catNipRewardBtn = ButtonBox(w, "CatNipRewardBtn", bag.catNipRewardPopup, {0, -170, 0}, {260, 90}, kGreenButton, "OK");
   bag.catNipRewardBtn.GetButton()->AddListener([&bag] { bag.CatNipTutoRewardGet(); });
   bag.catNipRewardPopup.SetActive(false);
 }

@@ -29,14 +29,9 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr Color kWindowCream{0.99f, 0.95f, 0.87f, 1};
 constexpr Color kListBack{0.95f, 0.89f, 0.78f, 1};
-constexpr Color kEntryBack{1, 0.98f, 0.93f, 1};
 constexpr Color kTabOff{0.80f, 0.68f, 0.52f, 1};
 constexpr Color kTabOn{0.98f, 0.72f, 0.30f, 1};
-constexpr Color kGreenButton{0.55f, 0.75f, 0.35f, 1};
-constexpr Color kRedButton{0.85f, 0.38f, 0.32f, 1};
-constexpr Color kDim{0, 0, 0, 0.55f};
 constexpr Color kPriceInk{0.55f, 0.33f, 0.05f, 1};
 
 // The list: three entries a row under the viewport's top edge.
@@ -89,7 +84,7 @@ void BuildList(World& w, GameObject parent, ItemManager& items, const ListParts&
     const int index = static_cast<int>(i);
     const std::string id = std::to_string((*list.rows)[i].itemID);
     const Vec3 at{kColumnX[i % 3], -(static_cast<float>(i / 3) * kEntryH + kEntryH / 2 + 10), 0};
-    GameObject entry = Panel(w, "ShopEntry" + id, *content, at, {kEntryW - 14, kEntryH - 14}, kEntryBack);
+    GameObject entry = Panel(w, "ShopEntry" + id, *content, at, {kEntryW - 14, kEntryH - 14}, kEntryCream);
     NoTaps(entry);
     GameObject icon = Panel(w, "ShopIcon" + id, entry, {0, 45, 0}, {210, 210}, kWhite);
     icon.Add<platform::Button>().AddListener([m, f = list.buy, index] { (m->*f)(index); });
@@ -168,10 +163,10 @@ void BuildUpgradePopUp(World& w, GameObject canvas, ItemManager& items, SceneCon
   // The lists are laid out from the catalogue's tables; the manager fills them when the scene is created.
   ItemCatalogue catalogue;
   BuildItemCatalogue(catalogue);
-  GameObject window = Panel(w, "CommonUpgradePopUp", canvas, {0, -40, 0}, {1020, 1620}, kWindowCream);
+  GameObject window = WindowFrame(w, "CommonUpgradePopUp", canvas, {0, -40, 0}, {1020, 1620});
   items.commonUpgradePopUp = window;
   ItemManager* m = &items;
-  ButtonBox(w, "CommonUpgradePopUpExitBtn", window, {440, 740, 0}, {100, 100}, kRedButton, "X")
+  CloseButton(w, "CommonUpgradePopUpExitBtn", window, {440, 740, 0}, {100, 100}, kRedButton)
       .GetButton()
       ->AddListener([m] { m->FadeBlickExit(); });
 
@@ -257,9 +252,9 @@ void BuildItemPopUp(World& w, GameObject canvas, ItemManager& items) {
   items.buyPopupFadeBlack.Add<platform::Button>();  // takes the taps behind the pop-up
   items.buyPopupFadeBlack.SetActive(false);
 
-  GameObject p = Panel(w, "BuyPopUpSet", canvas, {0, 20, 0}, {880, 1220}, kWindowCream);
+  GameObject p = WindowFrame(w, "BuyPopUpSet", canvas, {0, 20, 0}, {880, 1220});
   items.buyPopUpSet = p;
-  ButtonBox(w, "BuyPopUpExitBtn", p, {380, 550, 0}, {90, 90}, kRedButton, "X").GetButton()->AddListener([m] {
+  CloseButton(w, "BuyPopUpExitBtn", p, {380, 550, 0}, {90, 90}, kRedButton).GetButton()->AddListener([m] {
     m->ItemPopUpExit();
   });
   items.buyPopUpItemImg = Panel(w, "BuyPopUpItemImg", p, {0, 380, 0}, {280, 280}, kWhite);

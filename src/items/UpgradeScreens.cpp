@@ -22,13 +22,7 @@ using upgrade_tables::Five;
 
 namespace {
 
-constexpr Color kWindowCream{0.99f, 0.95f, 0.87f, 1};
-constexpr Color kTabOn{0.58f, 0.40f, 0.26f, 1};
 constexpr Color kTabOff{0.86f, 0.74f, 0.58f, 1};
-constexpr Color kGreen{0.55f, 0.75f, 0.35f, 1};
-constexpr Color kOrange{0.95f, 0.62f, 0.25f, 1};
-constexpr Color kCloseRed{0.70f, 0.35f, 0.30f, 1};
-constexpr Color kDim{0, 0, 0, 0.55f};
 constexpr Color kEntry{0.95f, 0.88f, 0.76f, 1};
 
 // The rooms' pictures, plain and in the hanok style, by background index.
@@ -44,7 +38,7 @@ void TabPair(World& w, const std::string& name, GameObject parent, Vec3 at, Vec2
              std::vector<GameObject>& pair, size_t selectedLook) {
   for (size_t look = 0; look < 2; ++look) {
     const bool selected = look == selectedLook;
-    pair[look] = ButtonBox(w, name + (selected ? "On" : "Off"), parent, at, size, selected ? kTabOn : kTabOff, caption);
+    pair[look] = ButtonBox(w, name + (selected ? "On" : "Off"), parent, at, size, selected ? kBrown : kTabOff, caption);
   }
 }
 
@@ -69,7 +63,7 @@ void BuildSpecialEntries(World& w, GameObject page, ItemManager& items, const st
 }
 
 void BuildSpecialPopup(World& w, GameObject canvas, ItemManager& items, const std::string& language) {
-  GameObject popup = Panel(w, "SpecialBuyPopUpSet", canvas, {0, 0, 0}, {860, 1160}, kWindowCream);
+  GameObject popup = WindowFrame(w, "SpecialBuyPopUpSet", canvas, {0, 0, 0}, {860, 1160});
   items.specialBuyPopUpSet = popup;
   items.specialDescPopupImg = Panel(w, "SpecialDescPopupImg", popup, {0, 270, 0}, {340, 560}, kWhite);
   items.specialDescPopupImg.GetImage()->raycastTarget = false;
@@ -78,7 +72,7 @@ void BuildSpecialPopup(World& w, GameObject canvas, ItemManager& items, const st
   items.specialItemCondition = Label(w, "SpecialItemCondition", popup, {0, -250, 0}, {780, 50}, 30, {0.85f, 0.2f, 0.2f, 1});
   items.specialBuyPriceTxt = Label(w, "SpecialBuyPriceTxt", popup, {60, -320, 0}, {200, 60}, 38, kInk, upgrade_tables::kPriceText);
   Panel(w, "SpecialBuyPriceIcon", popup, {-60, -320, 0}, {60, 60}, kWhite, "UI/FishCan").GetImage()->raycastTarget = false;
-  items.specialBuyBtn = ButtonBox(w, "SpecialBuyBtn", popup, {0, -450, 0}, {300, 100}, kGreen, Word(upgrade_tables::kBuyLabel, language));
+  items.specialBuyBtn = ButtonBox(w, "SpecialBuyBtn", popup, {0, -450, 0}, {300, 100}, kGreenButton, Word(upgrade_tables::kBuyLabel, language));
   items.specialBuyBtnTxt = items.specialBuyBtn.Find("SpecialBuyBtnTxt");
   items.specialBuyBtn.GetButton()->AddListener([&items] { items.SpecialItemBuy(); });
   items.specialBackBtn[0] = ButtonBox(w, "SpecialBackBtn0", popup, {-190, -450, 0}, {300, 100}, kTabOff,
@@ -92,7 +86,7 @@ void BuildSpecialPopup(World& w, GameObject canvas, ItemManager& items, const st
   items.lookAheadBtn = ButtonBox(w, "LookAheadBtn", popup, {-290, -320, 0}, {220, 80}, kOrange,
                                  Word(upgrade_tables::kPreviewLabel, language));
   items.lookAheadBtn.GetButton()->AddListener([&items] { items.LookAheadCashItemBackGround(); });
-  GameObject close = ButtonBox(w, "SpecialBuyPopUpExitBtn", popup, {390, 540, 0}, {80, 80}, kCloseRed, "X");
+  GameObject close = CloseButton(w, "SpecialBuyPopUpExitBtn", popup, {390, 540, 0});
   close.GetButton()->AddListener([&items] { items.ItemPopUpExit(); });
   popup.SetLocalScale(0.0f);
   popup.SetActive(false);
@@ -109,9 +103,9 @@ void BuildHelp(World& w, GameObject canvas, ItemManager& items, const std::strin
                                      {platform::kCanvasWidth, platform::kCanvasHeight}, kDim);
   items.questionSetFadeBlack.Add<platform::Button>().AddListener([&items] { items.QuestionSetUIExit(); });
   items.questionSetFadeBlack.SetActive(false);
-  items.questionSet = Panel(w, "QuestionSet", canvas, {0, 0, 0}, {840, 600}, kWindowCream);
+  items.questionSet = WindowFrame(w, "QuestionSet", canvas, {0, 0, 0}, {840, 600});
   Label(w, "QuestionSetTxt", items.questionSet, {0, 40, 0}, {760, 400}, 34, kInk, Word(upgrade_tables::kHelpText, language));
-  GameObject ok = ButtonBox(w, "QuestionSetExitBtn", items.questionSet, {0, -220, 0}, {240, 90}, kGreen, "OK");
+  GameObject ok = ButtonBox(w, "QuestionSetExitBtn", items.questionSet, {0, -220, 0}, {240, 90}, kGreenButton, "OK");
   ok.GetButton()->AddListener([&items] { items.QuestionSetUIExit(); });
   items.questionSet.SetActive(false);
 }

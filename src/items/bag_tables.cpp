@@ -52,7 +52,7 @@ constexpr const char* kLangKeys[5] = {"ko", "en", "ja", "zh_hans", "zh_hant"};
 
 }  // namespace
 
-const Five kCountLabel = {"보유 갯수 : ", "The Number : ", "保有数 : ", "持有数量 : ", "持有數量 : "};
+const Five kCountLabel = {"보유 갯수 : ", "You have: ", "保有数 : ", "持有数量 : ", "持有數量 : "};
 const Five kUseLabel = {"사용하기", "Use", "使用", "使用", "使用"};
 const Five kEmptyBagLine = {"가방이 비어 있다냥.\n상점과 미션에서 아이템을 얻을 수 있다냥~",
                             "Your bag is empty, meow.\nItems come from the shop and from missions.",

@@ -22,10 +22,6 @@ namespace f = fishing_tables;
 namespace {
 
 constexpr Color kPond{0.55f, 0.78f, 0.90f, 1};
-constexpr Color kCloseRed{0.70f, 0.35f, 0.30f, 1};
-constexpr Color kOrange{0.90f, 0.55f, 0.30f, 1};
-constexpr Color kSlot{0.98f, 0.94f, 0.86f, 1};
-constexpr Color kReasonRed{0.75f, 0.20f, 0.15f, 1};
 
 GameObject Picture(World& w, const std::string& name, GameObject parent, Vec3 at, platform::Vec2 size,
                    const std::string& sprite) {
@@ -36,12 +32,12 @@ GameObject Picture(World& w, const std::string& name, GameObject parent, Vec3 at
 
 // The hearts, the refill button and the coins along the top of the window.
 void BuildTopRow(World& w, GameObject back, FishGameManager& m) {
-  GameObject hearts = Panel(w, "FishHeartBack", back, {-260, 640, 0}, {380, 100}, kSlot);
+  GameObject hearts = Panel(w, "FishHeartBack", back, {-260, 640, 0}, {380, 100}, kSlotCream);
   Picture(w, "FishHeartIcon", hearts, {-130, 0, 0}, {70, 70}, "UI/Heart");
   m.heartTxt.push_back(Label(w, "FishGameHeartTxt", hearts, {20, 0, 0}, {200, 70}, 40, kInk, "2 / 2"));
-  m.heartPlusBtn = ButtonBox(w, "FishHeartPlusBtn", back, {-10, 640, 0}, {90, 90}, kOrange, "+");
+  m.heartPlusBtn = ButtonBox(w, "FishHeartPlusBtn", back, {-10, 640, 0}, {90, 90}, kGameOrange, "+");
   m.heartPlusBtn.GetButton()->AddListener([&m] { m.MIniGameHeartPlusUICall(); });
-  m.coinSet = Panel(w, "FishCoinSet", back, {280, 640, 0}, {380, 100}, kSlot);
+  m.coinSet = Panel(w, "FishCoinSet", back, {280, 640, 0}, {380, 100}, kSlotCream);
   Picture(w, "FishCoinIcon", m.coinSet, {-130, 0, 0}, {70, 70}, "Fish/Coin");
   m.coinTxt = Label(w, "FishCoinTxt", m.coinSet, {30, 0, 0}, {260, 70}, 40, kInk, "0");
 }
@@ -60,7 +56,7 @@ void BuildPond(World& w, GameObject back, FishGameManager& m, const std::string&
   m.roundTxt.SetActive(false);
   m.fishReadyStartTxt = Label(w, "FishReadyStartTxt", back, {0, 330, 0}, {800, 110}, 70, kInk, "");
   m.fishReadyStartTxt.SetActive(false);
-  m.fishTimeImg = Panel(w, "FishTimeImg", back, {60, 520, 0}, {260, 90}, kSlot);
+  m.fishTimeImg = Panel(w, "FishTimeImg", back, {60, 520, 0}, {260, 90}, kSlotCream);
   NoTaps(m.fishTimeImg);
   m.fishTimer = Label(w, "FishTimer", m.fishTimeImg, {0, 0, 0}, {240, 80}, 48, kInk, "");
   m.fishTimeImg.SetActive(false);
@@ -78,7 +74,7 @@ void BuildPond(World& w, GameObject back, FishGameManager& m, const std::string&
                            f::Word(f::kPullLabel, language));
   m.fishingBtn.GetButton()->AddListener([&m] { m.FishingClick(); });
   m.fishingBtn.SetActive(false);
-  m.fishingAttckBtn = ButtonBox(w, "FishingAttckBtn", back, {330, -620, 0}, {200, 200}, kOrange, {}, f::kSkillSprite[3]);
+  m.fishingAttckBtn = ButtonBox(w, "FishingAttckBtn", back, {330, -620, 0}, {200, 200}, kGameOrange, {}, f::kSkillSprite[3]);
   m.fishingAttckBtn.GetButton()->AddListener([&m] { m.FishingAttck(); });
   m.fishingAttckCntTxt = Label(w, "FishingAttckCntTxt", m.fishingAttckBtn, {0, -125, 0}, {180, 44}, 32, kInk, "0 / 3");
   m.fishingAttckBtn.SetActive(false);
@@ -92,7 +88,7 @@ void BuildStartScreen(World& w, GameObject back, FishGameManager& m, const std::
   for (int i = 0; i < f::kSkills; ++i) {
     const size_t s = static_cast<size_t>(i);
     GameObject b = ButtonBox(w, "FishSkillBtn" + std::to_string(i), m.shopSkillSet, {-360 + 240.0f * i, 130, 0},
-                             {200, 200}, kSlot, {}, f::kSkillSprite[s]);
+                             {200, 200}, kSlotCream, {}, f::kSkillSprite[s]);
     b.GetButton()->AddListener([&m, i] { m.SkillShopUICall(i); });
     Label(w, "FishSkillBtnName" + std::to_string(i), b, {0, -122, 0}, {230, 40}, 26, kInk,
           f::Word(f::kSkillName[s], language));
@@ -103,7 +99,7 @@ void BuildStartScreen(World& w, GameObject back, FishGameManager& m, const std::
   Picture(w, "FishGameStartHeart", m.fishGameStartBtn, {-180, 0, 0}, {60, 60}, "UI/Heart");
   m.fishGameStartBtn.GetButton()->AddListener([&m] { m.FishGameStart(); });
   m.startBtn = m.fishGameStartBtn;
-  GameObject close = ButtonBox(w, "FishGameExitBtn", m.startResultBtn[0], {320, -120, 0}, {200, 130}, kCloseRed, "X");
+  GameObject close = CloseButton(w, "FishGameExitBtn", m.startResultBtn[0], {320, -120, 0}, {200, 130});
   close.GetButton()->AddListener([&m] { m.FishGameUIExit(); });
   m.noHeartTxt = Label(w, "FishNoHeartTxt", m.startResultBtn[0], {0, -222, 0}, {960, 44}, 28, kReasonRed,
                        f::Word(f::kNoHearts, language));
@@ -114,7 +110,7 @@ void BuildResultScreen(World& w, GameObject back, GameObject canvas, FishGameMan
   BuildArcadeRewardBoxes(w, back, canvas, m, "Fish", language);
   m.rewardSet.SetLocalPosition({0, 20, 0});  // clear of the start screen's panel below
   m.gameRoundSet[1] = m.rewardSet;
-  m.startResultBtn[1] = Panel(w, "FishResultButtons", back, {0, 470, 0}, {860, 120}, kSlot);
+  m.startResultBtn[1] = Panel(w, "FishResultButtons", back, {0, 470, 0}, {860, 120}, kSlotCream);
   NoTaps(m.startResultBtn[1]);
   Label(w, "FishResultTitleTxt", m.startResultBtn[1], {0, 25, 0}, {800, 60}, 40, kInk,
         f::Word(f::kResultTitle, language));
@@ -124,12 +120,12 @@ void BuildResultScreen(World& w, GameObject back, GameObject canvas, FishGameMan
 
 void BuildSkillShop(World& w, GameObject canvas, FishGameManager& m) {
   m.skillShopFadeBlack = WindowDim(w, "FishSkillShopFadeBlack", canvas);
-  m.skillShop = Panel(w, "FishSkillShop", canvas, {0, 0, 0}, {760, 820}, kWindowCream);
+  m.skillShop = WindowFrame(w, "FishSkillShop", canvas, {0, 0, 0}, {760, 820});
   m.skillImg = Picture(w, "FishSkillImg", m.skillShop, {0, 250, 0}, {180, 180}, f::kSkillSprite[0]);
   m.skillNameTxt = Label(w, "FishSkillNameTxt", m.skillShop, {0, 110, 0}, {700, 70}, 44);
   m.skillDescTxt = Label(w, "FishSkillDescTxt", m.skillShop, {0, 20, 0}, {700, 100}, 30);
   m.nowLevelTxt = Label(w, "FishNowLevelTxt", m.skillShop, {0, -70, 0}, {700, 60}, 36);
-  GameObject price = Panel(w, "FishSkillMoneyBack", m.skillShop, {0, -150, 0}, {320, 70}, kSlot);
+  GameObject price = Panel(w, "FishSkillMoneyBack", m.skillShop, {0, -150, 0}, {320, 70}, kSlotCream);
   Picture(w, "FishSkillMoneyIcon", price, {-120, 0, 0}, {54, 54}, "Fish/Coin");
   m.skillMoneyTxt = Label(w, "FishSkillMoneyTxt", price, {30, 0, 0}, {230, 60}, 34);
   m.skillLevelUpBtn = ButtonBox(w, "FishSkillLevelUpBtn", m.skillShop, {0, -270, 0}, {420, 120}, kGreenButton, " ");
@@ -137,7 +133,7 @@ void BuildSkillShop(World& w, GameObject canvas, FishGameManager& m) {
   m.skillLevelUpBtn.GetButton()->AddListener([&m] { m.SkillLevelUp(); });
   m.skillReasonTxt = Label(w, "FishSkillReasonTxt", m.skillShop, {0, -360, 0}, {700, 50}, 30, kReasonRed);
   m.skillReasonTxt.SetActive(false);
-  GameObject close = ButtonBox(w, "FishSkillShopExitBtn", m.skillShop, {330, 360, 0}, {80, 80}, kCloseRed, "X");
+  GameObject close = CloseButton(w, "FishSkillShopExitBtn", m.skillShop, {330, 360, 0});
   close.GetButton()->AddListener([&m] { m.SkillShopUIExit(); });
   m.skillShop.SetActive(false);
 }

@@ -32,23 +32,15 @@ namespace t = arcade_tables;
 
 namespace {
 
-constexpr Color kCloseRed{0.70f, 0.35f, 0.30f, 1};
-constexpr Color kOrange{0.90f, 0.55f, 0.30f, 1};
-constexpr Color kCard{0.99f, 0.95f, 0.87f, 1};
-constexpr Color kReasonRed{0.75f, 0.20f, 0.15f, 1};
 constexpr std::array<Vec3, t::kSlots> kCardAt = {{{-220, 300, 0}, {220, 300, 0}, {-220, -120, 0}, {220, -120, 0}}};
 constexpr platform::Vec2 kCardSize{360, 390};
 const t::Five kPlayLabel = {"플레이", "Play", "プレイ", "开始游戏", "開始遊戲"};
-
-GameObject Close(World& w, const std::string& name, GameObject parent, Vec3 at) {
-  return ButtonBox(w, name, parent, at, {80, 80}, kCloseRed, "X");
-}
 
 void BuildSlot(World& w, GameObject hub, MiniGameManager& m, int index, const std::string& language) {
   const size_t i = static_cast<size_t>(index);
   const t::Slot& slot = t::kSlotTable[i];
   const std::string n = std::to_string(index);
-  GameObject card = Panel(w, "MiniGameCard" + n, hub, kCardAt[i], kCardSize, kCard);
+  GameObject card = WindowFrame(w, "MiniGameCard" + n, hub, kCardAt[i], kCardSize);
   NoTaps(card);
   GameObject icon = Panel(w, "MiniGameIcon" + n, card, {0, 70, 0}, {180, 180}, kWhite, std::string("Minigame/") + slot.game);
   NoTaps(icon);
@@ -95,7 +87,7 @@ void BuildHub(World& w, SceneContext& scene, MiniGameManager& m, const std::stri
 
 void BuildUnlockDialog(World& w, GameObject canvas, MiniGameManager& m) {
   m.miniGameOpenUIFadeBlack = WindowDim(w, "MiniGameOpenUIFadeBlack", canvas);
-  m.miniGameOpenUISet = Panel(w, "MiniGameOpenUISet", canvas, {0, 0, 0}, {780, 560}, kWindowCream);
+  m.miniGameOpenUISet = WindowFrame(w, "MiniGameOpenUISet", canvas, {0, 0, 0}, {780, 560});
   m.miniGameOpenUITitleTxt = Label(w, "MiniGameOpenUITitleTxt", m.miniGameOpenUISet, {0, 150, 0}, {720, 120}, 40);
   GameObject confirm = ButtonBox(w, "MiniGameLockOpenBtn", m.miniGameOpenUISet, {0, -60, 0}, {440, 120}, kGreenButton, " ");
   m.miniGameOpenBtnTxt = confirm.Find("MiniGameLockOpenBtnTxt");
@@ -103,7 +95,7 @@ void BuildUnlockDialog(World& w, GameObject canvas, MiniGameManager& m) {
   m.miniGameOpenUIReasonTxt = Label(w, "MiniGameOpenUIReasonTxt", m.miniGameOpenUISet, {0, -180, 0}, {720, 56}, 32,
                                     kReasonRed);
   m.miniGameOpenUIReasonTxt.SetActive(false);
-  GameObject close = Close(w, "MiniGameOpenUIExitBtn", m.miniGameOpenUISet, {350, 240, 0});
+  GameObject close = CloseButton(w, "MiniGameOpenUIExitBtn", m.miniGameOpenUISet, {350, 240, 0});
   close.GetButton()->AddListener([&m] { m.MiniGameOpenUIExit(); });
   m.miniGameOpenUISet.SetActive(false);
 }
@@ -160,19 +152,19 @@ void BuildDdongWindow(World& w, GameObject canvas, MiniGameManager& m, DdongVoid
   d.panel = Panel(w, "DdongPanel", m.ddongGameSet, {0, 0, 0}, {platform::kCanvasWidth, 1680}, {0, 0, 0, 0.35f});
   GameObject title = Panel(w, "DdongTitleImg", d.panel, {0, 620, 0}, {200, 200}, kWhite, "Minigame/Ddong");
   NoTaps(title);
-  GameObject close = Close(w, "DdongExitBtn", d.panel, {460, 720, 0});
+  GameObject close = CloseButton(w, "DdongExitBtn", d.panel, {460, 720, 0});
   close.GetButton()->AddListener([&m] { m.MiniGameUiExit(); });
-  GameObject heartBack = Panel(w, "DdongHeartBack", d.panel, {-120, 440, 0}, {360, 100}, kCard);
+  GameObject heartBack = WindowFrame(w, "DdongHeartBack", d.panel, {-120, 440, 0}, {360, 100});
   GameObject heartIcon = Panel(w, "DdongHeartIcon", heartBack, {-130, 0, 0}, {70, 70}, kWhite, "UI/Heart");
   NoTaps(heartIcon);
   m.ddongGameHeartTxt = Label(w, "DdongGameHeartTxt", heartBack, {30, 12, 0}, {240, 56}, 38, kInk, "2 / 2");
   d.heartTxt.push_back(m.ddongGameHeartTxt);
   d.heartTimeCheckTxt = Label(w, "DdongHeartTimeCheckTxt", heartBack, {30, -32, 0}, {240, 34}, 24, kInk);
   d.heartTimeCheckTxt.SetActive(false);
-  d.heartPlusBtn = ButtonBox(w, "DdongHeartPlusBtn", d.panel, {130, 440, 0}, {100, 100}, kOrange, "+");
+  d.heartPlusBtn = ButtonBox(w, "DdongHeartPlusBtn", d.panel, {130, 440, 0}, {100, 100}, kGameOrange, "+");
   d.heartPlusBtn.GetButton()->AddListener([&d] { d.MIniGameHeartPlusUICall(); });
 
-  d.bestScoreSet = Panel(w, "DdongBestScoreSet", d.panel, {0, 260, 0}, {600, 160}, kCard);
+  d.bestScoreSet = WindowFrame(w, "DdongBestScoreSet", d.panel, {0, 260, 0}, {600, 160});
   Label(w, "DdongBestScoreTitle", d.bestScoreSet, {0, 40, 0}, {560, 60}, 34, kInk, t::Word(t::kBestScoreLabel, language));
   d.bestScore = Label(w, "DdongBestScoreTxt", d.bestScoreSet, {0, -30, 0}, {560, 70}, 52, kInk, "0");
   d.nowScoreSet = Panel(w, "DdongNowScoreSet", d.panel, {0, 400, 0}, {0, 0}, {0, 0, 0, 0});
@@ -200,7 +192,7 @@ void BuildDdongWindow(World& w, GameObject canvas, MiniGameManager& m, DdongVoid
 void BuildArcadeHeartPlus(World& w, GameObject canvas, ArcadeGameManager& game, const std::string& prefix,
                           const std::string& language) {
   game.heartPlusFadeBlack = WindowDim(w, prefix + "HeartPlusFadeBlack", canvas);
-  game.heartPlusSet = Panel(w, prefix + "HeartPlusSet", canvas, {0, 0, 0}, {720, 520}, kWindowCream);
+  game.heartPlusSet = WindowFrame(w, prefix + "HeartPlusSet", canvas, {0, 0, 0}, {720, 520});
   Label(w, prefix + "HeartPlusTitleTxt", game.heartPlusSet, {0, 180, 0}, {600, 80}, 44, kInk,
         t::Word(t::kHeartPlusTitle, language));
   GameObject heart = Panel(w, prefix + "HeartPlusImg", game.heartPlusSet, {0, 60, 0}, {120, 120}, kWhite, "UI/Heart");
@@ -210,14 +202,14 @@ void BuildArcadeHeartPlus(World& w, GameObject canvas, ArcadeGameManager& game, 
   GameObject ok = ButtonBox(w, prefix + "HeartPlusOkBtn", game.heartPlusSet, {0, -160, 0}, {300, 110}, kGreenButton,
                             t::Word(t::kHeartPlusConfirm, language));
   ok.GetButton()->AddListener([&game] { game.MiniGameHeartPlus(); });
-  GameObject close = Close(w, prefix + "HeartPlusExitBtn", game.heartPlusSet, {320, 220, 0});
+  GameObject close = CloseButton(w, prefix + "HeartPlusExitBtn", game.heartPlusSet, {320, 220, 0});
   close.GetButton()->AddListener([&game] { game.MIniGameHeartPlusUIExit(); });
   game.heartPlusSet.SetActive(false);
 }
 
 void BuildArcadeRewardBoxes(World& w, GameObject parent, GameObject canvas, ArcadeGameManager& game,
                             const std::string& prefix, const std::string& language) {
-  game.rewardSet = Panel(w, prefix + "RewardSet", parent, {0, -200, 0}, {960, 700}, kWindowCream);
+  game.rewardSet = WindowFrame(w, prefix + "RewardSet", parent, {0, -200, 0}, {960, 700});
   Label(w, prefix + "RewardTitleTxt", game.rewardSet, {0, 270, 0}, {800, 70}, 42, kInk,
         t::Word(t::kPickBoxText, language));
   for (size_t i = 0; i < t::kBoxes; ++i) {
@@ -235,7 +227,7 @@ void BuildArcadeRewardBoxes(World& w, GameObject parent, GameObject canvas, Arca
     prize.SetActive(false);
   }
   game.onePlusSelectBtn = ButtonBox(w, prefix + "OnePlusSelectBtn", game.rewardSet, {-180, -240, 0}, {300, 110},
-                                    kOrange, t::Word(t::kOneMoreLabel, language));
+                                    kGameOrange, t::Word(t::kOneMoreLabel, language));
   game.onePlusSelectBtn.GetButton()->AddListener([&game] { game.RewardBoxOnePlusSelect(); });
   game.rewardGetBtn = ButtonBox(w, prefix + "RewardGetBtn", game.rewardSet, {180, -240, 0}, {300, 110}, kGreenButton,
                                 t::Word(t::kCollectLabel, language));
@@ -252,14 +244,14 @@ void BuildArcadeRewardBoxes(World& w, GameObject parent, GameObject canvas, Arca
 GameObject BuildArcadeCounterBar(World& w, GameObject window, ArcadeGameManager& game, const std::string& prefix) {
   constexpr Color kBar{0.42f, 0.27f, 0.17f, 0.92f};
   GameObject bar = Panel(w, prefix + "CounterBar", window, {0, 900, 0}, {platform::kCanvasWidth, 120}, kBar);
-  GameObject money = Panel(w, prefix + "MoneyBack", bar, {-330, 0, 0}, {360, 80}, kCard);
+  GameObject money = WindowFrame(w, prefix + "MoneyBack", bar, {-330, 0, 0}, {360, 80});
   GameObject coin = Panel(w, prefix + "MoneyIcon", money, {-150, 0, 0}, {64, 64}, kWhite, "UI/Coin");
   NoTaps(coin);
   game.moneyCounterTxt = Label(w, prefix + "MoneyTxt", money, {30, 0, 0}, {280, 70}, 40, kInk, "0");
-  GameObject bag = Panel(w, prefix + "BagBack", bar, {20, 0, 0}, {300, 80}, kCard);
+  GameObject bag = WindowFrame(w, prefix + "BagBack", bar, {20, 0, 0}, {300, 80});
   GameObject bagIcon = Panel(w, prefix + "BagIcon", bag, {0, 0, 0}, {76, 76}, kWhite, "UI/BagMenu");
   NoTaps(bagIcon);
-  GameObject cash = Panel(w, prefix + "CashBack", bar, {350, 0, 0}, {320, 80}, kCard);
+  GameObject cash = WindowFrame(w, prefix + "CashBack", bar, {350, 0, 0}, {320, 80});
   GameObject can = Panel(w, prefix + "CashIcon", cash, {-130, 0, 0}, {64, 64}, kWhite, "UI/FishCan");
   NoTaps(can);
   game.cashCounterTxt = Label(w, prefix + "CashTxt", cash, {30, 0, 0}, {240, 70}, 40, kInk, "0");

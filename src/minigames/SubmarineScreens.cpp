@@ -24,11 +24,8 @@ namespace t = submarine_tables;
 namespace {
 
 constexpr Color kSea{0.35f, 0.62f, 0.85f, 1};
-constexpr Color kCloseRed{0.70f, 0.35f, 0.30f, 1};
 constexpr Color kBlueButton{0.35f, 0.55f, 0.85f, 1};
-constexpr Color kOrange{0.90f, 0.55f, 0.30f, 1};
 constexpr Color kBar{0.20f, 0.35f, 0.55f, 0.92f};
-constexpr Color kSlot{0.98f, 0.94f, 0.86f, 1};
 constexpr Color kRowBack{0.93f, 0.96f, 1.0f, 1};
 
 std::string Word(const t::Five& texts, const std::string& language) {
@@ -36,17 +33,13 @@ std::string Word(const t::Five& texts, const std::string& language) {
   return text ? *text : texts[1];
 }
 
-GameObject Close(World& w, const std::string& name, GameObject parent, Vec3 at) {
-  return ButtonBox(w, name, parent, at, {80, 80}, kCloseRed, "X");
-}
-
 // The resource bar of the game: watering cans and the weekly gauge, in place of the cafe's top bar.
 void BuildWaterBar(World& w, GameObject back, FlatBirdManager& bird) {
   bird.waterResouceSet = Panel(w, "WaterResouceSet", back, {0, 900, 0}, {platform::kCanvasWidth, 120}, kBar);
-  GameObject cans = Panel(w, "WaterItemBack", bird.waterResouceSet, {-380, 0, 0}, {260, 80}, kSlot);
+  GameObject cans = Panel(w, "WaterItemBack", bird.waterResouceSet, {-380, 0, 0}, {260, 80}, kSlotCream);
   Panel(w, "WaterItemIcon", cans, {-90, 0, 0}, {64, 64}, kWhite, "UI/WaterCan");
   bird.waterItemTxt = Label(w, "WaterItemTxt", cans, {30, 0, 0}, {170, 70}, 38, kInk, "0");
-  bird.waterResouceBack = Panel(w, "WaterResouceBack", bird.waterResouceSet, {140, 0, 0}, {700, 80}, kSlot);
+  bird.waterResouceBack = Panel(w, "WaterResouceBack", bird.waterResouceSet, {140, 0, 0}, {700, 80}, kSlotCream);
   GameObject gauge = Panel(w, "WaterResourceImg", bird.waterResouceBack, {0, 0, 0}, {690, 70}, {0.40f, 0.75f, 0.95f, 1});
   if (platform::Image* image = gauge.GetImage()) {
     image->type = platform::ImageType::Filled;
@@ -96,13 +89,13 @@ void BuildPlayArea(World& w, GameObject back, FlatBirdManager& bird, PlayerMove&
 void BuildWaitScreen(World& w, GameObject back, FlatBirdManager& bird, const std::string& language) {
   bird.miniGameWaitBg = w.Create("MiniGameWaitBg", back);
   Panel(w, "FlatBirdTitleImg", bird.miniGameWaitBg, {0, 560, 0}, {260, 200}, kWhite, "Minigame/Submarine");
-  GameObject close = Close(w, "FlatBirdExitBtn", bird.miniGameWaitBg, {460, 760, 0});
+  GameObject close = CloseButton(w, "FlatBirdExitBtn", bird.miniGameWaitBg, {460, 760, 0});
   close.GetButton()->AddListener([&bird] { bird.FlatBirdGameUIExit(); });
-  GameObject heartBack = Panel(w, "FlatBirdHeartBack", bird.miniGameWaitBg, {-200, 360, 0}, {420, 100}, kSlot);
+  GameObject heartBack = Panel(w, "FlatBirdHeartBack", bird.miniGameWaitBg, {-200, 360, 0}, {420, 100}, kSlotCream);
   Panel(w, "FlatBirdHeartIcon", heartBack, {-160, 0, 0}, {70, 70}, kWhite, "UI/Heart");
   bird.presentGameHeartTxt.push_back(Label(w, "PresentGameHeartTxt", heartBack, {20, 12, 0}, {260, 56}, 38, kInk, "0 / 25"));
   bird.heartTimeTxt = Label(w, "HeartTimeTxt", heartBack, {20, -32, 0}, {260, 36}, 26, kInk, "");
-  GameObject plus = ButtonBox(w, "HeartPlusBtn", bird.miniGameWaitBg, {60, 360, 0}, {90, 90}, kOrange, "+");
+  GameObject plus = ButtonBox(w, "HeartPlusBtn", bird.miniGameWaitBg, {60, 360, 0}, {90, 90}, kGameOrange, "+");
   plus.GetButton()->AddListener([&bird] { bird.HeartPlusUICall(); });
   GameObject presents = ButtonBox(w, "PresentListBtn", bird.miniGameWaitBg, {300, 360, 0}, {140, 140}, kWhite, {},
                                   "Minigame/Present");
@@ -135,7 +128,7 @@ void BuildWaitScreen(World& w, GameObject back, FlatBirdManager& bird, const std
 
 void BuildEndPanel(World& w, GameObject back, FlatBirdManager& bird, PlayerMove& player, AdRewardManager& adverts,
                    const std::string& language) {
-  bird.endPanel = Panel(w, "FlatBirdEndPanel", back, {0, 0, 0}, {760, 820}, kWindowCream);
+  bird.endPanel = WindowFrame(w, "FlatBirdEndPanel", back, {0, 0, 0}, {760, 820});
   player.endPanel = bird.endPanel;
   player.medal = Panel(w, "FlatBirdMedal", bird.endPanel, {-220, 250, 0}, {150, 150}, kWhite, "Effect/BronzeMedal");
   NoTaps(player.medal);
@@ -144,7 +137,7 @@ void BuildEndPanel(World& w, GameObject back, FlatBirdManager& bird, PlayerMove&
   player.bestScoreTxt = Label(w, "FlatBirdBestScoreTxt", bird.endPanel, {80, 190, 0}, {400, 60}, 34, kInk, "0");
   player.newImg = Label(w, "FlatBirdNewImg", bird.endPanel, {260, 330, 0}, {140, 50}, 30, {0.90f, 0.25f, 0.20f, 1}, "NEW");
   player.newImg.SetActive(false);
-  bird.continueAdBtn = ButtonBox(w, "ContinueAdBtn", bird.endPanel, {-180, 20, 0}, {300, 120}, kOrange, {}, "UI/AdButton");
+  bird.continueAdBtn = ButtonBox(w, "ContinueAdBtn", bird.endPanel, {-180, 20, 0}, {300, 120}, kGameOrange, {}, "UI/AdButton");
   bird.continueAdCntTxt = Label(w, "ContinueAdCntTxt", bird.continueAdBtn, {40, 0, 0}, {200, 60}, 34, kWhite, "0 / 2");
   bird.continueAdBtn.GetButton()->AddListener([&adverts] { adverts.Show("FlatbirdRestart"); });
   bird.gameRestartBtn[0] = bird.continueAdBtn;
@@ -160,7 +153,7 @@ void BuildEndPanel(World& w, GameObject back, FlatBirdManager& bird, PlayerMove&
 
 void BuildScorePanel(World& w, GameObject back, FlatBirdManager& bird, AdRewardManager& adverts,
                      const std::string& language) {
-  bird.scorePanel = Panel(w, "FlatBirdScorePanel", back, {0, 0, 0}, {760, 820}, kWindowCream);
+  bird.scorePanel = WindowFrame(w, "FlatBirdScorePanel", back, {0, 0, 0}, {760, 820});
   bird.scorePanelTitleTxt = Label(w, "ScorePanelTitleTxt", bird.scorePanel, {0, 320, 0}, {700, 80}, 48);
   bird.finishImg = Panel(w, "FinishImg", bird.scorePanel, {0, 190, 0}, {150, 150}, kWhite, "Effect/GoldMedal");
   NoTaps(bird.finishImg);
@@ -169,7 +162,7 @@ void BuildScorePanel(World& w, GameObject back, FlatBirdManager& bird, AdRewardM
   GameObject confirm = ButtonBox(w, "ScoreConfirmBtn", bird.scorePanel, {-180, -250, 0}, {300, 120}, kGreenButton,
                                  Word(t::kConfirmLabel, language));
   confirm.GetButton()->AddListener([&bird] { bird.ScoreConfirm(); });
-  bird.gameScoreBtn[0] = ButtonBox(w, "ScorePlusAdBtn", bird.scorePanel, {180, -250, 0}, {300, 120}, kOrange, {},
+  bird.gameScoreBtn[0] = ButtonBox(w, "ScorePlusAdBtn", bird.scorePanel, {180, -250, 0}, {300, 120}, kGameOrange, {},
                                    "UI/AdButton");
   bird.scorePlusTxt = Label(w, "ScorePlusTxt", bird.gameScoreBtn[0], {40, 0, 0}, {200, 60}, 36, kWhite, "+0");
   bird.gameScoreBtn[0].GetButton()->AddListener([&adverts] { adverts.Show("FlatbirdScorePlus"); });
@@ -179,12 +172,12 @@ void BuildScorePanel(World& w, GameObject back, FlatBirdManager& bird, AdRewardM
 void BuildHeartWindow(World& w, GameObject canvas, FlatBirdManager& bird, AdRewardManager& adverts,
                       const std::string& language) {
   bird.heartPlusFadeBlackSet = WindowDim(w, "HeartPlusFadeBlackSet", canvas);
-  bird.heartPlusSet = Panel(w, "HeartPlusSet", canvas, {0, 0, 0}, {720, 620}, kWindowCream);
+  bird.heartPlusSet = WindowFrame(w, "HeartPlusSet", canvas, {0, 0, 0}, {720, 620});
   Label(w, "HeartPlusTitleTxt", bird.heartPlusSet, {0, 230, 0}, {600, 80}, 44, kInk, Word(t::kHeartWindowTitle, language));
   bird.presentGameHeartTxt.push_back(Label(w, "HeartPlusHeartTxt", bird.heartPlusSet, {0, 130, 0}, {400, 70}, 40, kInk));
   bird.heartShortTxt = Label(w, "HeartShortTxt", bird.heartPlusSet, {0, 60, 0}, {660, 50}, 28, {0.75f, 0.2f, 0.15f, 1});
   bird.heartShortTxt.SetActive(false);
-  bird.plusHeartAdViewBtn = ButtonBox(w, "PlusHeartAdViewBtn", bird.heartPlusSet, {-170, -80, 0}, {280, 130}, kOrange, {},
+  bird.plusHeartAdViewBtn = ButtonBox(w, "PlusHeartAdViewBtn", bird.heartPlusSet, {-170, -80, 0}, {280, 130}, kGameOrange, {},
                                       "UI/AdButton");
   bird.plusAdViewCntTxt = Label(w, "PlusAdViewCntTxt", bird.plusHeartAdViewBtn, {40, 0, 0}, {180, 60}, 32, kWhite, "0 / 3");
   bird.plusHeartAdViewBtn.GetButton()->AddListener([&adverts] { adverts.Show("FlatbirdHeart"); });
@@ -193,12 +186,12 @@ void BuildHeartWindow(World& w, GameObject canvas, FlatBirdManager& bird, AdRewa
   Panel(w, "PlusHeartCashIcon", bird.plusHeartCashBtn, {-80, 0, 0}, {64, 64}, kWhite, "UI/FishCan");
   bird.plusHeartCashBtn.GetButton()->AddListener([&bird] { bird.HeartPlusCash(); });
   Label(w, "PlusHeartAmountTxt", bird.heartPlusSet, {0, -210, 0}, {600, 50}, 30, kInk, "+5");
-  GameObject close = Close(w, "HeartPlusExitBtn", bird.heartPlusSet, {320, 270, 0});
+  GameObject close = CloseButton(w, "HeartPlusExitBtn", bird.heartPlusSet, {320, 270, 0});
   close.GetButton()->AddListener([&bird] { bird.HeartPlusUIExit(); });
   bird.heartPlusSet.SetActive(false);
 
   bird.heartPlusConFirmFadeBlack = WindowDim(w, "HeartPlusConFirmFadeBlack", canvas);
-  bird.heartPlusConFirm = Panel(w, "HeartPlusConFirm", canvas, {0, 0, 0}, {620, 420}, kWindowCream);
+  bird.heartPlusConFirm = WindowFrame(w, "HeartPlusConFirm", canvas, {0, 0, 0}, {620, 420});
   Panel(w, "HeartPlusConFirmImg", bird.heartPlusConFirm, {0, 90, 0}, {120, 120}, kWhite, "UI/Heart");
   bird.heartPlusConFirmTxt = Label(w, "HeartPlusConFirmTxt", bird.heartPlusConFirm, {0, -30, 0}, {580, 70}, 34);
   GameObject ok = ButtonBox(w, "HeartPlusConFirmBtn", bird.heartPlusConFirm, {0, -140, 0}, {240, 90}, kGreenButton, "OK");
@@ -219,9 +212,9 @@ void Icons(World& w, GameObject parent, const std::string& name, std::array<Game
 void BuildPresentWindows(World& w, GameObject canvas, FlatBirdManager& bird, AdRewardManager& adverts,
                          const std::string& language) {
   bird.presentListFadeBlack = WindowDim(w, "PresentListFadeBlack", canvas);
-  bird.presentListSet = Panel(w, "PresentListSet", canvas, {0, 0, 0}, {900, 1500}, kWindowCream);
+  bird.presentListSet = WindowFrame(w, "PresentListSet", canvas, {0, 0, 0}, {900, 1500});
   Label(w, "PresentListTitleTxt", bird.presentListSet, {0, 680, 0}, {700, 80}, 44, kInk, Word(t::kPresentListTitle, language));
-  GameObject close = Close(w, "PresentListExitBtn", bird.presentListSet, {410, 700, 0});
+  GameObject close = CloseButton(w, "PresentListExitBtn", bird.presentListSet, {410, 700, 0});
   close.GetButton()->AddListener([&bird] { bird.PresentListUIExit(); });
   GameObject view = Panel(w, "PresentListView", bird.presentListSet, {0, -50, 0}, {860, 1320}, {1, 1, 1, 0});
   NoTaps(view);
@@ -258,20 +251,20 @@ void BuildPresentWindows(World& w, GameObject canvas, FlatBirdManager& bird, AdR
   bird.presentListSet.SetActive(false);
 
   bird.presentGetFadeBlackSet = WindowDim(w, "PresentGetFadeBlackSet", canvas);
-  bird.presentGetSet = Panel(w, "PresentGetSet", canvas, {0, 0, 0}, {760, 560}, kWindowCream);
+  bird.presentGetSet = WindowFrame(w, "PresentGetSet", canvas, {0, 0, 0}, {760, 560});
   Icons(w, bird.presentGetSet, "PresentGet", bird.presentGetImg, bird.presentGetCntTxt);
   GameObject plain = ButtonBox(w, "PresentGetPlainBtn", bird.presentGetSet, {-170, -180, 0}, {280, 110}, kGreenButton,
                                Word(t::kClaimLabel, language));
   plain.GetButton()->AddListener([&bird] { bird.PresnetGetSucess("normal"); });
-  bird.presentGetAdBtn[0] = ButtonBox(w, "PresentGetAdBtn", bird.presentGetSet, {170, -180, 0}, {280, 110}, kOrange, "x2",
+  bird.presentGetAdBtn[0] = ButtonBox(w, "PresentGetAdBtn", bird.presentGetSet, {170, -180, 0}, {280, 110}, kGameOrange, "x2",
                                       "UI/AdButton");
   bird.presentGetAdBtn[0].GetButton()->AddListener([&adverts] { adverts.Show("Present"); });
-  GameObject getClose = Close(w, "PresentGetExitBtn", bird.presentGetSet, {340, 240, 0});
+  GameObject getClose = CloseButton(w, "PresentGetExitBtn", bird.presentGetSet, {340, 240, 0});
   getClose.GetButton()->AddListener([&bird] { bird.PresentGetUIExit(); });
   bird.presentGetSet.SetActive(false);
 
   bird.presentGetSuccessFadeBlackSet = WindowDim(w, "PresentGetSuccessFadeBlackSet", canvas);
-  bird.presentGetSuccessSet = Panel(w, "PresentGetSuccessSet", canvas, {0, 0, 0}, {760, 560}, kWindowCream);
+  bird.presentGetSuccessSet = WindowFrame(w, "PresentGetSuccessSet", canvas, {0, 0, 0}, {760, 560});
   Icons(w, bird.presentGetSuccessSet, "PresentGetSucess", bird.presentGetSucessImg, bird.presentGetSucessCntTxt);
   bird.presentGetSuccessDoubleImg = Label(w, "PresentGetSuccessDoubleImg", bird.presentGetSuccessSet, {0, 200, 0},
                                           {200, 70}, 48, {0.90f, 0.25f, 0.20f, 1}, "x2");

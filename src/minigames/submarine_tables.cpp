@@ -193,7 +193,7 @@ const Five kHeartBoughtText = {"하트 5개를 받았어요!", "You got 5 hearts
                                "獲得了5顆愛心！"};
 const Five kPresentListTitle = {"주간 선물", "Weekly presents", "週間プレゼント", "每周礼物", "每週禮物"};
 const Five kClaimLabel = {"받기", "Claim", "受け取る", "领取", "領取"};
-const Five kNoCashText = {"물고기 캔이 부족해요. 냥!", "Not enough fish cans yet. Meow!", "魚の缶が足りないニャ！",
+const Five kNoCashText = {"물고기 캔이 부족해요. 냥!", "Not enough fish cans yet, meow!", "魚の缶が足りないニャ！",
                           "鱼罐头不够喵！", "魚罐頭不夠喵！"};
 
 }  // namespace game::submarine_tables

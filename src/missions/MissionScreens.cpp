@@ -30,7 +30,6 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr Color kRedButton{0.85f, 0.38f, 0.32f, 1};
 constexpr Color kBlueButton{0.36f, 0.56f, 0.85f, 1};
 
 // The quiz: a start button on the cafe floor, and a pop-up over its own dim panel with the quiz cat's
@@ -45,7 +44,7 @@ void BuildQuiz(World& w, GameObject canvas, QuizManager& quiz, GameObject bookCa
   quiz.quizFadeBlack.Add<platform::Button>();
   quiz.quizFadeBlack.SetActive(false);
 
-  quiz.quizUiSet = Panel(w, "QuizUiSet", canvas, {0, 60, 0}, {900, 980}, kWindowCream);
+  quiz.quizUiSet = WindowFrame(w, "QuizUiSet", canvas, {0, 60, 0}, {900, 980});
   Panel(w, "QuizCatImg", quiz.quizUiSet, {0, 300, 0}, {260, 260}, kWhite, "CatIcon/1001");
   quiz.quizCountTxt = Label(w, "QuizCountTxt", quiz.quizUiSet, {360, 400, 0}, {140, 140}, 96,
                             {0.85f, 0.3f, 0.25f, 1}, "5");
@@ -54,7 +53,7 @@ void BuildQuiz(World& w, GameObject canvas, QuizManager& quiz, GameObject bookCa
   quiz.startSet = w.Create("QuizAnswerSet", quiz.quizUiSet);
   quiz.startSet.SetLocalPosition({0, -300, 0});
   GameObject oBtn = ButtonBox(w, "QuizOBtn", quiz.startSet, {-200, 0, 0}, {260, 200}, kBlueButton, "O");
-  GameObject xBtn = ButtonBox(w, "QuizXBtn", quiz.startSet, {200, 0, 0}, {260, 200}, kRedButton, "X");
+  GameObject xBtn = CloseButton(w, "QuizXBtn", quiz.startSet, {200, 0, 0}, {260, 200}, kRedButton);
   oBtn.GetButton()->AddListener([&quiz] { quiz.QuizOXSelect(true); });
   xBtn.GetButton()->AddListener([&quiz] { quiz.QuizOXSelect(false); });
 
@@ -80,10 +79,8 @@ void BuildQuiz(World& w, GameObject canvas, QuizManager& quiz, GameObject bookCa
   quiz.quizRewardMoneyBox.SetActive(false);
 }
 
-constexpr Color kRowCream{1, 0.98f, 0.93f, 1};
 constexpr Color kTabOn{0.96f, 0.66f, 0.32f, 1};
 constexpr Color kTabOff{0.78f, 0.70f, 0.60f, 1};
-constexpr Color kBadge{0.90f, 0.25f, 0.22f, 1};
 constexpr float kRowWidth = 920;
 
 // The window's own labels, in the current language (data/missions/mission_window.json).
@@ -109,7 +106,7 @@ class WindowLabels {
 };
 
 GameObject Badge(World& w, const std::string& name, GameObject parent, platform::Vec3 position) {
-  GameObject badge = Panel(w, name, parent, position, {52, 52}, kBadge);
+  GameObject badge = Panel(w, name, parent, position, {52, 52}, kBadgeRed);
   Label(w, name + "Txt", badge, {0, 0, 0}, {52, 52}, 34, kWhite, "!");
   badge.GetImage()->raycastTarget = false;
   badge.SetActive(false);
@@ -147,7 +144,7 @@ void BuildCumulativeRows(World& w, MissionManager& m) {
   const int rows = mission_tables::kMissionRowCount;
   for (int k = 0; k < rows; ++k) {
     const std::string id = std::to_string(k);
-    GameObject row = Panel(w, "MissionSet" + id, m.missionContent, {0, 0, 0}, {kRowWidth, 164}, kRowCream);
+    GameObject row = Panel(w, "MissionSet" + id, m.missionContent, {0, 0, 0}, {kRowWidth, 164}, kEntryCream);
     m.missionSet.push_back(row);
     m.missionImg.push_back(
         Panel(w, "MissionImg" + id, row, {-385, 0, 0}, {130, 130}, kWhite, "MissionIcon/" + std::to_string(1000 + k)));
@@ -179,7 +176,7 @@ void BuildDailyRows(World& w, MissionManager& m, const WindowLabels& labels) {
   for (int i = 0; i < mission_tables::kDayMissionRowCount; ++i) {
     const std::string id = std::to_string(i);
     GameObject row = Panel(w, "DayMissionSet" + id, m.dayMissionContent, {0, -176.0f * (i + 0.5f), 0},
-                           {kRowWidth, 164}, kRowCream);
+                           {kRowWidth, 164}, kEntryCream);
     // A daily row has its own picture: its id shares the cumulative rows' numbers, not their meaning.
     Panel(w, "DayMissionImg" + id, row, {-385, 0, 0}, {130, 130}, kWhite, "MissionIcon/Day" + id);
     m.dayMissionTitleTxt.push_back(LeftLabel(w, "DayMissionTitleTxt" + id, row, {-40, 48, 0}, {560, 50}, 30));
@@ -195,7 +192,7 @@ void BuildDailyRows(World& w, MissionManager& m, const WindowLabels& labels) {
         Label(w, "DayMissionRewardBtnTxt" + id, button, {0, 0, 0}, {190, 110}, 24, kWhite));
     button.GetButton()->AddListener([&m, i] { m.DayMissionRewardCharge(i); });
     GameObject stamp = Panel(w, "DayMissionCompleteImg" + id, row, {355, 0, 0}, {150, 150}, {1, 1, 1, 1}, "UI/Stamp");
-    Label(w, "DayMissionCompleteImgTxt" + id, stamp, {0, 0, 0}, {150, 150}, 60, kBadge, "OK");
+    Label(w, "DayMissionCompleteImgTxt" + id, stamp, {0, 0, 0}, {150, 150}, 60, kBadgeRed, "OK");
     stamp.SetActive(false);
     m.dayMissionCompleteImg.push_back(stamp);
 
@@ -272,7 +269,7 @@ void BuildNewCatRows(World& w, MissionManager& m) {
   for (int i = 0; i < mission_tables::kNewCatMissionCount; ++i) {
     const std::string id = std::to_string(i);
     const std::string picture = "CatIcon/" + std::to_string(1001 + mission_tables::GuestIndexOfCatKind(i));
-    GameObject row = Panel(w, "NewCatMissionSet" + id, m.newCatMissionContent, {0, 0, 0}, {kRowWidth, 226}, kRowCream);
+    GameObject row = Panel(w, "NewCatMissionSet" + id, m.newCatMissionContent, {0, 0, 0}, {kRowWidth, 226}, kEntryCream);
     m.newCatMissionSet.push_back(row);
     m.newCatMissionImgSprite.push_back(picture);
     m.newCatMissionImg.push_back(Panel(w, "NewCatMissionImg" + id, row, {-375, 20, 0}, {150, 150}, kWhite, picture));
@@ -300,7 +297,7 @@ void BuildAddReward(World& w, GameObject canvas, MissionManager& m, const Window
   m.addRewardFadeBlack = Panel(w, "AddRewardFadeBlack", canvas, {0, 0, 0}, {kCanvasWidth, kCanvasHeight}, kDim);
   m.addRewardFadeBlack.Add<platform::Button>();
   m.addRewardFadeBlack.SetActive(false);
-  m.addRewardSet = Panel(w, "AddRewardSet", canvas, {0, 0, 0}, {820, 720}, kWindowCream);
+  m.addRewardSet = WindowFrame(w, "AddRewardSet", canvas, {0, 0, 0}, {820, 720});
   m.addRewardSprite = {"UI/Coin", "UI/FishCan"};
   m.addRewardImg = Panel(w, "AddRewardImg", m.addRewardSet, {0, 220, 0}, {150, 150}, kWhite, "UI/Coin");
   m.addRewardDescTxt[0] = Label(w, "AddRewardDescTxt0", m.addRewardSet, {0, 50, 0}, {740, 150}, 30);
@@ -313,7 +310,7 @@ void BuildAddReward(World& w, GameObject canvas, MissionManager& m, const Window
 
 // The unlock-reward pop-up that the rooms and the worker tutorial fill and open.
 void BuildUnlockReward(World& w, GameObject canvas, MissionManager& m, const WindowLabels& labels) {
-  m.dayMissionOpenPopup = Panel(w, "DayMissionOpenPopup", canvas, {0, 0, 0}, {840, 920}, kWindowCream);
+  m.dayMissionOpenPopup = WindowFrame(w, "DayMissionOpenPopup", canvas, {0, 0, 0}, {840, 920});
   m.dayMissionOpenPopUpTitleTxt = Label(w, "DayMissionOpenPopUpTitleTxt", m.dayMissionOpenPopup, {0, 380, 0},
                                         {780, 80}, 36);
   m.dayMissionOpenPopUpImg = Panel(w, "DayMissionOpenPopUpImg", m.dayMissionOpenPopup, {0, 170, 0}, {280, 280}, kWhite);
@@ -343,9 +340,9 @@ void BuildMissionWindow(World& w, GameObject canvas, SceneContext& scene, const 
   }
   m.missionExclamationMark = Badge(w, "MissionExclamationMark", quests.bottomBtns[2], {65, 60, 0});
 
-  m.missionPopUpSet = Panel(w, "MissionPopUpSet", canvas, {0, -30, 0}, {1000, 1580}, kWindowCream);
+  m.missionPopUpSet = WindowFrame(w, "MissionPopUpSet", canvas, {0, -30, 0}, {1000, 1580});
   GameObject popUp = m.missionPopUpSet;
-  GameObject close = ButtonBox(w, "MissionPopUpExitBtn", popUp, {450, 745, 0}, {80, 80}, {0.70f, 0.35f, 0.30f, 1}, "X");
+  GameObject close = CloseButton(w, "MissionPopUpExitBtn", popUp, {450, 745, 0});
   ItemManager& items = *scene.itemManager;
   close.GetButton()->AddListener([&items] { items.FadeBlickExit(); });
   Tab(w, "MissionTab", popUp, -320, labels("tabCumulative"), m.missionTab, m, 0);

@@ -154,10 +154,7 @@ void QuestManager::Start() {
 }
 
 bool QuestManager::SaveRecordPresent() const {
-  const platform::DataFolder& folder = *services().dataFolder;
-  return folder.Exists(DataManager::kFileName) ||
-         folder.Exists(platform::DataFolder::BackupName(DataManager::kFileName)) ||
-         scene().dataManager->saveFileUnreadable;
+  return scene().dataManager->SaveFileThere() || scene().dataManager->saveFileUnreadable;
 }
 
 // ---- Opening story ----

@@ -28,11 +28,6 @@ using Five = std::array<std::string, 5>;
 // every quest layer shrinks it onto the canvas so the hand lands on the widgets placed here.
 constexpr float kLayerScale = 0.9f;
 
-constexpr Color kHighlight{1, 1, 0.85f, 0.35f};
-constexpr Color kGreen = kGreenButton;
-constexpr Color kOrange{0.95f, 0.62f, 0.25f, 1};
-constexpr Color kBrown{0.58f, 0.40f, 0.26f, 1};
-
 // Bottom menu buttons at the frame the tutorial draws round button 0, the rest beside it.
 constexpr std::array<float, 4> kBottomX = {-427, -142, 142, 427};
 constexpr float kBottomY = -980;
@@ -63,13 +58,6 @@ GameObject Layer(World& w, const std::string& name, GameObject parent) {
   layer.SetSizeDelta({platform::kCanvasWidth / kLayerScale, platform::kCanvasHeight / kLayerScale});
   layer.SetLocalScale(kLayerScale);
   return layer;
-}
-
-GameObject FullDim(World& w, const std::string& name, GameObject layer) {
-  GameObject dim = Panel(w, name, layer, {0, 0, 0}, layer.sizeDelta(), kDim);
-  dim.GetImage()->raycastTarget = false;
-  dim.SetActive(false);
-  return dim;
 }
 
 GameObject HighlightFrame(World& w, const std::string& name, GameObject layer) {
@@ -113,7 +101,7 @@ void BuildMenus(World& w, GameObject layer, const std::string& prefix, std::vect
 
 void BuildCafeLayer(World& w, QuestManager& q, UIManager& ui, ItemManager& items, GuestCatManager& cats) {
   GameObject layer = Layer(w, "QuestCafeLayer", ui.bookCafeSet);
-  q.tutorialBlack = FullDim(w, "TutorialBlack", layer);
+  q.tutorialBlack = WindowDim(w, "TutorialBlack", layer, DimTaps::PassThrough, layer.sizeDelta());
   BuildMenus(w, layer, "", q.bottomBtns, q.placeMoveSet);
   q.bottomBtns[0].GetButton()->AddListener([&items] { items.CommonUpgradePopUpCall("BookCafe"); });
   q.bottomBtns[3].GetButton()->AddListener([&cats] { cats.CatDictionaryUICall(); });
@@ -132,8 +120,8 @@ void BuildCafeLayer(World& w, QuestManager& q, UIManager& ui, ItemManager& items
 
 void BuildKitchenLayer(World& w, QuestManager& q, UIManager& ui, ItemManager& items) {
   GameObject layer = Layer(w, "QuestKitchenLayer", ui.kitchenSet);
-  q.tutorialKitchenBlack = FullDim(w, "TutorialKitchenBlack", layer);
-  q.kitchenTutorialBlackWhite[0] = FullDim(w, "KitchenTutorialBlack", layer);
+  q.tutorialKitchenBlack = WindowDim(w, "TutorialKitchenBlack", layer, DimTaps::PassThrough, layer.sizeDelta());
+  q.kitchenTutorialBlackWhite[0] = WindowDim(w, "KitchenTutorialBlack", layer, DimTaps::PassThrough, layer.sizeDelta());
   BuildMenus(w, layer, "Kitchen", q.kitchenBottomBtns, q.kitchenPlaceMoveSet);
   q.kitchenBottomBtns[0].GetButton()->AddListener([&items] { items.CommonUpgradePopUpCall("Kitchen"); });
   items.bottomShopExImg.push_back(Badge(w, "KitchenBottomShopServingMark", q.kitchenBottomBtns[0], {65, 60, 0}));
@@ -157,7 +145,7 @@ void BuildQuestWindow(World& w, GameObject layer, QuestManager& q, const std::st
             {1, 1, 1, 1}, "Quest/QuestCompleteSpeach");
   for (GameObject o : {q.tutorialBtn, q.questBtn, q.questCompleteBtn, q.questCompleteSpeachBtn}) o.SetActive(false);
 
-  q.questSet = Panel(w, "QuestSet", layer, {0, 80, 0}, {900, 940}, kWindowCream);
+  q.questSet = WindowFrame(w, "QuestSet", layer, {0, 80, 0}, {900, 940});
   q.questPopUpTitleTxt = Label(w, "QuestPopUpTitleTxt", q.questSet, {0, 360, 0}, {820, 90}, 46);
   q.questPopUpDescTxt = Label(w, "QuestPopUpDescTxt", q.questSet, {0, 90, 0}, {800, 380}, 38);
   Panel(w, "QuestRewardIcon", q.questSet, {-110, -200, 0}, {80, 80}, {1, 1, 1, 1}, "UI/Coin");
@@ -166,12 +154,12 @@ void BuildQuestWindow(World& w, GameObject layer, QuestManager& q, const std::st
   const std::array<const char*, 3> names = {"QuestMoveBtn", "QuestRewardBtn", "QuestAcceptBtn"};
   for (size_t i = 0; i < q.questMoveReward.size(); ++i) {
     q.questMoveReward[i] =
-        ButtonBox(w, names[i], q.questSet, {0, -350, 0}, {400, 120}, kGreen, Word(*captions[i], language));
+        ButtonBox(w, names[i], q.questSet, {0, -350, 0}, {400, 120}, kGreenButton, Word(*captions[i], language));
   }
   q.questMoveReward[0].GetButton()->AddListener([&q] { q.QuestMove(); });
   q.questMoveReward[1].GetButton()->AddListener([&q] { q.QuestReward(); });
   q.questMoveReward[2].GetButton()->AddListener([&q] { q.QuestTutorialAceept(); });
-  q.questSetExitBtn = ButtonBox(w, "QuestSetExitBtn", q.questSet, {400, 420, 0}, {90, 90}, kBrown, "X");
+  q.questSetExitBtn = CloseButton(w, "QuestSetExitBtn", q.questSet, {400, 420, 0}, {90, 90}, kBrown);
   q.questSetExitBtn.GetButton()->AddListener([&q] { q.QuestSetExit(); });
   q.questSet.SetActive(false);
 }
@@ -180,10 +168,10 @@ void BuildSkip(World& w, GameObject layer, QuestManager& q, const std::string& l
   q.tutorialSkipBtn =
       ButtonBox(w, "TutorialSkipBtn", layer, {450, 820, 0}, {200, 90}, kBrown, Word(kSkip, language));
   q.tutorialSkipBtn.GetButton()->AddListener([&q] { q.TutorialSkipUICall(); });
-  q.tutorialSkipUISet = Panel(w, "TutorialSkipUISet", layer, {0, 100, 0}, {820, 560}, kWindowCream);
+  q.tutorialSkipUISet = WindowFrame(w, "TutorialSkipUISet", layer, {0, 100, 0}, {820, 560});
   Label(w, "TutorialSkipTxt", q.tutorialSkipUISet, {0, 80, 0}, {760, 260}, 40, kInk, Word(kSkipQuestion, language));
   GameObject yes =
-      ButtonBox(w, "TutorialSkipYesBtn", q.tutorialSkipUISet, {-180, -170, 0}, {300, 110}, kGreen, Word(kYes, language));
+      ButtonBox(w, "TutorialSkipYesBtn", q.tutorialSkipUISet, {-180, -170, 0}, {300, 110}, kGreenButton, Word(kYes, language));
   yes.GetButton()->AddListener([&q] { q.TutorialSkip(); });
   GameObject no =
       ButtonBox(w, "TutorialSkipNoBtn", q.tutorialSkipUISet, {180, -170, 0}, {300, 110}, kBrown, Word(kNo, language));

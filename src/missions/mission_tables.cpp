@@ -61,20 +61,20 @@ struct PlainRow {
 constexpr PlainRow kCumulativeRows[] = {
     {0, "물고기 줍기", "Picking up fish", "魚拾い", "捡鱼", "撿魚", 100, 10, Type::MoneyRamassageCnt},
     {1, "신규 고양이 오픈", "New cat visits", "新しい猫の訪問", "新猫访问", "新貓訪問", 1000, 0, Type::NewCatVisitCnt},
-    {2, "설거지 횟수", "The number of dishes", "洗い物の回数", "刷碗次数", "刷碗次數", 150, 3, Type::DishWashingCnt},
-    {3, "총 손님 누적 방문 횟수", "The cumulative number of visitors.", "総客様累積訪問回数", "总顾客累计访问次数",
+    {2, "설거지 횟수", "Dishes washed", "洗い物の回数", "刷碗次数", "刷碗次數", 150, 3, Type::DishWashingCnt},
+    {3, "총 손님 누적 방문 횟수", "Total guest visits", "お客さんの累計来店数", "总顾客累计访问次数",
      "總顧客累計訪問次數", 50, 15, Type::TotalCatVisitCnt},
-    {4, "만화책 보여주기 횟수", "The number of times I show comic books.", "漫画を見せた回数", "漫画书接待次数",
+    {4, "만화책 보여주기 횟수", "Comic books shown", "漫画を見せた回数", "漫画书接待次数",
      "漫畫書接待次數", 100, 10, Type::ComicBookShowCnt},
-    {5, "요리 제공 횟수", "The number of dishes served.", "料理の提供回数", "菜肴招待次数", "菜餚招待次數", 100, 15,
+    {5, "요리 제공 횟수", "Dishes served", "料理の提供回数", "菜肴招待次数", "菜餚招待次數", 100, 15,
      Type::CookOrderCnt},
-    {22, "만화책 보유 수", "The number of comic books", "漫画の保有数", "漫画书购买数", "漫畫書購買數", 400, 0,
+    {22, "만화책 보유 수", "Comic books owned", "漫画の保有数", "漫画书购买数", "漫畫書購買數", 400, 0,
      Type::CatVisitCnt},
-    {23, "레시피 보유 수", "The number of Recipes", "レシピ保有数", "食谱拥有数", "食譜擁有數", 500, 0, Type::CatVisitCnt},
+    {23, "레시피 보유 수", "Recipes owned", "レシピ保有数", "食谱拥有数", "食譜擁有數", 500, 0, Type::CatVisitCnt},
     {24, "아르바이트생 깨우기", "Waking up the staff", "職員を起こす", "唤醒员工", "喚醒員工", 150, 0, Type::CatVisitCnt},
-    {25, "누적 광고 시청 횟수", "The number of times I saw an ad", "広告を見た回数", "广告观看次数", "廣告觀看次數", 500, 0,
+    {25, "누적 광고 시청 횟수", "Adverts watched", "広告を見た回数", "广告观看次数", "廣告觀看次數", 500, 0,
      Type::CatVisitCnt},
-    {42, "개다래 나무 물주기", "Silvervine Watering", "マタタビ水やり", "葛枣浇水", "葛棗澆水", 100, 5, Type::CatVisitCnt},
+    {42, "개다래 나무 물주기", "Silver-vine waterings", "マタタビ水やり", "葛枣浇水", "葛棗澆水", 100, 5, Type::CatVisitCnt},
 };
 
 // Story cats by story-cat index: Korean and English names of the per-cat visit rows.
@@ -109,18 +109,18 @@ struct DayRow {
 
 constexpr DayRow kDayRows[kDayMissionRowCount] = {
     {"물고기 줍기", "Picking up fish", "魚拾い", "捡鱼", "撿魚", 2000, 150, Type::MoneyRamassageCnt},
-    {"설거지 횟수", "The number of dishes", "洗い物の回数", "刷碗次数", "刷碗次數", 1500, 50, Type::DishWashingCnt},
-    {"만화책 보여주기 횟수", "The number of times I show comic books.", "漫画を見せた回数", "漫画书接待次数",
+    {"설거지 횟수", "Dishes washed", "洗い物の回数", "刷碗次数", "刷碗次數", 1500, 50, Type::DishWashingCnt},
+    {"만화책 보여주기 횟수", "Comic books shown", "漫画を見せた回数", "漫画书接待次数",
      "漫畫書接待次數", 3000, 100, Type::ComicBookShowCnt},
-    {"요리 제공 횟수", "The number of dishes served.", "料理の提供回数", "菜肴招待次数", "菜餚招待次數", 2500, 100,
+    {"요리 제공 횟수", "Dishes served", "料理の提供回数", "菜肴招待次数", "菜餚招待次數", 2500, 100,
      Type::CookOrderCnt},
-    {"하루 손님 누적 방문 횟수", "The cumulative number of visitors.", "総客様累積訪問回数", "总顾客累计访问次数",
+    {"하루 손님 누적 방문 횟수", "Total guest visits", "お客さんの累計来店数", "总顾客累计访问次数",
      "總顧客累計訪問次數", 5000, 150, Type::TotalCatVisitCnt},
-    {"광고 시청 횟수", "The number of times I saw an ad", "広告を見た回数", "广告观看次数", "廣告觀看次數", 10000, 2,
+    {"광고 시청 횟수", "Adverts watched", "広告を見た回数", "广告观看次数", "廣告觀看次數", 10000, 2,
      Type::CatVisitCnt},
-    {"단체방 이용하기", "GroupRoom Use it", "団体部屋を利用する", "集体房间使用", "集體房間使用", 5000, 5,
+    {"단체방 이용하기", "Group room visits", "団体部屋を利用する", "集体房间使用", "集體房間使用", 5000, 5,
      Type::CatVisitCnt},
-    {"만화책 대여 횟수", "The number of Comic books Rental", "漫画の貸し出し回数", "漫画书借阅次数", "漫畫書借閱次數",
+    {"만화책 대여 횟수", "Comic book rentals", "漫画の貸し出し回数", "漫画书借阅次数", "漫畫書借閱次數",
      5000, 15, Type::CatVisitCnt},
 };
 
@@ -136,37 +136,37 @@ struct NewCatRow {
 
 constexpr NewCatRow kNewCatRows[kNewCatMissionCount] = {
     {0, 4001, 0, 5001, "Tiger-patterned cat\n'tigger'", "Mixed coffee"},
-    {1, 4002, 0, 5004, "Cotton candy cat\n'candy'", "cup noodles"},
-    {2, 4003, 0, 5007, "Happy cat\n'Happy'", "pepperoni pizza"},
+    {1, 4002, 0, 5004, "Cotton candy cat\n'candy'", "Cup noodles"},
+    {2, 4003, 0, 5007, "Happy cat\n'Happy'", "Pepperoni pizza"},
     {3, 4004, 0, 5010, "Hypnotizing cat\n'Focus'", "Walnut cookies"},
     {4, 4005, 0, 5013, "Black cat\n'Nero'", "Rice and kimchi"},
     {5, 4006, 0, 5016, "Love cat\n'Love'", "Bottled water"},
     {6, 4007, 0, 5019, "A pure white cat\n'angel'", "French fries"},
-    {7, 4008, 0, 5005, "Colorful cat\n'Loro'", "jajang cup noodles"},
+    {7, 4008, 0, 5005, "Colorful cat\n'Loro'", "Jajang cup noodles"},
     {8, 4010, 0, 5009, "Sphinx cat\n'Sha'", "Chocolate chip cookies"},
-    {9, 4011, 0, 5012, "An office cat\n'Toto'", "yangparing(Onion rings)"},
-    {10, 4013, 0, 5015, "Scarf cat\n'Aru'", "gimbab(rice roll)"},
+    {9, 4011, 0, 5012, "An office cat\n'Toto'", "Onion ring snacks"},
+    {10, 4013, 0, 5015, "Scarf cat\n'Aru'", "Gimbap (rice rolls)"},
     {11, 4016, 0, 5018, "Surprised cat\n'Hwadeul'", "Lemon soda"},
-    {12, 4017, 0, 5020, "A noble cat\n'duke'", "Sotteok Sotteok."},
-    {13, 4020, 0, 5022, "a patriotic cat\n'Dokdo'", "latte"},
-    {14, 4021, 0, 5025, "Rich cat\n'money'", "udon"},
+    {12, 4017, 0, 5020, "A noble cat\n'duke'", "Sausage and rice cake skewer"},
+    {13, 4020, 0, 5022, "a patriotic cat\n'Dokdo'", "Latte"},
+    {14, 4021, 0, 5025, "Rich cat\n'money'", "Udon"},
     {15, 4023, 0, 5027, "Refrigerator cat\n", "Croissant"},
-    {23, 4009, 4024, 5028, "Blueberry cat\n'Berry'", "puffed rice(Macaroni)"},
-    {24, 4012, 4027, 5030, "Small-eyed cat\n'Maro'", "omelet rice"},
+    {23, 4009, 4024, 5028, "Blueberry cat\n'Berry'", "Puffed rice (macaroni)"},
+    {24, 4012, 4027, 5030, "Small-eyed cat\n'Maro'", "Omelette rice"},
     {25, 4014, 4029, 5033, "Persian cat\n'Pero'", "Grape juice"},
     {26, 4015, 4030, 5035, "Spotted cat\n'Iena'", "Handmade pork cutlet"},
-    {27, 4018, 4032, 5037, "A potbellied cat\n'Duri'", "Shot green tea latte"},
-    {28, 4019, 4034, 5040, "Stain cat\n'Goso'", "spicy sauce and grilled legs"},
-    {29, 4022, 4035, 5042, "Pocket cat\n'Emon'", "Military cereal"},
-    {30, 4025, 4037, 5044, "Uncle cat\n'Kkachil'", "babburger"},
+    {27, 4018, 4032, 5037, "A potbellied cat\n'Duri'", "Green tea latte with an extra shot"},
+    {28, 4019, 4034, 5040, "Stain cat\n'Goso'", "Spicy grilled chicken legs"},
+    {29, 4022, 4035, 5042, "Pocket cat\n'Emon'", "Army cereal"},
+    {30, 4025, 4037, 5044, "Uncle cat\n'Kkachil'", "Rice burger"},
     {31, 4026, 4039, 5046, "Mask cat\n'Coco'", "Milk bubble tea"},
     {32, 4028, 4038, 5047, "Half-and-half cat\n'Sunlight'", "Cookie shake"},
-    {33, 4031, 4040, 5048, "Fashionist cat\n'star'", "chicken"},
+    {33, 4031, 4040, 5048, "Fashionist cat\n'star'", "Fried chicken"},
     {34, 4033, 4041, 5049, "Tongjja cat\n'Tongtong'", "Assorted fried food"},
-    {35, 4036, 4042, 5051, "Innocent cat\n'Jumsooni'", "ssanghwa tea"},
+    {35, 4036, 4042, 5051, "Innocent cat\n'Jumsooni'", "Ssanghwa herbal tea"},
     {36, 4043, 0, 5055, "a district magistrate cat\n'Dodo'", "Grilled eel"},
-    {37, 4044, 0, 5056, "A beautiful cat\n'Chunhyang'", "hoagoaja(Flower cake)"},
-    {38, 4045, 0, 5059, "KingWangJjang cat\n'King'", "gejang(Marinated crab meal)"},
+    {37, 4044, 0, 5056, "A beautiful cat\n'Chunhyang'", "Wagashi (flower cakes)"},
+    {38, 4045, 0, 5059, "KingWangJjang cat\n'King'", "Soy-marinated crab set meal"},
 };
 
 struct QuizRow {
@@ -209,7 +209,7 @@ void CumulativeMissionGenerate(std::vector<MissionVO>& missionList) {
     const int s = CatKindOfRow(row);
     const nlohmann::json& texts = Child(catTexts, std::to_string(1000 + row));
     const std::string ko = std::string(kStoryCatNames[s].ko) + " 누적 방문 횟수";
-    const std::string en = std::string(kStoryCatNames[s].en) + " Total number of visits";
+    const std::string en = std::string(kStoryCatNames[s].en) + "'s total visits";
     missionList.emplace_back(1000 + row, ko, kCatVisitReward, kCatVisitFuncCnt, Type::CatVisitCnt, en,
                              Text(texts, "ja"), Text(texts, "zh_hans"), Text(texts, "zh_hant"));
   }

@@ -30,26 +30,26 @@ constexpr std::array<int8_t, 256> kDecode = MakeDecodeTable();
 }  // namespace
 
 std::string Base64Encode(std::string_view bytes) {
-  std::string text;
-  text.reserve((bytes.size() + 2) / 3 * 4);
+  // Written in place: a save's text is a few hundred kilobytes.
+  std::string text((bytes.size() + 2) / 3 * 4, '=');
+  char* out = text.data();
+  const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
   size_t i = 0;
   for (; i + 3 <= bytes.size(); i += 3) {
-    const uint32_t block = (uint32_t{static_cast<unsigned char>(bytes[i])} << 16) |
-                           (uint32_t{static_cast<unsigned char>(bytes[i + 1])} << 8) |
-                           uint32_t{static_cast<unsigned char>(bytes[i + 2])};
-    text.push_back(kAlphabet[(block >> 18) & 63]);
-    text.push_back(kAlphabet[(block >> 12) & 63]);
-    text.push_back(kAlphabet[(block >> 6) & 63]);
-    text.push_back(kAlphabet[block & 63]);
+    const uint32_t block = (uint32_t{in[i]} << 16) | (uint32_t{in[i + 1]} << 8) | uint32_t{in[i + 2]};
+    out[0] = kAlphabet[(block >> 18) & 63];
+    out[1] = kAlphabet[(block >> 12) & 63];
+    out[2] = kAlphabet[(block >> 6) & 63];
+    out[3] = kAlphabet[block & 63];
+    out += 4;
   }
   const size_t rest = bytes.size() - i;
   if (rest > 0) {
-    uint32_t block = uint32_t{static_cast<unsigned char>(bytes[i])} << 16;
-    if (rest == 2) block |= uint32_t{static_cast<unsigned char>(bytes[i + 1])} << 8;
-    text.push_back(kAlphabet[(block >> 18) & 63]);
-    text.push_back(kAlphabet[(block >> 12) & 63]);
-    text.push_back(rest == 2 ? kAlphabet[(block >> 6) & 63] : '=');
-    text.push_back('=');
+    uint32_t block = uint32_t{in[i]} << 16;
+    if (rest == 2) block |= uint32_t{in[i + 1]} << 8;
+    out[0] = kAlphabet[(block >> 18) & 63];
+    out[1] = kAlphabet[(block >> 12) & 63];
+    if (rest == 2) out[2] = kAlphabet[(block >> 6) & 63];  // the rest stays "="
   }
   return text;
 }

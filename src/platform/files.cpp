@@ -144,4 +144,53 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
   return true;
 }
 
+BackgroundFileWriter::BackgroundFileWriter(const DataFolder& folder, std::string relativePath, std::string failureNote)
+    : folder_(folder), path_(std::move(relativePath)), failureNote_(std::move(failureNote)) {}
+
+BackgroundFileWriter::~BackgroundFileWriter() {
+  {
+    std::lock_guard lock(mutex_);
+    stop_ = true;
+  }
+  changed_.notify_all();
+  if (thread_.joinable()) thread_.join();
+}
+
+void BackgroundFileWriter::Start() {
+  std::lock_guard lock(mutex_);
+  if (!thread_.joinable()) thread_ = std::thread([this] { Loop(); });
+}
+
+void BackgroundFileWriter::Write(std::string text) {
+  {
+    std::lock_guard lock(mutex_);
+    waiting_ = std::move(text);
+    if (!thread_.joinable()) thread_ = std::thread([this] { Loop(); });
+  }
+  changed_.notify_all();
+}
+
+bool BackgroundFileWriter::Wait() {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return !waiting_ && !writing_; });
+  return !Failed();
+}
+
+void BackgroundFileWriter::Loop() {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    changed_.wait(lock, [this] { return waiting_ || stop_; });
+    if (!waiting_) return;  // stopped with nothing left to write
+    std::string text = std::move(*waiting_);
+    waiting_.reset();
+    writing_ = true;
+    lock.unlock();
+    const bool written = folder_.WriteAllText(path_, text);
+    if (!written && !failed_.exchange(true)) std::fprintf(stderr, "%s\n", failureNote_.c_str());
+    lock.lock();
+    writing_ = false;
+    changed_.notify_all();
+  }
+}
+
 }  // namespace platform

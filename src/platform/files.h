@@ -1,9 +1,13 @@
 #pragma once
 // Files in the app's data folder (save file, key-value store, screenshots). Callers name
 // files by a relative path inside the folder; absolute paths and ".." are refused.
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 namespace platform {
 
@@ -41,6 +45,44 @@ class DataFolder {
 
  private:
   std::string root_;
+};
+
+// Writes one file of a data folder on a thread of its own, so the caller never waits for the disk.
+// The newest text wins: one handed over while an older one still waits takes its place. Each write is
+// WriteAllText's (the kept previous copy, then the atomic replace), so a kill loses at most the text
+// not yet written, never the file on disk nor its kept copy.
+class BackgroundFileWriter {
+ public:
+  // `failureNote` goes to stderr once, at the first write that fails. The folder must outlive the writer.
+  BackgroundFileWriter(const DataFolder& folder, std::string relativePath, std::string failureNote);
+  // Writes what still waits, then stops.
+  ~BackgroundFileWriter();
+  BackgroundFileWriter(const BackgroundFileWriter&) = delete;
+  BackgroundFileWriter& operator=(const BackgroundFileWriter&) = delete;
+
+  // Starts the writer's thread (else the first Write does).
+  void Start();
+  // Hands the file's next text over; never waits for the disk.
+  void Write(std::string text);
+  // Waits until every text handed over is on disk or has failed; false when a write has failed since
+  // the writer was made.
+  bool Wait();
+  // A write has failed since the writer was made (some progress may not be on disk).
+  bool Failed() const { return failed_.load(); }
+
+ private:
+  void Loop();
+
+  const DataFolder& folder_;
+  const std::string path_;
+  const std::string failureNote_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::optional<std::string> waiting_;  // under mutex_
+  bool writing_ = false;                // under mutex_
+  bool stop_ = false;                   // under mutex_
+  std::atomic<bool> failed_{false};
+  std::thread thread_;  // under mutex_; started by Start or the first Write
 };
 
 }  // namespace platform

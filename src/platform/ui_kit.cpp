@@ -1,5 +1,7 @@
 #include "platform/ui_kit.h"
 
+#include <utility>
+
 #include "platform/assets.h"
 
 namespace platform::ui {
@@ -51,14 +53,30 @@ void NoTaps(GameObject o) {
   if (Image* image = o.GetImage()) image->raycastTarget = false;
 }
 
-GameObject WindowDim(World& w, const std::string& name, GameObject parent) {
-  GameObject dim = Panel(w, name, parent, {0, 0, 0}, {kCanvasWidth, kCanvasHeight}, kDim);
+GameObject WindowDim(World& w, const std::string& name, GameObject parent, DimTaps taps, Vec2 size, Vec3 position) {
+  GameObject dim = Panel(w, name, parent, position, size, kDim);
+  if (taps == DimTaps::Button) dim.Add<Button>();
+  if (taps == DimTaps::PassThrough) NoTaps(dim);
   dim.SetActive(false);
   return dim;
 }
 
+GameObject TapDim(World& w, const std::string& name, GameObject parent, std::function<void()> onTap) {
+  GameObject dim = WindowDim(w, name, parent, DimTaps::Button);
+  dim.GetButton()->AddListener(std::move(onTap));
+  return dim;
+}
+
+GameObject WindowFrame(World& w, const std::string& name, GameObject parent, Vec3 position, Vec2 size) {
+  return Panel(w, name, parent, position, size, kWindowCream);
+}
+
+GameObject CloseButton(World& w, const std::string& name, GameObject parent, Vec3 position, Vec2 size, Color color) {
+  return ButtonBox(w, name, parent, position, size, color, "X");
+}
+
 GameObject Badge(World& w, const std::string& name, GameObject parent, Vec3 position, float side) {
-  GameObject badge = Panel(w, name, parent, position, {side, side}, {0.90f, 0.25f, 0.22f, 1});
+  GameObject badge = Panel(w, name, parent, position, {side, side}, kBadgeRed);
   NoTaps(badge);
   Label(w, name + "Txt", badge, {0, 0, 0}, {side, side}, static_cast<int>(side * 0.65f), kWhite, "!");
   badge.SetActive(false);

@@ -1,6 +1,7 @@
 #pragma once
 // The few widget shapes every screen builder uses, in the 1080 x 1920 reference canvas: a coloured or
 // pictured panel, a text label, a button with an optional caption, and a full-canvas place.
+#include <functional>
 #include <string>
 
 #include "platform/object.h"
@@ -8,12 +9,36 @@
 
 namespace platform::ui {
 
+// The game's palette: every screen builder takes its colours from here, by their part in a window.
 inline constexpr Color kInk{0.25f, 0.16f, 0.09f, 1};
 inline constexpr Color kWhite{1, 1, 1, 1};
-// The shared look of the game's windows: their cream, the green of a confirm button, the dimming behind.
+// Windows: their cream, the green of a confirm button, the dimming behind.
 inline constexpr Color kWindowCream{0.99f, 0.95f, 0.87f, 1};
 inline constexpr Color kGreenButton{0.55f, 0.75f, 0.35f, 1};
 inline constexpr Color kDim{0, 0, 0, 0.55f};
+// Cards, rows and slots inside a window.
+inline constexpr Color kCardCream{1, 0.97f, 0.90f, 1};
+inline constexpr Color kEntryCream{1, 0.98f, 0.93f, 1};
+inline constexpr Color kSlotCream{0.98f, 0.94f, 0.86f, 1};
+inline constexpr Color kSlotBeige{0.96f, 0.90f, 0.78f, 1};
+// Buttons: a window's close "X", the shop's and the missions' red buttons, the orange of a selected tab or a
+// second choice, the mini games' orange.
+inline constexpr Color kCloseRed{0.70f, 0.35f, 0.30f, 1};
+inline constexpr Color kRedButton{0.85f, 0.38f, 0.32f, 1};
+inline constexpr Color kOrange{0.95f, 0.62f, 0.25f, 1};
+inline constexpr Color kGameOrange{0.90f, 0.55f, 0.30f, 1};
+// Browns: title plates and buttons, the shell's plates, the cards' ribbons, a game's score bar.
+inline constexpr Color kBrown{0.58f, 0.40f, 0.26f, 1};
+inline constexpr Color kDarkBrown{0.42f, 0.27f, 0.17f, 1};
+inline constexpr Color kCardBrown{0.55f, 0.39f, 0.29f, 1};
+inline constexpr Color kBarBrown{0.42f, 0.27f, 0.17f, 0.92f};
+// Marks: the "!" badge, the cards' and the lists' new-marks, the text of a refused tap.
+inline constexpr Color kBadgeRed{0.90f, 0.25f, 0.22f, 1};
+inline constexpr Color kMarkRed{0.90f, 0.27f, 0.24f, 1};
+inline constexpr Color kNewMarkRed{0.90f, 0.25f, 0.20f, 1};
+inline constexpr Color kReasonRed{0.75f, 0.20f, 0.15f, 1};
+// The soft glow a lesson puts over what it points at.
+inline constexpr Color kHighlight{1, 1, 0.85f, 0.35f};
 
 GameObject Panel(World& w, const std::string& name, GameObject parent, Vec3 position, Vec2 size, Color color,
                  const std::string& sprite = {});
@@ -28,9 +53,17 @@ GameObject Place(World& w, const std::string& name, GameObject canvas, Color flo
                  const std::string& sprite = {});
 // A picture that lets taps through to what lies beneath it.
 void NoTaps(GameObject o);
-// The dimming behind a window over the whole canvas, hidden until the window opens; it takes the taps
-// meant for what lies behind the window.
-GameObject WindowDim(World& w, const std::string& name, GameObject parent);
+// The dimming behind a window, hidden until the window opens. `Take` catches the taps meant for what lies
+// behind; `Button` does too and carries a button for a tap on the dim; `PassThrough` lets them through.
+enum class DimTaps { Take, Button, PassThrough };
+GameObject WindowDim(World& w, const std::string& name, GameObject parent, DimTaps taps = DimTaps::Take,
+                     Vec2 size = {kCanvasWidth, kCanvasHeight}, Vec3 position = {0, 0, 0});
+// A dim whose tap runs `onTap` (most often: close the window over it).
+GameObject TapDim(World& w, const std::string& name, GameObject parent, std::function<void()> onTap);
+// A window's frame: its cream panel. Its close "X" (`CloseButton`) sits in a corner of it.
+GameObject WindowFrame(World& w, const std::string& name, GameObject parent, Vec3 position, Vec2 size);
+GameObject CloseButton(World& w, const std::string& name, GameObject parent, Vec3 position, Vec2 size = {80, 80},
+                       Color color = kCloseRed);
 // A round red "!" mark of that side on a button or an entry: takes no taps, hidden until its rule shows it.
 GameObject Badge(World& w, const std::string& name, GameObject parent, Vec3 position, float side = 52);
 

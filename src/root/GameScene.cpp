@@ -225,6 +225,8 @@ void GameScene::Quit() {
   quit_ = true;
   lifecycleLog_.push_back("Quit");
   for (const Entry& e : Managers()) e.manager->OnApplicationQuit();
+  // The quit's save is on disk before the run goes on to its end.
+  dataManager->WaitUntilKept();
 }
 
 }  // namespace game

@@ -95,6 +95,7 @@ std::shared_ptr<platform::SceneLoadOperation> Session::LoadGameScene() {
 void Session::AdvanceGameLoad() {
   if (reload_ && reload_->allowSceneActivation && !reload_->isDone) {
     reload_->isDone = true;
+    scene->dataManager->WaitUntilKept();
     services.phone->Relaunch();
   }
   if (!gameLoad_ || gameLoad_->isDone) return;

@@ -30,23 +30,14 @@ namespace {
 constexpr Color kRowBack{0.96f, 0.89f, 0.76f, 1};
 constexpr Color kTabOn{0.95f, 0.62f, 0.30f, 1};
 constexpr Color kTabOff{0.80f, 0.72f, 0.62f, 1};
-constexpr Color kCloseRed{0.70f, 0.35f, 0.30f, 1};
-constexpr Color kBadgeRed{0.90f, 0.25f, 0.20f, 1};
 constexpr Color kCellBack{0.97f, 0.91f, 0.80f, 1};
 
 constexpr Vec2 kShopSize{940, 1500};
 constexpr float kRowHeight = 150;
 constexpr float kPageTop = 440;  // the first row's centre, in the shop window
 
-GameObject Dim(World& w, const std::string& name, GameObject parent) {
-  GameObject dim = Panel(w, name, parent, {0, 0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight}, kDim);
-  NoTaps(dim);
-  dim.SetActive(false);
-  return dim;
-}
-
 GameObject Badge(World& w, const std::string& name, GameObject parent, Vec3 at) {
-  GameObject badge = Panel(w, name, parent, at, {44, 44}, kBadgeRed);
+  GameObject badge = Panel(w, name, parent, at, {44, 44}, kNewMarkRed);
   NoTaps(badge);
   GameObject mark = Label(w, name + "Txt", badge, {0, 0, 0}, {44, 44}, 30, kWhite, "!");
   (void)mark;
@@ -77,9 +68,9 @@ Row PageRow(World& w, GameObject page, const std::string& name, int index, const
 
 void BuildShopWindow(World& w, GameObject canvas, CashShopManager& shop, AdRewardManager& adverts, IAPManager& store,
                      const std::string& language) {
-  shop.cashShopSet = Panel(w, "CashShopSet", canvas, {0, -40, 0}, kShopSize, kWindowCream);
+  shop.cashShopSet = WindowFrame(w, "CashShopSet", canvas, {0, -40, 0}, kShopSize);
   Panel(w, "CashShopTitleImg", shop.cashShopSet, {0, 680, 0}, {120, 120}, kWhite, "UI/CashShopMenu");
-  GameObject close = ButtonBox(w, "CashShopExitBtn", shop.cashShopSet, {420, 700, 0}, {80, 80}, kCloseRed, "X");
+  GameObject close = CloseButton(w, "CashShopExitBtn", shop.cashShopSet, {420, 700, 0});
   close.GetButton()->AddListener([&shop] {
     shop.CashShopUIExit();
     shop.scene().fadeBlack.SetActive(false);
@@ -144,7 +135,7 @@ void BuildShopWindow(World& w, GameObject canvas, CashShopManager& shop, AdRewar
         shop.bannerBuyBtn = r.button;
         shop.bannerBuyBtnTxt = r.price;
       } else {
-        GameObject first = Panel(w, r.back.name() + "FirstBuy", r.back, {-250, 40, 0}, {90, 44}, kBadgeRed);
+        GameObject first = Panel(w, r.back.name() + "FirstBuy", r.back, {-250, 40, 0}, {90, 44}, kNewMarkRed);
         NoTaps(first);
         Label(w, r.back.name() + "FirstBuyTxt", first, {0, 0, 0}, {90, 44}, 26, kWhite, "x2");
         shop.cashCanFirstBuySet.push_back(first);
@@ -163,8 +154,8 @@ void BuildShopWindow(World& w, GameObject canvas, CashShopManager& shop, AdRewar
 }
 
 void BuildDescPopup(World& w, GameObject canvas, CashShopManager& shop, const std::string& language) {
-  shop.itemDescPopupFadeBlack = Dim(w, "ItemDescPopupFadeBlack", canvas);
-  shop.itemDescPopup = Panel(w, "CashItemDescPopup", canvas, {0, 0, 0}, {720, 760}, kWindowCream);
+  shop.itemDescPopupFadeBlack = WindowDim(w, "ItemDescPopupFadeBlack", canvas, DimTaps::PassThrough);
+  shop.itemDescPopup = WindowFrame(w, "CashItemDescPopup", canvas, {0, 0, 0}, {720, 760});
   shop.itemDescTitleTxt = Label(w, "CashItemDescTitleTxt", shop.itemDescPopup, {0, 300, 0}, {600, 80}, 44);
   shop.itemDescImg = Panel(w, "CashItemDescImg", shop.itemDescPopup, {0, 130, 0}, {200, 200}, kWhite);
   NoTaps(shop.itemDescImg);
@@ -184,14 +175,14 @@ void BuildDescPopup(World& w, GameObject canvas, CashShopManager& shop, const st
   shop.itemDescShortTxt = Label(w, "CashItemDescShortTxt", shop.itemDescPopup, {0, -345, 0}, {660, 50}, 28,
                                 {0.75f, 0.2f, 0.15f, 1}, Word(t::kTooFewCans, language));
   shop.itemDescShortTxt.SetActive(false);
-  GameObject close = ButtonBox(w, "CashItemDescExitBtn", shop.itemDescPopup, {320, 340, 0}, {80, 80}, kCloseRed, "X");
+  GameObject close = CloseButton(w, "CashItemDescExitBtn", shop.itemDescPopup, {320, 340, 0});
   close.GetButton()->AddListener([&shop] { shop.SpecialItemDescPopupUIExit(); });
   shop.itemDescPopup.SetActive(false);
 }
 
 void BuildSuccessPopup(World& w, GameObject canvas, CashShopManager& shop, InAppManager& inApp) {
-  shop.itemBuySucessFadeBlack = Dim(w, "ItemBuySucessFadeBlack", canvas);
-  shop.itemBuySucessPopup = Panel(w, "ItemBuySucessPopup", canvas, {0, 0, 0}, {680, 600}, kWindowCream);
+  shop.itemBuySucessFadeBlack = WindowDim(w, "ItemBuySucessFadeBlack", canvas, DimTaps::PassThrough);
+  shop.itemBuySucessPopup = WindowFrame(w, "ItemBuySucessPopup", canvas, {0, 0, 0}, {680, 600});
   shop.itemBuySucessTitleTxt = Label(w, "ItemBuySucessTitleTxt", shop.itemBuySucessPopup, {0, 220, 0}, {600, 80}, 44);
   shop.itemBuySucessImg = Panel(w, "ItemBuySucessImg", shop.itemBuySucessPopup, {0, 60, 0}, {180, 180}, kWhite);
   NoTaps(shop.itemBuySucessImg);
@@ -208,9 +199,9 @@ void BuildSuccessPopup(World& w, GameObject canvas, CashShopManager& shop, InApp
 
 // The check-in board: ten cells in two rows of five; a stamp falls from above each and rests on it.
 void BuildDayCheckWindow(World& w, GameObject canvas, DayCheckManager& day) {
-  day.dayCheckSet = Panel(w, "DayCheckSet", canvas, {0, 0, 0}, {960, 900}, kWindowCream);
+  day.dayCheckSet = WindowFrame(w, "DayCheckSet", canvas, {0, 0, 0}, {960, 900});
   Panel(w, "DayCheckTitleImg", day.dayCheckSet, {0, 360, 0}, {110, 110}, kWhite, "UI/DayCheckMenu");
-  GameObject close = ButtonBox(w, "DayCheckExitBtn", day.dayCheckSet, {430, 400, 0}, {80, 80}, kCloseRed, "X");
+  GameObject close = CloseButton(w, "DayCheckExitBtn", day.dayCheckSet, {430, 400, 0});
   close.GetButton()->AddListener([&day] {
     day.DayCheckUIExit();
     day.scene().fadeBlack.SetActive(false);

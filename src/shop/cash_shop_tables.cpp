@@ -6,7 +6,7 @@ namespace game::cash_shop_tables {
 
 namespace {
 
-const std::string kCashCanName[5] = {"캐쉬캔", "Cash can", "キャッシュ缶", "现金、易拉罐", "現金、易拉罐"};
+const std::string kCashCanName[5] = {"캐쉬캔", "Fish can", "魚の缶", "鱼罐头", "魚罐頭"};
 
 struct CashRow {
   int32_t id;
@@ -36,24 +36,24 @@ struct SpecialRow {
 const Five kNames[] = {
     {"물고기", "Fish", "魚", "鱼", "魚"},
     {"캣닙", "Catnip", "キャットニップ", "猫薄荷", "貓薄荷"},
-    {"모래 시계 (10분)", "Sandglass (10 minutes)", "砂時計（10分）", "沙漏(10分钟)", "沙漏(10分鐘)"},
-    {"모래 시계 (30분)", "Sandglass (30 minutes)", "砂時計（30分）", "沙漏(30分钟)", "沙漏(30分鐘)"},
-    {"모래 시계 (60분)", "Sandglass (60 minutes)", "砂時計（60分）", "沙漏(60分钟)", "沙漏(60分鐘)"},
-    {"모래 시계 (세트)", "Sandglass (set)", "砂時計（セット）", "沙漏(套装)", "沙漏(套裝)"},
+    {"모래 시계 (10분)", "Hourglass (10 minutes)", "砂時計（10分）", "沙漏(10分钟)", "沙漏(10分鐘)"},
+    {"모래 시계 (30분)", "Hourglass (30 minutes)", "砂時計（30分）", "沙漏(30分钟)", "沙漏(30分鐘)"},
+    {"모래 시계 (60분)", "Hourglass (60 minutes)", "砂時計（60分）", "沙漏(60分钟)", "沙漏(60分鐘)"},
+    {"모래 시계 (세트)", "Hourglass (set)", "砂時計（セット）", "沙漏(套装)", "沙漏(套裝)"},
     {"냥비타", "Cat vitamin", "猫ビタミン", "猫维生素", "貓維生素"},
-    {"요리부스터 (10회)", "Cooking booster (10 times)", "料理ブースター(10回)", "料理助推器 (第10集)",
-     "料理助推器 (第10集)"},
-    {"요리부스터 (20회)", "Cooking booster (20 times)", "料理ブースター(20回)", "料理助推器 (第20集)",
-     "料理助推器 (第20集)"},
-    {"요리부스터 (40회)", "Cooking booster (40 times)", "料理ブースター(40回)", "料理助推器 (第40集)",
-     "料理助推器 (第40集)"},
+    {"요리부스터 (10회)", "Cooking booster (10 times)", "料理ブースター(10回)", "料理助推器 (10次)",
+     "料理助推器 (10次)"},
+    {"요리부스터 (20회)", "Cooking booster (20 times)", "料理ブースター(20回)", "料理助推器 (20次)",
+     "料理助推器 (20次)"},
+    {"요리부스터 (40회)", "Cooking booster (40 times)", "料理ブースター(40回)", "料理助推器 (40次)",
+     "料理助推器 (40次)"},
     {"요리부스터 세트", "Cooking booster (set)", "料理ブースター(セット)", "料理助推器 (套装)", "料理助推器 (套裝)"},
-    {"단체방 암표", "GroupRoom Code Illegal ticket", "団体部屋 ダフ屋", "集体房间 黄牛票", "集體房間 黃牛票"},
-    {"찍먹 아이템 세트x1", "Sample Item set x1", "アイテム セット x1", "样品套装 x1", "樣品套裝 x1"},
-    {"식물 영양제", "Plant nutritional supplements", "植物栄養剤", "植物营养剂", "植物營養劑"},
+    {"단체방 암표", "Group room skip ticket", "団体部屋 裏チケット", "集体房间 黄牛票", "集體房間 黃牛票"},
+    {"찍먹 아이템 세트x1", "Sampler item set x1", "アイテム セット x1", "样品套装 x1", "樣品套裝 x1"},
+    {"식물 영양제", "Plant food", "植物栄養剤", "植物营养剂", "植物營養劑"},
 };
 
-const Five kItemSetLabel = {"찍먹 아이템 세트x1", "Sample Item set x1", "サンプル アイテム セット x1", "样品套装 x1",
+const Five kItemSetLabel = {"찍먹 아이템 세트x1", "Sampler item set x1", "サンプル アイテム セット x1", "样品套装 x1",
                             "樣品套裝 x1"};
 
 constexpr SpecialRow kSpecialTable[kSpecialRows] = {
@@ -154,17 +154,17 @@ int CashRowOfProduct(const std::string& productId) {
   return -1;
 }
 
-const Five kAdViewLabel = {"광고보기", "Ad View", "広告を見る", "看广告", "看廣告"};
-const Five kFreeLabel = {"무료", "For free", "無料", "免费", "免費"};
-const Five kBoughtLabel = {"구매완료", "Purchase completed", "購入完了", "购买完毕", "購買完畢"};
-const Five kBuySuccessTitle = {"구매 성공", "Successful purchase", "購入成功", "购买成功", "購買成功"};
-const Five kAdSuccessTitle = {"광고보기 성공", "Successfully watched the ad", "広告を見ることに成功", "广告查看成功",
+const Five kAdViewLabel = {"광고보기", "Watch ad", "広告を見る", "看广告", "看廣告"};
+const Five kFreeLabel = {"무료", "Free", "無料", "免费", "免費"};
+const Five kBoughtLabel = {"구매완료", "Bought", "購入完了", "购买完毕", "購買完畢"};
+const Five kBuySuccessTitle = {"구매 성공", "Purchase complete", "購入成功", "购买成功", "購買成功"};
+const Five kAdSuccessTitle = {"광고보기 성공", "Ad watched", "広告を見ることに成功", "广告查看成功",
                               "廣告查看成功"};
-const Five kBuyFailTitle = {"구매 실패", "Failed to buy", "購入失敗", "购买失败", "購買失敗"};
-const Five kBuyFailText = {"구매에 실패하였습니다.\n다시 시도해주세요.", "Failed to buy.\nPlease try again.",
-                           "お買い上げに失敗しました.\nもう一度やり直してください.", "购买失败.\n请再试一次.",
+const Five kBuyFailTitle = {"구매 실패", "Purchase failed", "購入失敗", "购买失败", "購買失敗"};
+const Five kBuyFailText = {"구매에 실패하였습니다.\n다시 시도해주세요.", "The purchase didn't go through.\nPlease try again.",
+                           "購入に失敗しました。\nもう一度お試しください。", "购买失败.\n请再试一次.",
                            "購買失敗.\n請再試一次."};
-const Five kTooFewCans = {"물고기 캔이 부족해요. 냥!", "Not enough fish cans yet. Meow!", "魚の缶が足りないニャ！",
+const Five kTooFewCans = {"물고기 캔이 부족해요. 냥!", "Not enough fish cans yet, meow!", "魚の缶が足りないニャ！",
                           "鱼罐头不够喵！", "魚罐頭不夠喵！"};
 const Five kAdNotReady = {"광고를 불러오는 중이에요. 잠시만 기다려 주세요.", "The ad is still loading. One moment, please.",
                           "広告を読み込んでいます。少々お待ちください。", "广告加载中，请稍候。", "廣告載入中，請稍候。"};

@@ -22,13 +22,6 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr Color kBrown{0.55f, 0.39f, 0.29f, 1};
-constexpr Color kRed{0.70f, 0.35f, 0.30f, 1};
-constexpr Color kCard{1, 0.97f, 0.90f, 1};
-constexpr Color kBadge{0.90f, 0.27f, 0.24f, 1};
-constexpr Color kViewBack{0.96f, 0.90f, 0.78f, 1};
-constexpr Color kHighlight{1, 1, 0.85f, 0.35f};
-
 // The quest list button hangs under the top bar, left of the clock, on a layer that puts the tutorial's
 // frame, (477, -260), round it.
 constexpr Vec3 kQuestListLayerAt{-587, 120, 0};  // in the top bar
@@ -37,17 +30,11 @@ constexpr Vec2 kQuestListButtonSize{120, 120};
 constexpr Vec2 kViewport{820, 860};
 
 GameObject Badge(World& w, const std::string& name, GameObject parent, Vec3 at) {
-  GameObject badge = Panel(w, name, parent, at, {48, 48}, kBadge);
+  GameObject badge = Panel(w, name, parent, at, {48, 48}, kMarkRed);
   Label(w, name + "Txt", badge, {0, 0, 0}, {48, 48}, 32, kWhite, "!");
   NoTaps(badge);
   badge.SetActive(false);
   return badge;
-}
-
-GameObject Dim(World& w, const std::string& name, GameObject parent, Vec2 size) {
-  GameObject dim = Panel(w, name, parent, {0, 0, 0}, size, kDim);
-  dim.SetActive(false);
-  return dim;
 }
 
 GameObject Hand(World& w, const std::string& name, GameObject parent) {
@@ -86,13 +73,13 @@ void BuildQuestListButton(World& w, GameObject canvas, SceneContext& scene, CatS
 }
 
 void BuildQuestList(World& w, GameObject canvas, SceneContext& scene, CatStoryManager& s) {
-  s.catQuestSet = Panel(w, "CatQuestSet", canvas, {0, 0, 0}, {900, 1100}, kWindowCream);
-  s.catQuestTitleTxt = Label(w, "CatQuestTitleTxt", s.catQuestSet, {0, 480, 0}, {700, 80}, 46, kBrown);
+  s.catQuestSet = WindowFrame(w, "CatQuestSet", canvas, {0, 0, 0}, {900, 1100});
+  s.catQuestTitleTxt = Label(w, "CatQuestTitleTxt", s.catQuestSet, {0, 480, 0}, {700, 80}, 46, kCardBrown);
   ItemManager& items = *scene.itemManager;
-  GameObject close = ButtonBox(w, "CatQuestExitBtn", s.catQuestSet, {400, 500, 0}, {80, 80}, kRed, "X");
+  GameObject close = CloseButton(w, "CatQuestExitBtn", s.catQuestSet, {400, 500, 0});
   close.GetButton()->AddListener([&items] { items.FadeBlickExit(); });
 
-  GameObject view = Panel(w, "CatQuestScrollView", s.catQuestSet, {0, -40, 0}, kViewport, kViewBack);
+  GameObject view = Panel(w, "CatQuestScrollView", s.catQuestSet, {0, -40, 0}, kViewport, kSlotBeige);
   GameObject top = w.Create("CatQuestTop", view);
   top.SetLocalPosition({0, kViewport.y / 2, 0});
   s.catStoryContent = w.Create("CatStoryContent", top);
@@ -107,7 +94,7 @@ void BuildQuestList(World& w, GameObject canvas, SceneContext& scene, CatStoryMa
   s.catQuestNameTxt.assign(n, GameObject());
   for (size_t q = 0; q < n; ++q) {
     const std::string id = std::to_string(q);
-    GameObject icon = ButtonBox(w, "CatQuest" + id, s.catStoryContent, {0, 0, 0}, {244, 128}, kCard);
+    GameObject icon = ButtonBox(w, "CatQuest" + id, s.catStoryContent, {0, 0, 0}, {244, 128}, kCardCream);
     const int index = static_cast<int>(q);
     icon.GetButton()->AddListener([&s, index] { s.QuestDescPopupCall(index); });
     GameObject face = Panel(w, "CatQuestIcon" + id, icon, {-70, 8, 0}, {96, 96}, kWhite,
@@ -123,32 +110,32 @@ void BuildQuestList(World& w, GameObject canvas, SceneContext& scene, CatStoryMa
   }
 
   // Before the first story is under way the list has nothing to show: a note says why.
-  s.firstCatFadeBlack = Dim(w, "FirstCatFadeBlack", s.catQuestSet, {900, 1100});
+  s.firstCatFadeBlack = WindowDim(w, "FirstCatFadeBlack", s.catQuestSet, DimTaps::Take, {900, 1100});
   s.firstCatFadeBlack.Add<platform::Button>().AddListener([&s] { s.CatQuestFirstFadeBlackExit(); });
   s.firstCatFadeBlackTxt = Label(w, "FirstCatFadeBlackTxt", s.firstCatFadeBlack, {0, 0, 0}, {760, 200}, 40, kWhite);
   s.catQuestSet.SetActive(false);
 }
 
 void BuildDetailPopUp(World& w, GameObject canvas, CatStoryManager& s) {
-  s.catQuestDescFadeBlack = Dim(w, "CatQuestDescFadeBlack", canvas, {platform::kCanvasWidth, platform::kCanvasHeight});
+  s.catQuestDescFadeBlack = WindowDim(w, "CatQuestDescFadeBlack", canvas);
   s.catQuestDescFadeBlack.Add<platform::Button>().AddListener([&s] { s.QuestDescPopUpExit(); });
-  s.catQuestDescPopUpSet = Panel(w, "CatQuestDescPopUpSet", canvas, {0, 0, 0}, {860, 820}, kWindowCream);
+  s.catQuestDescPopUpSet = WindowFrame(w, "CatQuestDescPopUpSet", canvas, {0, 0, 0}, {860, 820});
   s.catQuestDescPopUpSet.SetLocalScale({0, 0, 0});
   s.catQuestDescTxt = Label(w, "CatQuestDescTxt", s.catQuestDescPopUpSet, {0, 250, 0}, {760, 180}, 36, kInk);
   s.catQuestCntTxt = Label(w, "CatQuestCntTxt", s.catQuestDescPopUpSet, {0, 30, 0}, {780, 240}, 30, kInk);
-  s.catStoryWarningTxt = Label(w, "CatStoryWarningTxt", s.catQuestDescPopUpSet, {0, -135, 0}, {780, 60}, 28, kRed);
+  s.catStoryWarningTxt = Label(w, "CatStoryWarningTxt", s.catQuestDescPopUpSet, {0, -135, 0}, {780, 60}, 28, kCloseRed);
   s.catStoryWarningTxt.SetActive(false);
   s.catQuestCompleteBtn = ButtonBox(w, "CatQuestCompleteBtn", s.catQuestDescPopUpSet, {0, -270, 0}, {440, 110},
                                     kGreenButton);
   s.catQuestCompleteBtn.GetButton()->AddListener([&s] { s.CatQuestRewardUiCall(); });
   s.catQuestCompleteBtnTxt = Label(w, "CatQuestCompleteBtnTxt", s.catQuestCompleteBtn, {0, 0, 0}, {440, 110}, 36, kWhite);
-  GameObject close = ButtonBox(w, "CatQuestDescExitBtn", s.catQuestDescPopUpSet, {380, 360, 0}, {80, 80}, kRed, "X");
+  GameObject close = CloseButton(w, "CatQuestDescExitBtn", s.catQuestDescPopUpSet, {380, 360, 0});
   close.GetButton()->AddListener([&s] { s.QuestDescPopUpExit(); });
 }
 
 void BuildRewardWindow(World& w, GameObject canvas, CatStoryManager& s) {
-  s.questRewardFadeBlack = Dim(w, "QuestRewardFadeBlack", canvas, {platform::kCanvasWidth, platform::kCanvasHeight});
-  s.questRewardSet = Panel(w, "QuestRewardSet", canvas, {0, 0, 0}, {820, 900}, kWindowCream);
+  s.questRewardFadeBlack = WindowDim(w, "QuestRewardFadeBlack", canvas);
+  s.questRewardSet = WindowFrame(w, "QuestRewardSet", canvas, {0, 0, 0}, {820, 900});
   s.rewardMedalImg = Panel(w, "RewardMedalImg", s.questRewardSet, {0, 300, 0}, {180, 180}, kWhite, "Story/Medal1");
   NoTaps(s.rewardMedalImg);
   s.questRewardGradeTxt = Label(w, "QuestRewardGradeTxt", s.questRewardSet, {40, 130, 0}, {680, 120}, 32, kInk);
@@ -183,13 +170,13 @@ void BuildRewardWindow(World& w, GameObject canvas, CatStoryManager& s) {
 }
 
 void BuildCertificate(World& w, GameObject canvas, CatStoryManager& s) {
-  s.catStoryAlarmFadeBlack = Dim(w, "CatStoryAlarmFadeBlack", canvas, {platform::kCanvasWidth, platform::kCanvasHeight});
+  s.catStoryAlarmFadeBlack = WindowDim(w, "CatStoryAlarmFadeBlack", canvas);
   GameObject set = Panel(w, "CatStoryStartSet", canvas, {0, 0, 0}, {820, 900}, kWhite, "Story/Certificate");
   s.questBGround = Panel(w, "QuestBGround", set, {0, 0, 0}, {820, 900}, {1, 0.93f, 0.78f, 0.6f});
   s.questBGround.GetImage()->type = platform::ImageType::Filled;
   s.questBGround.GetImage()->fillAmount = 0;
   NoTaps(s.questBGround);
-  s.catStortStartTitleTxt = Label(w, "CatStortStartTitleTxt", set, {0, 240, 0}, {740, 160}, 40, kBrown);
+  s.catStortStartTitleTxt = Label(w, "CatStortStartTitleTxt", set, {0, 240, 0}, {740, 160}, 40, kCardBrown);
   s.catStortStartDescTxt = Label(w, "CatStortStartDescTxt", set, {0, -20, 0}, {700, 260}, 32, kInk);
   s.catStortStartMedalImg = Panel(w, "CatStortStartMedalImg", set, {0, -270, 0}, {160, 160}, kWhite, "Story/Medal1");
   GameObject start = ButtonBox(w, "CatStoryStartBtn", set, {0, -400, 0}, {260, 90}, kGreenButton, "OK");
@@ -201,7 +188,7 @@ void BuildCertificate(World& w, GameObject canvas, CatStoryManager& s) {
 // A scene's backdrop, the quest button that flies to the list button after it, and the illustrations.
 void BuildScene(World& w, GameObject canvas, CatStoryManager& s) {
   const Vec2 full{platform::kCanvasWidth, platform::kCanvasHeight};
-  s.catStoryFadeBlack = Dim(w, "CatStoryFadeBlack", canvas, full);
+  s.catStoryFadeBlack = WindowDim(w, "CatStoryFadeBlack", canvas, DimTaps::Take, full);
   s.catQuestMoveBtn = Panel(w, "CatQuestMoveBtn", canvas, {0, -1000, 0}, kQuestListButtonSize, kWhite,
                             "Story/QuestListBtn");
   NoTaps(s.catQuestMoveBtn);
@@ -223,8 +210,7 @@ void BuildScene(World& w, GameObject canvas, CatStoryManager& s) {
 // on the widget that step names.
 void BuildTutorialAids(World& w, GameObject canvas, CatStoryManager& s, QuestManager& quests) {
   // Dims the cafe while the narrator speaks: the guests' arrivals wait while it is shown.
-  s.catStoryTutorialFadeBlack = Dim(w, "CatStoryTutorialFadeBlack", canvas,
-                                    {platform::kCanvasWidth, platform::kCanvasHeight});
+  s.catStoryTutorialFadeBlack = WindowDim(w, "CatStoryTutorialFadeBlack", canvas);
   GameObject topBar = canvas.Find("TopBar");
   // It lies under the top bar, whose quest list and bag buttons the lessons free one at a time.
   s.catStoryTutorialFadeBlack.SetSiblingIndex(topBar.GetSiblingIndex());
@@ -238,8 +224,7 @@ void BuildTutorialAids(World& w, GameObject canvas, CatStoryManager& s, QuestMan
   quests.pointer.AddHand(s.catStoryTutorialQuestPoint);
   quests.pointer.AddHand(s.catStoryTutorialQuestPopupPoint);
   // The second half's dim lies under the bottom menu, whose dictionary button the tutorial frees.
-  s.catStoryTutorialBookCafeFadeBlack = Dim(w, "CatStoryTutorialBookCafeFadeBlack", canvas,
-                                            {platform::kCanvasWidth, platform::kCanvasHeight});
+  s.catStoryTutorialBookCafeFadeBlack = WindowDim(w, "CatStoryTutorialBookCafeFadeBlack", canvas);
   NoTaps(s.catStoryTutorialBookCafeFadeBlack);
   s.catStoryTutorialBookCafeFadeBlack.SetSiblingIndex(topBar.GetSiblingIndex());
   s.bookCafeTutorialWhite = Frame(w, "BookCafeTutorialWhite", canvas);

@@ -114,24 +114,13 @@ void BuildFigures(World& w, ArbeitManager& arbeit, UIManager& ui, KitchenManager
   arbeit.kitchenBlack.SetActive(false);
 }
 
-constexpr platform::Color kCream{0.99f, 0.95f, 0.87f, 1};
-constexpr platform::Color kGreen{0.55f, 0.75f, 0.35f, 1};
-constexpr platform::Color kOrange{0.95f, 0.62f, 0.25f, 1};
 constexpr platform::Color kRed{0.85f, 0.20f, 0.20f, 1};
-constexpr platform::Color kDim{0, 0, 0, 0.55f};
 constexpr Vec3 kRecruitButton{-128, -882, 0};  // bottom menu, second button
 
 GameObject Mark(World& w, const std::string& name, GameObject parent, Vec3 at) {
   GameObject mark = Label(w, name, parent, at, {50, 50}, 44, kRed, "!");
   mark.SetActive(false);
   return mark;
-}
-
-GameObject Dim(World& w, const std::string& name, GameObject parent) {
-  GameObject dim = Panel(w, name, parent, {0, 0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight}, kDim);
-  dim.Add<platform::Button>();
-  dim.SetActive(false);
-  return dim;
 }
 
 GameObject Hand(World& w, const std::string& name, GameObject parent) {
@@ -167,7 +156,7 @@ void BuildRecruit(World& w, GameObject canvas, ArbeitManager& arbeit, UIManager&
                                                   {kRecruitButton.x + onButton.x, kRecruitButton.y + onButton.y, 0});
   }
 
-  arbeit.arbeitPopUp = Panel(w, "ArbeitPopUp", canvas, {0, 0, 0}, {900, 1100}, kCream);
+  arbeit.arbeitPopUp = WindowFrame(w, "ArbeitPopUp", canvas, {0, 0, 0}, {900, 1100});
   GameObject title = Panel(w, "ArbeitPopUpTitle", arbeit.arbeitPopUp, {0, 470, 0}, {520, 90}, kWhite, "UI/ArbeitTitle");
   NoTaps(title);
   const Vec3 entries[4] = {{-210, 190, 0}, {210, 190, 0}, {-210, -260, 0}, {210, -260, 0}};
@@ -181,8 +170,7 @@ void BuildRecruit(World& w, GameObject canvas, ArbeitManager& arbeit, UIManager&
     arbeit.arbeitCatPopUpExclamationImg[i] =
         Mark(w, "ArbeitCatPopUpExclamation" + n, arbeit.arbeitPopUp, {entries[i].x + 120, entries[i].y + 120, 0});
   }
-  GameObject close = ButtonBox(w, "ArbeitPopUpExitBtn", arbeit.arbeitPopUp, {400, 500, 0}, {80, 80},
-                               {0.70f, 0.35f, 0.30f, 1}, "X");
+  GameObject close = CloseButton(w, "ArbeitPopUpExitBtn", arbeit.arbeitPopUp, {400, 500, 0});
   close.GetButton()->AddListener([&arbeit] { arbeit.ArbeitRecruitPopUpExit(); });
   arbeit.arbeitPopUpPoint = Hand(w, "ArbeitPopUpPoint", arbeit.arbeitPopUp);
   arbeit.arbeitPopUp.SetActive(false);
@@ -208,9 +196,9 @@ GameObject SkillSet(World& w, const std::string& name, GameObject popup) {
 }
 
 void BuildDescWindow(World& w, GameObject canvas, ArbeitManager& a) {
-  a.arbeitCatFadeBlack = Dim(w, "ArbeitCatFadeBlack", canvas);
+  a.arbeitCatFadeBlack = WindowDim(w, "ArbeitCatFadeBlack", canvas, DimTaps::Button);
   a.arbeitCatFadeBlack.GetButton()->AddListener([&a] { a.ArbeitShopDescPopUpExit(); });
-  GameObject p = Panel(w, "ArbeitCatShopDescPopUp", canvas, {0, 0, 0}, {940, 1500}, kCream);
+  GameObject p = WindowFrame(w, "ArbeitCatShopDescPopUp", canvas, {0, 0, 0}, {940, 1500});
   a.arbeitCatShopDescPopUp = p;
   a.arbeitTutorialBlack = Panel(w, "ArbeitTutorialBlack", p, {0, 0, 0}, {940, 1500}, kDim);
   NoTaps(a.arbeitTutorialBlack);
@@ -227,7 +215,7 @@ void BuildDescWindow(World& w, GameObject canvas, ArbeitManager& a) {
   a.arbeitCatExpSlider = Panel(w, "ArbeitCatExpSlider", p, {-70, -160, 0}, {600, 44}, {0.85f, 0.80f, 0.70f, 1});
   a.arbeitCatExpSlider.Add<platform::Slider>().wholeNumbers = true;
   a.arbeitCatExpSliderTxt = Label(w, "ArbeitCatExpSliderTxt", p, {-70, -160, 0}, {600, 44}, 30);
-  a.arbeitCatPayUpButton = ButtonBox(w, "ArbeitCatPayUpButton", p, {320, -160, 0}, {150, 80}, kGreen, "UP");
+  a.arbeitCatPayUpButton = ButtonBox(w, "ArbeitCatPayUpButton", p, {320, -160, 0}, {150, 80}, kGreenButton, "UP");
   a.arbeitCatPayUpButton.GetButton()->AddListener([&a] { a.ArbeitCatLevelUp(); });
   a.maxLevelObj = Label(w, "MaxLevelObj", p, {0, -160, 0}, {400, 70}, 48, kOrange, "MAX");
   a.maxLevelObj.SetActive(false);
@@ -263,11 +251,11 @@ void BuildDescWindow(World& w, GameObject canvas, ArbeitManager& a) {
   a.skillUpEximg[2] = Mark(w, "SkillUpEx2", p, {-420, kRow[0] + 40, 0});
   a.skillUpEximg[3] = Mark(w, "SkillUpEx3", p, {-420, kRow[1] + 40, 0});
 
-  a.arbeitCatEmployBtn = ButtonBox(w, "ArbeitCatEmployBtn", p, {0, -520, 0}, {400, 120}, kGreen);
+  a.arbeitCatEmployBtn = ButtonBox(w, "ArbeitCatEmployBtn", p, {0, -520, 0}, {400, 120}, kGreenButton);
   a.arbeitCatEmployBtn.GetButton()->AddListener([&a] { a.ArbeitCatEmploymentLevelUp(); });
   a.arbeitCatEmployBtn.GetButton()->onRefused = [&a] { a.SayWhyNoHire(); };
   a.arbeitCatDescPriceTxt = Label(w, "ArbeitCatDescPriceTxt", a.arbeitCatEmployBtn, {0, 0, 0}, {380, 100}, 36, kWhite);
-  GameObject close = ButtonBox(w, "ArbeitCatDescExitBtn", p, {420, 700, 0}, {80, 80}, {0.70f, 0.35f, 0.30f, 1}, "X");
+  GameObject close = CloseButton(w, "ArbeitCatDescExitBtn", p, {420, 700, 0});
   close.GetButton()->AddListener([&a] { a.ArbeitShopDescPopUpExit(); });
 
   a.arbeitTutorialWhite = Panel(w, "ArbeitTutorialWhite", p, {0, 0, 0}, {100, 100}, {1, 1, 0.85f, 0.35f});
@@ -279,9 +267,9 @@ void BuildDescWindow(World& w, GameObject canvas, ArbeitManager& a) {
 }
 
 void BuildWakePopUp(World& w, GameObject canvas, ArbeitManager& a, AdRewardManager& adverts) {
-  a.arbeitCatSleepFadeBlack = Dim(w, "ArbeitCatSleepFadeBlack", canvas);
+  a.arbeitCatSleepFadeBlack = WindowDim(w, "ArbeitCatSleepFadeBlack", canvas, DimTaps::Button);
   a.arbeitCatSleepFadeBlack.GetButton()->AddListener([&a] { a.ArbeitCatSleepWakePopUpExit(); });
-  GameObject p = Panel(w, "ArbeitCatWakeUpPopUp", canvas, {0, 0, 0}, {820, 900}, kCream);
+  GameObject p = WindowFrame(w, "ArbeitCatWakeUpPopUp", canvas, {0, 0, 0}, {820, 900});
   a.arbeitCatWakeUpPopUp = p;
   a.wakeUpTitleTxt = Label(w, "WakeUpTitleTxt", p, {0, 370, 0}, {760, 70}, 40);
   for (size_t i = 0; i < 2; ++i) {
@@ -292,7 +280,7 @@ void BuildWakePopUp(World& w, GameObject canvas, ArbeitManager& a, AdRewardManag
   for (size_t k = 0; k < a.wakeUpSprite.size(); ++k)
     a.wakeUpSprite[k] = (k % 2 == 0 ? "ArbeitCatIcon/" : "ArbeitCatBody/") + std::to_string(1001 + k / 2);
   a.wakeUpDescTxt = Label(w, "WakeUpDescTxt", p, {0, -30, 0}, {760, 60}, 32);
-  a.wakeUpMoneyBtn = ButtonBox(w, "WakeUpMoneyBtn", p, {-260, -260, 0}, {230, 120}, kGreen, {}, "UI/CoinButton");
+  a.wakeUpMoneyBtn = ButtonBox(w, "WakeUpMoneyBtn", p, {-260, -260, 0}, {230, 120}, kGreenButton, {}, "UI/CoinButton");
   a.wakeUpMoneyBtn.GetButton()->AddListener([&a] { a.ArbeitCatSleepWakeUp(); });
   a.wakeUpPriceTxt = Label(w, "WakeUpPriceTxt", a.wakeUpMoneyBtn, {0, -85, 0}, {230, 50}, 32);
   GameObject advert = ButtonBox(w, "WakeUpAdBtn", p, {0, -260, 0}, {230, 120}, kOrange, {}, "UI/AdButton");
@@ -300,7 +288,7 @@ void BuildWakePopUp(World& w, GameObject canvas, ArbeitManager& a, AdRewardManag
   adverts.arbeitWakeUpBtn = advert;
   a.vitaNangUseBtn = ButtonBox(w, "VitaNangUseBtn", p, {260, -260, 0}, {230, 120}, kWhite, {}, "UI/VitaNang");
   a.vitaNangUseBtn.GetButton()->AddListener([&a] { a.ArbeitCatSleepWakeUpVitaNang(); });
-  GameObject close = ButtonBox(w, "WakeUpExitBtn", p, {360, 400, 0}, {80, 80}, {0.70f, 0.35f, 0.30f, 1}, "X");
+  GameObject close = CloseButton(w, "WakeUpExitBtn", p, {360, 400, 0});
   close.GetButton()->AddListener([&a] { a.ArbeitCatSleepWakePopUpExit(); });
   p.SetActive(false);
 }

@@ -15,8 +15,8 @@ enum Lang { kJa, kCh0, kCh1 };
 
 const ArbeitCatVO::Grades kKoGrades = {"C등급\n(초보 아르바이트)", "B등급\n(숙련된 아르바이트)",
                                        "A등급\n(프로 아르바이트)"};
-const ArbeitCatVO::Grades kEnGrades = {"Grade C\n(A beginner's part-time job)", "Grade B\n(Skilled part-time job)",
-                                       "Grade A\n(Professional part-time job)"};
+const ArbeitCatVO::Grades kEnGrades = {"Grade C\n(Beginner part-timer)", "Grade B\n(Skilled part-timer)",
+                                       "Grade A\n(Pro part-timer)"};
 const ArbeitCatVO::Grades kJaGrades = {"Cランク\n(初心者のアルバイト)", "Bランク\n(熟練したアルバイト)",
                                        "Aランク\n(プロのアルバイト)"};
 const ArbeitCatVO::Grades kCh0Grades = {"C级\n(初级打工)", "B级\n(中级打工)", "A级\n(上等打工)"};
@@ -41,24 +41,24 @@ const std::array<GivenRow, kWorkers> kGivenRows = {{
     {1001, 0, "- 서빙 냥이 호두 -", "만화방 서빙 담당 냥이", "만화책과 요리 주문을 담당한다.",
      "안녕하세냥~ 오늘부터 서빙을 맡게 된 호두라고 한다냥 ㅎㅎ 처음하는 알바라 조금 미숙하지만, 앞으로 열심히 "
      "해보겠다냥~",
-     "Walnut", "The cat who serves at the comic book store",
-     "I am in charge of comic book orders and cooking orders.",
-     "Hello, I'm Hodu, who will serve from today. I'm not good at working part-time, but I'll work hard in the "
-     "future."},
+     "Walnut", "The comic cafe's serving cat",
+     "Takes the guests' comic book and food orders.",
+     "Hello, meow~ I'm Walnut, your new serving cat from today. It's my first part-time job, so I'm still "
+     "learning, but I'll work hard!"},
     {1002, 17000, "- 정산 냥이 딸기 -", "만화방 정산 담당 냥이", "손님들이 주고간 돈을 정산한다.",
      "안녕하세냥! 나는 회계학과를 수석 졸업하고 싶은 딸기라고 한다냥! 정산은 나에게 맡겨주라냥 ㅎㅎ", "Strawberry",
-     "Cat in charge of paying for the comic book store", "Pick up the fish that the guests gave you.",
-     "Hello! I'm Strawberry, who wants to graduate from the Department of Accounting as a senior. Please leave the "
-     "fish pick-up to me."},
+     "The comic cafe's cashier cat", "Picks up the fish the guests leave behind.",
+     "Hello, meow! I'm Strawberry, and I want to graduate top of my accounting class. Leave picking up the "
+     "fish to me!"},
     {1003, 13000, "- 요리 냥이 토리 -", "주방 요리 담당 냥이", "요리 시간을 단축시킨다.",
      "안녕하세냥! 냥냥 호텔에서 10년간 근무한 토리라고 한다냥~ 요리는 이제 나에게 맡겨주라냥!", "Tori",
-     "Cat in charge of cooking", "Reduce cooking time.",
-     "Hello! I'm Tori who worked at the Nyang Nyang Hotel for 10 years. Leave the cooking to me now!"},
+     "The kitchen's cook cat", "Cuts the cooking time.",
+     "Hello, meow! I'm Tori, and I cooked at the Nyang Nyang Hotel for 10 years. Leave the cooking to me!"},
     {1004, 30000, "- 설거지 냥이 라떼 -", "주방 설거지 담당 냥이", "싱크대 설거지를 담당한다.",
      "안녕하세냥! 토리와 함께 냥냥 호텔에서 10년간 근무한 라떼라고 한다냥~ 설거지는 이제 나에게 맡겨주라냥!",
-     "Latte", "Cat in charge of washing dishes", "In charge of washing dishes.",
-     "Hello! I'm Latte who worked at the Nyang Nyang Hotel with Tori for 10 years. Please leave the dishes to me "
-     "now!"},
+     "Latte", "The kitchen's dishwasher cat", "Washes the dishes in the sink.",
+     "Hello, meow! I'm Latte, and I worked at the Nyang Nyang Hotel with Tori for 10 years. Leave the dishes "
+     "to me!"},
 }};
 
 // Row 1001 in Japanese and the two Chinese scripts comes with the game; its ability texts are empty.
@@ -66,8 +66,8 @@ AuthoredRow ServingRowTexts() {
   AuthoredRow row;
   row.id = 1001;
   row.texts[kJa] = {"サービング猫 クルミ", "漫画喫茶 サービング担当 猫",
-                    "こんにちはにゃん~今日からサービングを担当することになったクルミというにゃんww "
-                    "初めてのアルバラはちょっと未熟だけど、これから頑張ってみるよ。にゃん。",
+                    "こんにちはにゃん~今日からサービングを担当することになったクルミにゃん。"
+                    "初めてのアルバイトでまだ未熟だけど、これから頑張るにゃん！",
                     ""};
   row.texts[kCh0] = {"服务猫核桃", "漫画店服务担当猫咪",
                      "你好~从今天开始担任服务员的核桃~~虽然第一次做兼职有点不熟练，但是以后会努力的。喵~", ""};
@@ -117,20 +117,20 @@ namespace game::arbeit_tables {
 
 const Texts5& HireCondition(int worker) {
   static const std::array<Texts5, kWorkers> kConditions = {{
-      {"테이블 6번자리까지 구입해보자", "You need to buy up to seat 6 of the table.", "テーブル6番の席まで買ってみよう",
+      {"테이블 6번자리까지 구입해보자", "Let's buy tables up to the sixth seat.", "テーブル6番の席まで買ってみよう",
        "买桌子6号位吧", "買桌子6號位吧"},
-      {"인기도를 550까지 올려보자.", "Let's raise the popularity to 550.", "人気度を550まで上げよう.",
+      {"인기도를 550까지 올려보자.", "Let's raise our popularity to 550.", "人気度を550まで上げよう。",
        "把人气度提高到550吧.", "把人氣度提高到550吧."},
-      {"인기도를 210까지 올려보자.", "Let's raise the popularity to 210.", "人気度を210まで上げよう.",
+      {"인기도를 210까지 올려보자.", "Let's raise our popularity to 210.", "人気度を210まで上げよう。",
        "把人气度提高到210吧.", "把人氣度提高到210吧."},
-      {"인기도를 650까지 올려보자.", "Let's raise the popularity to 650.", "人気度を650まで上げよう.",
+      {"인기도를 650까지 올려보자.", "Let's raise our popularity to 650.", "人気度を650まで上げよう。",
        "把人气度提高到650吧.", "把人氣度提高到650吧."},
   }};
   return kConditions[static_cast<size_t>(worker)];
 }
 
 const Texts5& EmployPriceSuffix() {
-  static const Texts5 kSuffix = {" 고 용", "Employment", "雇傭", "雇佣", "僱傭"};
+  static const Texts5 kSuffix = {" 고 용", " to hire", "雇傭", "雇佣", "僱傭"};
   return kSuffix;
 }
 
@@ -142,34 +142,34 @@ const Texts5& TutorialSpeaker() {
 const std::array<Texts5, 7>& TutorialLines() {
   static const std::array<Texts5, 7> kLines = {{
       {"앗! 사장님 벌써 카페에 테이블이 꽉 찼다냥. 혼자서 인사하고 주문받기 너무 힘들다냥.",
-       "Oh! The cafe is already full of tables. It's so hard to say hello by myself and get orders.",
-       "あっ！社長、もうカフェにテーブルがいっぱいになったじゃん。 一人で挨拶して注文を受けるのは大変だ.",
+       "Oh! Boss, the cafe is already full of tables. Greeting everyone and taking every order on my own is too much, meow.",
+       "あっ！店長、もうカフェがテーブルでいっぱいにゃん。一人で挨拶して注文を受けるのは大変にゃん。",
        "啊！老板，咖啡馆里的桌子已经坐满了.一个人打招呼接受订单很困难.",
        "啊！老闆，咖啡館裏的桌子已經坐滿了.一個人打招呼接受訂單很困難."},
-      {"새 아르바이트생을 구해보시는게 어떠시냥?", "Why don't you find a new part-timer?",
-       "新しいアルバイトを探してみるのはどうですか?", "找个新的兼职怎么样?", "找個新的兼職怎麼樣?"},
+      {"새 아르바이트생을 구해보시는게 어떠시냥?", "Why don't we look for a new part-timer, meow?",
+       "新しいアルバイトを探してみるのはどうかにゃん？", "找个新的兼职怎么样?", "找個新的兼職怎麼樣?"},
       {"안 그래도 아르바이트 지원을 해 온 친구들이 있는데, 한 번 보시겠냥?",
-       "There are friends who applied for a part-time job. Would you like to see?",
-       "そうでなくてもアルバイトを志願してきた友達がいますが一度見てくださいますか?",
+       "As it happens, some friends have already applied for the job. Would you like to see them?",
+       "ちょうどアルバイトに応募してきた友達がいるにゃん。一度見てみるかにゃん？",
        "即使不是这样，也有一直申请打工的朋友，能帮我看一下吗?", "即使不是這樣，也有一直申請打工的朋友，能幫我看一下嗎?"},
       {"보시다시피 지원한 알바생들을 확인할 수 있다냥. 먼저 서빙 냥이를 고용해보자냥.",
-       "As you can see, you can check the part-timers who applied. Let's hire a serving cat first.",
-       "ご覧のように志願した猫たちを確認することができます.まず「サービング猫 クルミ」を雇おう.",
+       "Here you can see the part-timers who applied. Let's hire a serving cat first, meow.",
+       "ここで応募してきた猫たちを確認できるにゃん。まずは「サービング猫 クルミ」を雇おうにゃん。",
        "如您所见,可以确认申请兼职的猫咪们.请先雇佣'服务猫核桃'.", "如您所見,可以確認申請兼職的貓咪們.請先僱傭'服務貓核桃'."},
       {"알바생을 고용하려면 고용비가 필요하다냥. 호두는 제 친구 찬스로 고용비가 특별히 무료다냥(내가 데려왔다냥 ㅎㅎ)",
-       "Employment costs are required to hire part-timers. But walnuts are free.",
-       "アルバイトを雇用しようとすれば雇用費が必要だというが'クルミ'は私の友達なので雇用費が無料だ.",
+       "Hiring a part-timer costs a hiring fee. But Walnut is my friend, so Walnut is free (I brought Walnut along, hehe).",
+       "アルバイトを雇うには雇用費が必要にゃん。でも「クルミ」は私の友達だから、特別に雇用費が無料にゃん。",
        "雇佣打工者需要雇佣费.但是'核桃'是我的朋友,所以雇佣费是免费的",
        "僱傭打工者需要僱傭費.但是'核桃'是我的朋友,所以僱傭費是免費的"},
       {"고용 후 아르바이트의 숙련도에 따라 스킬을 업그레이드 시킬 수 있다냥.",
-       "After employment, skills can be upgraded according to part-time job proficiency.",
-       "雇用後のアルバイトの熟練度に応じてスキルをアップさせることができるニャン", "雇佣后可以根据打工熟练程度提高技术.",
+       "Once hired, a part-timer's skills can be upgraded as their experience grows, meow.",
+       "雇った後は、アルバイトの熟練度に応じてスキルをアップできるにゃん。", "雇佣后可以根据打工熟练程度提高技术.",
        "僱傭後可以根據打工熟練程度提高技術."},
       {"카페를 열심히 운영해서 모은돈으로 틈틈히 아르바이트생의 스킬을 업그레이드 시켜주자냥. '업그레이드 방법은 찍고 "
        "싶은 스킬의 그림을 누르면 된다냥.'",
-       "Let's run a cafe hard and upgrade the skills of part-timers with the money we saved. 'The upgrade method is "
-       "to press the picture of the skill you want to take.",
-       "カフェを一生懸命運営して貯めたお金でアルバイト技術をアップグレードしてみよう.「アップグレード方法は、スキルの絵を押せばいい」",
+       "Let's run the cafe well and upgrade our part-timers' skills with the money we save. To upgrade, tap the "
+       "picture of the skill you want, meow.",
+       "カフェをがんばって運営して、貯めたお金でアルバイトのスキルをアップグレードしようにゃん。「アップグレードは、上げたいスキルの絵を押せばいいにゃん」",
        "用努力运营咖啡屋攒下的钱,抽空升级打工学生的技能吧.'升级的方法是按想拍的技能图就行.'",
        "用努力運營咖啡屋攢下的錢,抽空升級打工學生的技能吧.'升級的方法是按想拍的技能圖就行.'"},
   }};
@@ -177,15 +177,15 @@ const std::array<Texts5, 7>& TutorialLines() {
 }
 
 const Texts5& TutorialRewardTitle() {
-  static const Texts5 kTitle = {"- 직원 튜토리얼 완료 보상-", "- Tutorial completed reward -", "- 職員チュートリアル完了補償-",
+  static const Texts5 kTitle = {"- 직원 튜토리얼 완료 보상-", "- Staff lesson reward -", "- 職員チュートリアル完了報酬 -",
                                 "- 教程完成补偿-", "- 教程完成補償-"};
   return kTitle;
 }
 
 const Texts5& TutorialRewardBody() {
   static const Texts5 kBody = {"직원 튜토리얼 완료 보상으로 냥비타X3을 지급합니다.",
-                               "Cat vitamin X3 is provided as a reward for the employee tutorial.",
-                               "職員チュートリアル完了報酬として猫ビタミンX3を支給します.",
+                               "Here are 3 cat vitamins for finishing the staff lesson.",
+                               "職員チュートリアル完了報酬として猫ビタミンX3を支給します。",
                                "作为职员教程完成补偿，提供猫维生素X3.", "作爲職員教程完成補償，提供貓維生素X3."};
   return kBody;
 }
@@ -193,14 +193,14 @@ const Texts5& TutorialRewardBody() {
 Texts5 WakeTitle(int worker) {
   static const std::array<const char*, kWorkers> kKorean = {"- 서빙 냥이 호두 깨우기 -", "- 정산 냥이 딸기 깨우기 -",
                                                             "- 주방 냥이 토리 깨우기 -", "- 설거지 냥이 라떼 깨우기 -"};
-  return {kKorean[static_cast<size_t>(worker)], "- Waking up the staff -", "- 職員起こし -", "- 唤醒员工 -",
+  return {kKorean[static_cast<size_t>(worker)], "- Wake up the staff -", "- 職員起こし -", "- 唤醒员工 -",
           "- 叫醒職員 -"};
 }
 
 Texts5 WakeDesc(int worker) {
   static const std::array<const char*, kWorkers> kKorean = {"서빙 냥이 호두의 잠을 깨웁니다.", "정산 냥이 딸기의 잠을 깨웁니다.",
                                                             "주방 냥이 토리의 잠을 깨웁니다.", "설거지 냥이 라떼의 잠을 깨웁니다."};
-  return {kKorean[static_cast<size_t>(worker)], "Waking up the staff.", "職員起こし.", "唤醒员工.", "叫醒職員."};
+  return {kKorean[static_cast<size_t>(worker)], "Wake this staff cat up.", "職員を起こします。", "唤醒员工.", "叫醒職員."};
 }
 
 // The window shows each tier's own value: the accounting cat's tier-C count is 14 and the cook's
@@ -216,10 +216,10 @@ const SkillRow kSkillRows[kSkills] = {
 const Texts5& SkillCurrentLabel(int labels) {
   static const std::array<Texts5, 5> kCurrent = {{
       {"현재 서빙 숙련도 ", "Current serving skill ", "現在サービング熟練度", "目前服务熟练度", "目前服務熟練度"},
-      {"현재 활동 횟수 ", "Current activities ", "現在の活動回数", "当前活动次数", "當前活動次數"},
-      {"현재 정산 숙련도", "Current settlement proficiency.", "現在、精算熟練度", "目前计算熟练度", "目前計算熟練度"},
-      {"현재 감소 시간", "Current Reduce the cooking time", "現在減少時間", "减少烹调时间", "減少烹調時間"},
-      {"현재 설거지 숙련도", "Washing dishes skill", "現在、皿洗いの熟練度", "目前洗碗熟练程度", "目前洗碗熟練程度"},
+      {"현재 활동 횟수 ", "Current jobs done ", "現在の活動回数", "当前活动次数", "當前活動次數"},
+      {"현재 정산 숙련도", "Current cashier skill ", "現在の精算熟練度", "目前计算熟练度", "目前計算熟練度"},
+      {"현재 감소 시간", "Current cooking time cut ", "現在減少時間", "减少烹调时间", "減少烹調時間"},
+      {"현재 설거지 숙련도", "Current dishwashing skill ", "現在の皿洗い熟練度", "目前洗碗熟练程度", "目前洗碗熟練程度"},
   }};
   return kCurrent[static_cast<size_t>(labels)];
 }
@@ -227,10 +227,10 @@ const Texts5& SkillCurrentLabel(int labels) {
 const Texts5& SkillNextLabel(int labels) {
   static const std::array<Texts5, 5> kNext = {{
       {"다음 서빙 숙련도 ", "Next serving skill ", "次のサービング熟練度", "下一个服务熟练度", "下一個服務熟練度"},
-      {"다음 활동 횟수 ", "Next activities ", "次の活動回数", "下一个活动次数", "下一個活動次數"},
-      {"다음 정산 숙련도", "Next settlement proficiency.", "次、精算熟練度", "下一个计算熟练度", "下一個計算熟練度"},
-      {"다음 감소 시간", "Next Reduce the cooking time", "次の減少時間", "减少烹调时间", "減少烹調時間"},
-      {"다음 설거지 숙련도", "Washing dishes skill", "次、皿洗いの熟練度", "下一个洗碗熟练度", "下一個洗碗熟練度"},
+      {"다음 활동 횟수 ", "Next jobs done ", "次の活動回数", "下一个活动次数", "下一個活動次數"},
+      {"다음 정산 숙련도", "Next cashier skill ", "次の精算熟練度", "下一个计算熟练度", "下一個計算熟練度"},
+      {"다음 감소 시간", "Next cooking time cut ", "次の減少時間", "减少烹调时间", "減少烹調時間"},
+      {"다음 설거지 숙련도", "Next dishwashing skill ", "次の皿洗い熟練度", "下一个洗碗熟练度", "下一個洗碗熟練度"},
   }};
   return kNext[static_cast<size_t>(labels)];
 }

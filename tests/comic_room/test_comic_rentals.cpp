@@ -84,8 +84,8 @@ TEST_F(Rentals, ARentalRunsItsTimeLessTheCutsAndNeverBelowZero) {
 }
 
 TEST_F(Rentals, TimeTextsHaveMinutesAndSecondsOnly) {
-  EXPECT_EQ(comic_tables::TimeText(150, "English"), "2 Minute 30 Second");
-  EXPECT_EQ(comic_tables::TimeText(22800, "English"), "380 Minute 0 Second");
+  EXPECT_EQ(comic_tables::TimeText(150, "English"), "2 min 30 s");
+  EXPECT_EQ(comic_tables::TimeText(22800, "English"), "380 min 0 s");
   EXPECT_EQ(comic_tables::TimeText(89.5f, "Korean"), "1 분 30 초");  // halves to even
   EXPECT_EQ(comic_tables::TimeText(150, "Chinese(Taiwan)"), "2 分 30 秒钟");
   EXPECT_EQ(comic_tables::TimeText(150, "Klingon"), "");
@@ -218,11 +218,11 @@ TEST_F(Rentals, TheReturnBoxShowsBoughtShelvesAndTheirState) {
   EXPECT_TRUE(comic.returnBookSelfBuySet[1][0].activeSelf());   // shelf 2: its slot
   EXPECT_TRUE(comic.returnBookSelfBuySet[2][1].activeSelf());   // shelf 3: its buy view
   EXPECT_FALSE(comic.ComicBookReturnBtn[0].interactable());     // running
-  EXPECT_EQ(comic.ComicBookReturnTxt[0].text(), "It's being rented");
+  EXPECT_EQ(comic.ComicBookReturnTxt[0].text(), "Rented out");
   EXPECT_EQ(comic.ComicBookReturnSlider[0].GetSlider()->maxValue(), 300.0f);
   EXPECT_TRUE(comic.rentingImg[0].activeSelf());
   EXPECT_TRUE(comic.watingImg[1].activeSelf());                  // bought and empty
-  EXPECT_EQ(comic.ComicBookReturnTxt[1].text(), "Rent");
+  EXPECT_EQ(comic.ComicBookReturnTxt[1].text(), "Available");
   EXPECT_TRUE(comic.comicBookMoveExImg.activeSelf());
 }
 
@@ -233,7 +233,7 @@ TEST_F(Rentals, HourglassesShortenARunningRental) {
   bag.sandWatch10Min = 2;
   bag.sandWatch1Hour = 1;
 
-  // A 10-minute glass on 400 s left: the warning shows, and the rental is ready at the next refresh.
+  // A 10-min glass on 400 s left: the warning shows, and the rental is ready at the next refresh.
   comic.selectBookRentalItem = 10;  // 1680 s
   comic.selectBookSelfItem = 1;
   comic.BookRental();
@@ -247,7 +247,7 @@ TEST_F(Rentals, HourglassesShortenARunningRental) {
   EXPECT_FALSE(comic.ComicBookReturnBtn[1].interactable());  // no rental on shelf 2
   comic.SandTimeBagDescPopupUICall(0);
   EXPECT_TRUE(comic.sendTimeDescWarningTxt.activeSelf());
-  EXPECT_EQ(comic.sendTimeDescCntTxt.text(), "The Number : 2");
+  EXPECT_EQ(comic.sendTimeDescCntTxt.text(), "You have: 2");
   comic.SandTimeItemUse();
   EXPECT_EQ(bag.sandWatch10Min, 1);
   EXPECT_FALSE(comic.sandItemUseBool);
@@ -256,7 +256,7 @@ TEST_F(Rentals, HourglassesShortenARunningRental) {
   EXPECT_FLOAT_EQ(comic.bookRentalTime[10], 0);
   EXPECT_TRUE(comic.ComicBookReturnRewardBtn[0].activeSelf());
 
-  // A 1-hour glass on 4,000 s: no warning, 400 s left.
+  // A 1-h glass on 4,000 s: no warning, 400 s left.
   comic.ComicBookReturnRewardGet(0);
   comic.selectBookRentalItem = 40;
   comic.BookRental();

@@ -54,7 +54,7 @@ TEST_F(Tips, EachCoinFlightPaysWhatItTookTheWayItWasCollected) {
   comic.comicBookAutoMoney = 4000;
   comic.ComicBookAutoMoneyUICall();
   EXPECT_TRUE(comic.comicBookTipSet.activeSelf());
-  EXPECT_EQ(comic.comicBookAutoMoneyUITxt.text(), "4,000 Receive");
+  EXPECT_EQ(comic.comicBookAutoMoneyUITxt.text(), "4,000 take");
   comic.ComicBookAutoMoneyGet("Ad");
   EXPECT_FALSE(comic.comicBookTipSet.activeSelf());
   h.RunFor(2);  // the first flight is in the air

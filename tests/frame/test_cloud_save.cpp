@@ -23,7 +23,10 @@ class CloudSaveTest : public ::testing::Test {
   CloudSaveTest() { h.Frames(2); }  // the sign-in completes
   bool PopUpShown() const { return cloud.cloudCompleteSet.activeSelf(); }
   bool Waiting() const { return cloud.saveIngTxt.activeSelf() || !h.scene->fadeBlack.interactable(); }
-  bool LocalFileExists() const { return h.owned.dataFolder->Exists(DataManager::kFileName); }
+  bool LocalFileExists() const {
+    data.WaitForSaveFile();
+    return h.owned.dataFolder->Exists(DataManager::kFileName);
+  }
 
   GameHarness h;
   CloudSaveManager& cloud = *h.scene->cloudSaveManager;
@@ -146,7 +149,8 @@ TEST_F(CloudSaveTest, LoadRestoresTheCloudCopyWritesTheFileAndEndsTheGame) {
   ASSERT_TRUE(PopUpShown());
   EXPECT_TRUE(cloud.cloudCompleteBtn[1].activeSelf());
   EXPECT_FALSE(cloud.cloudCompleteBtn[0].activeSelf());
-  // The file already holds the restored state, so a kill now loses nothing.
+  // The file already holds the restored state (once its writer is done), so a kill now loses nothing.
+  data.WaitForSaveFile();
   const auto file = DecodeSaveFile(*h.owned.dataFolder->ReadAllText(DataManager::kFileName));
   ASSERT_TRUE(file);
   EXPECT_EQ(nlohmann::json::parse(*file)["Money"], 900);

@@ -200,8 +200,15 @@ TEST(SaveRecord, NotANumberNeverReachesTheFile) {
 
 class SaveFileTest : public ::testing::Test {
  protected:
-  std::string FileText() { return *rig.owned.dataFolder->ReadAllText(DataManager::kFileName); }
-  void WriteFile(const std::string& text) { ASSERT_TRUE(rig.owned.dataFolder->WriteAllText(DataManager::kFileName, text)); }
+  // The file as the last save left it, once its writer is done.
+  std::string FileText() {
+    data.WaitForSaveFile();
+    return *rig.owned.dataFolder->ReadAllText(DataManager::kFileName);
+  }
+  void WriteFile(const std::string& text) {
+    data.WaitForSaveFile();
+    ASSERT_TRUE(rig.owned.dataFolder->WriteAllText(DataManager::kFileName, text));
+  }
 
   SceneRig rig;
   DataManager& data = *rig.scene->dataManager;
@@ -314,6 +321,7 @@ TEST_F(SaveFileTest, ABadFileFallsBackToTheKeptOneAndNeverRestoresHalf) {
   std::vector<int32_t>& marker = rig.scene->bookCafeManager->comicBookCount;
   marker = {777};
   data.SaveDataToJson();
+  data.WaitForSaveFile();  // on disk before the next save, which keeps it
   marker = {778};
   data.SaveDataToJson();  // the 777 file is now the kept previous one
   const std::string good = FileText();
@@ -331,6 +339,7 @@ TEST_F(SaveFileTest, ABadFileFallsBackToTheKeptOneAndNeverRestoresHalf) {
 TEST_F(SaveFileTest, AnUnreadableFileIsNeverSavedOverTheGoodOne) {
   gm.SetMoney(500);
   data.SaveDataToJson();
+  data.WaitForSaveFile();
   data.SaveDataToJson();  // the good file is also the kept previous one
   WriteFile("not a save");  // a damaged file; the good one is kept beside it
   ASSERT_TRUE(data.LoadFromFile());

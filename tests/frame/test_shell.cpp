@@ -9,6 +9,7 @@
 
 #include "cafe/BookCafeManager.h"
 #include "comic_room/ComicBookManager.h"
+#include "frame/DataManager.h"
 #include "frame/UIManager.h"
 #include "garret/GarretManager.h"
 #include "group_rooms/GroupRoomManager.h"
@@ -73,7 +74,7 @@ TEST_F(ShellTest, TheRatingPromptOpensOnceAsAnHourOfPlayIsCrossedAfterAnyHoldOff
     game.Frames(5);  // 0.083 s: still short of the hour
     EXPECT_FALSE(ui.appraisalSet.activeSelf());
     c.hold(c.why != "none");
-    game.Frames(2);  // the hour is crossed
+    game.Frames(2);  // the h is crossed
     EXPECT_EQ(ui.appraisalSet.activeSelf(), c.why == "none");
     EXPECT_GE(ui.appraisalTime, 3600.0f);
     c.hold(false);
@@ -150,8 +151,8 @@ TEST_F(ShellTest, TheCloudDialogSpeaksTheLanguageAndTheStatus) {
   const Case cases[] = {
       {"Korean", "Save", "- 클라우드 저장 -", "현재 데이터를 저장하시겠습니까?\n마지막으로 저장된 데이터는 덮어쓰기 됩니다.", true},
       {"Korean", "Load", "- 클라우드 불러오기 -", "저장된 데이터를 불러오시겠습니까?\n현재 진행중인 데이터는 사라집니다.", false},
-      {"English", "", "- Bringing up cloud data. -", "Do you want to get the saved data?\nData currently in progress disappears.", false},
-      {"Chinese (Hong Kong)", "Save", "- 云计算 贮藏 -", "确定要保存当前数据吗?\n最后保存的数据将被覆盖.", true},
+      {"English", "", "- Load from the cloud -", "Load the saved game?\nYour current progress will be lost.", false},
+      {"Chinese (Hong Kong)", "Save", "- 云存档 -", "确定要保存当前数据吗?\n最后保存的数据将被覆盖.", true},
       {"Chinese (Hong Kong)", "save", "- 裝入雲數據 -", "確定要裝入保存的數據嗎?\n正在進行的數據將會消失.", false},
       // A language outside the list keeps whatever the dialog showed.
       {"Klingon", "Save", "- 裝入雲數據 -", "確定要裝入保存的數據嗎?\n正在進行的數據將會消失.", true},
@@ -179,7 +180,7 @@ TEST_F(ShellTest, TheBugReportMailCarriesTheDeviceAndDecodesToTheTextsAsWritten)
     std::string language, subject;
   };
   const Case cases[] = {{"Korean", "별솔서가 버그 리포트 / 기타 문의사항"},
-                        {"English", "bug report / Any other questions?"},
+                        {"English", "Bug report / Other questions"},
                         {"Chinese(Taiwan)", "错误报告 / 其他咨询事项"},
                         {"Chinese (Hong Kong)", "錯誤報告 / 其他諮詢事項"},
                         {"Klingon", ""}};
@@ -257,6 +258,7 @@ TEST_F(ShellTest, TheBackKeyOffersToSaveAndQuitAndOnlyTheConfirmationSaves) {
   pressBack();
   game.RunFor(0.6);
   ASSERT_TRUE(game.Tap("SaveExitYesBtn"));
+  game.scene->dataManager->WaitForSaveFile();  // the save's writer is done
   EXPECT_TRUE(std::filesystem::exists(saveFile));
   EXPECT_TRUE(game.engine.QuitRequested());
 }

@@ -46,14 +46,14 @@ TEST(ShellTablesTest, LanguageNamesPickTheirOwnFixedTexts) {
   };
   const Case cases[] = {
       {"Korean", "입장 완료...", "- 클라우드 저장 -", "- 클라우드 불러오기 -", "별솔서가 버그 리포트 / 기타 문의사항"},
-      {"English", "Loading complete...", "- Cloud Save -", "- Bringing up cloud data. -",
-       "bug report / Any other questions?"},
-      {"Japanese", "入場完了...", "- クラウド 貯蔵 -", "- クラウドデータの読み込み -", "バグ·リポート / その他お問い合わせ"},
-      {"Chinese", "入场完毕...", "- 云计算 贮藏 -", "- 装入云数据 -", "错误报告 / 其他咨询事项"},
+      {"English", "Loading complete...", "- Cloud Save -", "- Load from the cloud -",
+       "Bug report / Other questions"},
+      {"Japanese", "読み込み完了...", "- クラウド保存 -", "- クラウドデータの読み込み -", "バグ·リポート / その他お問い合わせ"},
+      {"Chinese", "入场完毕...", "- 云存档 -", "- 装入云数据 -", "错误报告 / 其他咨询事项"},
       // Taiwan reads the traditional loading label but the simplified cloud and mail texts.
-      {"Chinese(Taiwan)", "入場完畢...", "- 云计算 贮藏 -", "- 装入云数据 -", "错误报告 / 其他咨询事项"},
+      {"Chinese(Taiwan)", "入場完畢...", "- 云存档 -", "- 装入云数据 -", "错误报告 / 其他咨询事项"},
       // Hong Kong: the simplified loading label and cloud save title, the traditional load title and mail.
-      {"Chinese (Hong Kong)", "入场完毕...", "- 云计算 贮藏 -", "- 裝入雲數據 -", "錯誤報告 / 其他諮詢事項"},
+      {"Chinese (Hong Kong)", "入场完毕...", "- 云存档 -", "- 裝入雲數據 -", "錯誤報告 / 其他諮詢事項"},
       {"French", nullptr, nullptr, nullptr, ""},
       {"", nullptr, nullptr, nullptr, ""},
   };

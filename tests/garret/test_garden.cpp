@@ -167,12 +167,12 @@ TEST_F(GardenTest, ARipePlantGivesAFruitOfItsColourThenRestsTwelveHours) {
   }
   h.services.localization->SetCurrentLanguage("English");
   h.Frames(1);
-  EXPECT_EQ(Gauge(5), "Resting : 11hour 59minute");
+  EXPECT_EQ(Gauge(5), "Resting: 11h 59min");
   // A tap on a resting plant shows its rest, not the watering window.
   ASSERT_TRUE(h.Tap(garden.silveVine[5]));
   EXPECT_TRUE(garden.silverVineRestTimeSet.activeSelf());
   EXPECT_FALSE(garden.silverVineWaterSet.activeSelf());
-  EXPECT_EQ(garden.silverVineRestTimeTxt.text(), "Resting : 11hour 59minute");
+  EXPECT_EQ(garden.silverVineRestTimeTxt.text(), "Resting: 11h 59min");
   EXPECT_TRUE(garden.restTimeBubbleImg[5].activeSelf());
   // The advert's harvest of another ripe plant gives two.
   garden.silverVineBuyBool[2] = true;
@@ -205,10 +205,10 @@ TEST_F(GardenTest, TheRestTextFollowsTheLanguageAndRounding) {
     const char* text;
   };
   const Case cases[] = {
-      {"English", 43'200, "Resting : 12hour 0minute"},
-      {"English", 3'599.5f, "Resting : 1hour 0minute"},
-      {"English", 3'598.5f, "Resting : 59minute 58second"},
-      {"English", 0.4f, "Resting : 0minute 0second"},
+      {"English", 43'200, "Resting: 12h 0min"},
+      {"English", 3'599.5f, "Resting: 1h 0min"},
+      {"English", 3'598.5f, "Resting: 59min 58s"},
+      {"English", 0.4f, "Resting: 0min 0s"},
       {"Japanese", 36'000, "休憩中 : 10時間 0分"},
       {"Japanese", 125, "休憩中 : 2分 5秒"},
       {"Korean", 7'260, "휴식중 : 2시 1분"},

@@ -52,10 +52,10 @@ TEST_F(GarretTest, TimeTextHasMinutesAndSecondsUnpadded) {
 }
 
 TEST_F(GarretTest, TheRoomQuestionUsesTheRightOrdinal) {
-  EXPECT_EQ(garret_tables::RoomQuestion(1, 1), "Do you want to open the 1st attic?");
-  EXPECT_EQ(garret_tables::RoomQuestion(1, 2), "Do you want to open the 2nd attic?");
-  EXPECT_EQ(garret_tables::RoomQuestion(1, 3), "Do you want to open the 3rd attic?");
-  EXPECT_EQ(garret_tables::RoomQuestion(1, 7), "Do you want to open the 7th attic?");
+  EXPECT_EQ(garret_tables::RoomQuestion(1, 1), "Open the 1st garret room?");
+  EXPECT_EQ(garret_tables::RoomQuestion(1, 2), "Open the 2nd garret room?");
+  EXPECT_EQ(garret_tables::RoomQuestion(1, 3), "Open the 3rd garret room?");
+  EXPECT_EQ(garret_tables::RoomQuestion(1, 7), "Open the 7th garret room?");
   EXPECT_EQ(garret_tables::RoomQuestion(0, 4), "4번 다락방을 오픈하시겠습니까?");
   EXPECT_EQ(garret_tables::RoomQuestion(4, 2), "要開放2號閣樓嗎？");
 }
@@ -470,9 +470,9 @@ TEST_F(GarretTest, AChangeOfLanguageRewritesTheGarretsAndTheGardensLabels) {
   h.services.localization->SetCurrentLanguage("English");
   h.RunFor(0.6);
   EXPECT_EQ(h.Find("GarretTitle").text(), "Garret");
-  EXPECT_EQ(h.Find("GarretCatDictionaryTitle").text(), "Garret Cat Book");
+  EXPECT_EQ(h.Find("GarretCatDictionaryTitle").text(), "Garret Cat Album");
   EXPECT_EQ(h.Find("GarretBatchBtnTxt").text(), "Place");
-  EXPECT_EQ(h.Find("SilverVineTitle").text(), "Silver-vine Garden");
+  EXPECT_EQ(h.Find("SilverVineTitle").text(), "Silver-vine garden");
   EXPECT_EQ(h.Find("SilverVineWaterBtnTxt").text(), "Use watering cans");
   EXPECT_EQ(garret.garretCatDictionaryNmTxt[0].text(), "Bread the Loaf Cat");
   EXPECT_EQ(garret.garretCatDictionaryNmTxt[1].text(), "- ??? -");

@@ -226,8 +226,8 @@ TEST_F(BagTest, SlotsLightForTheKindsOwnedAndDescribeThem) {
   EXPECT_EQ(LitSlots(), 1);
   EXPECT_TRUE(bag.items[2].activeSelf());  // the 5-minute hourglass has a slot of its own
   ASSERT_TRUE(h.Tap(bag.items[2]));
-  EXPECT_EQ(bag.itemDescTxt.text(), "- Hourglass (5 minutes) -\n(Sandglass that can be used in group rooms and study)");
-  EXPECT_EQ(bag.itemCntTxt.text(), "The Number : 2");
+  EXPECT_EQ(bag.itemDescTxt.text(), "- Hourglass (5 minutes) -\n(Speeds up a group room booking or a comic book rental.)");
+  EXPECT_EQ(bag.itemCntTxt.text(), "You have: 2");
   EXPECT_FALSE(bag.itemUseBtn.activeSelf());
   EXPECT_TRUE(bag.itemSelectBackImg[1].activeSelf());
 
@@ -245,7 +245,7 @@ TEST_F(BagTest, SlotsLightForTheKindsOwnedAndDescribeThem) {
   // A language outside the five keeps the texts yet still sets the use button.
   Language("Klingon");
   ASSERT_TRUE(h.Tap(bag.items[17]));
-  EXPECT_EQ(bag.itemDescTxt.text(), "- Hourglass (5 minutes) -\n(Sandglass that can be used in group rooms and study)");
+  EXPECT_EQ(bag.itemDescTxt.text(), "- Hourglass (5 minutes) -\n(Speeds up a group room booking or a comic book rental.)");
   EXPECT_TRUE(bag.itemUseBtn.activeSelf());
   EXPECT_TRUE(bag.itemUseBtn.interactable());
 
@@ -264,7 +264,7 @@ TEST_F(BagTest, CatnipLuresAMetCatForTheNextSixArrivals) {
   bag.catNip = 2;
   OpenSlot(0);
   EXPECT_EQ(bag.itemDescTxt.text(), "- Catnip -\n(The same cat visits six times.)");
-  EXPECT_EQ(bag.itemCntTxt.text(), "The Number : 2");
+  EXPECT_EQ(bag.itemCntTxt.text(), "You have: 2");
   h.Frames(1);
   EXPECT_EQ(bag.itemUseBtnTxt.text(), "Use");
   ASSERT_TRUE(h.Tap(bag.itemUseBtn));
@@ -474,7 +474,7 @@ TEST(BagTexts, EveryKindIsDescribedInFiveLanguages) {
   EXPECT_EQ(texts[0][0], "- 캣닙 -\n(고양이를 유혹해 6회 방문하게 한다.)");
   EXPECT_EQ(texts[0][3], "- 猫薄荷 -\n(引诱猫咪访问六次.)");
   EXPECT_EQ(texts[5][0], "- 비타냥 -\n(5분간  알바생 활동 횟수 감소X)");
-  EXPECT_EQ(texts[18][1], "- Plant nutritional supplements -\n(You can replenish the water from the SilverVine tree..)");
+  EXPECT_EQ(texts[18][1], "- Plant food -\n(Refills the silver-vine trees' watering cans.)");
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ TEST_F(ItemBuyTest, ARecipeNeedsItsExactMachineTier) {
     items.buyConFirmBtn.SetInteractable(true);
     items.RecipeItemkitchenItem();
     EXPECT_FALSE(items.buyConFirmBtn.interactable());
-    EXPECT_EQ(items.buyPopUpItemLiftCondition.text(), "You need to buy level 2 ramen machine.");
+    EXPECT_EQ(items.buyPopUpItemLiftCondition.text(), "Needs a level 2 ramen machine");
     EXPECT_FLOAT_EQ(items.buyPopUpItemLiftCondition.GetText()->color.r, 250 / 255.0f);
   }
   // With the machine owned the button opens and the text turns grey, until money runs short.
@@ -255,16 +255,16 @@ TEST_F(ItemBuyTest, TheKitchenPopUpsUseButtonAndEffectLine) {
   Buy(1007);
   Select(1007);
   items.KitchenRecipeTimeDecrease();
-  EXPECT_EQ(items.itemBuyPopUpAblityTxt.text(), "Washing dishes once +1500 Acquired fish");
+  EXPECT_EQ(items.itemBuyPopUpAblityTxt.text(), "+1500 fish per dish washed");
   EXPECT_FALSE(items.useConFirmBtn.interactable());
-  EXPECT_EQ(items.useConFirmTxt.text(), "Be in Use");
+  EXPECT_EQ(items.useConFirmTxt.text(), "In use");
   Select(1006);
   items.KitchenRecipeTimeDecrease();
   EXPECT_TRUE(items.useConFirmBtn.interactable());
   EXPECT_EQ(items.useConFirmTxt.text(), "Replacement");
   Select(1042);
   items.KitchenRecipeTimeDecrease();
-  EXPECT_EQ(items.itemBuyPopUpAblityTxt.text(), "Cooking time 15% Reduction");
+  EXPECT_EQ(items.itemBuyPopUpAblityTxt.text(), "Cooking time -15%");
 }
 
 }  // namespace

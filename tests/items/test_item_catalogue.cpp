@@ -227,23 +227,23 @@ TEST_F(ItemCatalogueTest, EveryRowHasItsOwnTextInAllFiveLanguages) {
 
 TEST_F(ItemCatalogueTest, GivenTextsStandAsWritten) {
   EXPECT_EQ(Row(catalogue.kitchenItemList, 1001).itemName, "아궁이");
-  EXPECT_EQ(Row(catalogue.kitchenItemList, 1001).itemEnName, "The furnace");
+  EXPECT_EQ(Row(catalogue.kitchenItemList, 1001).itemEnName, "Wood stove");
   EXPECT_EQ(Row(catalogue.kitchenItemList, 1001).itemEnDesc, "A furnace where you have to make a fire yourself.");
   EXPECT_EQ(Row(catalogue.kitchenItemList, 1002).itemName, "커피 주전자");
-  EXPECT_EQ(Row(catalogue.kitchenItemList, 1002).itemEnName, "A coffee kettle");
+  EXPECT_EQ(Row(catalogue.kitchenItemList, 1002).itemEnName, "Coffee kettle");
   EXPECT_EQ(Row(catalogue.bookCafeItemList, 2001).itemName, "일자 카운터");
-  EXPECT_EQ(Row(catalogue.bookCafeItemList, 2001).itemEnName, "Straight Counter");
+  EXPECT_EQ(Row(catalogue.bookCafeItemList, 2001).itemEnName, "Straight counter");
   EXPECT_EQ(Row(catalogue.bookCafeItemList, 2041).itemEnDesc, "The basic round cat tower.");
-  EXPECT_EQ(Row(catalogue.bookCafeItemList, 2002).itemEnName, "'ㄴ' Counter");
+  EXPECT_EQ(Row(catalogue.bookCafeItemList, 2002).itemEnName, "L-shaped counter");
   EXPECT_EQ(Row(catalogue.groupRoomItemList, 3011).itemName, "입큰 고양이 방식");
   EXPECT_EQ(Row(catalogue.recipeItemList, 5001).itemName, "믹스 커피");
-  EXPECT_EQ(Row(catalogue.recipeItemList, 5001).itemEnName, "Mixed coffee.");
+  EXPECT_EQ(Row(catalogue.recipeItemList, 5001).itemEnName, "Mixed coffee");
   EXPECT_EQ(Row(catalogue.recipeItemList, 5004).itemName, "컵라면");
   EXPECT_EQ(Row(catalogue.recipeItemList, 5004).itemEnDesc, "Cup noodles with soup.");
   EXPECT_EQ(Row(catalogue.recipeItemList, 5025).itemEnDesc, "Hot udon that comes to mind more on rainy days.");
   EXPECT_EQ(Row(catalogue.recipeItemList, 5048).itemEnDesc, "Fresh fried chicken.");
   EXPECT_EQ(Row(catalogue.comicBookRoomItemList, 6903).itemEnDesc, "A flower that grew like a monster looks weird!");
-  EXPECT_EQ(Row(catalogue.comicBookRoomItemList, 6154).itemEnName, "It's a nuisance.");
+  EXPECT_EQ(Row(catalogue.comicBookRoomItemList, 6154).itemEnName, "Troublesome bookshelf");
   for (int id : {2050, 2052}) {
     EXPECT_NE(Row(catalogue.bookCafeItemList, id).itemDesc.find("별솔서가"), std::string::npos) << id;
   }
@@ -346,10 +346,10 @@ TEST_F(MissingTextsTest, CatalogueStillBuildsWithTheTableNames) {
   BuildItemCatalogue(c);
   ASSERT_EQ(c.recipeItemList.size(), 62u);
   ASSERT_EQ(c.kitchenItemList.size(), 60u);
-  EXPECT_EQ(c.recipeItemList[3].itemEnName, "cup noodles");
+  EXPECT_EQ(c.recipeItemList[3].itemEnName, "Cup noodles");
   EXPECT_FLOAT_EQ(c.recipeItemList[3].itemAbility_0, 2.5f);
   EXPECT_TRUE(c.recipeItemList[3].itemDesc.empty());
-  EXPECT_EQ(c.kitchenItemList[0].itemEnName, "The furnace");
+  EXPECT_EQ(c.kitchenItemList[0].itemEnName, "Wood stove");
   EXPECT_EQ(c.groupRoomItemList[0].itemName, "공간 확장 1단계");
   EXPECT_TRUE(c.comicBookItemList[0].itemName.empty());
   EXPECT_EQ(c.comicBookItemList[0].itemAbility_1, 100);

@@ -17,7 +17,7 @@ using Place = ItemVO::InteriorType;
 
 ItemVO CupNoodles() {
   return ItemVO(5004, "국물이 있는 컵라면이에요.", "컵라면", 400, 2.5f, 140, 15, Type::Ramen, Place::NoInterior,
-                "Cup noodles with soup.", "cup noodles", "スープたっぷりのカップラーメンです。", "カップラーメン",
+                "Cup noodles with soup.", "Cup noodles", "スープたっぷりのカップラーメンです。", "カップラーメン",
                 "带汤的杯面。", "杯面", "帶湯的杯麵。", "杯麵");
 }
 
@@ -54,7 +54,7 @@ TEST(ItemVO, StoresEveryArgumentInItsField) {
   EXPECT_EQ(item.itemDesc, "국물이 있는 컵라면이에요.");
   EXPECT_EQ(item.itemName, "컵라면");
   EXPECT_EQ(item.itemEnDesc, "Cup noodles with soup.");
-  EXPECT_EQ(item.itemEnName, "cup noodles");
+  EXPECT_EQ(item.itemEnName, "Cup noodles");
   EXPECT_EQ(item.itemJapanDesc, "スープたっぷりのカップラーメンです。");
   EXPECT_EQ(item.itemJapanName, "カップラーメン");
   EXPECT_EQ(item.itemCh0Desc, "带汤的杯面。");
@@ -85,7 +85,7 @@ TEST(ItemVO, ReadsTextsByTheGameLanguageNames) {
   };
   const Case cases[] = {
       {"Korean", "컵라면", "국물이 있는 컵라면이에요."},
-      {"English", "cup noodles", "Cup noodles with soup."},
+      {"English", "Cup noodles", "Cup noodles with soup."},
       {"Japanese", "カップラーメン", "スープたっぷりのカップラーメンです。"},
       {"Chinese", "杯面", "带汤的杯面。"},
       {"Chinese(Taiwan)", "杯面", "带汤的杯面。"},

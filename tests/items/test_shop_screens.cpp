@@ -124,7 +124,7 @@ TEST_F(ShopScreensTest, BuyPopUpsSayWhatIsShortAndOpenTheButtonOnlyWhenNothingIs
   game.SetPopularity(100);
   items.SelectComicBookItemPopUp(5);
   EXPECT_FLOAT_EQ(items.buyPopUpItemLiftCondition.GetText()->color.r, 250 / 255.0f);
-  EXPECT_EQ(items.buyPopUpItemLiftCondition.text(), "130 Necessity");
+  EXPECT_EQ(items.buyPopUpItemLiftCondition.text(), "130 needed");
 }
 
 TEST_F(ShopScreensTest, TheTableChainWarnsInsteadOfOpening) {
@@ -153,7 +153,7 @@ TEST_F(ShopScreensTest, PricesOfZeroAndTheOwnedPopUpsLabels) {
   EXPECT_EQ(items.poplutyRecipeTimeTxt.text(), "Cooking time");
   EXPECT_FALSE(items.buyPopUpPoplutyImg.activeSelf());
   items.ItemPopUpExit();
-  EXPECT_EQ(items.poplutyRecipeTimeTxt.text(), "Increasing popularity");
+  EXPECT_EQ(items.poplutyRecipeTimeTxt.text(), "Popularity up");
   EXPECT_TRUE(items.buyPopUpPoplutyImg.activeSelf());
 
   // An owned cafe tier in use: the use button is shut and says so.
@@ -163,9 +163,9 @@ TEST_F(ShopScreensTest, PricesOfZeroAndTheOwnedPopUpsLabels) {
   EXPECT_TRUE(items.useConFirmBtn.activeSelf());
   EXPECT_FALSE(items.buyConFirmBtn.activeSelf());
   EXPECT_FALSE(items.useConFirmBtn.interactable());
-  EXPECT_EQ(items.useConFirmTxt.text(), "Be in Use");
-  EXPECT_EQ(items.itemBuyPopUpAblityTxt.text(), "Counter Tips Limit 10,000");
-  EXPECT_EQ(items.buyPopUpItemPrice.text(), "Purchase completed");
+  EXPECT_EQ(items.useConFirmTxt.text(), "In use");
+  EXPECT_EQ(items.itemBuyPopUpAblityTxt.text(), "Counter tip limit 10,000");
+  EXPECT_EQ(items.buyPopUpItemPrice.text(), "Bought");
   // A buy pop-up right after hides the use button and the effect line again.
   items.SelectKitchenItemPopUp(20);
   EXPECT_TRUE(items.buyConFirmBtn.activeSelf());

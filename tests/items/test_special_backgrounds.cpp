@@ -90,7 +90,7 @@ TEST_F(SpecialBackgroundTest, TheKitchenBackgroundCostsThirtyFiveCashOnce) {
   // Bought: the pop-up offers the two pictures instead.
   items.SelectSpecialItemPopup(kKitchen);
   EXPECT_FALSE(items.specialBuyBtn.activeSelf());
-  EXPECT_EQ(items.specialBuyBtnTxt.text(), "Purchase completed");
+  EXPECT_EQ(items.specialBuyBtnTxt.text(), "Bought");
   EXPECT_FALSE(items.lookAheadBtn.activeSelf());
   EXPECT_TRUE(items.specialBackBtn[0].interactable());
   EXPECT_FALSE(items.specialBackBtn[1].interactable());

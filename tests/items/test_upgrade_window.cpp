@@ -281,7 +281,7 @@ TEST_F(UpgradeWindowTest, TheTableWarningRisesHoldsAndFalls) {
   };
   const Case cases[] = {
       {"Korean", "3번 탁자을 먼저 구매해 주라냥!!"},
-      {"English", "Please purchase table 3 first."},
+      {"English", "Please buy table 3 first, meow!"},
       {"Japanese", "3番テーブルを先に買ってくれにゃん!!"},
       {"Chinese", "请先购买第3张桌子"},
       {"Chinese (Hong Kong)", "請先購買第3張桌子"},

@@ -51,11 +51,11 @@ TEST(MissionTables, CumulativeAndDailyRowsCarryIdsBasesAndEveryLanguage) {
     EXPECT_EQ(dayMissionList[i]._reward, dayRewards[i]);
     EXPECT_EQ(dayMissionList[i]._funcCnt, dayTargets[i]);
   }
-  EXPECT_EQ(Texts(missionList[6]), (std::vector<std::string>{"티거 누적 방문 횟수", "Tigger Total number of visits",
+  EXPECT_EQ(Texts(missionList[6]), (std::vector<std::string>{"티거 누적 방문 횟수", "Tigger's total visits",
                                                              "ティーガー 総訪問数", "虎总访问数", "虎總訪問數"}));
   EXPECT_EQ(missionList[26]._missionDesc, "베리 누적 방문 횟수");
-  EXPECT_EQ(missionList[41]._missionEnDesc, "King Total number of visits");
-  EXPECT_EQ(dayMissionList[6]._missionEnDesc, "GroupRoom Use it");
+  EXPECT_EQ(missionList[41]._missionEnDesc, "King's total visits");
+  EXPECT_EQ(dayMissionList[6]._missionEnDesc, "Group room visits");
 }
 
 TEST(MissionTables, PerCatRowsMapToStoryCatsAndGuestIndices) {

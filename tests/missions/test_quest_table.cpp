@@ -52,24 +52,23 @@ TEST_F(QuestTableTest, SixtyFiveRowsInLineOrderAndRebuildingReplaces) {
 
 TEST_F(QuestTableTest, EveryRowSpeaksInAllFiveLanguagesAndNoLanguageCopiesAnother) {
   const char* languages[] = {"Korean", "English", "Japanese", "Chinese", "Chinese (Hong Kong)"};
-  // Rows whose English title ships as the Korean word.
-  const std::set<int> koreanEnglishTitles = {1008, 1009, 1010, 1011, 2002, 1014, 1015, 1021, 1022, 1023};
   for (const QuestVO& quest : quests) {
     std::vector<std::string> titles, lines;
     for (const char* language : languages) {
       ASSERT_NE(QuestTitle(quest, language), nullptr);
       EXPECT_FALSE(QuestTitle(quest, language)->empty()) << quest.questID << " " << language;
       EXPECT_FALSE(QuestDesc(quest, language)->empty()) << quest.questID << " " << language;
+      if (std::string(language) == "English") {
+        const std::string text = *QuestTitle(quest, language) + *QuestDesc(quest, language);
+        EXPECT_EQ(text.find_first_of("\xEA\xEB\xEC\xED"), std::string::npos) << quest.questID << " Hangul";
+      }
       titles.push_back(*QuestTitle(quest, language));
       lines.push_back(*QuestDesc(quest, language));
     }
     for (size_t a = 0; a < lines.size(); ++a) {
       for (size_t b = a + 1; b < lines.size(); ++b) {
         EXPECT_NE(lines[a], lines[b]) << quest.questID << " languages " << a << " and " << b;
-        const bool givenKoreanInEnglish = a == 0 && b == 1 && koreanEnglishTitles.count(quest.questID);
-        if (!givenKoreanInEnglish) {
-          EXPECT_NE(titles[a], titles[b]) << quest.questID << " titles " << a << " and " << b;
-        }
+        EXPECT_NE(titles[a], titles[b]) << quest.questID << " titles " << a << " and " << b;
       }
     }
   }
@@ -80,13 +79,13 @@ TEST_F(QuestTableTest, ShippedTextsStandAsGiven) {
   EXPECT_EQ(counter.questTitle, "- 카운터 구매 -");
   EXPECT_EQ(counter.questJapanTitle, "- カウンター購入 -");
   EXPECT_EQ(counter.questCh1Desc, "(買店鋪比想象中要花了很多錢。 全部財產是1000，請先買櫃檯)");
-  // 1008's English title is the Korean word without the digit its Korean title carries.
-  EXPECT_EQ(*QuestTitle(quests[8], "English"), "돈이 부족해");
+  // The English titles are English, and keep the Korean title's number.
+  EXPECT_EQ(*QuestTitle(quests[8], "English"), "- Short of money 1 -");
   EXPECT_EQ(quests[8].questTitle, "돈이 부족해1");
   // The Korean lines of 1018 and 1023 break in two.
   EXPECT_NE(quests[21].questDesc.find('\n'), std::string::npos);
   EXPECT_NE(quests[26].questDesc.find('\n'), std::string::npos);
-  EXPECT_EQ(quests[15].questEnDesc, "You got income from picking up money.Meow.");
+  EXPECT_EQ(quests[15].questEnDesc, "Picking up the money brought in some income, meow.");
   // Ruzu's Korean lines end her sentences with the cat tic; the player's never do.
   EXPECT_NE(quests[0].questDesc.find("냥"), std::string::npos);
   EXPECT_EQ(quests[8].questDesc.find("냥"), std::string::npos);
@@ -133,8 +132,12 @@ TEST_F(QuestTableTest, TheLineAfterTheFirstBookSpeaksOfThatBook) {
 TEST(QuestTexts, IntroSpeakersAndUnknownLanguages) {
   const auto english = IntroTexts("English");
   ASSERT_EQ(english.size(), 8u);
-  EXPECT_EQ(english.at(7), "The main character cat opens a cartoon cafe with dreams and hopes...");
-  EXPECT_EQ(english.at(1), english.at(2));
+  EXPECT_EQ(english.at(7), "And so our hero leaps into running a comic cafe, full of dreams and hopes...");
+  // The captions grow as the Korean ones do: a page continues the one before it.
+  for (size_t page : {1u, 2u, 4u, 6u}) {
+    EXPECT_EQ(english.at(page).rfind(english.at(page - 1), 0), 0u) << page;
+    EXPECT_NE(english.at(page), english.at(page - 1)) << page;
+  }
   EXPECT_EQ(IntroTexts("Chinese(Taiwan)").at(0), "在公司工作的主人公猫");
   EXPECT_EQ(IntroTexts("Chinese (Hong Kong)").at(0), "在公司工作的主人公貓");
   EXPECT_TRUE(IntroTexts("Klingon").empty());

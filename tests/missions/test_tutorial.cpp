@@ -241,7 +241,7 @@ TEST_F(TutorialTest, ANewGamePlaysTheIntroAndEveryTutorialStepToACafeThatIsOpen)
   // A fresh install: the store is wiped, the intro fades in to the tutorial music.
   EXPECT_TRUE(q().tutorialAnimationSet.activeSelf());
   EXPECT_EQ(game.services.sound->CurrentPlaylist(), "Tutorial");
-  EXPECT_EQ(q().tutorialAnimationTxt.text(), "The main character's cat who has been working for the company,");
+  EXPECT_EQ(q().tutorialAnimationTxt.text(), "Our hero, a cat who had worked at a company for years,");
   EXPECT_FALSE(q().priusBtn.activeSelf());
   for (int page = 1; page <= 8; ++page) ASSERT_TRUE(game.Tap(q().plusBtn)) << page;
   EXPECT_FALSE(q().plusBtn.activeSelf());
@@ -272,7 +272,7 @@ TEST_F(TutorialTest, ANewGamePlaysTheIntroAndEveryTutorialStepToACafeThatIsOpen)
   EXPECT_FALSE(q().talkCatImg.activeSelf());
   TapLine();
   EXPECT_FALSE(q().tutorialBtn.activeSelf());
-  AcceptPopUp("- Counter purchase -", "350");
+  AcceptPopUp("- Buy a counter -", "350");
   game.RunFor(1.9);
   EXPECT_EQ(gm().Money(), 0);
   game.RunFor(0.15);
@@ -291,7 +291,7 @@ TEST_F(TutorialTest, ANewGamePlaysTheIntroAndEveryTutorialStepToACafeThatIsOpen)
   TapLine();
   ExpectSpeaking(1004);
   TapLine();
-  AcceptPopUp("Buy a cushion", "300");
+  AcceptPopUp("- Buy a cushion -", "300");
   ExpectHandOnShopButton();
   BuyBookCafeItem(44);
   EXPECT_EQ(TakeReward(), 300);
@@ -299,7 +299,7 @@ TEST_F(TutorialTest, ANewGamePlaysTheIntroAndEveryTutorialStepToACafeThatIsOpen)
   TapLine();
   ExpectSpeaking(1006);
   TapLine();
-  AcceptPopUp("- Buying a wooden table -", "100");
+  AcceptPopUp("- Buy a wooden table -", "100");
   ExpectHandOnShopButton();
   BuyBookCafeItem(4);
   EXPECT_EQ(TakeReward(), 100);
@@ -325,7 +325,7 @@ TEST_F(TutorialTest, ANewGamePlaysTheIntroAndEveryTutorialStepToACafeThatIsOpen)
   ExpectSpeaking(2003);
   EXPECT_EQ(Position(), 12);
   TapLine();
-  AcceptPopUp("- Buying comic books -", "0");
+  AcceptPopUp("- Buy a comic book -", "0");
   ExpectHandOnShopButton();
   BuyFirstComicBook();
   ExpectSpeaking(1012);
@@ -422,7 +422,7 @@ TEST_F(TutorialTest, TheSinkChainSpeaksItsLinesWashesNineDishesAndPaysOnlyItsLas
   q().TutorialStart();
   EXPECT_TRUE(q().questBtn.activeSelf());
   ASSERT_TRUE(game.Tap(q().questBtn));
-  EXPECT_EQ(q().questPopUpTitleTxt.text(), "- Buying a sink -");
+  EXPECT_EQ(q().questPopUpTitleTxt.text(), "- Buy a sink -");
   EXPECT_TRUE(q().questMoveReward[0].activeSelf());
   ASSERT_TRUE(game.Tap(q().questMoveReward[0]));  // go there: the kitchen's shop
   EXPECT_TRUE(items().scene().fadeBlack.activeSelf());
@@ -553,7 +553,7 @@ TEST_F(TutorialStartTest, ASkipFromTwentyFiveGrantsTheStarterItemsAndLeavesMoney
   for (GameObject& b : q().bottomBtns) EXPECT_TRUE(b.interactable());
   // The quest window now opens on the sink.
   ASSERT_TRUE(game.Tap(q().questBtn));
-  EXPECT_EQ(q().questPopUpTitleTxt.text(), "- Buying a sink -");
+  EXPECT_EQ(q().questPopUpTitleTxt.text(), "- Buy a sink -");
 }
 
 TEST_F(TutorialTest, ASkipDuringTheFirstCoinFlightPaysNothingAndLeavesNoHandBehind) {
@@ -586,7 +586,7 @@ TEST_F(TutorialTest, TheIntroBackButtonStopsAtTheFirstPageAndCaptionsMoveOnTheLa
   // Its two lines (42-point text) stay above the < and > buttons.
   const float captionBottom = q().tutorialAnimationTxt.position().y - 2 * 42 * 1.3f / 2;
   for (GameObject button : {q().priusBtn, q().plusBtn}) EXPECT_GT(captionBottom, RectOnCanvas(button).top) << button.name();
-  EXPECT_EQ(q().tutorialAnimationTxt.text(), "The main character cat opens a cartoon cafe with dreams and hopes...");
+  EXPECT_EQ(q().tutorialAnimationTxt.text(), "And so our hero leaps into running a comic cafe, full of dreams and hopes...");
   EXPECT_EQ(q().tutorialAnimationImg.GetImage()->sprite, q().tutorialAniSprite[7]);
   q().TutorialAnimationNext("minus");
   EXPECT_EQ(q().tutorialAnimationTxt.localPosition().y, -596);
@@ -682,7 +682,7 @@ TEST_F(QuestWindowTest, GoThereDimsTheScreenAndOpensTheShopOnlyForAQuestWithATar
   q().QuestSetExit();
   At(39);  // 1031: the kitchen's recipe tab, cup noodles
   ASSERT_TRUE(game.Tap(q().questBtn));
-  EXPECT_EQ(q().questPopUpTitleTxt.text(), "- Buy Recipe Cup Noodles -");
+  EXPECT_EQ(q().questPopUpTitleTxt.text(), "- Buy the cup noodle recipe -");
   EXPECT_EQ(q().questMoneyRewardTxt.text(), "400");
   ASSERT_TRUE(game.Tap(q().questMoveReward[0]));
   EXPECT_TRUE(items().commonUpgradePopUp.activeSelf());

@@ -249,6 +249,36 @@ TEST_F(DataFolderTest, AFailedWriteLeavesTheFileAsItWas) {
   EXPECT_TRUE(fs::is_directory(base_ / "catcafe" / "album"));
 }
 
+TEST_F(DataFolderTest, TheBackgroundWriterKeepsTheNewestTextAndReportsAFailureUntilTheEnd) {
+  const platform::DataFolder folder((base_ / "catcafe").string());
+  {
+    platform::BackgroundFileWriter writer(folder, "morvelinData.json", "test: could not write");
+    for (int i = 0; i <= 200; ++i) writer.Write("text " + std::to_string(i));
+    EXPECT_TRUE(writer.Wait());
+    EXPECT_EQ(folder.ReadAllText("morvelinData.json"), "text 200");
+    // Texts handed over while one was written went unwritten; a kept copy is one written before, whole.
+    if (const auto kept = folder.ReadAllText("morvelinData.json.bak")) {
+      ASSERT_EQ(kept->rfind("text ", 0), 0u) << *kept;
+      EXPECT_LT(std::stoi(kept->substr(5)), 200);
+    }
+
+    // A folder at the temporary name: the write fails and the file stays as it was.
+    fs::create_directories(base_ / "catcafe" / "morvelinData.json.tmp");
+    writer.Write("lost");
+    EXPECT_FALSE(writer.Wait());
+    EXPECT_TRUE(writer.Failed());
+    EXPECT_EQ(folder.ReadAllText("morvelinData.json"), "text 200");
+    // Later writes land again, but the run has lost one: that stays known.
+    fs::remove_all(base_ / "catcafe" / "morvelinData.json.tmp");
+    writer.Write("after");
+    EXPECT_FALSE(writer.Wait());
+    EXPECT_EQ(folder.ReadAllText("morvelinData.json"), "after");
+    // A text still waiting when the writer goes is written first.
+    writer.Write("last words");
+  }
+  EXPECT_EQ(folder.ReadAllText("morvelinData.json"), "last words");
+}
+
 // ---- Base64 ----
 
 TEST(Base64, Rfc4648Vectors) {

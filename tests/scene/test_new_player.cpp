@@ -199,7 +199,7 @@ TEST_F(NewPlayer, PlaysTheIntroAndTheTutorialByTaps) {
 
   // The counter's quest: accepting it brings the coins, then the hand goes to the shop button.
   ASSERT_TRUE(quest().questSet.activeInHierarchy());
-  EXPECT_EQ(quest().questPopUpTitleTxt.text(), "- Counter purchase -");
+  EXPECT_EQ(quest().questPopUpTitleTxt.text(), "- Buy a counter -");
   ASSERT_TRUE(TapOnScreen(quest().questMoveReward[2]));
   game.RunFor(2.1);
   EXPECT_EQ(gm().Money(), 1000);
@@ -223,7 +223,7 @@ TEST_F(NewPlayer, PlaysTheIntroAndTheTutorialByTaps) {
   TapLineAway();
   ExpectLine(1004);
   TapLineAway();
-  AcceptQuest("Buy a cushion");
+  AcceptQuest("- Buy a cushion -");
   ExpectHandOn(quest().bottomBtns[0]);
   Buy("ShopIcon2045", "", {}, "np_hand_cushion");
   ExpectRewardTaken(300);
@@ -231,7 +231,7 @@ TEST_F(NewPlayer, PlaysTheIntroAndTheTutorialByTaps) {
   TapLineAway();
   ExpectLine(1006);
   TapLineAway();
-  AcceptQuest("- Buying a wooden table -");
+  AcceptQuest("- Buy a wooden table -");
   ExpectHandOn(quest().bottomBtns[0]);
   Buy("ShopIcon2005");
   ExpectRewardTaken(100);
@@ -257,7 +257,7 @@ TEST_F(NewPlayer, PlaysTheIntroAndTheTutorialByTaps) {
   // A comic book for the guest.
   ExpectLine(2003);
   TapLineAway();
-  AcceptQuest("- Buying comic books -");
+  AcceptQuest("- Buy a comic book -");
   ExpectHandOn(quest().bottomBtns[0]);
   Buy("ShopIcon4001", "TopTab2On");  // the step shows the comic books tab selected; its look is what the finger meets
   ExpectLine(1012);
@@ -353,7 +353,7 @@ TEST_F(NewPlayer, PlaysTheIntroAndTheTutorialByTaps) {
 
   // The quest line goes on with the sink: the quest window's go-there opens the shop on it.
   ASSERT_TRUE(TapOnScreen(quest().questBtn));
-  EXPECT_EQ(quest().questPopUpTitleTxt.text(), "- Buying a sink -");
+  EXPECT_EQ(quest().questPopUpTitleTxt.text(), "- Buy a sink -");
   ASSERT_TRUE(TapOnScreen(quest().questMoveReward[0]));
   game.RunFor(0.5);
   ASSERT_TRUE(TapOnScreen(game.scene->itemManager->buyConFirmBtn));

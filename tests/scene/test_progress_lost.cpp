@@ -1,10 +1,13 @@
-// A store that stops taking changes during play (a full disk): the player is told once, in the
-// notice, that progress cannot be saved, and the session says the run lost progress.
+// A store that stops taking changes during play (a full disk), or a save file its writer cannot
+// write: the player is told once, in the notice, that progress cannot be saved, and the session says
+// the run lost progress.
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "frame/DataManager.h"
 #include "frame/UIManager.h"
 #include "harness/GameHarness.h"
 #include "platform/kv_store.h"
@@ -87,6 +90,40 @@ TEST(ProgressLost, TheNoticeTellsThePlayerOnceInTheirLanguage) {
     EXPECT_GT(store->failedChanges, failedBefore);
     EXPECT_FALSE(ui.noticeSet.activeSelf());
   }
+}
+
+// The save file is written off the frame: its writer's failure reaches the notice at the next frame,
+// once, and later saves that land again do not clear it.
+TEST(ProgressLost, ASaveFileItsWriterCannotWriteIsToldOnceToo) {
+  GameHarness game;
+  UIManager& ui = *game.scene->uIManager;
+  DataManager& data = *game.scene->dataManager;
+  const std::filesystem::path blocker = std::filesystem::path(game.dataDir()) / (std::string(DataManager::kFileName) + ".tmp");
+  game.Pause();
+  game.Resume();
+  data.WaitForSaveFile();
+  game.Frames(1);
+  EXPECT_FALSE(game.session->ProgressLost());
+  EXPECT_FALSE(ui.noticeSet.activeSelf());
+
+  std::filesystem::create_directories(blocker);
+  game.Pause();
+  game.Resume();
+  data.WaitForSaveFile();
+  EXPECT_TRUE(data.SaveWriteFailed());
+  game.Frames(1);
+  EXPECT_TRUE(game.session->ProgressLost());
+  EXPECT_TRUE(ui.noticeSet.activeSelf());
+  EXPECT_TRUE(ui.saveFailTxt.activeSelf());
+
+  EXPECT_TRUE(game.Tap("NoticeExitBtn"));
+  std::filesystem::remove_all(blocker);
+  game.Pause();
+  game.Resume();
+  data.WaitForSaveFile();
+  game.Frames(2);
+  EXPECT_TRUE(game.session->ProgressLost());
+  EXPECT_FALSE(ui.noticeSet.activeSelf());
 }
 
 }  // namespace

@@ -174,7 +174,7 @@ TEST(CashShopPlay, CountedItemsFollowTheCashAndEveryChargeIsChecked) {
   BagManager& bag = *p.h.scene->bagManager;
   p.gm().SetCashMoney(10);
   shop.CashShopUICall();
-  shop.SpecialItemDescPopupUICall(8);  // the 10-minute hourglass, 10 cans
+  shop.SpecialItemDescPopupUICall(8);  // the 10-min hourglass, 10 cans
   EXPECT_TRUE(shop.itemDescBuyBtn.interactable());
   EXPECT_FALSE(shop.magicWatchCntBtn[0].interactable()) << "10 cans buy one, not two";
   shop.MagicWatchPlusMinusBtn(1);  // minus at 1 stays at 1
@@ -212,12 +212,12 @@ TEST(CashShopPlay, EnglishShowsTheShopInEnglish) {
   ASSERT_TRUE(p.h.Tap("CashShopBtn"));
   EXPECT_TRUE(p.shop().cashShopSet.activeSelf());
   EXPECT_EQ(p.shop().moneyDescTxt[0].text(), "50,000");
-  EXPECT_EQ(p.shop().moneyPriceTxt[0].text(), "Ad View");
+  EXPECT_EQ(p.shop().moneyPriceTxt[0].text(), "Watch ad");
   EXPECT_EQ(p.shop().cashDescTxt[8].text(), "Remove banner ads");
-  EXPECT_EQ(p.shop().moneyDescTxt[24].text(), "Sample Item set x1");
+  EXPECT_EQ(p.shop().moneyDescTxt[24].text(), "Sampler item set x1");
   // The cash page's prices are the store's own.
   EXPECT_EQ(p.shop().cashPriceTxt[1].text(), p.h.owned.purchases->WithID(t::ProductId(1))->metadata.localizedPriceString);
-  EXPECT_EQ(p.shop().cashPriceTxt[0].text(), "Ad View");
+  EXPECT_EQ(p.shop().cashPriceTxt[0].text(), "Watch ad");
 }
 
 // Purchases on a data folder and a store file that outlive the run, as a restart finds them.

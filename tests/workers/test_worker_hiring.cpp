@@ -34,8 +34,8 @@ TEST_F(Hiring, AccountingCatNeedsPopularityAndItsWholePriceAndTheHireTakesIt) {
   a.ArbeitShopDescPopUp(1);
   EXPECT_TRUE(a.arbeitCatEmployBtn.activeSelf());
   EXPECT_FALSE(Usable(a.arbeitCatEmployBtn));
-  EXPECT_EQ(a.arbeitCatDescPriceTxt.text(), "17,000Employment");
-  EXPECT_EQ(a.arbeitCatLifeConditionTxt.text(), "Let's raise the popularity to 550.");
+  EXPECT_EQ(a.arbeitCatDescPriceTxt.text(), "17,000 to hire");
+  EXPECT_EQ(a.arbeitCatLifeConditionTxt.text(), "Let's raise our popularity to 550.");
   EXPECT_EQ(a.arbeitCatNameDescTxt.text(), "- ????? -");
 
   gm.SetMoney(17000);
@@ -80,8 +80,8 @@ TEST_F(Hiring, ServingCatWaitsForTheSixthTableAndCostsNothing) {
   for (size_t t = 0; t < 4; ++t) cafe.nSixTable[t] = h.engine.objects.Create("TestSixthTable" + std::to_string(t));
   for (platform::GameObject t : cafe.nSixTable) t.SetActive(false);
   a.ArbeitShopDescPopUp(0);
-  EXPECT_EQ(a.arbeitCatLifeConditionTxt.text(), "You need to buy up to seat 6 of the table.");
-  EXPECT_EQ(a.arbeitCatDescPriceTxt.text(), "0Employment");
+  EXPECT_EQ(a.arbeitCatLifeConditionTxt.text(), "Let's buy tables up to the sixth seat.");
+  EXPECT_EQ(a.arbeitCatDescPriceTxt.text(), "0 to hire");
   EXPECT_FALSE(Usable(a.arbeitCatEmployBtn));
   for (platform::GameObject b : a.servArbeitCatSkillBtn) EXPECT_FALSE(Usable(b));
   EXPECT_EQ(a.arbeitCatBookSkillLvTxt.text(), "Lv_0");
@@ -226,12 +226,12 @@ TEST_F(Hiring, SkillTextsShowEachTiersOwnValue) {
   a.kitchenArbeitCatRatteWorkCntSkill = {true, false, false};
   Boot();
   a.SkillUITxt(1);
-  EXPECT_EQ(a.arbeitCatSrawWorkSkillDescTxt[0].text(), "Current activities 14");
-  EXPECT_EQ(a.arbeitCatSrawWorkSkillDescTxt[1].text(), "Next activities 23");
+  EXPECT_EQ(a.arbeitCatSrawWorkSkillDescTxt[0].text(), "Current jobs done 14");
+  EXPECT_EQ(a.arbeitCatSrawWorkSkillDescTxt[1].text(), "Next jobs done 23");
   a.SkillUITxt(2);
   EXPECT_EQ(a.kitchenArbeitCatToriDecreaseSkillLvTxt.text(), "Lv_MAX");
-  EXPECT_EQ(a.kitchenArbeitCatToriDecreaseSkillDescTxt[0].text(), "Current Reduce the cooking time30%");
-  EXPECT_EQ(a.kitchenArbeitCatToriDecreaseSkillDescTxt[1].text(), "Next Reduce the cooking timeMax");
+  EXPECT_EQ(a.kitchenArbeitCatToriDecreaseSkillDescTxt[0].text(), "Current cooking time cut 30%");
+  EXPECT_EQ(a.kitchenArbeitCatToriDecreaseSkillDescTxt[1].text(), "Next cooking time cut Max");
   EXPECT_EQ(a.kitchenArbeitCatToriDecreaseSkillPriceTxt.text(), "0");
   a.SkillUITxt(3);
   EXPECT_EQ(a.kitchenArbeitCatRatteWorkCntLvTxt.text(), "Lv_1");
@@ -532,7 +532,7 @@ TEST_F(WorkerTutorial, HiresTheServingCatFreeAndPaysThreeVitamins) {
   MissionManager& missions = *h.scene->missionManager;
   EXPECT_EQ(missions.dayMissionOpenRewardKind, 0);
   EXPECT_TRUE(missions.dayMissionOpenPopup.activeSelf());
-  EXPECT_EQ(missions.dayMissionOpenPopUpTitleTxt.text(), "- Tutorial completed reward -");
+  EXPECT_EQ(missions.dayMissionOpenPopUpTitleTxt.text(), "- Staff lesson reward -");
   const int vitamins = h.scene->bagManager->vitaNang;
   ASSERT_TRUE(h.Tap(missions.dayMissionOpenConfirmBtn));
   h.RunFor(1.1);
