@@ -1053,6 +1053,7 @@ void GroupRoomManager::SetTutorialLocks(bool usable) {
   for (platform::GameObject b : quest.placeMoveBtn) b.SetInteractable(usable);
   quest.kitchenPlaceMoveBtn.SetInteractable(usable);
   groupRoomPlaceMoveBtn.SetInteractable(usable);
+  silverVinePlaceMoveBtn.SetInteractable(usable);
   At(reservationItemUseBtn, 0).SetInteractable(usable && scene().bagManager->groupRoomTicketResale >= 1);
 }
 

@@ -206,6 +206,10 @@ void BuildRoomButtons(World& w, GameObject room, SceneContext& s, const std::str
   g.groupRoomPlaceMoveBtn =
       ButtonBox(w, "GroupRoomPlaceMoveBtn", room, {-480, -445, 0}, {100, 100}, kWhite, {}, "UI/MoveBookCafe");
   g.groupRoomPlaceMoveBtn.GetButton()->AddListener([ui = s.uIManager] { ui->MovePlace("BookCafe"); });
+  // The silver-vine garden lies beyond the room's left wall.
+  g.silverVinePlaceMoveBtn =
+      ButtonBox(w, "GroupRoomSilverVineMoveBtn", room, {-480, -300, 0}, {100, 100}, kWhite, {}, "UI/MoveSilverVine");
+  g.silverVinePlaceMoveBtn.GetButton()->AddListener([ui = s.uIManager] { ui->MovePlace("SilverVine"); });
 
   g.silverNotice = w.Create("GroupRoomSilverNotice", room);
 
