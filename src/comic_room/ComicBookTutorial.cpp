@@ -15,6 +15,7 @@
 #include "missions/QuestManager.h"
 #include "platform/authored_texts.h"
 #include "platform/format.h"
+#include "platform/list_at.h"
 #include "platform/localization.h"
 #include "platform/sound.h"
 #include "platform/tween.h"
@@ -22,14 +23,12 @@
 
 namespace game {
 
+using platform::At;
+
 namespace {
 
 using platform::GameObject;
 using Texts = std::array<std::string, 5>;
-
-GameObject At(const std::vector<GameObject>& objects, std::size_t i) {
-  return i < objects.size() ? objects[i] : GameObject{};
-}
 
 struct QuestRow {
   int questID;

@@ -20,6 +20,7 @@
 #include "missions/TutorialPointer.h"
 #include "platform/format.h"
 #include "platform/kv_store.h"
+#include "platform/list_at.h"
 #include "platform/localization.h"
 #include "platform/random.h"
 #include "platform/sound.h"
@@ -28,6 +29,8 @@
 #include "stories/CatStoryManager.h"
 
 namespace game {
+
+using platform::At;
 
 namespace {
 
@@ -55,10 +58,6 @@ constexpr int kTutorialReserveStep = 7;
 template <class T>
 void PadTo(std::vector<T>& list, size_t size, T value) {
   if (list.size() < size) list.resize(size, value);
-}
-
-platform::GameObject At(const std::vector<platform::GameObject>& list, int i) {
-  return i >= 0 && static_cast<size_t>(i) < list.size() ? list[static_cast<size_t>(i)] : platform::GameObject();
 }
 
 int32_t* CounterOf(CatStoryManager& stories, group_tables::Counter c, int quest) {
