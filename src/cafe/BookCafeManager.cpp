@@ -520,8 +520,8 @@ platform::Routine BookCafeManager::MakeCookCorutine(int position) {
   order.seat = position;
   order.recipeId = guestCatMakeCookRecipeID[seat];
   order.seconds = cafe_rules::CookingSeconds(recipe ? recipe->itemAbility_0 : 0.0f, cuts, cookInstant[seat]);
-  order.dishType = recipe ? cafe_rules::DishTypeName(recipe->itemType) : "";
-  const int machine = cafe_rules::MachineOfDishType(order.dishType);
+  order.machine = cafe_rules::MachineOfDishType(recipe ? cafe_rules::DishTypeName(recipe->itemType) : "");
+  const int machine = order.machine;
 
   guestCatAskCookItem[seat].SetActive(false);
   PadWhenShort(recipeServingCnt, kServingListSize);
@@ -535,7 +535,7 @@ platform::Routine BookCafeManager::MakeCookCorutine(int position) {
     StartCoroutine("MakeCookCorutine", position);
     co_return;
   }
-  kitchen.MakeCook(cafe_rules::FormatCookOrder(order));
+  kitchen.MakeCook(order);
   co_await platform::Wait(order.seconds);
 
   if (CurrentQuest() == 1021) scene().uIManager->MovePlace("BookCafe");
