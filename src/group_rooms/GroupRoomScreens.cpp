@@ -64,7 +64,7 @@ const Texts kWorkCover = {"공사 중이에요.\n인기도 300, 50,000원으로 
                           "工事中です。\n人気度300と50,000で団体部屋を開けます。", "施工中。\n人气度300、50,000即可开放团体房间。",
                           "施工中。\n人氣度300、50,000即可開放團體房間。"};
 const Texts kOpen = {"열기", "Open", "開く", "开放", "開放"};
-const Texts kOpenAsk = {"50,000원으로 단체방을 열까요?", "Open the group room for 50,000?", "50,000で団体部屋を開けますか？",
+const Texts kOpenAsk = {"50,000원으로 단체방을 열까요?", "Open the group room for 50,000 fish?", "50,000で団体部屋を開けますか？",
                         "花费50,000开放团体房间吗？", "花費50,000開放團體房間嗎？"};
 const Texts kBuy = {"구매", "Buy", "購入", "购买", "購買"};
 const Texts kGroupInside = {"단체 손님이 있는 동안은 공사할 수 없어요.", "No building work while a group is inside.",
@@ -72,7 +72,7 @@ const Texts kGroupInside = {"단체 손님이 있는 동안은 공사할 수 없
                             "團體客人在的時候不能施工。"};
 const Texts kLevelEntry = {"단체방 다음 단계", "Next group room level", "団体部屋の次の段階", "团体房间下一阶段",
                            "團體房間下一階段"};
-const Texts kTicket = {"암표", "Ticket", "ダフ屋", "黄牛票", "黃牛票"};
+const Texts kTicket = {"암표", "Ticket", "裏チケット", "黄牛票", "黃牛票"};
 
 std::string Say(const Texts& t, const std::string& language) {
   const std::string* s = platform::Pick(t, language);
