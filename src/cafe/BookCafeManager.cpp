@@ -23,6 +23,7 @@
 #include "missions/MissionManager.h"
 #include "missions/QuestManager.h"
 #include "platform/engine.h"
+#include "platform/list_at.h"
 #include "platform/localization.h"
 #include "platform/random.h"
 #include "platform/sound.h"
@@ -31,6 +32,8 @@
 #include "workers/ArbeitManager.h"
 
 namespace game {
+
+using platform::At;
 
 namespace {
 
@@ -41,15 +44,6 @@ constexpr size_t kGuestCatCount = 39;
 
 void SetFlag(platform::GameObject figure, const char* name, bool on) {
   if (platform::Animator* animator = figure.GetAnimator()) animator->SetBool(name, on);
-}
-
-template <class T>
-T At(const std::vector<T>& list, int index, T fallback = T()) {
-  return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)] : fallback;
-}
-
-void ShowAt(const std::vector<platform::GameObject>& objects, int index, bool on) {
-  if (index >= 0 && static_cast<size_t>(index) < objects.size()) objects[static_cast<size_t>(index)].SetActive(on);
 }
 
 // A list from an older or damaged save may be short: missing entries read as 0.
@@ -331,7 +325,7 @@ platform::Routine BookCafeManager::FirstCatVisitCorutine(int catPoint) {
   StopCoroutine(guestCatMakeMoveCorutine);
 
   platform::GameObject figure = MakeFigure(g < 16 ? g : g - 7, catPoint);
-  ShowAt(scene().catStoryManager->catDiaryUIExImg, g, true);
+  platform::SetActiveAt(scene().catStoryManager->catDiaryUIExImg, g, true);
   guestCatMakeBookID[seat] = guestCatAskBookID;
   guestCatMakeCookRecipeID[seat] = guestCatAskRecipeID;
   SetFlag(figure, "isMove", true);
@@ -380,7 +374,7 @@ platform::Routine BookCafeManager::FirstCatVisitTutoCorutine(int catPoint) {
   co_await platform::Wait(5.5f);
 
   for (const platform::GameObject& badge : scene().catStoryManager->bottomCatDiaryExImg) badge.SetActive(true);
-  ShowAt(scene().catStoryManager->catDiaryUIExImg, 0, true);
+  platform::SetActiveAt(scene().catStoryManager->catDiaryUIExImg, 0, true);
   scene().missionManager->SetNewCatVisitCnt(scene().missionManager->NewCatVisitCnt() + 1);
   scene().talkManager->CatTalkStart(catPoint + 1, scene().guestCatManager->GuestCatSelect(catPoint, "Name"),
                             scene().guestCatManager->GuestCatSelect(catPoint, "FirstTalk"), "FirstTalkTutorialSuccess");
@@ -526,8 +520,8 @@ platform::Routine BookCafeManager::MakeCookCorutine(int position) {
   order.seat = position;
   order.recipeId = guestCatMakeCookRecipeID[seat];
   order.seconds = cafe_rules::CookingSeconds(recipe ? recipe->itemAbility_0 : 0.0f, cuts, cookInstant[seat]);
-  order.dishType = recipe ? cafe_rules::DishTypeName(recipe->itemType) : "";
-  const int machine = cafe_rules::MachineOfDishType(order.dishType);
+  order.machine = cafe_rules::MachineOfDishType(recipe ? cafe_rules::DishTypeName(recipe->itemType) : "");
+  const int machine = order.machine;
 
   guestCatAskCookItem[seat].SetActive(false);
   PadWhenShort(recipeServingCnt, kServingListSize);
@@ -541,7 +535,7 @@ platform::Routine BookCafeManager::MakeCookCorutine(int position) {
     StartCoroutine("MakeCookCorutine", position);
     co_return;
   }
-  kitchen.MakeCook(cafe_rules::FormatCookOrder(order));
+  kitchen.MakeCook(order);
   co_await platform::Wait(order.seconds);
 
   if (CurrentQuest() == 1021) scene().uIManager->MovePlace("BookCafe");

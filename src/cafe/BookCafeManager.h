@@ -271,6 +271,9 @@ class BookCafeManager : public Manager {
   // Garret cats in the cafe (guest cat indices 16-22), plain and under the special background.
   std::vector<platform::GameObject> roomCat = std::vector<platform::GameObject>(7);
   std::vector<platform::GameObject> roomCatHanok = std::vector<platform::GameObject>(7);
+  // A garret cat 0-6 met at its invitation: counted as met (guest index 16 + k) and standing on the floor at
+  // once, in the look of the cafe's background.
+  void MeetRoomCat(int k);
   bool roomCatTipMaxAbility = false;
   bool roomCatBookPriceAbility = false;
   bool roomCatCookPriceAbility = false;

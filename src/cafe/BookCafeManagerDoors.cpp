@@ -9,6 +9,11 @@ namespace game {
 using platform::FlagAt;
 using platform::SetActiveAt;
 
+namespace {
+constexpr size_t kFirstRoomCat = 16;  // guest cat index of garret cat 0
+constexpr size_t kRoomCats = 7;       // garret cats 0-6 are guest cats too
+}  // namespace
+
 void BookCafeManager::OnRestored() {
   for (size_t t = 0; t < kSlotTiers; ++t) {
     ShowSavedTier(*this, CafeSlots(), t, false);
@@ -39,9 +44,19 @@ void BookCafeManager::OnRestored() {
 
   // The garret cats met in the cafe (guest indices 16-22), in the hanok look once that background is bought.
   const bool hanok = FlagAt(scene().itemManager->specialBuyBool, 0);
-  for (size_t j = 0; j < 7; ++j) {
-    if (FlagAt(guestCatFirstVisitBool, 16 + j)) SetActiveAt(hanok ? roomCatHanok : roomCat, j, true);
+  for (size_t j = 0; j < kRoomCats; ++j) {
+    if (FlagAt(guestCatFirstVisitBool, kFirstRoomCat + j)) SetActiveAt(hanok ? roomCatHanok : roomCat, j, true);
   }
+}
+
+void BookCafeManager::MeetRoomCat(int k) {
+  if (k < 0 || static_cast<size_t>(k) >= kRoomCats) return;
+  const size_t j = static_cast<size_t>(k);
+  if (guestCatFirstVisitBool.size() <= kFirstRoomCat + j) guestCatFirstVisitBool.resize(kFirstRoomCat + kRoomCats, false);
+  guestCatFirstVisitBool[kFirstRoomCat + j] = true;
+  const bool hanok = FlagAt(scene().itemManager->specialBuyBool, 0);
+  SetActiveAt(roomCatHanok, j, hanok);
+  SetActiveAt(roomCat, j, !hanok);
 }
 
 // The first guest's visit holds the screen.

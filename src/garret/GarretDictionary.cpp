@@ -1,6 +1,7 @@
 // The garret dictionary, the invitations and their marks, and the garret tutorial.
 #include <algorithm>
 
+#include "cafe/BookCafeManager.h"
 #include "frame/GameManager.h"
 #include "frame/TalkManager.h"
 #include "garret/GarretManager.h"
@@ -184,6 +185,8 @@ void GarretManager::GarretRoomCatCome() {
   MissionManager& missions = *scene().missionManager;
   missions.SetNewCatVisitCnt(missions.NewCatVisitCnt() + 1);
   lockGarretRoomCatBool[static_cast<size_t>(id)] = true;
+  // The first seven are guest cats too: met, they come down to the cafe floor.
+  scene().bookCafeManager->MeetRoomCat(id);
   GarretRoomUIInit();
   catExclamationMarkImg.SetActive(false);
   garretCatDiaryExclamImg[static_cast<size_t>(id)].SetActive(false);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "cafe/BookCafeManager.h"
 #include "frame/UIManager.h"
 #include "garret/GarretManager.h"
 #include "garret/garret_tables.h"
@@ -54,8 +55,29 @@ GameObject Hand(World& w, const std::string& name, GameObject parent, const std:
   return hand;
 }
 
+// The garret cats 0-6, once met, stand in the aisle between the counter and the first row of tables, clear
+// of the seats, the side buttons and the way up; their pictures let taps through to the floor.
+constexpr Vec3 kRoomCatAt[7] = {{-300, 345, 0}, {-200, 315, 0}, {-100, 345, 0}, {0, 315, 0},
+                                {100, 345, 0},  {200, 315, 0},  {300, 345, 0}};
+
+void BuildCafeRoomCats(World& w, UIManager& ui, BookCafeManager& cafe) {
+  for (size_t k = 0; k < 7; ++k) {
+    const std::string n = std::to_string(k);
+    GameObject plain = Panel(w, "RoomCat" + n, ui.bookCafeSet, kRoomCatAt[k], {130, 130}, kWhite, "GarretCatBody/" + n);
+    GameObject hanok =
+        Panel(w, "RoomCatHanok" + n, ui.bookCafeSet, kRoomCatAt[k], {130, 130}, kWhite, "GarretCatBody/Hanok" + n);
+    for (GameObject figure : {plain, hanok}) {
+      NoTaps(figure);
+      figure.SetActive(false);
+    }
+    cafe.roomCat[k] = plain;
+    cafe.roomCatHanok[k] = hanok;
+  }
+}
+
 void BuildCafeEntry(World& w, SceneContext& scene, GarretManager& g, const Texts& t) {
   UIManager& ui = *scene.uIManager;
+  BuildCafeRoomCats(w, ui, *scene.bookCafeManager);
   // The way up stands over the cafe's cat tower.
   g.openGarretBtn = ButtonBox(w, "OpenGarretBtn", ui.bookCafeSet, {400, 540, 0}, {230, 170}, kWindowCream);
   GameObject icon = Panel(w, "OpenGarretIcon", g.openGarretBtn, {-70, 30, 0}, {80, 80}, kWhite, "UI/Place/Garret");

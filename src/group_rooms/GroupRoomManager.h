@@ -227,6 +227,7 @@ class GroupRoomManager : public Manager {
   // The room's own menu: 0 the shop, 1 the bag, 2 the missions, 3 the dictionary; and its way back.
   std::vector<platform::GameObject> groupRoomBottomBtn = std::vector<platform::GameObject>(4);
   platform::GameObject groupRoomPlaceMoveBtn;
+  platform::GameObject silverVinePlaceMoveBtn;  // the way into the garden
   // Tutorial.
   platform::GameObject groupRoomFadeBlack;
   platform::GameObject groupRoomFadeWhite;

@@ -8,6 +8,7 @@
 #include "items/ItemManager.h"
 #include "items/upgrade_tables.h"
 #include "missions/QuestManager.h"
+#include "platform/list_at.h"
 #include "platform/localization.h"
 #include "platform/sound.h"
 #include "platform/tween.h"
@@ -31,11 +32,7 @@ void KeepOnly(std::vector<platform::GameObject>& buttons, size_t keep) {
 }
 
 void SetUsableAt(std::vector<platform::GameObject>& buttons, size_t index, bool usable) {
-  if (index < buttons.size()) buttons[index].SetInteractable(usable);
-}
-
-platform::GameObject EntryAt(const std::vector<platform::GameObject>& entries, size_t index) {
-  return index < entries.size() ? entries[index] : platform::GameObject();
+  platform::At(buttons, static_cast<long long>(index)).SetInteractable(usable);
 }
 
 // A lower tab's looks: element 0 selected, element 1 the one tapped.
@@ -55,21 +52,21 @@ void ItemManager::PointShopEntry(platform::GameObject entry) {
 
 platform::GameObject ItemManager::QuestShopEntry(int questID) const {
   switch (questID) {
-    case 1002: return EntryAt(bookCafeItemImg, 0);   // the counter
-    case 1004: return EntryAt(bookCafeItemImg, 44);  // the cushion
-    case 1006: return EntryAt(bookCafeItemImg, 4);   // the wooden table
-    case 1016: return EntryAt(kitchenItemImg, 0);    // the coffee machine
-    case 1018: return EntryAt(recipeItemImg, 0);     // the first recipe
-    case 2003: return EntryAt(comicBookItemImg, 0);  // the first comic book
+    case 1002: return platform::At(bookCafeItemImg, 0);   // the counter
+    case 1004: return platform::At(bookCafeItemImg, 44);  // the cushion
+    case 1006: return platform::At(bookCafeItemImg, 4);   // the wooden table
+    case 1016: return platform::At(kitchenItemImg, 0);    // the coffee machine
+    case 1018: return platform::At(recipeItemImg, 0);     // the first recipe
+    case 2003: return platform::At(comicBookItemImg, 0);  // the first comic book
     default: return {};
   }
 }
 
 platform::GameObject ItemManager::ComicRoomShopEntry(int step) const {
   switch (step) {
-    case 3: return EntryAt(comicBookRoomItemImg, 24);  // the librarian's table
-    case 6: return EntryAt(comicBookRoomItemImg, 0);   // the bookshelf
-    case 9: return EntryAt(comicBookRoomItemImg, 28);  // the return box
+    case 3: return platform::At(comicBookRoomItemImg, 24);  // the librarian's table
+    case 6: return platform::At(comicBookRoomItemImg, 0);   // the bookshelf
+    case 9: return platform::At(comicBookRoomItemImg, 28);  // the return box
     default: return {};
   }
 }

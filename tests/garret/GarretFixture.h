@@ -19,6 +19,7 @@
 #include "missions/QuestManager.h"
 #include "missions/TutorialPointer.h"
 #include "platform/engine.h"
+#include "platform/input.h"
 #include "platform/kv_store.h"
 #include "platform/localization.h"
 #include "platform/render/render.h"
@@ -45,7 +46,8 @@ struct GarretWorld {
     // The start's notice and any greeting are closed: the rooms are in view.
     h.scene->uIManager->NoticeSetUIExit();
     talk.talkSet.SetActive(false);
-    if (h.scene->dayCheckManager->dayCheckSet.activeSelf()) h.scene->dayCheckManager->DayCheckUIExit();
+    // The check-in board closes by its X, as the player closes it, dimming and all.
+    if (h.scene->dayCheckManager->dayCheckSet.activeSelf()) h.Tap("DayCheckExitBtn");
   }
   // A garret already opened with some rooms bought and some cats met, as a save holds it.
   void OpenGarret(int roomsBought, std::initializer_list<int> metCats) {
@@ -62,6 +64,26 @@ struct GarretWorld {
     ASSERT_TRUE(h.Tap(garret.batchBtn)) << "cat " << id << " in room " << room;
   }
   bool TapLine() { return h.Tap(talk.talkSet); }
+  // A finger on the middle of the object: a touch that the game hit-tests as the window sends it. Whether
+  // the object is what the finger reaches there (nothing drawn over it takes the tap).
+  bool TouchAt(platform::GameObject target) {
+    const platform::Vec3 at = target.position();
+    const bool reached = platform::Input::ButtonAt(h.engine.objects, {at.x, at.y}) == target;
+    if (!reached) ADD_FAILURE() << "a finger on " << target.name() << " reaches "
+                                << platform::Input::HitTest(h.engine.objects, {at.x, at.y}).name();
+    h.engine.input.InjectTouch(platform::TouchPhase::Began, {at.x, at.y});
+    h.Frames(1);
+    h.engine.input.InjectTouch(platform::TouchPhase::Ended, {at.x, at.y});
+    h.Frames(2);
+    return reached;
+  }
+  // The phone's back key, pressed and let go.
+  void BackKey() {
+    h.engine.input.InjectKey(platform::Key::Escape, true);
+    h.Frames(1);
+    h.engine.input.InjectKey(platform::Key::Escape, false);
+    h.Frames(2);
+  }
   double Now() const { return h.engine.scheduler.Time(); }
   void Until(const std::function<bool()>& condition, double limit = 60) {
     const double from = Now();

@@ -5,6 +5,7 @@
 #include "cafe/BookCafeManager.h"
 #include "garret/GarretFixture.h"
 #include "garret/garden_tables.h"
+#include "group_rooms/GroupRoomManager.h"
 #include "minigames/FlatBirdManager.h"
 #include "platform/sound.h"
 #include "shop/CashShopManager.h"
@@ -344,6 +345,37 @@ TEST_F(GardenTest, ARestartInTheTutorialCountsItDone) {
   Boot();
   EXPECT_TRUE(garden.silverVineTutorialCompleteBool);
   EXPECT_FALSE(garden.silverVineTutorialBool);
+}
+
+// The way a player finds: the cafe's button to the group room, the group room's button to the garden (still
+// closed, its opening button in view), and the garden's and the group room's buttons back, each tapped where it
+// stands on screen.
+TEST_F(GardenTest, ANewPlayerWalksIntoTheClosedGardenByTapsAndBack) {
+  GroupRoomManager& room = *h.scene->groupRoomManager;
+  room.groupRoomBuyLevel = 1;
+  room.SetReservationTalkIndex(1000);
+  Boot();
+  ui.MovePlace("BookCafe");
+  h.Frames(1);
+  struct Step {
+    platform::GameObject button;
+    const char* arrives;
+  };
+  const Step walk[] = {{h.scene->questManager->placeMoveBtn[1], "GroupRoom"},
+                       {room.silverVinePlaceMoveBtn, "SilverVine"},
+                       {garden.groupRoomPlaceMoveBtn, "GroupRoom"},
+                       {room.groupRoomPlaceMoveBtn, "BookCafe"}};
+  for (const Step& step : walk) {
+    SCOPED_TRACE(step.arrives);
+    if (step.button == room.silverVinePlaceMoveBtn) Shot("group_room_ways.png");
+    ASSERT_TRUE(step.button.activeInHierarchy());
+    EXPECT_TRUE(TouchAt(step.button));
+    EXPECT_EQ(ui.nowPlace, step.arrives);
+    if (ui.nowPlace == "SilverVine") {
+      EXPECT_TRUE(garden.silverVineRoomOpenBtn.activeInHierarchy());
+      Shot("garden_closed.png");
+    }
+  }
 }
 
 TEST_F(GardenTest, TheGardenOnScreen) {
