@@ -271,6 +271,7 @@ void QuestManager::TutorialSkip() {
   for (platform::GameObject& o : kitchenTutorialBlackWhite) o.SetActive(false);
   SetInteractable(placeMoveBtn, true);
   tutorialClearBool = true;
+  acceptedQuest.reset();  // the tutorial's claims are over
   s.quizManager->ShowStartButton();
   ShowQuestSetButton(1);
   questBtn.SetActive(true);
@@ -302,6 +303,7 @@ void QuestManager::TutorialComplete() {
   for (platform::GameObject& o : kitchenTutorialBlackWhite) o.SetActive(false);
   SetInteractable(placeMoveBtn, true);
   tutorialClearBool = true;
+  acceptedQuest.reset();  // the tutorial's claims are over
   scene().quizManager->ShowStartButton();
   tutorialSkipBtn.SetActive(false);
   NextQuestIndex();
@@ -498,6 +500,7 @@ void QuestManager::QuestTutorialInIt() {
 
 void QuestManager::QuestTutorialAceept() {
   questSet.SetActive(false);
+  acceptedQuest = nextQuest;
   switch (nextQuest.questID) {
     case 1002:
       TutorialMoneyBoxGet();
@@ -591,8 +594,10 @@ void QuestManager::OpenQuestTarget(int questID) {
 
 void QuestManager::QuestComplete() {
   Click();
-  QuestCompleteOneStep(nextQuest);
+  QuestCompleteOneStep(ClaimedQuest());
 }
+
+const QuestVO& QuestManager::ClaimedQuest() const { return acceptedQuest ? *acceptedQuest : nextQuest; }
 
 void QuestManager::QuestCompleteOneStep(const QuestVO& quest) {
   scene().fadeBlack.SetActive(true);
@@ -612,7 +617,8 @@ void QuestManager::QuestReward() {
   shopPopUpPoint.SetActive(false);
   questSet.SetActive(false);
   s.fadeBlack.SetActive(false);
-  s.gameManager->EarnMoney(nextQuest.questReward);
+  s.gameManager->EarnMoney(ClaimedQuest().questReward);
+  acceptedQuest.reset();
 
   bool moved = false;
   if (QuestIndex() < kLastPosition) {
