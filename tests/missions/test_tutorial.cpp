@@ -255,7 +255,7 @@ TEST_F(TutorialTest, TheHandDoesNotFloatOverTheSkipConfirmation) {
   ASSERT_TRUE(game.Tap(q().tutorialBtn));
   TapLine();
   TapLine();
-  AcceptPopUp("- Counter purchase -", "350");
+  AcceptPopUp("- Buy a counter -", "350");
   game.RunFor(2.6);
   ExpectHandOnShopButton();
 
