@@ -20,8 +20,6 @@
 namespace game {
 namespace {
 
-constexpr const char* kDishTypes[] = {"Coffee", "Ramen", "Oven", "PopCon", "Rice", "Drink", "Fried"};
-
 // A cafe after the tutorial: six tables, the first five guest kinds unlocked and met, every machine and
 // the sink in place.
 std::unique_ptr<GameHarness> OpenCafe() {
@@ -54,7 +52,7 @@ void BM_FullCafeFrame(benchmark::State& state) {
   KitchenManager& kitchen = *h->scene->kitchenManager;
   h->RunFor(16);  // six guests seated, reading or waiting for their books
   for (int m = 0; m < 7; ++m)
-    kitchen.MakeCook(cafe_rules::FormatCookOrder({m % 6, 5001, 1e6f, kDishTypes[m]}));
+    kitchen.MakeCook({m % 6, 5001, 1e6f, m});
   // Every box fills and its coins fly for the whole run.
   platform::Tweens& tweens = h->engine.tweens;
   for (int box = 0; box < 7; ++box) {

@@ -22,7 +22,6 @@
 #include "root/AppOptions.h"
 #include "root/Session.h"
 #include "platform/adverts.h"
-#include "platform/audio/speaker_sound.h"
 #include "platform/datetime.h"
 #include "platform/engine.h"
 #include "platform/files.h"
@@ -34,7 +33,7 @@
 #include "shop/cash_shop_tables.h"
 #include "platform/random.h"
 #include "platform/reachability.h"
-#include "platform/render/render.h"
+#include "platform/render/display.h"
 #include "platform/saved_games.h"
 #include "platform/sound.h"
 
@@ -122,7 +121,8 @@ std::string DesktopLanguage() {
 
 // The desktop's services: the SQLite store and files in the data folder, the real network, the
 // stand-ins for the phone's services.
-bool MakeDesktopServices(const game::AppOptions& o, platform::MainQueue& queue, game::OwnedServices& s) {
+bool MakeDesktopServices(const game::AppOptions& o, platform::MainQueue& queue, platform::Display* display,
+                         game::OwnedServices& s) {
   std::string dataDir = o.dataDir.empty() ? platform::DefaultDataFolder() : o.dataDir;
   s.dataFolder = std::make_unique<platform::DataFolder>(dataDir);
   if (!s.dataFolder->EnsureExists()) {
@@ -149,7 +149,8 @@ bool MakeDesktopServices(const game::AppOptions& o, platform::MainQueue& queue, 
     return false;
   }
   s.store = std::move(store);
-  s.sound = platform::audio::MakeSound(/*playAudio=*/!o.headless);
+  // The window's sound plays on the speakers; a headless run, which races through game time, only records.
+  s.sound = display ? display->MakeSpeakerSound() : std::make_unique<platform::Sound>();
   s.localization =
       std::make_unique<platform::Localization>(platform::Localization::StartLanguage(o.language, *s.store, DesktopLanguage()));
   s.localization->KeepChoicesIn(s.store.get());
@@ -188,6 +189,17 @@ platform::FrameExtras Extras(const game::GameScene& scene, const platform::Adver
   return extras;
 }
 
+// A picture of the frame in a PNG file. A headless run opens the display libraries only for this.
+bool WritePng(const platform::World& world, const std::string& path, const platform::FrameExtras& extras) {
+  std::string error;
+  platform::Display* display = platform::LoadDisplay(&error);
+  if (!display) {
+    std::fprintf(stderr, "catcafe: cannot draw a picture: %s\n", error.c_str());
+    return false;
+  }
+  return display->RenderToPng(world, kShotWidth, kShotHeight, path, extras);
+}
+
 int RunHeadless(const game::AppOptions& o, game::Session& session, const platform::AdvertService& adverts) {
   platform::Engine& engine = session.engine;
   game::GameScene& scene = *session.scene;
@@ -203,7 +215,7 @@ int RunHeadless(const game::AppOptions& o, game::Session& session, const platfor
   }
   int status = 0;
   if (!o.screenshot.empty() &&
-      !platform::RenderToPng(engine.objects, kShotWidth, kShotHeight, o.screenshot, Extras(scene, adverts))) {
+      !WritePng(engine.objects, o.screenshot, Extras(scene, adverts))) {
     std::fprintf(stderr, "catcafe: could not write the screenshot %s\n", o.screenshot.c_str());
     status = 1;
   }
@@ -211,7 +223,7 @@ int RunHeadless(const game::AppOptions& o, game::Session& session, const platfor
   return status;
 }
 
-int RunWindow(const game::AppOptions& o, platform::Window& window, game::Session& session,
+int RunWindow(const game::AppOptions& o, platform::DisplayWindow& window, game::Session& session,
               const platform::AdvertService& adverts) {
   platform::Engine& engine = session.engine;
   game::GameScene& scene = *session.scene;
@@ -251,13 +263,22 @@ int main(int argc, char** argv) {
 
   InstallStopSignals();
   platform::MainQueue& queue = platform::DefaultMainQueue();
+  platform::Display* display = nullptr;
+  if (!o.headless) {
+    std::string error;
+    display = platform::LoadDisplay(&error);
+    if (!display) {
+      std::fprintf(stderr, "catcafe: cannot open a window: %s\n", error.c_str());
+      return 1;
+    }
+  }
   auto owned = std::make_unique<game::OwnedServices>();
-  if (!MakeDesktopServices(o, queue, *owned)) return 1;
+  if (!MakeDesktopServices(o, queue, display, *owned)) return 1;
   const platform::AdvertService& adverts = *owned->adverts;
 
-  std::unique_ptr<platform::Window> window;
-  if (!o.headless) {
-    window = std::make_unique<platform::Window>();
+  std::unique_ptr<platform::DisplayWindow> window;
+  if (display) {
+    window = display->MakeWindow();
     if (!window->Open()) {
       std::fprintf(stderr, "catcafe: cannot open a window (is a display available? try --headless)\n");
       return 1;
@@ -266,6 +287,7 @@ int main(int argc, char** argv) {
 
   game::SessionSettings settings;
   if (!o.timeServer.empty()) settings.time.m_ServerUrl = o.timeServer;
+  if (o.timeServerPort != 0) settings.time.port = o.timeServerPort;
   settings.time.source = o.offline ? game::TimeSource::DeviceClock : game::TimeSource::Network;
   game::Session* running = nullptr;
   settings.screenSize = [&window]() -> std::pair<int, int> {
@@ -275,7 +297,7 @@ int main(int argc, char** argv) {
   settings.captureScreen = [&](const std::string& path) {
     platform::FrameExtras extras = Extras(*running->scene, adverts);
     if (window) return window->SaveScreenshot(running->engine.objects, path, extras);
-    return platform::RenderToPng(running->engine.objects, kShotWidth, kShotHeight, path, extras);
+    return WritePng(running->engine.objects, path, extras);
   };
   settings.versionUrl = o.versionUrl;
   settings.timeWait = kTimeWait;

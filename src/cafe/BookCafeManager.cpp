@@ -22,7 +22,9 @@
 #include "minigames/MoleGameManager.h"
 #include "missions/MissionManager.h"
 #include "missions/QuestManager.h"
+#include "missions/quest_steps.h"
 #include "platform/engine.h"
+#include "platform/list_at.h"
 #include "platform/localization.h"
 #include "platform/random.h"
 #include "platform/sound.h"
@@ -31,6 +33,8 @@
 #include "workers/ArbeitManager.h"
 
 namespace game {
+
+using platform::At;
 
 namespace {
 
@@ -41,15 +45,6 @@ constexpr size_t kGuestCatCount = 39;
 
 void SetFlag(platform::GameObject figure, const char* name, bool on) {
   if (platform::Animator* animator = figure.GetAnimator()) animator->SetBool(name, on);
-}
-
-template <class T>
-T At(const std::vector<T>& list, int index, T fallback = T()) {
-  return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)] : fallback;
-}
-
-void ShowAt(const std::vector<platform::GameObject>& objects, int index, bool on) {
-  if (index >= 0 && static_cast<size_t>(index) < objects.size()) objects[static_cast<size_t>(index)].SetActive(on);
 }
 
 // A list from an older or damaged save may be short: missing entries read as 0.
@@ -331,7 +326,7 @@ platform::Routine BookCafeManager::FirstCatVisitCorutine(int catPoint) {
   StopCoroutine(guestCatMakeMoveCorutine);
 
   platform::GameObject figure = MakeFigure(g < 16 ? g : g - 7, catPoint);
-  ShowAt(scene().catStoryManager->catDiaryUIExImg, g, true);
+  platform::SetActiveAt(scene().catStoryManager->catDiaryUIExImg, g, true);
   guestCatMakeBookID[seat] = guestCatAskBookID;
   guestCatMakeCookRecipeID[seat] = guestCatAskRecipeID;
   SetFlag(figure, "isMove", true);
@@ -380,7 +375,7 @@ platform::Routine BookCafeManager::FirstCatVisitTutoCorutine(int catPoint) {
   co_await platform::Wait(5.5f);
 
   for (const platform::GameObject& badge : scene().catStoryManager->bottomCatDiaryExImg) badge.SetActive(true);
-  ShowAt(scene().catStoryManager->catDiaryUIExImg, 0, true);
+  platform::SetActiveAt(scene().catStoryManager->catDiaryUIExImg, 0, true);
   scene().missionManager->SetNewCatVisitCnt(scene().missionManager->NewCatVisitCnt() + 1);
   scene().talkManager->CatTalkStart(catPoint + 1, scene().guestCatManager->GuestCatSelect(catPoint, "Name"),
                             scene().guestCatManager->GuestCatSelect(catPoint, "FirstTalk"), "FirstTalkTutorialSuccess");
@@ -421,7 +416,7 @@ void BookCafeManager::GuestCatAskBookItemClick(int position) {
   MissionManager& missions = *scene().missionManager;
   missions.SetComicBookShowCnt(missions.ComicBookShowCnt() + 1);
   if (!missions.DayComicBookShowBool) ++missions.DayComicBookShowCnt;
-  if (CurrentQuest() == 1012) {
+  if (CurrentQuest() == quest_steps::kBuyComicBook) {
     scene().questManager->questPoint.SetActive(false);
     scene().questManager->tutorialBtn.SetActive(false);
     scene().questManager->NextQuestIndex();
@@ -475,7 +470,7 @@ void BookCafeManager::GuestCatAskCookItemClick(int position) {
 
   // The booster is spoken for at the tap: the order carries it even when it waits for its machine.
   cookInstant[seat] = cookBoosterCnt >= 1;
-  if (CurrentQuest() == 1020) {
+  if (CurrentQuest() == quest_steps::kServeMixedCoffee) {
     scene().uIManager->MovePlace("Kitchen");
     scene().questManager->NextQuestIndex();
     scene().questManager->QuestInitialization();
@@ -489,7 +484,7 @@ void BookCafeManager::GuestCatAskCookItemClick(int position) {
     }
     StartCoroutine("MakeCookCorutine", position);
   }
-  if (CurrentQuest() == 1015) {
+  if (CurrentQuest() == quest_steps::kCountersExplained) {
     scene().questManager->questPoint.SetActive(false);
     scene().questManager->tutorialBtn.SetActive(false);
   }
@@ -512,7 +507,7 @@ void BookCafeManager::ShowSeatCookingIcon(int seat, const std::string& icon) {
 
 platform::Routine BookCafeManager::MakeCookCorutine(int position) {
   const size_t seat = static_cast<size_t>(position);
-  if (CurrentQuest() == 1023) {
+  if (CurrentQuest() == quest_steps::kTutorialComplete) {
     StartCoroutine(GuestCatExit(guestCatClone[seat]));
     co_await platform::Wait(0);
   }
@@ -526,8 +521,8 @@ platform::Routine BookCafeManager::MakeCookCorutine(int position) {
   order.seat = position;
   order.recipeId = guestCatMakeCookRecipeID[seat];
   order.seconds = cafe_rules::CookingSeconds(recipe ? recipe->itemAbility_0 : 0.0f, cuts, cookInstant[seat]);
-  order.dishType = recipe ? cafe_rules::DishTypeName(recipe->itemType) : "";
-  const int machine = cafe_rules::MachineOfDishType(order.dishType);
+  order.machine = cafe_rules::MachineOfDishType(recipe ? cafe_rules::DishTypeName(recipe->itemType) : "");
+  const int machine = order.machine;
 
   guestCatAskCookItem[seat].SetActive(false);
   PadWhenShort(recipeServingCnt, kServingListSize);
@@ -541,16 +536,16 @@ platform::Routine BookCafeManager::MakeCookCorutine(int position) {
     StartCoroutine("MakeCookCorutine", position);
     co_return;
   }
-  kitchen.MakeCook(cafe_rules::FormatCookOrder(order));
+  kitchen.MakeCook(order);
   co_await platform::Wait(order.seconds);
 
-  if (CurrentQuest() == 1021) scene().uIManager->MovePlace("BookCafe");
+  if (CurrentQuest() == quest_steps::kHowCookingWorks) scene().uIManager->MovePlace("BookCafe");
   StartCoroutine("CookMakeEffectCorutine", position);
   SetFlag(guestCatClone[seat], "isStay", false);
   SetFlag(guestCatClone[seat], "isCook", true);
   co_await platform::Wait(1.0f);
 
-  if (CurrentQuest() == 1021) {
+  if (CurrentQuest() == quest_steps::kHowCookingWorks) {
     co_await platform::Wait(2.0f);
     SpeakTutorialCoffeeLine();
   }
@@ -696,7 +691,7 @@ platform::Routine BookCafeManager::GuestCatItemMoney(ServedAt at) {
     co_await platform::Wait(0.2f);
     const cafe_tables::MarkerPlace landing = cafe_tables::kCoinSlots[static_cast<size_t>(NextCoinSlot(position))];
     JumpCoin(coin, landing.x, landing.y, position);
-    if (CurrentQuest() == 1021) {
+    if (CurrentQuest() == quest_steps::kHowCookingWorks) {
       scene().questManager->NextQuestIndex();
       scene().questManager->QuestInitialization();
     }
@@ -713,8 +708,8 @@ platform::Routine BookCafeManager::GuestCatItemMoney(ServedAt at) {
       else tableSetBool[seat] = false;
     }
   }
-  if (CurrentQuest() == 1013) scene().questManager->QuestInitialization();
-  if (CurrentQuest() == 1015) {
+  if (CurrentQuest() == quest_steps::kCollectFish) scene().questManager->QuestInitialization();
+  if (CurrentQuest() == quest_steps::kCountersExplained) {
     scene().questManager->NextQuestIndex();
     scene().questManager->QuestInitialization();
     scene().questManager->tutorialBtn.SetActive(false);
@@ -732,8 +727,8 @@ platform::Routine BookCafeManager::MoneyBoxGetEvent(int boxPosition) {
   const size_t box = static_cast<size_t>(boxPosition);
   boxCollecting[box] = true;
   QuestManager& quests = *scene().questManager;
-  if (CurrentQuest() == 1013) quests.tutorialWhite.SetActive(false);
-  if (CurrentQuest() == 1022) {
+  if (CurrentQuest() == quest_steps::kCollectFish) quests.tutorialWhite.SetActive(false);
+  if (CurrentQuest() == quest_steps::kPickUpMoney) {
     quests.NextQuestIndex();
     quests.QuestProgress();
   }
@@ -761,7 +756,7 @@ platform::Routine BookCafeManager::MoneyBoxGetEvent(int boxPosition) {
   label.SetActive(false);
   boxMoney[box] = 0;
   boxCollecting[box] = false;
-  if (CurrentQuest() == 1013) {
+  if (CurrentQuest() == quest_steps::kCollectFish) {
     quests.NextQuestIndex();
     quests.QuestInitialization();
   }

@@ -1,6 +1,7 @@
 #include "cafe/KitchenManager.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "cafe/BookCafeManager.h"
 #include "cafe/cafe_rules.h"
@@ -10,6 +11,7 @@
 #include "items/ItemManager.h"
 #include "missions/MissionManager.h"
 #include "missions/QuestManager.h"
+#include "missions/quest_steps.h"
 #include "platform/engine.h"
 #include "platform/sound.h"
 #include "platform/tween.h"
@@ -59,7 +61,11 @@ constexpr platform::Vec3 kSinkLabelRest{-400, 60, 0};
 }  // namespace
 
 KitchenManager::KitchenManager(platform::Scheduler* scheduler) : Manager(scheduler) {
-  RegisterRoutine("MakeCookCorutine", [this](const platform::RoutineArg& a) { return MakeCookCorutine(a.AsString()); });
+  RegisterRoutine("MakeCookCorutine", [this](const platform::RoutineArg& a) {
+    const cafe_rules::CookOrder* order = a.AsObject<cafe_rules::CookOrder>();
+    if (!order) throw std::invalid_argument("MakeCookCorutine takes a cooking order");
+    return MakeCookCorutine(*order);
+  });
   RegisterRoutine("SinkClearCorutine", [this](const platform::RoutineArg& a) { return SinkClearCorutine(a.AsInt()); });
   RegisterRoutine("SinkClearItemMoney", [this](const platform::RoutineArg& a) { return SinkClearItemMoney(a.AsInt()); });
   RegisterRoutine("SinkMoneyBoxGetCorutine", [this](const platform::RoutineArg&) { return SinkMoneyBoxGetCorutine(); });
@@ -82,31 +88,33 @@ const std::vector<platform::GameObject>& KitchenManager::MachineTiers(int machin
   }
 }
 
-void KitchenManager::MakeCook(const std::string& makeCookSet) { StartCoroutine("MakeCookCorutine", makeCookSet); }
+void KitchenManager::MakeCook(const cafe_rules::CookOrder& order) {
+  StartCoroutine("MakeCookCorutine", platform::RoutineArg::Object(order));
+}
 
-platform::Routine KitchenManager::MakeCookCorutine(std::string makeCookSet) {
-  std::optional<cafe_rules::CookOrder> order = cafe_rules::ParseCookOrder(makeCookSet);
-  if (!order || order->seat < 0 || order->seat >= cafe_tables::kSeats) co_return;
-  const size_t seat = static_cast<size_t>(order->seat);
-  const size_t m = static_cast<size_t>(cafe_rules::MachineOfDishType(order->dishType));
+platform::Routine KitchenManager::MakeCookCorutine(cafe_rules::CookOrder order) {
+  if (order.seat < 0 || order.seat >= cafe_tables::kSeats) co_return;
+  if (order.machine < 0 || order.machine >= static_cast<int>(makeRecipeBool.size())) co_return;
+  const size_t seat = static_cast<size_t>(order.seat);
+  const size_t m = static_cast<size_t>(order.machine);
   makeRecipeTableBool[seat] = true;
   makeRecipeBool[m] = true;
-  makeRecipeTime[m] = order->seconds;
+  makeRecipeTime[m] = order.seconds;
   const std::vector<platform::GameObject>& tiers = MachineTiers(static_cast<int>(m));
   const int shown = FirstShown(tiers);
   if (shown >= 0) SetFlag(tiers[static_cast<size_t>(shown)], "isCook", true);
   const cafe_tables::MarkerPlace place = cafe_tables::CookMarkerPlace(static_cast<int>(m), shown);
   makeSet[m].SetLocalPosition({place.x, place.y, 0});
-  makeTableRecipeTime[seat] = order->seconds;
+  makeTableRecipeTime[seat] = order.seconds;
   makeRecipeItemSet[m].SetActive(true);
-  if (const ItemVO* recipe = FindItemById(scene().itemManager->recipeItemList, order->recipeId)) {
+  if (const ItemVO* recipe = FindItemById(scene().itemManager->recipeItemList, order.recipeId)) {
     const std::string icon = cafe_rules::IconOf(*recipe);
     for (platform::GameObject o : {makeRecipeItemImg[m], makeRecipeItemBackImg[m], bookCafeMakeRecipeItemImg[seat],
                                    bookCafeMakeRecipeItemBackImg[seat]})
       o.SetSprite(icon);
   }
 
-  co_await platform::Wait(order->seconds);
+  co_await platform::Wait(order.seconds);
 
   const int stillShown = FirstShown(tiers);
   if (stillShown >= 0) SetFlag(tiers[static_cast<size_t>(stillShown)], "isCook", false);
@@ -164,7 +172,7 @@ void KitchenManager::SinkDishesClear(int position) {
   if (SliderCount(sinkDisheSlider[static_cast<size_t>(position)]) == 0) return;
   services().sound->PostEvent("Click");
   StartCoroutine("SinkClearCorutine", position);
-  if (scene().questManager->nextQuest.questID == 2007 && sinkDishesCnt == 0) {
+  if (scene().questManager->nextQuest.questID == quest_steps::kScrubPlate && sinkDishesCnt == 0) {
     scene().questManager->NextQuestIndex();
     scene().questManager->QuestInitialization();
   }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "cafe/cafe_rules.h"
 #include "cafe/furniture_tables.h"
 #include "scene/Manager.h"
 #include "platform/object.h"
@@ -47,8 +48,8 @@ class KitchenManager : public Manager {
 
   // Cooking: one order ("seat,recipe,seconds,DishType,") on the machine of its dish type, and the
   // bars that fill every frame.
-  void MakeCook(const std::string& makeCookSet);
-  platform::Routine MakeCookCorutine(std::string makeCookSet);
+  void MakeCook(const cafe_rules::CookOrder& order);
+  platform::Routine MakeCookCorutine(cafe_rules::CookOrder order);
   platform::Routine MakeRecipeCorutine();
   // The four tier objects of machine m (0 Coffee .. 6 Fried).
   const std::vector<platform::GameObject>& MachineTiers(int machine) const;

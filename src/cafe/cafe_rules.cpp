@@ -1,7 +1,6 @@
 #include "cafe/cafe_rules.h"
 
 #include <charconv>
-#include <vector>
 
 #include "platform/format.h"
 
@@ -11,27 +10,6 @@ namespace {
 
 constexpr std::array<std::string_view, 7> kDishTypes = {"Coffee", "Ramen", "Oven", "PopCon", "Rice", "Drink", "Fried"};
 
-std::vector<std::string_view> SplitAtCommas(std::string_view text) {
-  std::vector<std::string_view> pieces;
-  size_t start = 0;
-  while (true) {
-    size_t comma = text.find(',', start);
-    if (comma == std::string_view::npos) {
-      pieces.push_back(text.substr(start));
-      return pieces;
-    }
-    pieces.push_back(text.substr(start, comma - start));
-    start = comma + 1;
-  }
-}
-
-template <class T>
-bool ReadNumber(std::string_view piece, T& out) {
-  const char* end = piece.data() + piece.size();
-  auto [ptr, ec] = std::from_chars(piece.data(), end, out);
-  return ec == std::errc() && ptr == end;
-}
-
 }  // namespace
 
 std::string FormatSeconds(float seconds) {
@@ -39,22 +17,6 @@ std::string FormatSeconds(float seconds) {
   auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, seconds, std::chars_format::general, 7);
   if (ec != std::errc()) return "0";
   return std::string(buffer, end);
-}
-
-std::string FormatCookOrder(const CookOrder& order) {
-  return std::to_string(order.seat) + "," + std::to_string(order.recipeId) + "," + FormatSeconds(order.seconds) + "," +
-         order.dishType + ",";
-}
-
-std::optional<CookOrder> ParseCookOrder(std::string_view text) {
-  std::vector<std::string_view> pieces = SplitAtCommas(text);
-  if (pieces.size() < 4) return std::nullopt;
-  CookOrder order;
-  if (!ReadNumber(pieces[0], order.seat) || !ReadNumber(pieces[1], order.recipeId) ||
-      !ReadNumber(pieces[2], order.seconds))
-    return std::nullopt;
-  order.dishType = std::string(pieces[3]);
-  return order;
 }
 
 std::string DishTypeName(ItemVO::ItemType type) {

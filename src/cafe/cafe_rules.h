@@ -10,16 +10,14 @@
 
 namespace game::cafe_rules {
 
-// A cooking order as the cafe hands it to the kitchen: "seat,recipe,seconds,DishType," (ends in a comma).
+// A cooking order as the cafe hands it to the kitchen: the seat it is for, the recipe, how long it cooks and
+// on which machine (0 Coffee .. 6 Fried, `MachineOfDishType`).
 struct CookOrder {
   int seat = 0;
   int recipeId = 0;
   float seconds = 0;
-  std::string dishType;
+  int machine = 0;
 };
-std::string FormatCookOrder(const CookOrder& order);
-// Reads the first four pieces; nothing when the text is not an order.
-std::optional<CookOrder> ParseCookOrder(std::string_view text);
 // A single-precision number in general form: up to 7 significant digits, no trailing zeros ("2.25").
 std::string FormatSeconds(float seconds);
 

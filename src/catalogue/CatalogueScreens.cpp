@@ -32,7 +32,7 @@ constexpr float kCellW = 210, kCellH = 250;
 constexpr Vec2 kGridView{880, 1260};
 constexpr float kGridRestY = -450;  // where the dictionary's closing puts the grid back
 
-const Five kDictionaryTitle = {"고양이 도감", "Cat dictionary", "猫図鑑", "猫咪图鉴", "貓咪圖鑑"};
+const Five kDictionaryTitle = {"고양이 도감", "Cat album", "猫図鑑", "猫咪图鉴", "貓咪圖鑑"};
 const Five kStoryButton = {"고양이 이야기", "Cat story", "猫の物語", "猫咪故事", "貓咪故事"};
 const Five kMedalHelp = {"고양이 이야기를 한 단계 완료할 때마다 메달을 하나 받아요.\n메달이 두 개가 되면 그 고양이의 만화책 요금이 5% 올라요.",
                          "You earn a medal each time you complete a stage of a cat story.\nWith two medals, that cat's comic book fee rises by 5%.",

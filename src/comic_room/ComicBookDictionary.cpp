@@ -7,6 +7,7 @@
 #include "comic_room/comic_tables.h"
 #include "items/ItemManager.h"
 #include "missions/QuestManager.h"
+#include "platform/list_at.h"
 #include "platform/localization.h"
 #include "platform/scheduler.h"
 #include "platform/sound.h"
@@ -16,15 +17,12 @@
 
 namespace game {
 
+using platform::At;
+using platform::FlagAt;
+
 namespace {
 
 using platform::GameObject;
-
-GameObject At(const std::vector<GameObject>& objects, std::size_t i) {
-  return i < objects.size() ? objects[i] : GameObject{};
-}
-
-bool Flag(const std::vector<bool>& flags, std::size_t i) { return i < flags.size() && flags[i]; }
 
 // A book that cannot be chosen is drawn greyed, so the list says which ones can.
 void Tint(const std::vector<GameObject>& buttons) {
@@ -63,7 +61,7 @@ void ComicBookManager::BookDictionaryUiCall(int position) {
   for (std::size_t k = 0; k < kShelfCount; ++k) At(rentalBookSelfLeftTab, k).SetActive(AnySet(*shelves[k]));
   const std::vector<bool>& owned = scene().itemManager->bookBuyBool;
   if (!comicbookQuestTutoBool) {
-    for (std::size_t j = 0; j < bookRentalItemBtn.size(); ++j) bookRentalItemBtn[j].SetInteractable(Flag(owned, j));
+    for (std::size_t j = 0; j < bookRentalItemBtn.size(); ++j) bookRentalItemBtn[j].SetInteractable(FlagAt(owned, j));
   }
   CatStoryImgUIInit();
   BookDictionaryLeftTabChange(position);
@@ -89,7 +87,7 @@ void ComicBookManager::TopTabChange(int Position) {
   }
   if (reading) {
     const std::vector<bool>& owned = scene().itemManager->bookBuyBool;
-    for (std::size_t i = 0; i < bookShowItemBtn.size(); ++i) bookShowItemBtn[i].SetInteractable(Flag(owned, i));
+    for (std::size_t i = 0; i < bookShowItemBtn.size(); ++i) bookShowItemBtn[i].SetInteractable(FlagAt(owned, i));
     Tint(bookShowItemBtn);
   }
 }
@@ -106,7 +104,7 @@ void ComicBookManager::BookDictionaryLeftTabChange(int index) {
   if (!comicbookQuestTutoBool) {
     const std::vector<bool>& owned = scene().itemManager->bookBuyBool;
     for (std::size_t i = 0; i < bookRentalItemBtn.size(); ++i) {
-      if (Flag(owned, i)) bookRentalItemBtn[i].SetInteractable(!Flag(bookRentalBool, i));
+      if (FlagAt(owned, i)) bookRentalItemBtn[i].SetInteractable(!FlagAt(bookRentalBool, i));
     }
   }
   const std::size_t b = static_cast<std::size_t>(bookRentalingIndex[slot]);
@@ -125,7 +123,7 @@ void ComicBookManager::CatStoryImgUIInit() {
   const CatStoryManager& stories = *scene().catStoryManager;
   auto open = [&stories](const Mark& m) {
     const std::size_t q = static_cast<std::size_t>(m.quest);
-    if (!Flag(stories.catQuestAcceptBool, q) || q >= stories.questCatList.size()) return false;
+    if (!FlagAt(stories.catQuestAcceptBool, q) || q >= stories.questCatList.size()) return false;
     const std::vector<std::int32_t>& targets = stories.questCatList[q].catQuestCompleteCnt;
     const std::vector<std::int32_t>& counters = m.subGoal == 1   ? stories.catQuestProgressOneCnt
                                                 : m.subGoal == 2 ? stories.catQuestProgressTwoCnt

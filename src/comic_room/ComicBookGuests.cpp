@@ -8,6 +8,7 @@
 #include "frame/GameManager.h"
 #include "items/ItemManager.h"
 #include "missions/MissionManager.h"
+#include "platform/list_at.h"
 #include "platform/path_agent.h"
 #include "platform/random.h"
 #include "platform/sound.h"
@@ -15,13 +16,11 @@
 
 namespace game {
 
+using platform::At;
+
 namespace {
 
 using platform::GameObject;
-
-GameObject At(const std::vector<GameObject>& objects, std::size_t i) {
-  return i < objects.size() ? objects[i] : GameObject{};
-}
 
 void SetBool(GameObject o, const char* name, bool on) {
   if (platform::Animator* animator = o.GetAnimator()) animator->SetBool(name, on);

@@ -13,6 +13,7 @@
 #include "missions/MissionManager.h"
 #include "missions/QuestManager.h"
 #include "platform/format.h"
+#include "platform/list_at.h"
 #include "platform/localization.h"
 #include "platform/sound.h"
 #include "platform/tween.h"
@@ -20,13 +21,11 @@
 
 namespace game {
 
+using platform::At;
+
 namespace {
 
 using platform::GameObject;
-
-GameObject At(const std::vector<GameObject>& objects, std::size_t i) {
-  return i < objects.size() ? objects[i] : GameObject{};
-}
 
 void SetSlider(GameObject bar, float max, float value) {
   if (platform::Slider* slider = bar.GetSlider()) {

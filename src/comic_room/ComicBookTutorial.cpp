@@ -15,6 +15,7 @@
 #include "missions/QuestManager.h"
 #include "platform/authored_texts.h"
 #include "platform/format.h"
+#include "platform/list_at.h"
 #include "platform/localization.h"
 #include "platform/sound.h"
 #include "platform/tween.h"
@@ -22,14 +23,12 @@
 
 namespace game {
 
+using platform::At;
+
 namespace {
 
 using platform::GameObject;
 using Texts = std::array<std::string, 5>;
-
-GameObject At(const std::vector<GameObject>& objects, std::size_t i) {
-  return i < objects.size() ? objects[i] : GameObject{};
-}
 
 struct QuestRow {
   int questID;
@@ -63,16 +62,15 @@ int QuestItemRow(int questID) {
   }
 }
 
-const Texts kRuzu = {"- 타로 -", "- Ruzu -", "- 太郎 -", "- 塔罗牌 -", "- 塔羅牌 -"};
+const Texts kRuzu = {"- 타로 -", "- Ruzu -", "- 太郎 -", "- 塔罗 -", "- 塔羅 -"};
 const Texts kCeo = {"- 사장님 고양이 -", "- Boss cat -", "- 社長猫 -", "- 老板猫 -", "- 老闆貓 -"};
-const Texts kDailyTitle = {"- 일일 미션. 만화책 대여. 오픈. -", "- Daily mission. Renting comic books. Open. -",
-                           "- デイリーミッション。漫画レンタル。オープン。 -", "- 每日任务。漫画出借。开启。 -",
+const Texts kDailyTitle = {"- 일일 미션. 만화책 대여. 오픈. -", "- New daily mission: comic book rentals -",
+                           "- デイリーミッション「漫画レンタル」オープン -", "- 每日任务。漫画出借。开启。 -",
                            "- 每日任務。漫畫出借。開啟。 -"};
 const Texts kDailyText = {
     "일일 미션 만화책 대여가 열렸습니다. 추가된 일일 미션을 완료하고 강화된 보상을 받으세요..",
-    "The daily mission comic book rental has been opened. Complete the added daily mission and receive the "
-    "reinforced reward..",
-    "デイリーミッション「漫画レンタル」が開放されました。追加されたデイリーミッションを達成して、強化された報酬を受け取りましょう..",
+    "A new daily mission, renting out comic books, is open. Complete it too for bigger rewards.",
+    "デイリーミッション「漫画レンタル」が開放されました。追加されたデイリーミッションを達成して、強化された報酬を受け取りましょう。",
     "每日任务“漫画出借”已开启。完成新增的每日任务，领取强化后的奖励吧..",
     "每日任務「漫畫出借」已開啟。完成新增的每日任務，領取強化後的獎勵吧.."};
 

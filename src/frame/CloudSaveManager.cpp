@@ -19,26 +19,26 @@ namespace {
 
 using Texts = std::array<std::string, 5>;
 
-const Texts kSaving = {"저 장 중 입니다.\n잠시만 기다려 주세요.", "I'm saving data.\nPlease wait a moment.",
+const Texts kSaving = {"저 장 중 입니다.\n잠시만 기다려 주세요.", "Saving your game.\nPlease wait a moment.",
                        "保存中です.\n少々お待ちください.", "保存中.\n请稍等.", "保存中.\n請稍等."};
 const Texts kRestoring = {"클라우드 복원중 입니다.\n잠시만 기다려 주세요.",
-                          "I'm restoring the cloud.\nHold on a moment, please.", "クラウドを復元中です.\n少々お待ちください.",
+                          "Restoring from the cloud.\nPlease wait a moment.", "クラウドを復元中です.\n少々お待ちください.",
                           "正在恢复云端.\n请稍等.", "正在恢復雲端.\n請稍等."};
 const Texts kSavedTitle = {"- 클라우드 저장 완료 -", "- Cloud save complete -", "- クラウド保存完了 -", "- 云存储完成 -",
                            "- 雲存儲完成 -"};
-const Texts kSavedDesc = {"클라우드 저장을 성공하였습니다.", "Cloud storage was successful.", "クラウド保存に成功しました.",
+const Texts kSavedDesc = {"클라우드 저장을 성공하였습니다.", "Your game was saved to the cloud.", "クラウド保存に成功しました.",
                           "云存储成功.", "雲存儲成功."};
-const Texts kSaveFailedTitle = {"- 클라우드 저장 실패 -", "- Failed to save the cloud -", "- クラウド保存失敗 -",
+const Texts kSaveFailedTitle = {"- 클라우드 저장 실패 -", "- Cloud save failed -", "- クラウド保存失敗 -",
                                 "- 云存储失败 -", "- 雲存儲失敗 -"};
 const Texts kSaveFailedDesc = {
     "클라우드 저장을 실패하였습니다.\n인터넷 연결 확인 후 게임을 재 실행후 다시 시도 해주세요.",
-    "Cloud saving failed.\nPlease check the Internet connection, re-run the game, and try again.",
+    "The cloud save failed.\nPlease check your internet connection, restart the game and try again.",
     "クラウド保存に失敗しました.\nインターネット接続確認後,ゲームを再実行してからもう一度実行してください.",
     "保存云失败.\n请确认网络连接后重新运行游戏后再试.", "保存雲失敗.\n請確認網絡連接後重新運行遊戲後再試."};
-const Texts kRestoredTitle = {"- 클라우드 복원 완료 -", "- Cloud restoration completed -",
+const Texts kRestoredTitle = {"- 클라우드 복원 완료 -", "- Cloud restore complete -",
                               "- クラウドデータの復元に成功しました -", "- 云端修复完成 -", "- 雲端修復完成 -"};
 const Texts kRestoredDesc = {"클라우드 데이터 복원에 성공하였습니다.\n게임이 종료됩니다. 다시 실행해주세요.",
-                             "I succeeded in restoring my cloud data..\nThe game will end. Please do it again.",
+                             "Your cloud data has been restored.\nThe game will now close. Please start it again.",
                              "クラウドデータの復元に成功しました.\nゲームが終了します. ゲームをまた始めてください.",
                              "云数据修复成功.\n请重新运行", "雲數據修復成功.\n請重新運行."};
 

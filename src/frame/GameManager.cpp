@@ -187,10 +187,8 @@ void GameManager::OnApplicationPause(bool pauseStatus) {
 
 void GameManager::OnResumeCatchUp(int32_t /*secondsAway*/) { AutoMoneyCheck(); }
 
-void GameManager::OnApplicationQuit() {
-  UpdateLastPlayDate();
-  scene().dataManager->SaveDataToJson();
-}
+// The quit's save follows every room's quit step (the scene makes it), so the file holds them too.
+void GameManager::OnApplicationQuit() { UpdateLastPlayDate(); }
 
 void GameManager::RelaunchApp() {
   // The new copy of the game starts from what this one saved.
@@ -239,18 +237,22 @@ platform::Routine GameManager::AutoMoneyCorutine() {
 
 platform::Routine GameManager::MoneyTxtCorutine() {
   while (true) {
-    moneyTxt.SetText(platform::FormatN0(Money()));
-    popularityTxt.SetText(platform::FormatN0(Popularity()));
-    cashMoneyTxt.SetText(platform::FormatN0(CashMoney()));
-    flatBirdCashMoneyTxt.SetText(platform::FormatN0(CashMoney()));
-    if (const std::string* prefix = services().localization->Pick(kTipLabelPrefix))
-      autoMoneyTxt.SetText(*prefix + platform::FormatN0(autoMoney()));
-    // The open tip window offers what the jar holds now: that is what its button pays.
-    if (autoMoneySet.activeSelf()) {
-      if (const std::string* suffix = services().localization->Pick(kReceiveSuffix))
-        autoMoneyUITxt.SetText(platform::FormatN0(autoMoney()) + *suffix);
-    }
+    WriteMoneyTexts();
     co_await platform::Wait(kLabelRefreshSeconds);
+  }
+}
+
+void GameManager::WriteMoneyTexts() {
+  moneyTxt.SetText(platform::FormatN0(Money()));
+  popularityTxt.SetText(platform::FormatN0(Popularity()));
+  cashMoneyTxt.SetText(platform::FormatN0(CashMoney()));
+  flatBirdCashMoneyTxt.SetText(platform::FormatN0(CashMoney()));
+  if (const std::string* prefix = services().localization->Pick(kTipLabelPrefix))
+    autoMoneyTxt.SetText(*prefix + platform::FormatN0(autoMoney()));
+  // The open tip window offers what the jar holds now: that is what its button pays.
+  if (autoMoneySet.activeSelf()) {
+    if (const std::string* suffix = services().localization->Pick(kReceiveSuffix))
+      autoMoneyUITxt.SetText(platform::FormatN0(autoMoney()) + *suffix);
   }
 }
 

@@ -24,6 +24,9 @@ namespace game {
 class GameManager : public Manager {
  public:
   explicit GameManager(platform::Scheduler* scheduler = nullptr);
+  // The top bar's counts and the tip jar's line, written now (the routine repeats it; a language switch too).
+  void WriteMoneyTexts();
+  void OnLanguageChanged() override { WriteMoneyTexts(); }
 
   // Money model: every read goes to the store, every write goes there at once. Setters store any
   // value unchecked; callers that spend check the balance first.

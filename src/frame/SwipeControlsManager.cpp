@@ -59,6 +59,8 @@ void SwipeControlsManager::CheckTouch() {
       LastPos = at;
       break;
     case platform::TouchPhase::Ended: {
+      // Measured from where this touch went down, even if its Began came in this same frame.
+      FirstPos = {touch.startPosition.x * scale, touch.startPosition.y * scale};
       LastPos = at;
       const float dx = LastPos.x - FirstPos.x;
       const float dy = LastPos.y - FirstPos.y;

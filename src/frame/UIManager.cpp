@@ -15,6 +15,7 @@
 #include "platform/tween.h"
 #include "platform/sound.h"
 #include "platform/localization.h"
+#include "platform/localized_text.h"
 
 namespace game {
 
@@ -307,6 +308,8 @@ void UIManager::WriteShellTexts() {
 
 void UIManager::ApplyLanguage(const std::string& _Language) {
   services().localization->TrySetKnownLanguage(_Language);
+  // Every label built with its five texts follows at once; the lists' names and prices come after.
+  platform::RelabelAll(services().engine->objects, services().localization->CurrentLanguage());
   WriteShellTexts();
   // Each room rewrites the texts it built.
   scene().LanguageChanged();

@@ -8,9 +8,12 @@
 #include "platform/authored_texts.h"
 #include "platform/engine.h"
 #include "platform/format.h"
+#include "platform/list_at.h"
 #include "platform/localization.h"
 
 namespace game {
+
+using platform::At;
 
 namespace gt = garret_tables;
 
@@ -22,12 +25,6 @@ constexpr int kFirstCatTower = 40;  // book cafe item flags 40-43: the four cat 
 template <class T>
 void FillIfEmpty(std::vector<T>& list, size_t size, T value) {
   if (list.empty()) list.assign(size, value);
-}
-
-// Reads a saved list entry; a list cut short by an old save reads as the default.
-template <class T>
-T At(const std::vector<T>& list, int index, T fallback = T{}) {
-  return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)] : fallback;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/localized_text.h"
 #include "platform/object.h"
 
 namespace game {
@@ -25,7 +26,11 @@ class LanguageTexts {
   void Collect(platform::GameObject root) {
     if (const platform::Text* text = root.GetText()) {
       auto it = said_.find(text->text);
-      if (it != said_.end()) labels_.push_back({root, it->second});
+      if (it != said_.end()) {
+        labels_.push_back({root, it->second});
+        // The options' switch rewrites it at once, as every kept label.
+        if (!root.Get<platform::LocalizedText>()) root.Add<platform::LocalizedText>().texts = it->second;
+      }
     }
     for (int i = 0; i < root.childCount(); ++i) Collect(root.GetChild(i));
   }

@@ -15,6 +15,7 @@
 #include "platform/authored_texts.h"
 #include "platform/engine.h"
 #include "platform/format.h"
+#include "platform/list_at.h"
 #include "platform/localization.h"
 #include "platform/sound.h"
 #include "platform/tween.h"
@@ -23,16 +24,13 @@
 
 namespace game {
 
+using platform::At;
+
 namespace gd = garden_tables;
 
 namespace {
 constexpr float kOpenPollSeconds = 0.5f;
 constexpr float kPointerSeconds = 1.0f;
-
-template <class T>
-T At(const std::vector<T>& list, int index, T fallback = T{}) {
-  return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)] : fallback;
-}
 
 // Lists loaded from an old or damaged save are brought to seven entries before they are read.
 template <class T>

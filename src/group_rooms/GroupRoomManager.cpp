@@ -20,6 +20,7 @@
 #include "missions/TutorialPointer.h"
 #include "platform/format.h"
 #include "platform/kv_store.h"
+#include "platform/list_at.h"
 #include "platform/localization.h"
 #include "platform/random.h"
 #include "platform/sound.h"
@@ -29,13 +30,15 @@
 
 namespace game {
 
+using platform::At;
+
 namespace {
 
 constexpr const char* kTalkIndexKey = "ReservationTalkIndex";
 constexpr const char* kExitDateKey = "ExitDate";
 constexpr const char* kGroupTalkType = "GroupReservation";
 
-const std::array<std::string, 5> kNarratorName = {"- 타로 -", "- Ruzu -", "- 太郎 -", "- 塔罗牌 -", "- 塔羅牌 -"};
+const std::array<std::string, 5> kNarratorName = {"- 타로 -", "- Ruzu -", "- 太郎 -", "- 塔罗 -", "- 塔羅 -"};
 const std::string kStoryArrived = "\n이야기가 도착했어요.";
 
 // The table button's rest look, and where the money box's seven coins rest.
@@ -55,10 +58,6 @@ constexpr int kTutorialReserveStep = 7;
 template <class T>
 void PadTo(std::vector<T>& list, size_t size, T value) {
   if (list.size() < size) list.resize(size, value);
-}
-
-platform::GameObject At(const std::vector<platform::GameObject>& list, int i) {
-  return i >= 0 && static_cast<size_t>(i) < list.size() ? list[static_cast<size_t>(i)] : platform::GameObject();
 }
 
 int32_t* CounterOf(CatStoryManager& stories, group_tables::Counter c, int quest) {
@@ -1156,12 +1155,12 @@ void GroupRoomManager::DayMissionOpenPopUpUIInit() {
   }
   m.dayMissionOpenPopup.SetActive(true);
   static const std::array<std::string, 5> kTitle = {
-      "- 일일 미션 단체방 이용하기 오픈 -", "- Daily mission. Using the group room is open -",
-      "- 1日ミッション団体部屋利用オープン -", "- 使用一日任务群，开放 -", "- 使用一日任務羣，開放 -"};
+      "- 일일 미션 단체방 이용하기 오픈 -", "- New daily mission: the group room -",
+      "- デイリーミッション「団体部屋を利用する」オープン -", "- 使用一日任务群，开放 -", "- 使用一日任務羣，開放 -"};
   static const std::array<std::string, 5> kDesc = {
       "일일미션 단체방 이용하기가 오픈 되었습니다. 추가된 일일 미션을 완료하고 강화된 보상을 수령하세요.",
-      "The daily mission group room has been opened. Complete the added daily mission and receive enhanced rewards.",
-      "デイリーミッションの団体部屋利用がオープンされました。 追加されたデイリーミッションを完了して強化された報酬を受け取ってください.",
+      "A new daily mission, using the group room, is open. Complete it too for bigger rewards.",
+      "デイリーミッション「団体部屋を利用する」がオープンしました。追加されたデイリーミッションを達成して、強化された報酬を受け取りましょう。",
       "一日任务组屋开放了。 完成追加每日作业后可获得强效补偿.", "日任務組屋開放了。 完成追加每日作業後可獲得強效補償."};
   const std::string& language = services().localization->CurrentLanguage();
   // Taiwan keeps its own given wording of the description.

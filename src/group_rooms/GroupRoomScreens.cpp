@@ -8,14 +8,15 @@
 #include "group_rooms/GroupRoomManager.h"
 #include "group_rooms/group_tables.h"
 #include "items/BagManager.h"
-#include "workers/ArbeitManager.h"
 #include "items/ItemManager.h"
 #include "missions/MissionManager.h"
 #include "missions/QuestManager.h"
 #include "platform/localization.h"
+#include "platform/localized_text.h"
 #include "platform/ui_kit.h"
 #include "scene/SceneContext.h"
 #include "shop/AdRewardManager.h"
+#include "workers/ArbeitManager.h"
 
 namespace game {
 
@@ -63,7 +64,7 @@ const Texts kWorkCover = {"공사 중이에요.\n인기도 300, 50,000원으로 
                           "工事中です。\n人気度300と50,000で団体部屋を開けます。", "施工中。\n人气度300、50,000即可开放团体房间。",
                           "施工中。\n人氣度300、50,000即可開放團體房間。"};
 const Texts kOpen = {"열기", "Open", "開く", "开放", "開放"};
-const Texts kOpenAsk = {"50,000원으로 단체방을 열까요?", "Open the group room for 50,000?", "50,000で団体部屋を開けますか？",
+const Texts kOpenAsk = {"50,000원으로 단체방을 열까요?", "Open the group room for 50,000 fish?", "50,000で団体部屋を開けますか？",
                         "花费50,000开放团体房间吗？", "花費50,000開放團體房間嗎？"};
 const Texts kBuy = {"구매", "Buy", "購入", "购买", "購買"};
 const Texts kGroupInside = {"단체 손님이 있는 동안은 공사할 수 없어요.", "No building work while a group is inside.",
@@ -71,7 +72,7 @@ const Texts kGroupInside = {"단체 손님이 있는 동안은 공사할 수 없
                             "團體客人在的時候不能施工。"};
 const Texts kLevelEntry = {"단체방 다음 단계", "Next group room level", "団体部屋の次の段階", "团体房间下一阶段",
                            "團體房間下一階段"};
-const Texts kTicket = {"암표", "Ticket", "ダフ屋", "黄牛票", "黃牛票"};
+const Texts kTicket = {"암표", "Ticket", "裏チケット", "黄牛票", "黃牛票"};
 
 std::string Say(const Texts& t, const std::string& language) {
   const std::string* s = platform::Pick(t, language);
@@ -190,7 +191,8 @@ void BuildRoomButtons(World& w, GameObject room, SceneContext& s, const std::str
 
   g.AlarmSet = WindowFrame(w, "GroupRoomAlarmSet", room, {1180, 430, 0}, {900, 120});
   NoTaps(g.AlarmSet);
-  Label(w, "GroupRoomAlarmTxt", g.AlarmSet, {0, 0, 0}, {860, 110}, 36, kInk, Say(kAlarm, language));
+  platform::Localize(Label(w, "GroupRoomAlarmTxt", g.AlarmSet, {0, 0, 0}, {860, 110}, 36, kInk, Say(kAlarm, language)),
+                     kAlarm, language);
   g.AlarmSet.SetActive(false);
 
   // The room's own menu and the way back to the cafe.
@@ -217,8 +219,12 @@ void BuildRoomButtons(World& w, GameObject room, SceneContext& s, const std::str
   g.workImg = Panel(w, "GroupRoomWorkImg", room, {0, 0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight}, kWhite,
                     "GroupRoom/Work");
   g.workImg.Add<platform::Button>();  // the room behind takes no taps
-  Label(w, "GroupRoomWorkTxt", g.workImg, {0, 250, 0}, {860, 200}, 42, kInk, Say(kWorkCover, language));
-  g.groupRoomOpenBtn = ButtonBox(w, "GroupRoomOpenBtn", g.workImg, {0, 20, 0}, {320, 120}, kGreenButton, Say(kOpen, language));
+  platform::Localize(
+      Label(w, "GroupRoomWorkTxt", g.workImg, {0, 250, 0}, {860, 200}, 42, kInk, Say(kWorkCover, language)), kWorkCover,
+      language);
+  g.groupRoomOpenBtn = platform::Localize(
+      ButtonBox(w, "GroupRoomOpenBtn", g.workImg, {0, 20, 0}, {320, 120}, kGreenButton, Say(kOpen, language)), kOpen,
+      language);
   g.groupRoomOpenBtn.GetButton()->AddListener([&g] { g.GroupRoomOpenUICall(); });
   g.groupRoomOpenBtn.SetInteractable(false);
   g.workImg.SetActive(false);
@@ -288,7 +294,9 @@ void BuildListWindow(World& w, GameObject canvas, SceneContext& s, const std::st
   GroupRoomManager& g = *s.groupRoomManager;
   GameObject popUp = WindowFrame(w, "ReservationPopUp", canvas, {0, -20, 0}, {1000, 1560});
   g.reservationPopUp = popUp;
-  Label(w, "ReservationTitleTxt", popUp, {0, 720, 0}, {700, 80}, 50, kInk, Say(kWindowTitle, language));
+  platform::Localize(
+      Label(w, "ReservationTitleTxt", popUp, {0, 720, 0}, {700, 80}, 50, kInk, Say(kWindowTitle, language)),
+      kWindowTitle, language);
   GameObject close = CloseButton(w, "ReservationPopUpExitBtn", popUp, {450, 720, 0});
   close.GetButton()->AddListener([&g] { g.ReservationPopUpExit(); });
 
@@ -315,7 +323,8 @@ void BuildListWindow(World& w, GameObject canvas, SceneContext& s, const std::st
   g.reservationViewSet[0] = list;
   g.reservationDescTxtSet[0] = Label(w, "ReservationDescTxtSet0", list, {0, 530, 0}, {900, 70}, 34, kInk, Say(kListHelp, language));
   g.reservationDescTxtSet[1] = w.Create("ReservationDescTxtSet1", list);
-  g.ticketResaleDescTxt = Label(w, "TicketResaleDescTxt", g.reservationDescTxtSet[1], {0, 530, 0}, {900, 90}, 30, kCloseRed);
+  g.ticketResaleDescTxt =
+      Label(w, "TicketResaleDescTxt", g.reservationDescTxtSet[1], {0, 530, 0}, {900, 90}, 30, kCloseRed);
   g.reservationDescTxtSet[1].SetActive(false);
   GameObject view = Panel(w, "ReservationScrollView", list, {0, -115, 0}, {980, 1150}, kWhite);
   g.ReservationImg = view;
@@ -342,7 +351,9 @@ void BuildListWindow(World& w, GameObject canvas, SceneContext& s, const std::st
   Still(w, "ReservationItemUseIcon", g.reservationItemUseBtn[0], {-145, 0, 0}, {80, 80}, "Goods/GroupRoomTicket").SetActive(true);
   g.ticketResaleCntTxt = Label(w, "TicketResaleCntTxt", g.reservationItemUseBtn[0], {40, 0, 0}, {280, 100}, 26, kWhite,
                                Say(kTicket, language));
-  g.ticketCancelBtn = ButtonBox(w, "TicketCancelBtn", popUp, {200, -750, 0}, {190, 110}, kCloseRed, Say(kCancel, language));
+  g.ticketCancelBtn = platform::Localize(
+      ButtonBox(w, "TicketCancelBtn", popUp, {200, -750, 0}, {190, 110}, kCloseRed, Say(kCancel, language)), kCancel,
+      language);
   g.ticketCancelBtn.GetButton()->AddListener([&g] { g.GroupRoomTicketUseCancel(); });
   g.ticketCancelBtn.SetActive(false);
   g.reservationListRefreshBtn = ButtonBox(w, "ReservationListRefreshBtn", popUp, {380, -750, 0}, {110, 110}, kGreenButton, "↻");
@@ -370,7 +381,9 @@ void BuildRefreshPopUp(World& w, GameObject canvas, SceneContext& s, const std::
   GroupRoomManager& g = *s.groupRoomManager;
   g.reservationRefeashFadeBlack = WindowDim(w, "ReservationRefeashFadeBlack", canvas, DimTaps::Button);
   g.reservationRefeashSet = WindowFrame(w, "ReservationRefeashSet", canvas, {0, 0, 0}, {820, 520});
-  Label(w, "ReservationRefeashTxt", g.reservationRefeashSet, {0, 90, 0}, {760, 200}, 40, kInk, Say(kRefreshAsk, language));
+  platform::Localize(Label(w, "ReservationRefeashTxt", g.reservationRefeashSet, {0, 90, 0}, {760, 200}, 40, kInk,
+                           Say(kRefreshAsk, language)),
+                     kRefreshAsk, language);
   AdRewardManager& ads = *s.adRewardManager;
   ads.reservationListRefreshBtn = ButtonBox(w, "ReservationAdRefreshBtn", g.reservationRefeashSet, {0, -140, 0},
                                             {340, 120}, kGreenButton, Say(kWatch, language), "UI/AdButton");
@@ -385,7 +398,9 @@ void BuildHourglassBag(World& w, GameObject canvas, SceneContext& s, const std::
   g.sendTimeBagFadeBlack = WindowDim(w, "SendTimeBagFadeBlack", canvas, DimTaps::Button);
   g.sendTimeBagFadeBlack.GetButton()->AddListener([&g] { g.SandTimeBagUIExit(); });
   g.sendTimeBagSet = WindowFrame(w, "SendTimeBagSet", canvas, {0, 0, 0}, {880, 520});
-  Label(w, "SendTimeBagTitle", g.sendTimeBagSet, {0, 200, 0}, {700, 80}, 44, kInk, Say(kBagTitle, language));
+  platform::Localize(
+      Label(w, "SendTimeBagTitle", g.sendTimeBagSet, {0, 200, 0}, {700, 80}, 44, kInk, Say(kBagTitle, language)),
+      kBagTitle, language);
   const std::array<const char*, 4> sprites = {"Goods/SandWatch5Min", "Goods/SandWatch10Min", "Goods/SandWatch30Min",
                                               "Goods/SandWatch1Hour"};
   for (int i = 0; i < 4; ++i) {
@@ -402,19 +417,24 @@ void BuildHourglassBag(World& w, GameObject canvas, SceneContext& s, const std::
   g.sendTimeBagDescSet = WindowFrame(w, "SendTimeBagDescSet", canvas, {0, 0, 0}, {820, 620});
   g.sendTimeDescTitleTxt = Label(w, "SendTimeDescTitleTxt", g.sendTimeBagDescSet, {0, 230, 0}, {700, 80}, 44);
   g.sendTimeDescCntTxt = Label(w, "SendTimeDescCntTxt", g.sendTimeBagDescSet, {0, 130, 0}, {700, 70}, 36);
-  g.sendTimeDescWarningTxt = Label(w, "SendTimeDescWarningTxt", g.sendTimeBagDescSet, {0, 10, 0}, {740, 120}, 32, kCloseRed,
-                                   Say(kWasteWarning, language));
+  g.sendTimeDescWarningTxt = Label(w, "SendTimeDescWarningTxt", g.sendTimeBagDescSet, {0, 10, 0}, {740, 120}, 32,
+                                   kCloseRed, Say(kWasteWarning, language));
   g.sendTimeDescWarningTxt.SetActive(false);
-  g.sendTimeDescUseBtn = ButtonBox(w, "SendTimeDescUseBtn", g.sendTimeBagDescSet, {0, -190, 0}, {300, 110}, kGreenButton,
-                                   Say(kUse, language));
+  g.sendTimeDescUseBtn = platform::Localize(ButtonBox(w, "SendTimeDescUseBtn", g.sendTimeBagDescSet, {0, -190, 0},
+                                                      {300, 110}, kGreenButton, Say(kUse, language)),
+                                            kUse, language);
   g.sendTimeDescUseBtn.GetButton()->AddListener([&g] { g.SandTimeItemUse(); });
   GameObject close2 = CloseButton(w, "SendTimeBagDescExitBtn", g.sendTimeBagDescSet, {370, 270, 0}, {70, 70});
   close2.GetButton()->AddListener([&g] { g.SandTimeBagDescPopupExit(); });
   g.sendTimeBagDescSet.SetActive(false);
 
   g.warningSet = WindowFrame(w, "GroupRoomWarningSet", canvas, {0, 0, 0}, {780, 440});
-  Label(w, "GroupRoomWarningTxt", g.warningSet, {0, 60, 0}, {720, 200}, 38, kInk, Say(kNoVisit, language));
-  GameObject ok = ButtonBox(w, "GroupRoomWarningOkBtn", g.warningSet, {0, -140, 0}, {240, 100}, kGreenButton, Say(kOk, language));
+  platform::Localize(
+      Label(w, "GroupRoomWarningTxt", g.warningSet, {0, 60, 0}, {720, 200}, 38, kInk, Say(kNoVisit, language)),
+      kNoVisit, language);
+  GameObject ok = platform::Localize(
+      ButtonBox(w, "GroupRoomWarningOkBtn", g.warningSet, {0, -140, 0}, {240, 100}, kGreenButton, Say(kOk, language)),
+      kOk, language);
   ok.GetButton()->AddListener([&g] { g.WarningSetUIExit(); });
   g.warningSet.SetActive(false);
 }
@@ -425,9 +445,12 @@ void BuildOpeningAndLevels(World& w, GameObject canvas, SceneContext& s, const s
   g.groupRoomOpenSetFadeBlack = WindowDim(w, "GroupRoomOpenSetFadeBlack", canvas, DimTaps::Button);
   g.groupRoomOpenSetFadeBlack.GetButton()->AddListener([&g] { g.GroupRoomOpenUIExit(); });
   g.groupRoomOpenSet = WindowFrame(w, "GroupRoomOpenSet", canvas, {0, 0, 0}, {820, 520});
-  Label(w, "GroupRoomOpenTxt", g.groupRoomOpenSet, {0, 90, 0}, {740, 200}, 42, kInk, Say(kOpenAsk, language));
-  GameObject yes = ButtonBox(w, "GroupRoomOpenStartBtn", g.groupRoomOpenSet, {0, -140, 0}, {300, 110}, kGreenButton,
-                             Say(kOpen, language));
+  platform::Localize(
+      Label(w, "GroupRoomOpenTxt", g.groupRoomOpenSet, {0, 90, 0}, {740, 200}, 42, kInk, Say(kOpenAsk, language)),
+      kOpenAsk, language);
+  GameObject yes = platform::Localize(ButtonBox(w, "GroupRoomOpenStartBtn", g.groupRoomOpenSet, {0, -140, 0},
+                                                {300, 110}, kGreenButton, Say(kOpen, language)),
+                                      kOpen, language);
   yes.GetButton()->AddListener([&g] { g.GroupRoomOpenStart(); });
   GameObject no = CloseButton(w, "GroupRoomOpenExitBtn", g.groupRoomOpenSet, {370, 220, 0}, {70, 70});
   no.GetButton()->AddListener([&g] { g.GroupRoomOpenUIExit(); });
@@ -436,9 +459,12 @@ void BuildOpeningAndLevels(World& w, GameObject canvas, SceneContext& s, const s
   // The shop's group room page: the next level's entry.
   g.groupRoomInteriorItemSet.assign(4, GameObject());
   for (int level = 1; level <= 4; ++level) {
-    GameObject entry = ButtonBox(w, "GroupRoomLevelEntry" + std::to_string(level), items.groupRoomInteriorSet,
-                                 {0, 505, 0}, {900, 90}, kOrange,
-                                 Say(kLevelEntry, language) + " " + std::to_string(level));
+    Texts words = kLevelEntry;
+    for (std::string& word : words) word += " " + std::to_string(level);
+    GameObject entry =
+        platform::Localize(ButtonBox(w, "GroupRoomLevelEntry" + std::to_string(level), items.groupRoomInteriorSet,
+                                     {0, 505, 0}, {900, 90}, kOrange, Say(words, language)),
+                           words, language);
     entry.GetButton()->AddListener([&g, level] { g.GroupRoomBuyUpgradePopUp(level); });
     entry.SetActive(false);
     g.groupRoomInteriorItemSet[static_cast<size_t>(level - 1)] = entry;
@@ -458,9 +484,11 @@ void BuildOpeningAndLevels(World& w, GameObject canvas, SceneContext& s, const s
   g.itemLiftConditionTxt = Label(w, "GroupRoomBuyConditionTxt", p, {0, -170, 0}, {700, 60}, 36, kCloseRed);
   Panel(w, "GroupRoomBuyPriceCoin", p, {-150, -270, 0}, {60, 60}, kWhite, "UI/Coin");
   g.itemPriceTxt = Label(w, "GroupRoomBuyPriceTxt", p, {20, -270, 0}, {300, 60}, 40);
-  g.warningTxt = Label(w, "GroupRoomBuyWarningTxt", p, {0, -360, 0}, {780, 70}, 32, kCloseRed, Say(kGroupInside, language));
+  g.warningTxt =
+      Label(w, "GroupRoomBuyWarningTxt", p, {0, -360, 0}, {780, 70}, 32, kCloseRed, Say(kGroupInside, language));
   g.warningTxt.SetActive(false);
-  g.itemPopUpBuyBtn = ButtonBox(w, "GroupRoomBuyBtn", p, {0, -460, 0}, {320, 110}, kGreenButton, Say(kBuy, language));
+  g.itemPopUpBuyBtn = platform::Localize(
+      ButtonBox(w, "GroupRoomBuyBtn", p, {0, -460, 0}, {320, 110}, kGreenButton, Say(kBuy, language)), kBuy, language);
   g.itemPopUpBuyBtn.GetButton()->AddListener([&g] { g.GroupRoomBuyUpgrade(); });
   GameObject close = CloseButton(w, "GroupRoomBuyPopUpExitBtn", p, {400, 510, 0}, {70, 70});
   close.GetButton()->AddListener([&items] { items.ItemPopUpExit(); });

@@ -9,6 +9,7 @@
 #include "items/ItemManager.h"
 #include "missions/QuestManager.h"
 #include "platform/kv_store.h"
+#include "platform/list_at.h"
 #include "platform/localization.h"
 #include "platform/sound.h"
 #include "platform/tween.h"
@@ -36,12 +37,6 @@ constexpr platform::Color kBlack{0, 0, 0, 1};
 constexpr platform::Color kWhite{1, 1, 1, 1};
 
 bool IsGarretCat(int guestCatIndex) { return guestCatIndex >= kFirstGarretCat && guestCatIndex <= kLastGarretCat; }
-
-template <class T>
-T* At(std::vector<T>& list, int index) {
-  if (index < 0 || static_cast<size_t>(index) >= list.size()) return nullptr;
-  return &list[static_cast<size_t>(index)];
-}
 
 void SetBoosterLook(platform::GameObject animatorObject, int look) {
   if (platform::Animator* animator = animatorObject.GetAnimator()) {
@@ -137,14 +132,14 @@ void BagManager::BagSetUIDescCall(int itemIndex) {
   if (!count) return;
   Click();
   for (platform::GameObject& highlight : itemSelectBackImg) highlight.SetActive(false);
-  if (platform::GameObject* highlight = At(itemSelectBackImg, itemIndex)) highlight->SetActive(true);
+  if (platform::GameObject* highlight = platform::ItemAt(itemSelectBackImg, itemIndex)) highlight->SetActive(true);
   if (CatNipTutoTalkIndex() == 10) QuestProgress();
   selectItemIndex = itemIndex;
 
   // A language outside the five leaves the texts as they were.
   const int language = platform::LanguageIndex(Language());
   if (language >= 0) {
-    if (const bag_tables::Five* desc = At(itemDescTexts, itemIndex)) itemDescTxt.SetText((*desc)[static_cast<size_t>(language)]);
+    if (const bag_tables::Five* desc = platform::ItemAt(itemDescTexts, itemIndex)) itemDescTxt.SetText((*desc)[static_cast<size_t>(language)]);
     itemCntTxt.SetText(bag_tables::kCountLabel[static_cast<size_t>(language)] + std::to_string(*count));
   }
   switch (bag_tables::UseButtonOf(itemIndex)) {
@@ -212,7 +207,7 @@ void BagManager::UseBooster(int kind) {
 
 platform::Routine BagManager::ItemUseEffectCorutine(int itemNum) {
   platform::GameObject effect;
-  if (platform::GameObject* e = At(ItemUseEffect, itemNum)) effect = *e;
+  if (platform::GameObject* e = platform::ItemAt(ItemUseEffect, itemNum)) effect = *e;
   effect.SetActive(true);
   co_await platform::Wait(0.5f);
   if (platform::Animator* animator = effect.GetAnimator()) animator->SetBool("isEffect", true);
@@ -434,7 +429,7 @@ void BagManager::QuestProgress() {
       PointAt(tutorialQuestPoint, bagPosition);
       Highlight(tutorialWhite, bagPosition);
       // The bag button is the one way on.
-      if (platform::GameObject* bagButton = At(stories.resourceBtns, 4)) bagButton->SetInteractable(true);
+      if (platform::GameObject* bagButton = platform::ItemAt(stories.resourceBtns, 4)) bagButton->SetInteractable(true);
       bagPosition.SetInteractable(true);
       break;
     }

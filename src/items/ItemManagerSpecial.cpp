@@ -6,6 +6,7 @@
 #include "group_rooms/GroupRoomManager.h"
 #include "items/ItemManager.h"
 #include "items/upgrade_tables.h"
+#include "platform/list_at.h"
 #include "platform/localization.h"
 #include "platform/tween.h"
 #include "shop/AdManager.h"
@@ -22,8 +23,6 @@ constexpr size_t kServingLevels = 500;
 constexpr int kFirstGarretCat = 16;  // guest cat index of garret cat 0
 constexpr int kGarretCats = 7;
 
-bool Flag(const std::vector<bool>& flags, int i) { return i >= 0 && static_cast<size_t>(i) < flags.size() && flags[static_cast<size_t>(i)]; }
-
 void SetFlag(std::vector<bool>& flags, int i, bool value) {
   if (flags.size() < static_cast<size_t>(kBackgrounds)) flags.resize(kBackgrounds, false);
   flags[static_cast<size_t>(i)] = value;
@@ -33,7 +32,7 @@ void SetFlag(std::vector<bool>& flags, int i, bool value) {
 void ShowGarretCatsLook(BookCafeManager& cafe, bool hanok) {
   for (int k = 0; k < kGarretCats; ++k) {
     const size_t c = static_cast<size_t>(k);
-    if (!Flag(cafe.guestCatFirstVisitBool, kFirstGarretCat + k)) continue;
+    if (!platform::FlagAt(cafe.guestCatFirstVisitBool, kFirstGarretCat + k)) continue;
     cafe.roomCatHanok[c].SetActive(hanok);
     cafe.roomCat[c].SetActive(!hanok);
   }
@@ -56,7 +55,7 @@ void ItemManager::SelectSpecialItemPopup(int itemIndex) {
   specialDescPopupImg.SetSprite(specialSprite[i]);
   specailItemIndex = itemIndex;
 
-  const bool bought = Flag(specialBuyBool, itemIndex);
+  const bool bought = platform::FlagAt(specialBuyBool, itemIndex);
   lookAheadBtn.SetActive(!bought);
   specialItemCondition.SetActive(false);
   const int language = platform::LanguageIndex(services().localization->CurrentLanguage());
@@ -64,7 +63,7 @@ void ItemManager::SelectSpecialItemPopup(int itemIndex) {
     specialBuyBtn.SetInteractable(false);
     if (language >= 0) specialBuyBtnTxt.SetText(upgrade_tables::kBoughtLabel[static_cast<size_t>(language)]);
     specialBuyBtn.SetActive(false);
-    const bool inUse = Flag(specialUseBool, itemIndex);
+    const bool inUse = platform::FlagAt(specialUseBool, itemIndex);
     specialBackBtn[0].SetActive(true);
     specialBackBtn[1].SetActive(true);
     specialBackBtn[0].SetInteractable(inUse);
@@ -97,7 +96,7 @@ void ItemManager::SpecialItemBuy() {
   const int i = specailItemIndex;
   GameManager& game = *scene().gameManager;
   // Bought once, paid once: a second tap while the pop-up closes finds it owned.
-  if (i < 0 || i >= kBackgrounds || Flag(specialBuyBool, i) || game.CashMoney() < kBackgroundPrice) return;
+  if (i < 0 || i >= kBackgrounds || platform::FlagAt(specialBuyBool, i) || game.CashMoney() < kBackgroundPrice) return;
   StartCoroutine("SpecialItemBuyEffect");
   ShowBackground(i, true);
   SetFlag(specialBuyBool, i, true);
@@ -168,8 +167,8 @@ platform::Routine ItemManager::LookAheadCashItemBackGroundCorutine() {
   lookAheadCountTxt.SetActive(false);
   lookAheadCountTxt.SetText("5");
   // Back to the picture in use, special or basic.
-  ShowBackground(i, Flag(specialBuyBool, i) && Flag(specialUseBool, i));
-  if (i == 0) ShowGarretCatsLook(*scene().bookCafeManager, Flag(specialBuyBool, 0));
+  ShowBackground(i, platform::FlagAt(specialBuyBool, i) && platform::FlagAt(specialUseBool, i));
+  if (i == 0) ShowGarretCatsLook(*scene().bookCafeManager, platform::FlagAt(specialBuyBool, 0));
   StopCoroutine("LookAheadCashItemBackGroundCorutine");
 }
 

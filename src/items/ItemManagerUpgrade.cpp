@@ -8,6 +8,8 @@
 #include "items/ItemManager.h"
 #include "items/upgrade_tables.h"
 #include "missions/QuestManager.h"
+#include "missions/quest_steps.h"
+#include "platform/list_at.h"
 #include "platform/localization.h"
 #include "platform/sound.h"
 #include "platform/tween.h"
@@ -31,11 +33,7 @@ void KeepOnly(std::vector<platform::GameObject>& buttons, size_t keep) {
 }
 
 void SetUsableAt(std::vector<platform::GameObject>& buttons, size_t index, bool usable) {
-  if (index < buttons.size()) buttons[index].SetInteractable(usable);
-}
-
-platform::GameObject EntryAt(const std::vector<platform::GameObject>& entries, size_t index) {
-  return index < entries.size() ? entries[index] : platform::GameObject();
+  platform::At(buttons, static_cast<long long>(index)).SetInteractable(usable);
 }
 
 // A lower tab's looks: element 0 selected, element 1 the one tapped.
@@ -55,21 +53,21 @@ void ItemManager::PointShopEntry(platform::GameObject entry) {
 
 platform::GameObject ItemManager::QuestShopEntry(int questID) const {
   switch (questID) {
-    case 1002: return EntryAt(bookCafeItemImg, 0);   // the counter
-    case 1004: return EntryAt(bookCafeItemImg, 44);  // the cushion
-    case 1006: return EntryAt(bookCafeItemImg, 4);   // the wooden table
-    case 1016: return EntryAt(kitchenItemImg, 0);    // the coffee machine
-    case 1018: return EntryAt(recipeItemImg, 0);     // the first recipe
-    case 2003: return EntryAt(comicBookItemImg, 0);  // the first comic book
+    case 1002: return platform::At(bookCafeItemImg, 0);   // the counter
+    case 1004: return platform::At(bookCafeItemImg, 44);  // the cushion
+    case 1006: return platform::At(bookCafeItemImg, 4);   // the wooden table
+    case 1016: return platform::At(kitchenItemImg, 0);    // the coffee machine
+    case 1018: return platform::At(recipeItemImg, 0);     // the first recipe
+    case 2003: return platform::At(comicBookItemImg, 0);  // the first comic book
     default: return {};
   }
 }
 
 platform::GameObject ItemManager::ComicRoomShopEntry(int step) const {
   switch (step) {
-    case 3: return EntryAt(comicBookRoomItemImg, 24);  // the librarian's table
-    case 6: return EntryAt(comicBookRoomItemImg, 0);   // the bookshelf
-    case 9: return EntryAt(comicBookRoomItemImg, 28);  // the return box
+    case 3: return platform::At(comicBookRoomItemImg, 24);  // the librarian's table
+    case 6: return platform::At(comicBookRoomItemImg, 0);   // the bookshelf
+    case 9: return platform::At(comicBookRoomItemImg, 28);  // the return box
     default: return {};
   }
 }
@@ -137,7 +135,7 @@ void ItemManager::CommonUpgradeQuestLocks(int questID) {
     default:
       break;
   }
-  if (questID <= 1022) return;
+  if (questID <= quest_steps::kPickUpMoney) return;
   // Past the tutorial every lock comes off (the reservation tutorial keeps its tab locks).
   TopTabChange(0);
   for (std::vector<platform::GameObject>* list : {&bookCafeItemImg, &comicBookItemImg, &recipeItemImg, &kitchenItemImg})
@@ -188,7 +186,7 @@ void ItemManager::CommonUpgradePopUpCall(const std::string& Place) {
   }
   const int questID = scene().questManager->nextQuest.questID;
   // The tutorial's step before the first table: the shop button only clicks.
-  if (questID == 1005) return;
+  if (questID == quest_steps::kCushionBought) return;
   CommonUpgradeQuestLocks(questID);
   ComicBookManager& comicRoom = *scene().comicBookManager;
   CommonUpgradeComicBookRoomLocks(comicRoom.ComicBookQuestIndex());
@@ -196,7 +194,7 @@ void ItemManager::CommonUpgradePopUpCall(const std::string& Place) {
   if (Place == "Kitchen") {
     ShowInteriorPage("Kitchen");
   } else if (Place == "BookCafe") {
-    if (questID != 1016) ShowInteriorPage("BookCafe");
+    if (questID != quest_steps::kBuyCoffeeMachine) ShowInteriorPage("BookCafe");
   } else if (Place == "GroupRoom") {
     // A room not open yet falls back to the book cafe; one opened before a restart keeps its page.
     if (groupRoom.groupRoomBuyLevel <= 0 && !groupRoom.reservationTutorialBool && groupRoom.ReservationTalkIndex() == 0)

@@ -15,7 +15,9 @@
 #include "items/ItemCatalogue.h"
 #include "items/ItemManager.h"
 #include "items/UpgradeScreens.h"
+#include "items/popup_tables.h"
 #include "platform/localization.h"
+#include "platform/localized_text.h"
 #include "platform/ui_kit.h"
 
 namespace game {
@@ -248,6 +250,7 @@ void BuildUpgradePopUp(World& w, GameObject canvas, ItemManager& items, SceneCon
 // The shared item pop-up over its own dim panel, and the table chain's warning.
 void BuildItemPopUp(World& w, GameObject canvas, ItemManager& items) {
   ItemManager* m = &items;
+  const std::string& language = items.services().localization->CurrentLanguage();
   items.buyPopupFadeBlack = Panel(w, "BuyPopupFadeBlack", canvas, {0, 0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight}, kDim);
   items.buyPopupFadeBlack.Add<platform::Button>();  // takes the taps behind the pop-up
   items.buyPopupFadeBlack.SetActive(false);
@@ -261,7 +264,9 @@ void BuildItemPopUp(World& w, GameObject canvas, ItemManager& items) {
   NoTaps(items.buyPopUpItemImg);
   items.buyPopUpItemName = Label(w, "BuyPopUpItemName", p, {0, 200, 0}, {800, 70}, 48, kInk);
   items.buyPopUpItemDesc = Label(w, "BuyPopUpItemDesc", p, {0, 120, 0}, {800, 90}, 30, {0.45f, 0.35f, 0.25f, 1});
-  items.poplutyRecipeTimeTxt = Label(w, "PoplutyRecipeTimeTxt", p, {-180, 30, 0}, {420, 60}, 34, kInk, "인기도증가");
+  // The first ability's label; the kitchen's pop-ups write their cooking-time label over it while open.
+  items.poplutyRecipeTimeTxt = platform::Localize(Label(w, "PoplutyRecipeTimeTxt", p, {-180, 30, 0}, {420, 60}, 34, kInk),
+                                                  popup_tables::PopularityLabel(), language);
   items.buyPopUpPoplutyImg = Panel(w, "BuyPopUpPoplutyImg", p, {60, 30, 0}, {56, 56}, kWhite, "UI/Popularity");
   NoTaps(items.buyPopUpPoplutyImg);
   items.buyPopUpItemAbility_0 = Label(w, "BuyPopUpItemAbility_0", p, {240, 30, 0}, {300, 60}, 36, kPriceInk);

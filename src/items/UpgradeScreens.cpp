@@ -7,6 +7,7 @@
 #include "items/ItemManager.h"
 #include "items/upgrade_tables.h"
 #include "platform/localization.h"
+#include "platform/localized_text.h"
 #include "platform/render/viewport.h"
 #include "platform/ui_kit.h"
 
@@ -34,11 +35,13 @@ std::string Word(const Five& words, const std::string& language) {
 }
 
 // A tab of two looks, each a button; `pair[tapped]` is the one the player taps.
-void TabPair(World& w, const std::string& name, GameObject parent, Vec3 at, Vec2 size, const std::string& caption,
-             std::vector<GameObject>& pair, size_t selectedLook) {
+void TabPair(World& w, const std::string& name, GameObject parent, Vec3 at, Vec2 size, const Five& caption,
+             const std::string& language, std::vector<GameObject>& pair, size_t selectedLook) {
   for (size_t look = 0; look < 2; ++look) {
     const bool selected = look == selectedLook;
-    pair[look] = ButtonBox(w, name + (selected ? "On" : "Off"), parent, at, size, selected ? kBrown : kTabOff, caption);
+    pair[look] = platform::Localize(ButtonBox(w, name + (selected ? "On" : "Off"), parent, at, size,
+                                              selected ? kBrown : kTabOff, Word(caption, language)),
+                                    caption, language);
   }
 }
 
@@ -49,7 +52,8 @@ void BuildSpecialEntries(World& w, GameObject page, ItemManager& items, const st
     GameObject entry = ButtonBox(w, page.name() + "Entry" + std::to_string(i), page, at, {880, 220}, kEntry);
     Panel(w, "Picture", entry, {-300, 0, 0}, {160, 200}, kWhite, items.specialSprite[b]).GetImage()->raycastTarget = false;
     const upgrade_tables::BackgroundRow& row = upgrade_tables::Background(i);
-    Label(w, "Title", entry, {40, 40, 0}, {520, 60}, 34, kInk, Word(row.title, language));
+    platform::Localize(Label(w, "Title", entry, {40, 40, 0}, {520, 60}, 34, kInk, Word(row.title, language)), row.title,
+                       language);
     Panel(w, "PriceIcon", entry, {-120, -40, 0}, {56, 56}, kWhite, "UI/FishCan").GetImage()->raycastTarget = false;
     Label(w, "Price", entry, {0, -40, 0}, {160, 60}, 32, kInk, upgrade_tables::kPriceText);
     entry.GetButton()->AddListener([&items, i] { items.SelectSpecialItemPopup(i); });
@@ -72,19 +76,24 @@ void BuildSpecialPopup(World& w, GameObject canvas, ItemManager& items, const st
   items.specialItemCondition = Label(w, "SpecialItemCondition", popup, {0, -250, 0}, {780, 50}, 30, {0.85f, 0.2f, 0.2f, 1});
   items.specialBuyPriceTxt = Label(w, "SpecialBuyPriceTxt", popup, {60, -320, 0}, {200, 60}, 38, kInk, upgrade_tables::kPriceText);
   Panel(w, "SpecialBuyPriceIcon", popup, {-60, -320, 0}, {60, 60}, kWhite, "UI/FishCan").GetImage()->raycastTarget = false;
-  items.specialBuyBtn = ButtonBox(w, "SpecialBuyBtn", popup, {0, -450, 0}, {300, 100}, kGreenButton, Word(upgrade_tables::kBuyLabel, language));
+  items.specialBuyBtn = platform::Localize(ButtonBox(w, "SpecialBuyBtn", popup, {0, -450, 0}, {300, 100}, kGreenButton,
+                                                     Word(upgrade_tables::kBuyLabel, language)),
+                                           upgrade_tables::kBuyLabel, language);
   items.specialBuyBtnTxt = items.specialBuyBtn.Find("SpecialBuyBtnTxt");
   items.specialBuyBtn.GetButton()->AddListener([&items] { items.SpecialItemBuy(); });
-  items.specialBackBtn[0] = ButtonBox(w, "SpecialBackBtn0", popup, {-190, -450, 0}, {300, 100}, kTabOff,
-                                      Word(upgrade_tables::kBasicLabel, language));
-  items.specialBackBtn[1] = ButtonBox(w, "SpecialBackBtn1", popup, {190, -450, 0}, {300, 100}, kOrange,
-                                      Word(upgrade_tables::kHanokLabel, language));
+  items.specialBackBtn[0] = platform::Localize(ButtonBox(w, "SpecialBackBtn0", popup, {-190, -450, 0}, {300, 100},
+                                                         kTabOff, Word(upgrade_tables::kBasicLabel, language)),
+                                               upgrade_tables::kBasicLabel, language);
+  items.specialBackBtn[1] = platform::Localize(ButtonBox(w, "SpecialBackBtn1", popup, {190, -450, 0}, {300, 100},
+                                                         kOrange, Word(upgrade_tables::kHanokLabel, language)),
+                                               upgrade_tables::kHanokLabel, language);
   for (int i = 0; i < 2; ++i) {
     items.specialBackBtn[static_cast<size_t>(i)].GetButton()->AddListener([&items, i] { items.SpecialItemBackUse(i); });
     items.specialBackBtn[static_cast<size_t>(i)].SetActive(false);
   }
-  items.lookAheadBtn = ButtonBox(w, "LookAheadBtn", popup, {-290, -320, 0}, {220, 80}, kOrange,
-                                 Word(upgrade_tables::kPreviewLabel, language));
+  items.lookAheadBtn = platform::Localize(ButtonBox(w, "LookAheadBtn", popup, {-290, -320, 0}, {220, 80}, kOrange,
+                                                    Word(upgrade_tables::kPreviewLabel, language)),
+                                          upgrade_tables::kPreviewLabel, language);
   items.lookAheadBtn.GetButton()->AddListener([&items] { items.LookAheadCashItemBackGround(); });
   GameObject close = CloseButton(w, "SpecialBuyPopUpExitBtn", popup, {390, 540, 0});
   close.GetButton()->AddListener([&items] { items.ItemPopUpExit(); });
@@ -104,7 +113,9 @@ void BuildHelp(World& w, GameObject canvas, ItemManager& items, const std::strin
   items.questionSetFadeBlack.Add<platform::Button>().AddListener([&items] { items.QuestionSetUIExit(); });
   items.questionSetFadeBlack.SetActive(false);
   items.questionSet = WindowFrame(w, "QuestionSet", canvas, {0, 0, 0}, {840, 600});
-  Label(w, "QuestionSetTxt", items.questionSet, {0, 40, 0}, {760, 400}, 34, kInk, Word(upgrade_tables::kHelpText, language));
+  platform::Localize(Label(w, "QuestionSetTxt", items.questionSet, {0, 40, 0}, {760, 400}, 34, kInk,
+                           Word(upgrade_tables::kHelpText, language)),
+                     upgrade_tables::kHelpText, language);
   GameObject ok = ButtonBox(w, "QuestionSetExitBtn", items.questionSet, {0, -220, 0}, {240, 90}, kGreenButton, "OK");
   ok.GetButton()->AddListener([&items] { items.QuestionSetUIExit(); });
   items.questionSet.SetActive(false);
@@ -120,13 +131,14 @@ void BuildLowerTabs(World& w, GameObject tabRow, GameObject interiorPage, ItemMa
   for (size_t i = 0; i < tabs.size(); ++i) {
     const Vec3 at{-400 + 200 * static_cast<float>(i), 0, 0};
     // Element 0 is the selected look, element 1 the one tapped.
-    TabPair(w, std::string("LowerTab") + types[i], tabRow, at, {180, 100},
-            Word(upgrade_tables::kLowerTabLabels[i], language), *tabs[i], 0);
+    TabPair(w, std::string("LowerTab") + types[i], tabRow, at, {180, 100}, upgrade_tables::kLowerTabLabels[i], language,
+            *tabs[i], 0);
     const std::string type = types[i];
     for (GameObject tab : *tabs[i]) tab.GetButton()->AddListener([&items, type] { items.InteriorBottomTabChange(type); });
   }
-  GameObject special = ButtonBox(w, "LowerTabSpecial", tabRow, {400, 0, 0}, {180, 100}, kOrange,
-                                 Word(upgrade_tables::kLowerTabLabels[4], language));
+  GameObject special = platform::Localize(ButtonBox(w, "LowerTabSpecial", tabRow, {400, 0, 0}, {180, 100}, kOrange,
+                                                    Word(upgrade_tables::kLowerTabLabels[4], language)),
+                                          upgrade_tables::kLowerTabLabels[4], language);
   special.GetButton()->AddListener([&items] { items.InteriorBottomTabChange("Special"); });
 
   items.kitchenInteriorSet = w.Create("InteriorPageKitchen", interiorPage);

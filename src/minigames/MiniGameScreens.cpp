@@ -16,8 +16,9 @@
 #include "missions/QuestManager.h"
 #include "platform/format.h"
 #include "platform/input.h"
-#include "platform/physics.h"
 #include "platform/localization.h"
+#include "platform/localized_text.h"
+#include "platform/physics.h"
 #include "platform/render/viewport.h"
 #include "platform/ui_kit.h"
 
@@ -44,9 +45,11 @@ void BuildSlot(World& w, GameObject hub, MiniGameManager& m, int index, const st
   NoTaps(card);
   GameObject icon = Panel(w, "MiniGameIcon" + n, card, {0, 70, 0}, {180, 180}, kWhite, std::string("Minigame/") + slot.game);
   NoTaps(icon);
-  Label(w, "MiniGameName" + n, card, {0, -45, 0}, {340, 50}, 34, kInk, t::Word(slot.name, language));
-  m.miniGameOpenBtn[i] = ButtonBox(w, "MiniGameOpenBtn" + n, card, {0, -140, 0}, {280, 86}, kGreenButton,
-                                   t::Word(kPlayLabel, language));
+  platform::Localize(Label(w, "MiniGameName" + n, card, {0, -45, 0}, {340, 50}, 34, kInk, t::Word(slot.name, language)),
+                     slot.name, language);
+  m.miniGameOpenBtn[i] = platform::Localize(
+      ButtonBox(w, "MiniGameOpenBtn" + n, card, {0, -140, 0}, {280, 86}, kGreenButton, t::Word(kPlayLabel, language)),
+      kPlayLabel, language);
   m.miniGameOpenBtn[i].GetButton()->AddListener([&m, index] { m.MiniGameOpenTap(index); });
   // The lock covers the card: its price and the popularity it waits for.
   GameObject lock = ButtonBox(w, "MiniGameLockBtn" + n, card, {0, 0, 0}, kCardSize, {0.15f, 0.15f, 0.15f, 0.60f});
@@ -59,7 +62,10 @@ void BuildSlot(World& w, GameObject hub, MiniGameManager& m, int index, const st
   NoTaps(heart);
   Label(w, "MiniGameLockPopularityTxt" + n, lock, {30, -142, 0}, {260, 44}, 32, kWhite,
         platform::FormatN0(slot.popularity));
-  if (!slot.built) Label(w, "MiniGameSoonTxt" + n, lock, {-60, 150, 0}, {220, 40}, 26, kWhite, t::Word(t::kComingSoon, language));
+  if (!slot.built)
+    platform::Localize(
+        Label(w, "MiniGameSoonTxt" + n, lock, {-60, 150, 0}, {220, 40}, 26, kWhite, t::Word(t::kComingSoon, language)),
+        t::kComingSoon, language);
   lock.GetButton()->AddListener([&m, index] { m.MiniGameLockTap(index); });
   m.miniGameLockBtn[i] = lock;
   m.miniGameOpenBtn[i].SetActive(false);
@@ -68,7 +74,9 @@ void BuildSlot(World& w, GameObject hub, MiniGameManager& m, int index, const st
 void BuildHub(World& w, SceneContext& scene, MiniGameManager& m, const std::string& language) {
   UIManager& ui = *scene.uIManager;
   GameObject hub = w.Create("MiniGameHub", ui.launderetteSet);
-  Label(w, "MiniGameHubTitle", hub, {0, 580, 0}, {800, 90}, 56, kInk, t::Word(t::kHubTitle, language));
+  platform::Localize(
+      Label(w, "MiniGameHubTitle", hub, {0, 580, 0}, {800, 90}, 56, kInk, t::Word(t::kHubTitle, language)),
+      t::kHubTitle, language);
   for (int i = 0; i < t::kSlots; ++i) BuildSlot(w, hub, m, i, language);
   m.hubReasonTxt = Label(w, "MiniGameHubReasonTxt", hub, {0, -390, 0}, {900, 60}, 36, kReasonRed);
   m.hubReasonTxt.SetActive(false);
@@ -165,7 +173,9 @@ void BuildDdongWindow(World& w, GameObject canvas, MiniGameManager& m, DdongVoid
   d.heartPlusBtn.GetButton()->AddListener([&d] { d.MIniGameHeartPlusUICall(); });
 
   d.bestScoreSet = WindowFrame(w, "DdongBestScoreSet", d.panel, {0, 260, 0}, {600, 160});
-  Label(w, "DdongBestScoreTitle", d.bestScoreSet, {0, 40, 0}, {560, 60}, 34, kInk, t::Word(t::kBestScoreLabel, language));
+  platform::Localize(Label(w, "DdongBestScoreTitle", d.bestScoreSet, {0, 40, 0}, {560, 60}, 34, kInk,
+                           t::Word(t::kBestScoreLabel, language)),
+                     t::kBestScoreLabel, language);
   d.bestScore = Label(w, "DdongBestScoreTxt", d.bestScoreSet, {0, -30, 0}, {560, 70}, 52, kInk, "0");
   d.nowScoreSet = Panel(w, "DdongNowScoreSet", d.panel, {0, 400, 0}, {0, 0}, {0, 0, 0, 0});
   d.nowScoreTxt = Label(w, "DdongNowScoreTxt", d.panel, {0, 380, 0}, {600, 110}, 80, kWhite, "0");
@@ -174,12 +184,15 @@ void BuildDdongWindow(World& w, GameObject canvas, MiniGameManager& m, DdongVoid
   d.nowScoreSet.SetLocalPosition({0, 270, 0});
   d.descSet = Panel(w, "DdongDescSet", d.panel, {0, 0, 0}, {860, 240}, {1, 1, 1, 0.85f});
   NoTaps(d.descSet);
-  Label(w, "DdongDescTxt", d.descSet, {0, 0, 0}, {820, 220}, 36, kInk, t::Word(t::kDdongHowTo, language));
+  platform::Localize(
+      Label(w, "DdongDescTxt", d.descSet, {0, 0, 0}, {820, 220}, 36, kInk, t::Word(t::kDdongHowTo, language)),
+      t::kDdongHowTo, language);
   d.resultSet = w.Create("DdongResultSet", d.panel);
   BuildArcadeRewardBoxes(w, d.resultSet, canvas, d, "Ddong", language);
   d.startBtnSet = w.Create("DdongStartBtnSet", d.panel);
-  d.startBtn = ButtonBox(w, "DdongStartBtn", d.startBtnSet, {0, -420, 0}, {420, 140}, kGreenButton,
-                         t::Word(t::kStartLabel, language));
+  d.startBtn = platform::Localize(ButtonBox(w, "DdongStartBtn", d.startBtnSet, {0, -420, 0}, {420, 140}, kGreenButton,
+                                            t::Word(t::kStartLabel, language)),
+                                  t::kStartLabel, language);
   GameObject startHeart = Panel(w, "DdongStartHeart", d.startBtn, {-150, 0, 0}, {60, 60}, kWhite, "UI/Heart");
   NoTaps(startHeart);
   d.startBtn.GetButton()->AddListener([&d] { d.GameStart(); });
@@ -193,14 +206,17 @@ void BuildArcadeHeartPlus(World& w, GameObject canvas, ArcadeGameManager& game, 
                           const std::string& language) {
   game.heartPlusFadeBlack = WindowDim(w, prefix + "HeartPlusFadeBlack", canvas);
   game.heartPlusSet = WindowFrame(w, prefix + "HeartPlusSet", canvas, {0, 0, 0}, {720, 520});
-  Label(w, prefix + "HeartPlusTitleTxt", game.heartPlusSet, {0, 180, 0}, {600, 80}, 44, kInk,
-        t::Word(t::kHeartPlusTitle, language));
+  platform::Localize(Label(w, prefix + "HeartPlusTitleTxt", game.heartPlusSet, {0, 180, 0}, {600, 80}, 44, kInk,
+                           t::Word(t::kHeartPlusTitle, language)),
+                     t::kHeartPlusTitle, language);
   GameObject heart = Panel(w, prefix + "HeartPlusImg", game.heartPlusSet, {0, 60, 0}, {120, 120}, kWhite, "UI/Heart");
   NoTaps(heart);
-  Label(w, prefix + "HeartPlusDescTxt", game.heartPlusSet, {0, -40, 0}, {640, 60}, 34, kInk,
-        t::Word(t::kHeartPlusText, language));
-  GameObject ok = ButtonBox(w, prefix + "HeartPlusOkBtn", game.heartPlusSet, {0, -160, 0}, {300, 110}, kGreenButton,
-                            t::Word(t::kHeartPlusConfirm, language));
+  platform::Localize(Label(w, prefix + "HeartPlusDescTxt", game.heartPlusSet, {0, -40, 0}, {640, 60}, 34, kInk,
+                           t::Word(t::kHeartPlusText, language)),
+                     t::kHeartPlusText, language);
+  GameObject ok = platform::Localize(ButtonBox(w, prefix + "HeartPlusOkBtn", game.heartPlusSet, {0, -160, 0},
+                                               {300, 110}, kGreenButton, t::Word(t::kHeartPlusConfirm, language)),
+                                     t::kHeartPlusConfirm, language);
   ok.GetButton()->AddListener([&game] { game.MiniGameHeartPlus(); });
   GameObject close = CloseButton(w, prefix + "HeartPlusExitBtn", game.heartPlusSet, {320, 220, 0});
   close.GetButton()->AddListener([&game] { game.MIniGameHeartPlusUIExit(); });
@@ -210,8 +226,9 @@ void BuildArcadeHeartPlus(World& w, GameObject canvas, ArcadeGameManager& game, 
 void BuildArcadeRewardBoxes(World& w, GameObject parent, GameObject canvas, ArcadeGameManager& game,
                             const std::string& prefix, const std::string& language) {
   game.rewardSet = WindowFrame(w, prefix + "RewardSet", parent, {0, -200, 0}, {960, 700});
-  Label(w, prefix + "RewardTitleTxt", game.rewardSet, {0, 270, 0}, {800, 70}, 42, kInk,
-        t::Word(t::kPickBoxText, language));
+  platform::Localize(Label(w, prefix + "RewardTitleTxt", game.rewardSet, {0, 270, 0}, {800, 70}, 42, kInk,
+                           t::Word(t::kPickBoxText, language)),
+                     t::kPickBoxText, language);
   for (size_t i = 0; i < t::kBoxes; ++i) {
     const std::string n = std::to_string(i);
     const float x = -300.0f + 300.0f * static_cast<float>(i);
@@ -226,11 +243,13 @@ void BuildArcadeRewardBoxes(World& w, GameObject parent, GameObject canvas, Arca
     game.rewardTxt[i] = Label(w, prefix + "RewardTxt" + n, prize, {0, -90, 0}, {220, 50}, 34, kInk, "+ 0");
     prize.SetActive(false);
   }
-  game.onePlusSelectBtn = ButtonBox(w, prefix + "OnePlusSelectBtn", game.rewardSet, {-180, -240, 0}, {300, 110},
-                                    kGameOrange, t::Word(t::kOneMoreLabel, language));
+  game.onePlusSelectBtn = platform::Localize(ButtonBox(w, prefix + "OnePlusSelectBtn", game.rewardSet, {-180, -240, 0},
+                                                       {300, 110}, kGameOrange, t::Word(t::kOneMoreLabel, language)),
+                                             t::kOneMoreLabel, language);
   game.onePlusSelectBtn.GetButton()->AddListener([&game] { game.RewardBoxOnePlusSelect(); });
-  game.rewardGetBtn = ButtonBox(w, prefix + "RewardGetBtn", game.rewardSet, {180, -240, 0}, {300, 110}, kGreenButton,
-                                t::Word(t::kCollectLabel, language));
+  game.rewardGetBtn = platform::Localize(ButtonBox(w, prefix + "RewardGetBtn", game.rewardSet, {180, -240, 0},
+                                                   {300, 110}, kGreenButton, t::Word(t::kCollectLabel, language)),
+                                         t::kCollectLabel, language);
   game.rewardGetBtn.GetButton()->AddListener([&game] { game.RewardGet(); });
   game.onePlusSelectBtn.SetInteractable(false);
   game.rewardGetBtn.SetInteractable(false);

@@ -21,6 +21,7 @@
 #include "platform/engine.h"
 #include "platform/format.h"
 #include "platform/input.h"
+#include "platform/list_at.h"
 #include "platform/localization.h"
 #include "platform/sound.h"
 #include "platform/tween.h"
@@ -41,13 +42,6 @@ constexpr int kDayRows = mission_tables::kDayMissionRowCount;
 // Rows of the cumulative and new-cat lists, top to bottom in sibling order.
 constexpr float kMissionRowHeight = 176;
 constexpr float kNewCatRowHeight = 236;
-
-template <class T>
-const T* At(const std::vector<T>& list, std::size_t i) {
-  return i < list.size() ? &list[i] : nullptr;
-}
-
-GameObject Obj(const std::vector<GameObject>& list, std::size_t i) { return i < list.size() ? list[i] : GameObject(); }
 
 // Whole numbers as the window writes them: a float target of a linear row reads like an int one.
 std::string Whole(double value) { return platform::ToText(static_cast<std::int64_t>(value)); }
@@ -146,8 +140,8 @@ void MissionManager::TopTabChange(int Position) {
 
 void MissionManager::MissionUIPopUpExit() {
   scene().adManager->ToggleAd(false);
-  MoveToTop(Obj(missionScrollViewContent, 0));
-  MoveToTop(Obj(missionScrollViewContent, 1));
+  MoveToTop(platform::At(missionScrollViewContent, 0));
+  MoveToTop(platform::At(missionScrollViewContent, 1));
   missionPopUpSet.SetActive(false);
 }
 
@@ -201,7 +195,7 @@ void MissionManager::MissionListPass() {
     const int count = MissionCount(row);
     const bool claimable = static_cast<double>(count) >= target;
     anyClaimable = anyClaimable || claimable;
-    GameObject button = Obj(missionRewardBtn, k);
+    GameObject button = platform::At(missionRewardBtn, k);
     button.SetInteractable(claimable);
     if (!shown) continue;
     const MissionVO& vo = missionList[k];
@@ -214,18 +208,18 @@ void MissionManager::MissionListPass() {
       const std::string& unit = linear ? texts::kUnitWithoutSpace[language] : texts::kUnitWithSpace[language];
       const std::string title = visited ? Desc(vo, language) + " " + Whole(target) + unit
                                         : texts::kHiddenCatTitleStart[language] + Whole(target) + unit;
-      Obj(missionTitleTxt, k).SetText(title);
+      platform::At(missionTitleTxt, k).SetText(title);
     }
-    Obj(missionSliderTxt, k).SetText(platform::ToText(static_cast<std::int32_t>(count)) + " / " + Whole(target));
-    SetSlider(Obj(missionSlider, k), target, count);
-    Obj(missionRewardTxt, k).SetText(platform::FormatN0(MissionReward(row)));
+    platform::At(missionSliderTxt, k).SetText(platform::ToText(static_cast<std::int32_t>(count)) + " / " + Whole(target));
+    SetSlider(platform::At(missionSlider, k), target, count);
+    platform::At(missionRewardTxt, k).SetText(platform::FormatN0(MissionReward(row)));
     if (cat >= 0) {
-      Obj(catkindVisitBWImg, static_cast<std::size_t>(cat))
+      platform::At(catkindVisitBWImg, static_cast<std::size_t>(cat))
           .SetColor(visited ? platform::Color{1, 1, 1, 1} : platform::Color{0, 0, 0, 1});
     }
 
-    Obj(missionRewardBtnTxt, k).SetText(claimable ? missionReward : missionRewarding);
-    GameObject set = Obj(missionSet, k);
+    platform::At(missionRewardBtnTxt, k).SetText(claimable ? missionReward : missionRewarding);
+    GameObject set = platform::At(missionSet, k);
     if (claimable) {
       set.SetAsFirstSibling();
     } else {
@@ -263,40 +257,40 @@ void MissionManager::DayMissionListPass() {
   for (std::size_t i = 0; i < dayMissionList.size() && i < static_cast<std::size_t>(kDayRows); ++i) {
     const int row = static_cast<int>(i);
     const MissionVO& vo = dayMissionList[i];
-    GameObject button = Obj(dayMissionRewardBtn, i);
+    GameObject button = platform::At(dayMissionRewardBtn, i);
     if (DayClaimed(row)) {
       if (shown) {
         if (language >= 0) {
-          Obj(dayMissionTitleTxt, i).SetText(Desc(vo, language) + texts::kDayMissionClaimedTitleEnd[language]);
-          Obj(dayMissionRewardBtnTxt, i).SetText(texts::kDayMissionClaimedButton[language]);
+          platform::At(dayMissionTitleTxt, i).SetText(Desc(vo, language) + texts::kDayMissionClaimedTitleEnd[language]);
+          platform::At(dayMissionRewardBtnTxt, i).SetText(texts::kDayMissionClaimedButton[language]);
         }
-        Obj(dayMissionSliderTxt, i).SetText("0 / 0");
-        SetSlider(Obj(dayMissionSlider, i), 0, 0);
-        Obj(dayMissionRewardTxt, i).SetText(platform::FormatN0(vo._reward));
+        platform::At(dayMissionSliderTxt, i).SetText("0 / 0");
+        SetSlider(platform::At(dayMissionSlider, i), 0, 0);
+        platform::At(dayMissionRewardTxt, i).SetText(platform::FormatN0(vo._reward));
       }
       button.SetActive(false);
-      Obj(dayMissionCompleteImg, i).SetActive(true);
+      platform::At(dayMissionCompleteImg, i).SetActive(true);
     } else {
       if (shown) {
         const std::string target = platform::ToText(static_cast<std::int32_t>(vo._funcCnt));
         if (language >= 0) {
           const std::string& unit = row == 0 ? texts::kUnitWithSpace[language] : texts::kUnitWithoutSpace[language];
-          Obj(dayMissionTitleTxt, i).SetText(Desc(vo, language) + " " + target + unit);
+          platform::At(dayMissionTitleTxt, i).SetText(Desc(vo, language) + " " + target + unit);
         }
-        Obj(dayMissionSliderTxt, i)
+        platform::At(dayMissionSliderTxt, i)
             .SetText(platform::ToText(static_cast<std::int32_t>(DayCount(row))) + " / " + target);
-        SetSlider(Obj(dayMissionSlider, i), vo._funcCnt, DayCount(row));
-        Obj(dayMissionRewardTxt, i).SetText(platform::FormatN0(vo._reward));
-        Obj(dayMissionRewardBtnTxt, i).SetText(missionRewarding);
+        SetSlider(platform::At(dayMissionSlider, i), vo._funcCnt, DayCount(row));
+        platform::At(dayMissionRewardTxt, i).SetText(platform::FormatN0(vo._reward));
+        platform::At(dayMissionRewardBtnTxt, i).SetText(missionRewarding);
       }
       button.SetActive(true);
-      Obj(dayMissionCompleteImg, i).SetActive(false);
+      platform::At(dayMissionCompleteImg, i).SetActive(false);
     }
     const int count = DayClaimed(row) ? 0 : DayCount(row);
     const int target = DayClaimed(row) ? 0 : vo._funcCnt;
     if (count >= target && count != 0 && target != 0) {
       button.SetInteractable(true);
-      if (shown) Obj(dayMissionRewardBtnTxt, i).SetText(missionReward);
+      if (shown) platform::At(dayMissionRewardBtnTxt, i).SetText(missionReward);
       missionExclamationMark.SetActive(true);
       missionCheckMark[1].SetActive(true);
     } else {
@@ -376,19 +370,19 @@ void MissionManager::DayMissionRewardCharge(int missionKind) {
   // Paid once a day, and only for a count that reached the day's target.
   if (DayClaimed(missionKind) || DayCount(missionKind) < dayMissionList[k]._funcCnt) return;
 
-  GameObject button = Obj(dayMissionRewardBtn, k);
+  GameObject button = platform::At(dayMissionRewardBtn, k);
   button.SetInteractable(false);
   missionExclamationMark.SetActive(false);
   missionCheckMark[1].SetActive(false);
   services().sound->PostEvent("Reward");
   button.SetActive(false);
-  Obj(dayMissionCompleteImg, k).SetActive(true);
+  platform::At(dayMissionCompleteImg, k).SetActive(true);
   GameManager& gm = *scene().gameManager;
   gm.EarnMoney(dayMissionList[k]._reward);
   DayCount(missionKind) = 0;
   DayClaimed(missionKind) = true;
-  SetSlider(Obj(dayMissionSlider, k), 0, 0);
-  Obj(dayMissionSliderTxt, k).SetText("0 / 0");
+  SetSlider(platform::At(dayMissionSlider, k), 0, 0);
+  platform::At(dayMissionSliderTxt, k).SetText("0 / 0");
 
   if ((missionKind != 6 && missionKind != 7) || !DayMissionCompleteBool) return;
   // The all-complete reward was taken before this row counted towards it: its share is paid here.
@@ -445,7 +439,7 @@ platform::Routine MissionManager::CashRewardMove() { return RewardFlight({dayMis
 platform::Routine MissionManager::CashRewardMove2() { return RewardFlight(dayMissionRewardCashMove2, {}, 2, 0); }
 
 platform::Routine MissionManager::CashMoneyRewardMove() {
-  return RewardFlight({Obj(dayMissionRewardCashMove2, 0)}, dayMissionRewardMoneyMove, 1, kAllCompleteMoney);
+  return RewardFlight({platform::At(dayMissionRewardCashMove2, 0)}, dayMissionRewardMoneyMove, 1, kAllCompleteMoney);
 }
 
 platform::Routine MissionManager::CashMoneyRewardMove2() {
@@ -663,12 +657,12 @@ void MissionManager::NewCatMissionPass() {
         m.firstVisitIndex >= 0 &&
         IsOwned(s.bookCafeManager->guestCatFirstVisitBool, static_cast<std::size_t>(m.firstVisitIndex));
     const bool twoBooks = m.catLikeBook.size() >= 2;
-    GameObject label = Obj(newCatMissionRewardBtnTxt, i);
-    GameObject condition = Obj(newCatMissionConditionTxt, i);
-    GameObject nameTxt = Obj(newCatMissionNameTxt, i);
-    GameObject button = Obj(newCatMissionRewardBtn, i);
-    GameObject badge = Obj(newCatMissionExImg, i);
-    GameObject set = Obj(newCatMissionSet, i);
+    GameObject label = platform::At(newCatMissionRewardBtnTxt, i);
+    GameObject condition = platform::At(newCatMissionConditionTxt, i);
+    GameObject nameTxt = platform::At(newCatMissionNameTxt, i);
+    GameObject button = platform::At(newCatMissionRewardBtn, i);
+    GameObject badge = platform::At(newCatMissionExImg, i);
+    GameObject set = platform::At(newCatMissionSet, i);
     const int branch = owned && !claimed && visited ? 1 : owned && claimed && visited ? 2 : !claimed && !visited ? 3 : 0;
     // The labels are written again only when what they are written from has changed.
     bool write = false;
@@ -686,7 +680,7 @@ void MissionManager::NewCatMissionPass() {
         nameTxt.SetText(*name);
       }
       button.SetInteractable(true);
-      Obj(newCatMissionBwImg, i).SetActive(false);
+      platform::At(newCatMissionBwImg, i).SetActive(false);
       badge.SetActive(true);
       newCatMissionTabExImg.SetActive(true);
       missionExclamationMark.SetActive(true);
@@ -700,7 +694,7 @@ void MissionManager::NewCatMissionPass() {
         nameTxt.SetText(*name);
       }
       button.SetInteractable(false);
-      Obj(newCatMissionBwImg, i).SetActive(false);
+      platform::At(newCatMissionBwImg, i).SetActive(false);
       badge.SetActive(false);
       set.SetAsLastSibling();
     } else if (branch == 3) {
@@ -727,14 +721,14 @@ void MissionManager::NewCatMissionReward(int index) {
       m.firstVisitIndex >= 0 && IsOwned(scene().bookCafeManager->guestCatFirstVisitBool,
                                                       static_cast<std::size_t>(m.firstVisitIndex));
   if (claimed || !visited || !NewCatOwned(m)) return;  // one fish can per cat, once it has come
-  Obj(newCatMissionRewardBtn, i).SetInteractable(false);
-  Obj(newCatMissionSet, i).SetSiblingIndex(index);
+  platform::At(newCatMissionRewardBtn, i).SetInteractable(false);
+  platform::At(newCatMissionSet, i).SetSiblingIndex(index);
   services().sound->PostEvent("Reward");
   GameManager& gm = *scene().gameManager;
   gm.EarnCashMoney(1);
   if (newCatMissionRewardBool.size() <= i) newCatMissionRewardBool.resize(i + 1, false);
   newCatMissionRewardBool[i] = true;
-  Obj(newCatMissionExImg, i).SetActive(false);
+  platform::At(newCatMissionExImg, i).SetActive(false);
   missionExclamationMark.SetActive(false);
   newCatMissionTabExImg.SetActive(false);
 }

@@ -12,6 +12,7 @@
 #include "missions/MissionManager.h"
 #include "missions/QuestTable.h"
 #include "missions/QuizManager.h"
+#include "missions/quest_steps.h"
 #include "missions/quest_tables.h"
 #include "platform/files.h"
 #include "platform/format.h"
@@ -196,7 +197,7 @@ platform::Routine QuestManager::TutorialAnimationEnd() {
 void QuestManager::TutorialStart() {
   tutorialAnimationSet.SetActive(false);
   SetCurrentQuest();
-  if (nextQuest.questID == 1000) {
+  if (nextQuest.questID == quest_steps::kOpening) {
     QuestInitialization();
     tutorialBlack.SetActive(true);
     SetInteractable(bottomBtns, false);
@@ -270,6 +271,7 @@ void QuestManager::TutorialSkip() {
   for (platform::GameObject& o : kitchenTutorialBlackWhite) o.SetActive(false);
   SetInteractable(placeMoveBtn, true);
   tutorialClearBool = true;
+  acceptedQuest.reset();  // the tutorial's claims are over
   s.quizManager->ShowStartButton();
   ShowQuestSetButton(1);
   questBtn.SetActive(true);
@@ -301,6 +303,7 @@ void QuestManager::TutorialComplete() {
   for (platform::GameObject& o : kitchenTutorialBlackWhite) o.SetActive(false);
   SetInteractable(placeMoveBtn, true);
   tutorialClearBool = true;
+  acceptedQuest.reset();  // the tutorial's claims are over
   scene().quizManager->ShowStartButton();
   tutorialSkipBtn.SetActive(false);
   NextQuestIndex();
@@ -497,6 +500,7 @@ void QuestManager::QuestTutorialInIt() {
 
 void QuestManager::QuestTutorialAceept() {
   questSet.SetActive(false);
+  acceptedQuest = nextQuest;
   switch (nextQuest.questID) {
     case 1002:
       TutorialMoneyBoxGet();
@@ -556,7 +560,7 @@ void QuestManager::QuestCompleteUIInit() {
 
 void QuestManager::QuestInIt() {
   Click();
-  if (nextQuest.questID == 1026 && scene().bookCafeManager->airConditioner[0].activeSelf()) {
+  if (nextQuest.questID == quest_steps::kBuyElectricFan && scene().bookCafeManager->airConditioner[0].activeSelf()) {
     QuestCompleteUIInit();
     return;
   }
@@ -576,7 +580,7 @@ void QuestManager::OpenQuestTarget(int questID) {
   if (!target) return;  // a dialogue step: only the dim layer
   ItemManager& items = *scene().itemManager;
   // The first room quests choose their tab before the window opens, the rest after.
-  const bool tabFirst = questID == 1024 || questID == 1025 || questID == 1026 || questID == 2004;
+  const bool tabFirst = questID == quest_steps::kBuySecondTable || questID == quest_steps::kBuyTableThirdSeat || questID == quest_steps::kBuyElectricFan || questID == quest_steps::kBuySink;
   if (tabFirst) items.TopTabChange(target->tab);
   items.CommonUpgradePopUpCall(target->place);
   if (!tabFirst) items.TopTabChange(target->tab);
@@ -590,8 +594,10 @@ void QuestManager::OpenQuestTarget(int questID) {
 
 void QuestManager::QuestComplete() {
   Click();
-  QuestCompleteOneStep(nextQuest);
+  QuestCompleteOneStep(ClaimedQuest());
 }
+
+const QuestVO& QuestManager::ClaimedQuest() const { return acceptedQuest ? *acceptedQuest : nextQuest; }
 
 void QuestManager::QuestCompleteOneStep(const QuestVO& quest) {
   scene().fadeBlack.SetActive(true);
@@ -611,7 +617,8 @@ void QuestManager::QuestReward() {
   shopPopUpPoint.SetActive(false);
   questSet.SetActive(false);
   s.fadeBlack.SetActive(false);
-  s.gameManager->EarnMoney(nextQuest.questReward);
+  s.gameManager->EarnMoney(ClaimedQuest().questReward);
+  acceptedQuest.reset();
 
   bool moved = false;
   if (QuestIndex() < kLastPosition) {
@@ -641,7 +648,7 @@ void QuestManager::QuestReward() {
   // never met a second time.
   if (moved && TargetOwned(nextQuest.questID)) {
     QuestCompleteUIInit();
-    if (nextQuest.questID == 1057) lastQuestBool = true;
+    if (nextQuest.questID == quest_steps::kLastQuest) lastQuestBool = true;
   }
 }
 

@@ -2,6 +2,7 @@
 // The main quest line, which carries the tutorial: the quest position, the current quest, the opening
 // story, the tutorial's steps with their pointer, highlight and button locks, and the quest window.
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,8 @@ class QuestManager : public Manager {
   void QuestInIt();
   void QuestMove();
   void QuestComplete();
+  // The quest a claim names and pays: the accepted tutorial quest while one waits, else the current one.
+  const QuestVO& ClaimedQuest() const;
   void QuestCompleteOneStep(const QuestVO& quest);
   void QuestReward();
   void QuestUiInit();
@@ -66,6 +69,9 @@ class QuestManager : public Manager {
 
   std::vector<QuestVO> questList;
   QuestVO nextQuest;  // questList[QuestIndex]; others compare its questID
+  // The tutorial quest whose window the player accepted, until its reward is taken: some steps move the
+  // line on before the goal is claimed, and the claim names and pays the quest the player took on.
+  std::optional<QuestVO> acceptedQuest;
 
   bool tutorialClearBool = false;  // the main tutorial is over; saved
   bool questCompleteBool = false;  // the current quest's goal is met; saved

@@ -9,6 +9,7 @@
 #include "items/ItemManager.h"
 #include "missions/QuestManager.h"
 #include "platform/localization.h"
+#include "platform/localized_text.h"
 #include "platform/render/viewport.h"
 #include "platform/ui_kit.h"
 
@@ -153,8 +154,9 @@ void BuildQuestWindow(World& w, GameObject layer, QuestManager& q, const std::st
   const std::array<const Five*, 3> captions = {&kGo, &kGet, &kAccept};
   const std::array<const char*, 3> names = {"QuestMoveBtn", "QuestRewardBtn", "QuestAcceptBtn"};
   for (size_t i = 0; i < q.questMoveReward.size(); ++i) {
-    q.questMoveReward[i] =
-        ButtonBox(w, names[i], q.questSet, {0, -350, 0}, {400, 120}, kGreenButton, Word(*captions[i], language));
+    q.questMoveReward[i] = platform::Localize(
+        ButtonBox(w, names[i], q.questSet, {0, -350, 0}, {400, 120}, kGreenButton, Word(*captions[i], language)),
+        *captions[i], language);
   }
   q.questMoveReward[0].GetButton()->AddListener([&q] { q.QuestMove(); });
   q.questMoveReward[1].GetButton()->AddListener([&q] { q.QuestReward(); });
@@ -165,16 +167,20 @@ void BuildQuestWindow(World& w, GameObject layer, QuestManager& q, const std::st
 }
 
 void BuildSkip(World& w, GameObject layer, QuestManager& q, const std::string& language) {
-  q.tutorialSkipBtn =
-      ButtonBox(w, "TutorialSkipBtn", layer, {450, 820, 0}, {200, 90}, kBrown, Word(kSkip, language));
+  q.tutorialSkipBtn = platform::Localize(
+      ButtonBox(w, "TutorialSkipBtn", layer, {450, 820, 0}, {200, 90}, kBrown, Word(kSkip, language)), kSkip, language);
   q.tutorialSkipBtn.GetButton()->AddListener([&q] { q.TutorialSkipUICall(); });
   q.tutorialSkipUISet = WindowFrame(w, "TutorialSkipUISet", layer, {0, 100, 0}, {820, 560});
-  Label(w, "TutorialSkipTxt", q.tutorialSkipUISet, {0, 80, 0}, {760, 260}, 40, kInk, Word(kSkipQuestion, language));
-  GameObject yes =
-      ButtonBox(w, "TutorialSkipYesBtn", q.tutorialSkipUISet, {-180, -170, 0}, {300, 110}, kGreenButton, Word(kYes, language));
+  platform::Localize(
+      Label(w, "TutorialSkipTxt", q.tutorialSkipUISet, {0, 80, 0}, {760, 260}, 40, kInk, Word(kSkipQuestion, language)),
+      kSkipQuestion, language);
+  GameObject yes = platform::Localize(ButtonBox(w, "TutorialSkipYesBtn", q.tutorialSkipUISet, {-180, -170, 0},
+                                                {300, 110}, kGreenButton, Word(kYes, language)),
+                                      kYes, language);
   yes.GetButton()->AddListener([&q] { q.TutorialSkip(); });
-  GameObject no =
-      ButtonBox(w, "TutorialSkipNoBtn", q.tutorialSkipUISet, {180, -170, 0}, {300, 110}, kBrown, Word(kNo, language));
+  GameObject no = platform::Localize(
+      ButtonBox(w, "TutorialSkipNoBtn", q.tutorialSkipUISet, {180, -170, 0}, {300, 110}, kBrown, Word(kNo, language)),
+      kNo, language);
   no.GetButton()->AddListener([&q] { q.TutorialSkipUICallExit(); });
   q.tutorialSkipUISet.SetActive(false);
 }

@@ -154,6 +154,7 @@ void Input::BeginFrame(World& world) {
     if (e.phase == TouchPhase::Began) {
       held_ = downThisFrame_ = true;
       pressStart_ = e.position;
+      t.startPosition = e.position;
       GameObject hit = HitTest(world, e.position);
       pressedButton_ = ButtonOf(hit);
       pressedScroll_ = ScrollViewOf(hit);

@@ -15,6 +15,9 @@ struct Touch {
   int fingerId = 0;
   Vec2 position;
   Vec2 deltaPosition;
+  // Where this touch went down: a press and its release can come in one frame, and then the poller never
+  // sees the Began phase.
+  Vec2 startPosition;
   TouchPhase phase = TouchPhase::Began;
 };
 

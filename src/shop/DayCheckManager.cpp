@@ -17,9 +17,9 @@ namespace game {
 
 namespace {
 
-const std::array<std::string, 5> kCheckText = {"출석 체크", "Attendance Check", "出席チェック", "点名",
+const std::array<std::string, 5> kCheckText = {"출석 체크", "Check in", "出席チェック", "点名",
                                                "點名"};
-const std::array<std::string, 5> kDoneText = {"출석 완료", "Attendance completed", "出席完了", "出席完毕",
+const std::array<std::string, 5> kDoneText = {"출석 완료", "Checked in", "出席完了", "出席完毕",
                                               "出席完畢"};
 
 // The board: ten check-in days, each paying money (picture 0) or fish cans (picture 1).

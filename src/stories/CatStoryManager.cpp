@@ -17,6 +17,7 @@
 #include "minigames/MoleGameManager.h"
 #include "missions/MissionManager.h"
 #include "platform/format.h"
+#include "platform/list_at.h"
 #include "platform/tween.h"
 #include "shop/AdManager.h"
 #include "stories/cat_story_scripts.h"
@@ -44,10 +45,6 @@ bool Owned(const std::vector<bool>& flags, int index) {
 template <class T>
 void FillWhenShort(std::vector<T>& list, std::size_t size, T value) {
   if (list.size() < size) list.resize(size, value);
-}
-
-void ShowAt(std::vector<platform::GameObject>& objects, int index, bool on) {
-  if (index >= 0 && static_cast<std::size_t>(index) < objects.size()) objects[index].SetActive(on);
 }
 
 }  // namespace
@@ -170,7 +167,7 @@ void CatStoryManager::QuestComplteExImgPass() {
   for (int q = 0; q < count && ValidQuest(q); ++q) {
     if (!catQuestAcceptBool[static_cast<std::size_t>(q)] || Completed(q)) continue;
     if (!QuestCountersReached(q)) continue;
-    ShowAt(questCatIconExImg, q, true);
+    platform::SetActiveAt(questCatIconExImg, q, true);
     questCatExImg.SetActive(true);
   }
 }
@@ -281,7 +278,7 @@ void CatStoryManager::CatQuestAccept(int catIndex) {
 }
 
 void CatStoryManager::CatQuestStop() {
-  ShowAt(questCatIconExImg, catStoryIndex, true);
+  platform::SetActiveAt(questCatIconExImg, catStoryIndex, true);
   catStoryFadeBlack.SetActive(false);
   catQuestBool = false;
   StartCoroutine("CatQuestStoryBtnMoveCorutine");
@@ -294,7 +291,7 @@ void CatStoryManager::CatStoryStart() {
   catStortStartSet.SetActive(false);
   catStoryAlarmFadeBlack.SetActive(false);
   StartCoroutine("CatQuestBackImgAmount");
-  ShowAt(questCatIconExImg, catStoryIndex, true);
+  platform::SetActiveAt(questCatIconExImg, catStoryIndex, true);
 }
 
 platform::Routine CatStoryManager::CatQuestStoryBtnMoveCorutine() {

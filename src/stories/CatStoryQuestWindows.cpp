@@ -9,8 +9,10 @@
 #include "comic_room/ComicBookManager.h"
 #include "frame/DataManager.h"
 #include "frame/GameManager.h"
+#include "items/ItemCatalogue.h"
 #include "items/ItemManager.h"
 #include "platform/format.h"
+#include "platform/list_at.h"
 #include "platform/localization.h"
 #include "platform/sound.h"
 #include "platform/tween.h"
@@ -30,24 +32,24 @@ const Five kFirstStoryNote = {"첫 고양이 이야기를 시작하면\n여기�
                               "最初の猫の物語が始まると、\nここにクエストが表示されます。",
                               "第一个猫咪故事开始后，\n任务会显示在这里。", "第一個貓咪故事開始後，\n任務會顯示在這裡。"};
 const Five kRewardOk = {"확인", "OK", "確認", "确定", "確定"};
-const Five kCompleteLabel = {"퀘스트 완료", "The quest is complete.", "クエスト完了", "任务完成", "任務完成"};
-const Five kOngoingLabel = {"진행중", "ongoing", "進行中", "进行中", "進行中"};
+const Five kCompleteLabel = {"퀘스트 완료", "Quest complete", "クエスト完了", "任务完成", "任務完成"};
+const Five kOngoingLabel = {"진행중", "In progress", "進行中", "进行中", "進行中"};
 const Five kMissingItems = {"!! 미보유 레시피 또는 만화책이 있습니다. !! ",
-                            "!! There are recipes or comic books that I don't have. !! ",
-                            "!! 未保有のレシピまたはコミックがあります. !! ", "!! 有未拥有的食谱或漫画. !! ",
+                            "!! Some recipes or comic books are not owned yet. !! ",
+                            "!! まだ持っていないレシピかマンガがあります。 !! ", "!! 有未拥有的食谱或漫画. !! ",
                             "!! 有未擁有的食譜或漫畫. !! "};
-const Five kLibrary = {"!! 만화 서재를 확장해 주세요. !! ", "!! Please expand the comic book library. !! ",
-                       "!! マンガ本図書館を拡張してください. !! ", "!! 请扩建漫画书图书馆. !! ",
+const Five kLibrary = {"!! 만화 서재를 확장해 주세요. !! ", "!! Please expand the comic book room. !! ",
+                       "!! 漫画部屋を広げてください。 !! ", "!! 请扩建漫画书图书馆. !! ",
                        "!! 請擴建漫畫書圖書館. !! "};
-const Five kLevelUp = {"\n손님 등급이 올랐습니다.", "\nYour level has gone up.", "\nお客様等級が上がりました.",
+const Five kLevelUp = {"\n손님 등급이 올랐습니다.", "\nThe guest's grade has gone up.", "\nお客さんの等級が上がりました。",
                        "\n顾客等级提高了.", "\n顧客等級提高了."};
-const Five kPartOneOpened = {"\n냥이 이야기 1부가 오픈되었습니다.", "\nThe first part of the cat story has been opened.",
+const Five kPartOneOpened = {"\n냥이 이야기 1부가 오픈되었습니다.", "\nPart 1 of the cat story is now open.",
                              "\n猫物語1部がオープンしました.", "\n猫咪故事1部公开了.", "\n貓咪故事1部公開了."};
 // Korean follows the name directly: it begins with the possessive particle.
 const Five kPartTwoFee = {"의 만화책 요금이 5% 인상되었습니다.", "\nComic book fees have increased by 5%.",
-                          "\nマンガ本の利用料が5%引き上げられた.", "\n漫画书使用费上调了5%.", "\n漫畫書使用費上調了5%."};
+                          "\nマンガの利用料が5%上がりました。", "\n漫画书使用费上调了5%.", "\n漫畫書使用費上調了5%."};
 const Five kPartThreeOpened = {"\n냥이 이야기 2부가 오픈되었습니다.",
-                               "\nThe second part of the cat story has been opened.", "\n猫物語2部がオープンしました.",
+                               "\nPart 2 of the cat story is now open.", "\n猫物語2部がオープンしました.",
                                "\n猫咪故事2部公开了.", "\n貓咪故事2部公開了."};
 
 // The quests whose detail warns of items not owned (recipes 5xxx, comic books 4xxx).
@@ -74,10 +76,6 @@ float ContentHeight(int shown, float current) {
   if (shown <= 15) return 705;
   if (shown <= 18) return 830;
   return current;
-}
-
-bool OwnedAt(const std::vector<bool>& flags, int index) {
-  return index >= 0 && static_cast<size_t>(index) < flags.size() && flags[static_cast<size_t>(index)];
 }
 
 const std::vector<std::string>* LabelsIn(const CatStoryVO& row, int language) {
@@ -208,7 +206,7 @@ void CatStoryManager::QuestDescPopupCall(int questID) {
       if (needs.quest != questID) continue;
       for (int id : needs.items) {
         if (id == 0) continue;
-        const bool owned = id >= 5001 ? OwnedAt(items.recipeBuyBool, id - 5001) : OwnedAt(items.bookBuyBool, id - 4001);
+        const bool owned = platform::FlagAt(IsRecipe(id) ? items.recipeBuyBool : items.bookBuyBool, FamilyIndex(id));
         if (!owned) catStoryWarningTxt.SetActive(true);
       }
     }

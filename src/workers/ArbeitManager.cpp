@@ -3,11 +3,14 @@
 #include "cafe/BookCafeManager.h"
 #include "cafe/KitchenManager.h"
 #include "platform/kv_store.h"
+#include "platform/list_at.h"
 #include "platform/path_agent.h"
 #include "stories/CatStoryManager.h"
 #include "workers/arbeit_tables.h"
 
 namespace game {
+
+using platform::At;
 
 namespace {
 
@@ -27,11 +30,6 @@ float RatteWashSpeed(const std::vector<bool>& tiers) {
   if (tiers.size() > 2 && tiers[2]) return 5.0f;
   if (tiers.size() > 1 && tiers[1]) return 6.0f;
   return 7.0f;
-}
-
-platform::GameObject At(const std::vector<platform::GameObject>& list, int index) {
-  if (index < 0 || static_cast<size_t>(index) >= list.size()) return {};
-  return list[static_cast<size_t>(index)];
 }
 
 }  // namespace

@@ -60,9 +60,7 @@ TEST(CafePicture, TheKitchenShowsItsMachinesCooking) {
     (*tiers)[0].SetActive(true);
   kitchen.sink[0].SetActive(true);
   for (int i = 0; i < 5; ++i) kitchen.SinkDishesFull();
-  const char* types[] = {"Coffee", "Ramen", "Oven", "PopCon", "Rice", "Drink", "Fried"};
-  for (int m = 0; m < 7; ++m)
-    kitchen.MakeCook(std::to_string(m % 6) + ",5001,10," + types[m] + ",");
+  for (int m = 0; m < 7; ++m) kitchen.MakeCook({m % 6, 5001, 10, m});
   h.scene->uIManager->MovePlace("Kitchen");
   h.scene->uIManager->kitchenSet.SetActive(true);
   h.scene->uIManager->bookCafeSet.SetActive(false);

@@ -9,19 +9,6 @@ namespace {
 using cafe_rules::CookingCuts;
 using cafe_rules::IncomeInputs;
 
-TEST(CookOrder, TextRoundTripsAndEndsInAComma) {
-  cafe_rules::CookOrder order{3, 5004, cafe_rules::CookingSeconds(2.5f, CookingCuts{10, 0, 0, 0}, false), "Ramen"};
-  EXPECT_EQ(cafe_rules::FormatCookOrder(order), "3,5004,2.25,Ramen,");
-  auto back = cafe_rules::ParseCookOrder("3,5004,2.25,Ramen,");
-  ASSERT_TRUE(back);
-  EXPECT_EQ(back->seat, 3);
-  EXPECT_EQ(back->recipeId, 5004);
-  EXPECT_FLOAT_EQ(back->seconds, 2.25f);
-  EXPECT_EQ(back->dishType, "Ramen");
-  EXPECT_FALSE(cafe_rules::ParseCookOrder("3,5004,"));
-  EXPECT_FALSE(cafe_rules::ParseCookOrder("x,5004,2,Ramen,"));
-}
-
 TEST(CookOrder, SecondsInGeneralForm) {
   const std::pair<float, const char*> cases[] = {{2.0f, "2"}, {2.25f, "2.25"}, {8.4f, "8.4"}, {0.0f, "0"},
                                                  {1.0f / 3.0f, "0.3333333"}, {246.0f, "246"}};

@@ -1,6 +1,8 @@
 // A guest's whole visit through the kitchen and the money boxes, the snack bar, the sink and the
 // serving-level marks, in the whole scene.
 #include <functional>
+#include <stdexcept>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -135,7 +137,7 @@ TEST_F(CafeVisitTest, AWholeVisitFromTheDoorToTheMoneyBox) {
 TEST_F(CafeVisitTest, TheKitchenCooksAnOrderForItsSeconds) {
   StartCafe(0);
   kitchen.ramenMachine[1].SetActive(true);  // the second ramen tier is in use
-  kitchen.MakeCook("3,5004,2.25,Ramen,");
+  kitchen.MakeCook({3, 5004, 2.25f, 1});
   EXPECT_TRUE(kitchen.makeRecipeBool[1]);
   EXPECT_TRUE(kitchen.makeRecipeTableBool[3]);
   EXPECT_TRUE(kitchen.ramenMachine[1].GetAnimator()->GetBool("isCook"));
@@ -150,10 +152,12 @@ TEST_F(CafeVisitTest, TheKitchenCooksAnOrderForItsSeconds) {
   EXPECT_FALSE(kitchen.makeRecipeItemSet[1].activeSelf());
   EXPECT_FLOAT_EQ(kitchen.makeRecipeItemImg[1].GetImage()->fillAmount, 0.0f);
   EXPECT_TRUE(kitchen.makeRecipeTableBool[3]);  // the seat's mark waits for the payment
-  // A broken order text cooks nothing.
-  kitchen.MakeCook("3,5004,");
-  kitchen.MakeCook("9,5004,1,Ramen,");
+  // An order for no seat or no machine cooks nothing; the routine started without an order is a fault.
+  kitchen.MakeCook({9, 5004, 1, 1});
+  kitchen.MakeCook({3, 5004, 1, 7});
+  kitchen.MakeCook({3, 5004, 1, -1});
   EXPECT_FALSE(kitchen.makeRecipeBool[1]);
+  EXPECT_THROW(kitchen.StartCoroutine("MakeCookCorutine", std::string("3,5004,2.25,Ramen,")), std::invalid_argument);
 }
 
 TEST_F(CafeVisitTest, ABusyMachineMakesTheSecondOrderWait) {

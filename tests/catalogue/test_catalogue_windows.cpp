@@ -77,6 +77,8 @@ TEST_F(CatalogueTest, LocksNameTheirConditionsAndOpenOneAfterAnother) {
   EXPECT_EQ(cats.LockCondition(0, 2, "English"), "① Visit 135 times.\n② Berry: Complete stage 2 of the cat story.");
   EXPECT_EQ(cats.LockCondition(38, 2, "Korean"), "① 방문70회.\n② 점순 3단계, 또또 3단계, 춘향 3단계고양이 이야기 완료");
   EXPECT_EQ(cats.LockCondition(0, 0, "Chinese"), "① 访问20次");
+  // The cat waited for is named as the catalogue names it.
+  EXPECT_EQ(cats.LockCondition(0, 2, "Japanese"), "① 訪問135回\n② ベリーの猫物語 2段階完了.");
   EXPECT_EQ(cats.LockCondition(17, 2, "Korean"), "- ????? -");
 
   Meet(0);
@@ -153,6 +155,13 @@ TEST(PictureDiaryTexts, ThirtyTwoKeysOfFiveTitlesEach) {
       EXPECT_FALSE(cats.PictureDiaryTitle2[s][static_cast<size_t>(l)].empty()) << s << " " << l;
       EXPECT_FALSE(cats.PictureDiaryDesc[s][static_cast<size_t>(l)].empty()) << s << " " << l;
       EXPECT_FALSE(cats.PictureDiaryDesc2[s][static_cast<size_t>(l)].empty()) << s << " " << l;
+      if (l > 0) {  // the other languages' titles hold no Hangul and more than a full stop
+        for (const std::string& title : {cats.PictureDiaryTitle[s][static_cast<size_t>(l)],
+                                         cats.PictureDiaryTitle2[s][static_cast<size_t>(l)]}) {
+          EXPECT_EQ(title.find_first_of("\xEA\xEB\xEC\xED"), std::string::npos) << s << " " << l << " " << title;
+          EXPECT_NE(title, ".") << s << " " << l;
+        }
+      }
     }
     // Each language has its own entry; traditional Chinese is not the simplified text again.
     for (int a = 0; a < 5; ++a) {
@@ -163,7 +172,7 @@ TEST(PictureDiaryTexts, ThirtyTwoKeysOfFiveTitlesEach) {
     }
   }
   EXPECT_EQ(cats.PictureDiaryTitle[16][0], "블루베리");
-  EXPECT_EQ(cats.PictureDiaryTitle[31][1], "Reflect on myself.");
+  EXPECT_EQ(cats.PictureDiaryTitle[31][1], "Three reflections a day");
   EXPECT_EQ(cats.PictureDiaryTitle[3][2], cats.PictureDiaryTitle[3][4]);
 }
 

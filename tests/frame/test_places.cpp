@@ -207,6 +207,24 @@ TEST_F(PlacesTest, SwipesAndArrowKeysFollowTheMoveMap) {
   }
 }
 
+TEST_F(PlacesTest, AQuickTapFarFromTheLastPressIsNoSwipe) {
+  // A mouse click can press and release within one frame; the swipe must be measured from that press, not
+  // from wherever the finger went down before.
+  ui.nowPlace = "BookCafe";
+  game.engine.input.InjectTouch(platform::TouchPhase::Began, {0, -450});
+  game.engine.input.InjectTouch(platform::TouchPhase::Ended, {0, -450});
+  game.Frames(1);
+  game.engine.input.InjectTouch(platform::TouchPhase::Began, {380, 500});
+  game.engine.input.InjectTouch(platform::TouchPhase::Ended, {380, 500});
+  game.Frames(1);
+  EXPECT_EQ(ui.nowPlace, "BookCafe");
+  // A real swipe whose press and release come in one frame still moves.
+  game.engine.input.InjectTouch(platform::TouchPhase::Began, {0, -450});
+  game.engine.input.InjectTouch(platform::TouchPhase::Ended, {0, 450});
+  game.Frames(1);
+  EXPECT_EQ(ui.nowPlace, "ComicBook");
+}
+
 TEST_F(PlacesTest, SwipesWaitWhileAStoryATutorialOrAWindowHoldsOff) {
   GameObject& wakeUp = swipes.arbeitCatWakeUpFadeBlack = game.engine.objects.Create("WakeUpBlack");
   GameObject& miniGame = swipes.miniGameBlack = game.engine.objects.Create("MiniGameBlack");

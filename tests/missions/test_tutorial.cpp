@@ -16,6 +16,7 @@
 #include "items/ItemManager.h"
 #include "missions/MissionManager.h"
 #include "missions/QuestManager.h"
+#include "platform/format.h"
 #include "platform/kv_store.h"
 #include "platform/localization.h"
 #include "platform/sound.h"
@@ -192,13 +193,21 @@ class TutorialTest : public ::testing::Test {
     q().QuestInitialization();
   }
 
-  // Takes a quest's reward through the complete button and the window; returns the money it paid.
-  int64_t TakeReward() {
+  // Takes a quest's reward through the complete button and the window; returns the money it paid. With a
+  // title, the window must name that quest (and show the amount it then pays).
+  int64_t TakeReward(const char* title = nullptr) {
     EXPECT_TRUE(q().questCompleteBtn.activeSelf());
     const int64_t before = gm().Money();
     EXPECT_TRUE(game.Tap(q().questCompleteBtn));
     EXPECT_TRUE(q().questMoveReward[1].activeSelf());
+    const std::string shownReward = q().questMoneyRewardTxt.text();
+    if (title) {
+      EXPECT_EQ(q().questPopUpTitleTxt.text(), title);
+    }
     EXPECT_TRUE(game.Tap(q().questMoveReward[1]));
+    if (title) {
+      EXPECT_EQ(shownReward, platform::FormatN0(gm().Money() - before));
+    }
     return gm().Money() - before;
   }
   void AcceptPopUp(const char* title, const char* reward) {
@@ -282,7 +291,7 @@ TEST_F(TutorialTest, ANewGamePlaysTheIntroAndEveryTutorialStepToACafeThatIsOpen)
   BuyCounter();
   EXPECT_FALSE(q().bottomBtns[0].interactable());
   ExpectHandOn(q().questCompleteBtn);
-  EXPECT_EQ(TakeReward(), 350);
+  EXPECT_EQ(TakeReward("- Buy a counter -"), 350);
   EXPECT_FALSE(q().questCompleteBtn.activeSelf());
 
   // Steps 6-8: the cushion and the table.
@@ -294,7 +303,7 @@ TEST_F(TutorialTest, ANewGamePlaysTheIntroAndEveryTutorialStepToACafeThatIsOpen)
   AcceptPopUp("- Buy a cushion -", "300");
   ExpectHandOnShopButton();
   BuyBookCafeItem(44);
-  EXPECT_EQ(TakeReward(), 300);
+  EXPECT_EQ(TakeReward("- Buy a cushion -"), 300);
   ExpectSpeaking(1005);
   TapLine();
   ExpectSpeaking(1006);
@@ -302,7 +311,7 @@ TEST_F(TutorialTest, ANewGamePlaysTheIntroAndEveryTutorialStepToACafeThatIsOpen)
   AcceptPopUp("- Buy a wooden table -", "100");
   ExpectHandOnShopButton();
   BuyBookCafeItem(4);
-  EXPECT_EQ(TakeReward(), 100);
+  EXPECT_EQ(TakeReward("- Buy a wooden table -"), 100);
 
   // Steps 9-10: out of money, and the first guest.
   ExpectSpeaking(1007);
@@ -374,7 +383,8 @@ TEST_F(TutorialTest, ANewGamePlaysTheIntroAndEveryTutorialStepToACafeThatIsOpen)
   ExpectHandOn(q().kitchenBottomBtns[0]);
   BuyFirstRecipe();
   EXPECT_EQ(Quest(), 1019);
-  EXPECT_EQ(TakeReward(), 150);
+  // The line has moved on to serving the coffee, but the claim closes the quest the player accepted.
+  EXPECT_EQ(TakeReward("- Buy a coffee machine -"), 150);
 
   // Steps 20-23: the dish, its payment, the last money box and the end of the tutorial.
   ExpectSpeaking(1020);
@@ -411,7 +421,7 @@ TEST_F(TutorialTest, ANewGamePlaysTheIntroAndEveryTutorialStepToACafeThatIsOpen)
   EXPECT_EQ(gm().Money() - beforeClear, 1500);  // nine coins worth 1,500
   EXPECT_FALSE(q().tutorialClearMoneyBox.activeSelf());
   EXPECT_EQ(store().GetInt("QuestIndex"), 27);
-  // Two coin flights, the rewards of 1002, 1004, 1006 and 1019, and the guest's two payments: no row
+  // Two coin flights, the rewards of 1002, 1004, 1006 and 1016, and the guest's two payments: no row
   // that a step moved past paid anything.
   EXPECT_EQ(gm().Money(), 1000 + 350 + 300 + 100 + 150 + 1500 + 10 + 20 - spent);
 }
@@ -658,8 +668,7 @@ TEST_F(QuestWindowTest, ARestartShowsAMetGoalsCompleteButtonAgainAndRefillsTheSi
   data.SaveDataToJson();
   q().questCompleteBool = false;
   q().questCompleteBtn.SetActive(false);
-  q().SetQuestIndex(3);
-  ASSERT_TRUE(data.LoadFromFile());
+  ASSERT_TRUE(data.LoadFromFile());  // the position is the store's, as new as the file
   EXPECT_EQ(Position(), 40);
   EXPECT_TRUE(q().questCompleteBool);
   q().TutorialStart();

@@ -58,14 +58,14 @@ TEST_F(Harness, CheckInBoardClearsAFinishedCycleOnlyOnAnOpenDay) {
   check.DayCheckUIInit();
   EXPECT_EQ(check.dayCheckCount, 10);
   EXPECT_FALSE(check.todayCheckBtn.interactable());
-  EXPECT_EQ(check.todayCheckBtnTxt.text(), "Attendance completed");
+  EXPECT_EQ(check.todayCheckBtnTxt.text(), "Checked in");
 
   check.DayCheck24Init();
   check.DayCheckUIInit();
   EXPECT_EQ(check.dayCheckCount, 0);
   EXPECT_EQ(check.dayCheckBool, std::vector<bool>(10, false));
   EXPECT_TRUE(check.todayCheckBtn.interactable());
-  EXPECT_EQ(check.todayCheckBtnTxt.text(), "Attendance Check");
+  EXPECT_EQ(check.todayCheckBtnTxt.text(), "Check in");
 }
 
 TEST_F(Harness, CashShopCloseScrollsBackAndHides) {

@@ -93,9 +93,9 @@ TEST_F(QuestWindowTest, TheDetailShowsEachGoalInItsColourAndItsNumbers) {
   stories.catQuestProgressTwoCnt[46] = 1'234;
   stories.QuestDescPopupCall(46);
   EXPECT_EQ(stories.catQuestCntTxt.text(),
-            "<color=#8C644B>Buy a 'Luxury dessert bar' (1 / 1)</color>\n"
-            "<color=#E6463C>Collecting fish (1234 / 200000)</color>");
-  EXPECT_EQ(stories.catQuestCompleteBtnTxt.text(), "ongoing");
+            "<color=#8C644B>Buy the 'Luxury dessert bar' (1 / 1)</color>\n"
+            "<color=#E6463C>Collect fish (1234 / 200000)</color>");
+  EXPECT_EQ(stories.catQuestCompleteBtnTxt.text(), "In progress");
   EXPECT_FALSE(h.Tap(stories.catQuestCompleteBtn));
 
   // Reached: the button takes the tap and the list button's badge lights.
@@ -103,7 +103,7 @@ TEST_F(QuestWindowTest, TheDetailShowsEachGoalInItsColourAndItsNumbers) {
   Reach(46);
   stories.QuestDescPopupCall(46);
   EXPECT_TRUE(stories.catQuestCompleteBtn.interactable());
-  EXPECT_EQ(stories.catQuestCompleteBtnTxt.text(), "The quest is complete.");
+  EXPECT_EQ(stories.catQuestCompleteBtnTxt.text(), "Quest complete");
   EXPECT_TRUE(stories.questCatExImg.activeSelf());
 }
 
@@ -146,8 +146,8 @@ TEST_F(QuestWindowTest, CompletionRaisesTheCatsGradeOnceAndAnnouncesThePart) {
   EXPECT_EQ(cats.catMedalGrade[23], 2);
   EXPECT_FALSE(stories.catQuestRewardCashImg.activeSelf());
   EXPECT_EQ(stories.questRewardCatStoryTxt.text(),
-            "Blueberry cat, 'Berry'\nThe second part of the cat story has been opened.");
-  EXPECT_EQ(stories.questRewardGradeTxt.text(), "Blueberry cat, 'Berry'\nYour level has gone up.");
+            "Blueberry cat, 'Berry'\nPart 2 of the cat story is now open.");
+  EXPECT_EQ(stories.questRewardGradeTxt.text(), "Blueberry cat, 'Berry'\nThe guest's grade has gone up.");
   EXPECT_EQ(stories.rewardMedalImg.GetImage()->sprite, "Story/Medal3");
 }
 

@@ -1,11 +1,15 @@
 #include "platform/render/canvas_renderer.h"
 
 #include <SDL_image.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/adverts.h"
@@ -90,9 +94,74 @@ bool EnsureRenderLibraries() {
   return ready;
 }
 
-CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, const RenderSettings& settings)
-    : renderer_(renderer), fontPath_(FindTextFont(settings)) {
+void BlendFillArgb(SDL_Surface* surface, const SDL_Rect& viewport, const SDL_Rect* clip, const SDL_FRect& box,
+                   SDL_Color color) {
+  // The box as the software renderer rounds it, moved by the viewport.
+  SDL_Rect rect{static_cast<int>(box.x) + viewport.x, static_cast<int>(box.y) + viewport.y,
+                std::max(static_cast<int>(box.w), 1), std::max(static_cast<int>(box.h), 1)};
+  // What it may paint: the viewport, within the clip when one is set, within the surface.
+  SDL_Rect bounds = viewport;
+  if (clip) {
+    const SDL_Rect moved{clip->x + viewport.x, clip->y + viewport.y, clip->w, clip->h};
+    if (!SDL_IntersectRect(&viewport, &moved, &bounds)) return;
+  }
+  const SDL_Rect whole{0, 0, surface->w, surface->h};
+  if (!SDL_IntersectRect(&bounds, &whole, &bounds) || !SDL_IntersectRect(&rect, &bounds, &rect)) return;
+  // dst = dst * (255 - a) / 255 + src * a / 255 in each channel, alpha included. In memory a pixel is
+  // its bytes B, G, R, A; x / 255 is (x + 1 + (x >> 8)) >> 8 for every product of two bytes, and the
+  // sum never passes 255.
+  const uint16_t a = color.a, inva = static_cast<uint16_t>(255 - a);
+  const uint8_t add[4] = {static_cast<uint8_t>(color.b * a / 255), static_cast<uint8_t>(color.g * a / 255),
+                          static_cast<uint8_t>(color.r * a / 255), static_cast<uint8_t>(a)};
+  auto blend = [&](uint8_t* byte, int channel) {
+    const uint16_t v = static_cast<uint16_t>(*byte * inva);
+    *byte = static_cast<uint8_t>(((v + 1 + (v >> 8)) >> 8) + add[channel]);
+  };
+  for (int y = rect.y; y < rect.y + rect.h; ++y) {
+    uint8_t* row = static_cast<uint8_t*>(surface->pixels) + y * surface->pitch + rect.x * 4;
+    const int bytes = rect.w * 4;
+    int x = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time.
+    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1), times = _mm_set1_epi16(static_cast<short>(inva));
+    uint32_t pattern = 0;
+    std::memcpy(&pattern, add, 4);
+    const __m128i plus = _mm_set1_epi32(static_cast<int>(pattern));
+    for (; x + 16 <= bytes; x += 16) {
+      const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+      __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(p, zero), times);
+      __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(p, zero), times);
+      lo = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, one), _mm_srli_epi16(lo, 8)), 8);
+      hi = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(hi, one), _mm_srli_epi16(hi, 8)), 8);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_add_epi8(_mm_packus_epi16(lo, hi), plus));
+    }
+#endif
+    for (; x < bytes; ++x) blend(row + x, x % 4);
+  }
+}
+
+CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, const RenderSettings& settings, SDL_Surface* surface)
+    : renderer_(renderer),
+      surface_(surface && surface->format->format == SDL_PIXELFORMAT_ARGB8888 ? surface : nullptr),
+      fontPath_(FindTextFont(settings)) {
   EnsureRenderLibraries();
+}
+
+void CanvasRenderer::SetViewport(const SDL_Rect* area) {
+  SDL_RenderSetViewport(renderer_, area);
+  if (area) {
+    viewportNow_ = *area;
+  } else {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    viewportNow_ = {0, 0, w, h};
+  }
+}
+
+void CanvasRenderer::SetClip(const SDL_Rect* clip) {
+  SDL_RenderSetClipRect(renderer_, clip);
+  clipping_ = clip != nullptr;
+  if (clip) clipNow_ = *clip;
 }
 
 CanvasRenderer::~CanvasRenderer() {
@@ -105,25 +174,31 @@ CanvasRenderer::~CanvasRenderer() {
 
 PixelRect CanvasRenderer::Draw(const World& world, int width, int height, const FrameExtras& extras) {
   ++frame_;
-  // Bars: the whole screen is cleared black before the camera draws into its viewport.
-  SDL_RenderSetViewport(renderer_, nullptr);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-
   PixelRect vp = ViewportPixels(extras.viewport.value_or(FitViewport(width, height)), width, height);
-  if (vp.w > 0 && vp.h > 0) {
-    SDL_Rect area{vp.x, vp.y, vp.w, vp.h};
-    SDL_RenderSetViewport(renderer_, &area);
+  const bool shown = vp.w > 0 && vp.h > 0;
+  cover_ = 0;
+  if (shown) {
     sx_ = static_cast<float>(vp.w) / kCanvasWidth;
     sy_ = static_cast<float>(vp.h) / kCanvasHeight;
-    FillRect({0, 0, static_cast<float>(vp.w), static_cast<float>(vp.h)}, kCanvasBackground);
-    clips_.clear();
     cover_ = FindCover(world, static_cast<float>(vp.w), static_cast<float>(vp.h));
+  }
+  // A room painting over the whole screen leaves nothing of the black or the canvas to show.
+  const bool covered = cover_ != 0 && vp.x == 0 && vp.y == 0 && vp.w == width && vp.h == height;
+  // Bars: the whole screen is cleared black before the camera draws into its viewport.
+  SetViewport(nullptr);
+  SetClip(nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  if (!covered) SDL_RenderClear(renderer_);
+
+  if (shown) {
+    SDL_Rect area{vp.x, vp.y, vp.w, vp.h};
+    SetViewport(&area);
+    if (!covered) FillRect({0, 0, static_cast<float>(vp.w), static_cast<float>(vp.h)}, kCanvasBackground);
+    clips_.clear();
     beforeCover_ = cover_ != 0;
     for (uint32_t root : world.Roots()) DrawTree(world, root, {}, {1, 1, 1}, 0);
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SetClip(nullptr);
   }
   DrawOverlays(extras, width, height);
   EvictUnusedText();
@@ -231,7 +306,7 @@ void CanvasRenderer::DrawTree(const World& world, uint32_t index, Vec3 parentPos
     SDL_Rect clip = mine;
     if (!clips_.empty() && !SDL_IntersectRect(&clips_.back(), &mine, &clip)) clip = {0, 0, 0, 0};
     clips_.push_back(clip);
-    if (clip.w > 0 && clip.h > 0) SDL_RenderSetClipRect(renderer_, &clip);
+    if (clip.w > 0 && clip.h > 0) SetClip(&clip);
   }
   // A scroll view scrolled fully out of its parent's clip shows nothing inside.
   bool hidden = clipping && (clips_.back().w <= 0 || clips_.back().h <= 0);
@@ -241,9 +316,9 @@ void CanvasRenderer::DrawTree(const World& world, uint32_t index, Vec3 parentPos
   if (clipping) {
     clips_.pop_back();
     if (clips_.empty())
-      SDL_RenderSetClipRect(renderer_, nullptr);
+      SetClip(nullptr);
     else
-      SDL_RenderSetClipRect(renderer_, &clips_.back());
+      SetClip(&clips_.back());
   }
 }
 
@@ -350,8 +425,8 @@ void CanvasRenderer::DrawText(const std::string& text, Color color, int pixelSiz
 
 void CanvasRenderer::DrawOverlays(const FrameExtras& extras, int width, int height) {
   if (!extras.adverts) return;
-  SDL_RenderSetViewport(renderer_, nullptr);
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  SetViewport(nullptr);
+  SetClip(nullptr);
   PixelRect vp = ViewportPixels(extras.viewport.value_or(FitViewport(width, height)), width, height);
   float unit = vp.h > 0 ? static_cast<float>(vp.h) / kCanvasHeight : 1.0f;
   if (auto banner = extras.adverts->Banner()) {
@@ -379,6 +454,12 @@ void CanvasRenderer::DrawOverlays(const FrameExtras& extras, int width, int heig
 
 void CanvasRenderer::FillRect(const SDL_FRect& r, Color c) {
   if (c.a <= 0 || r.w <= 0 || r.h <= 0) return;
+  if (surface_ && Byte(c.a) != 255) {
+    // A see-through box (a window's dim over the whole screen) painted straight into the picture.
+    SDL_RenderFlush(renderer_);
+    BlendFillArgb(surface_, viewportNow_, clipping_ ? &clipNow_ : nullptr, r, {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)});
+    return;
+  }
   // Opaque boxes need no blending (much faster on the software renderer).
   SDL_SetRenderDrawBlendMode(renderer_, Byte(c.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));

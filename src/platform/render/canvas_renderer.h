@@ -18,9 +18,17 @@ namespace platform {
 // Opens SDL_ttf and SDL_image once per process.
 bool EnsureRenderLibraries();
 
+// A see-through box painted straight into a 32-bit ARGB surface, pixel for pixel what SDL's software
+// renderer paints for SDL_RenderFillRectF in blend mode (same rounding of the box, same viewport and
+// clip, same arithmetic), several times faster. `clip` is in viewport coordinates, null for none.
+void BlendFillArgb(SDL_Surface* surface, const SDL_Rect& viewport, const SDL_Rect* clip, const SDL_FRect& box,
+                   SDL_Color color);
+
 class CanvasRenderer {
  public:
-  CanvasRenderer(SDL_Renderer* renderer, const RenderSettings& settings);
+  // `surface`: the software renderer's own ARGB target, when the renderer draws into one the caller
+  // holds (see-through boxes are then painted straight into it); null otherwise.
+  CanvasRenderer(SDL_Renderer* renderer, const RenderSettings& settings, SDL_Surface* surface = nullptr);
   ~CanvasRenderer();
   CanvasRenderer(const CanvasRenderer&) = delete;
   CanvasRenderer& operator=(const CanvasRenderer&) = delete;
@@ -58,6 +66,9 @@ class CanvasRenderer {
                 const SDL_FRect& rect, float angle, float scaleX, float scaleY);
   void DrawOverlays(const FrameExtras& extras, int width, int height);
   void FillRect(const SDL_FRect& r, Color c);
+  // The renderer's viewport and clip, kept as SDL keeps them (BlendFillArgb needs both).
+  void SetViewport(const SDL_Rect* area);
+  void SetClip(const SDL_Rect* clip);
   void OutlineRect(const SDL_FRect& r, Color c);
   // The picture of a sprite drawn into a rectangle of that pixel size: its file under assets/, else its
   // drawing from the sprite table; null when it has neither.
@@ -75,6 +86,10 @@ class CanvasRenderer {
   void EvictUnusedText();
 
   SDL_Renderer* renderer_;
+  SDL_Surface* surface_;
+  SDL_Rect viewportNow_{0, 0, 0, 0};
+  SDL_Rect clipNow_{0, 0, 0, 0};
+  bool clipping_ = false;
   std::string fontPath_;
   bool warnedNoFont_ = false;
   std::map<int, TTF_Font*> fonts_;

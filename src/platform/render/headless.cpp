@@ -49,7 +49,7 @@ HeadlessScreen::HeadlessScreen(int width, int height, RenderSettings settings)
   if (!impl_->surface) return;
   impl_->renderer = SDL_CreateSoftwareRenderer(impl_->surface);
   if (!impl_->renderer) return;
-  impl_->canvas = std::make_unique<CanvasRenderer>(impl_->renderer, settings);
+  impl_->canvas = std::make_unique<CanvasRenderer>(impl_->renderer, settings, impl_->surface);
 }
 
 HeadlessScreen::~HeadlessScreen() = default;
