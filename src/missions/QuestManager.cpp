@@ -12,6 +12,7 @@
 #include "missions/MissionManager.h"
 #include "missions/QuestTable.h"
 #include "missions/QuizManager.h"
+#include "missions/quest_steps.h"
 #include "missions/quest_tables.h"
 #include "platform/files.h"
 #include "platform/format.h"
@@ -196,7 +197,7 @@ platform::Routine QuestManager::TutorialAnimationEnd() {
 void QuestManager::TutorialStart() {
   tutorialAnimationSet.SetActive(false);
   SetCurrentQuest();
-  if (nextQuest.questID == 1000) {
+  if (nextQuest.questID == quest_steps::kOpening) {
     QuestInitialization();
     tutorialBlack.SetActive(true);
     SetInteractable(bottomBtns, false);
@@ -559,7 +560,7 @@ void QuestManager::QuestCompleteUIInit() {
 
 void QuestManager::QuestInIt() {
   Click();
-  if (nextQuest.questID == 1026 && scene().bookCafeManager->airConditioner[0].activeSelf()) {
+  if (nextQuest.questID == quest_steps::kBuyElectricFan && scene().bookCafeManager->airConditioner[0].activeSelf()) {
     QuestCompleteUIInit();
     return;
   }
@@ -579,7 +580,7 @@ void QuestManager::OpenQuestTarget(int questID) {
   if (!target) return;  // a dialogue step: only the dim layer
   ItemManager& items = *scene().itemManager;
   // The first room quests choose their tab before the window opens, the rest after.
-  const bool tabFirst = questID == 1024 || questID == 1025 || questID == 1026 || questID == 2004;
+  const bool tabFirst = questID == quest_steps::kBuySecondTable || questID == quest_steps::kBuyTableThirdSeat || questID == quest_steps::kBuyElectricFan || questID == quest_steps::kBuySink;
   if (tabFirst) items.TopTabChange(target->tab);
   items.CommonUpgradePopUpCall(target->place);
   if (!tabFirst) items.TopTabChange(target->tab);
@@ -647,7 +648,7 @@ void QuestManager::QuestReward() {
   // never met a second time.
   if (moved && TargetOwned(nextQuest.questID)) {
     QuestCompleteUIInit();
-    if (nextQuest.questID == 1057) lastQuestBool = true;
+    if (nextQuest.questID == quest_steps::kLastQuest) lastQuestBool = true;
   }
 }
 
