@@ -25,10 +25,8 @@ namespace {
 
 constexpr Color kSky{0.86f, 0.93f, 0.97f, 1};
 constexpr Color kBar{0.42f, 0.27f, 0.17f, 0.92f};
-constexpr Color kCloseRed{0.70f, 0.35f, 0.30f, 1};
 constexpr Color kOrange{0.90f, 0.55f, 0.30f, 1};
 constexpr Color kSlot{0.98f, 0.94f, 0.86f, 1};
-constexpr Color kReasonRed{0.75f, 0.20f, 0.15f, 1};
 
 // The eleven rounds along a winding path, three to a row.
 constexpr std::array<Vec3, l::kRounds> kRoundAt = {{{-330, 560, 0}, {0, 560, 0}, {330, 560, 0}, {330, 300, 0},
