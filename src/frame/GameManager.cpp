@@ -7,6 +7,7 @@
 #include "cafe/BookCafeManager.h"
 #include "frame/DataManager.h"
 #include "frame/TimeServer.h"
+#include "frame/UIManager.h"
 #include "frame/shell_tables.h"
 #include "missions/MissionManager.h"
 #include "platform/format.h"
@@ -342,7 +343,9 @@ void GameManager::CouPonInput() {
   warningTxt.SetActive(false);
   services().sound->PostEvent("MoneyGet");
   EarnMoney(kCouponReward);
+  // The window goes with its dim, which would otherwise stay over the cafe and take every tap.
   noticeSet.SetActive(false);
+  if (UIManager* ui = scene().uIManager) ui->noticeSetFadeBlack.SetActive(false);
 }
 
 }  // namespace game

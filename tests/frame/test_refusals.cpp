@@ -10,6 +10,7 @@
 #include "items/ItemManager.h"
 #include "items/shop_tables.h"
 #include "missions/QuestManager.h"
+#include "missions/TutorialPointer.h"
 #include "platform/input.h"
 #include "workers/ArbeitManager.h"
 
@@ -133,6 +134,10 @@ TEST(CouponRefusals, TheNoticeSaysWhyACouponIsRefused) {
     EXPECT_EQ(gm.Money(), money + GameManager::kCouponReward);
     EXPECT_FALSE(gm.noticeSet.activeInHierarchy());
     EXPECT_FALSE(gm.warningTxt.activeSelf()) << "a later notice starts without the old refusal";
+    EXPECT_FALSE(game.scene->uIManager->noticeSetFadeBlack.activeInHierarchy()) << "its dim goes with it";
+    const platform::GameObject shop = game.scene->questManager->bottomBtns[0];
+    EXPECT_NE(platform::Input::HitTest(game.engine.objects, RectOnCanvas(shop).Centre()).name(), "NoticeSetFadeBlack")
+        << "no dim left to take the next tap";
   }
   // Without the setting the game's own code holds.
   GameHarness game;
