@@ -287,6 +287,7 @@ int main(int argc, char** argv) {
 
   game::SessionSettings settings;
   if (!o.timeServer.empty()) settings.time.m_ServerUrl = o.timeServer;
+  if (o.timeServerPort != 0) settings.time.port = o.timeServerPort;
   settings.time.source = o.offline ? game::TimeSource::DeviceClock : game::TimeSource::Network;
   game::Session* running = nullptr;
   settings.screenSize = [&window]() -> std::pair<int, int> {

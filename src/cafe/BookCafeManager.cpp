@@ -22,6 +22,7 @@
 #include "minigames/MoleGameManager.h"
 #include "missions/MissionManager.h"
 #include "missions/QuestManager.h"
+#include "missions/quest_steps.h"
 #include "platform/engine.h"
 #include "platform/list_at.h"
 #include "platform/localization.h"
@@ -415,7 +416,7 @@ void BookCafeManager::GuestCatAskBookItemClick(int position) {
   MissionManager& missions = *scene().missionManager;
   missions.SetComicBookShowCnt(missions.ComicBookShowCnt() + 1);
   if (!missions.DayComicBookShowBool) ++missions.DayComicBookShowCnt;
-  if (CurrentQuest() == 1012) {
+  if (CurrentQuest() == quest_steps::kBuyComicBook) {
     scene().questManager->questPoint.SetActive(false);
     scene().questManager->tutorialBtn.SetActive(false);
     scene().questManager->NextQuestIndex();
@@ -469,7 +470,7 @@ void BookCafeManager::GuestCatAskCookItemClick(int position) {
 
   // The booster is spoken for at the tap: the order carries it even when it waits for its machine.
   cookInstant[seat] = cookBoosterCnt >= 1;
-  if (CurrentQuest() == 1020) {
+  if (CurrentQuest() == quest_steps::kServeMixedCoffee) {
     scene().uIManager->MovePlace("Kitchen");
     scene().questManager->NextQuestIndex();
     scene().questManager->QuestInitialization();
@@ -483,7 +484,7 @@ void BookCafeManager::GuestCatAskCookItemClick(int position) {
     }
     StartCoroutine("MakeCookCorutine", position);
   }
-  if (CurrentQuest() == 1015) {
+  if (CurrentQuest() == quest_steps::kCountersExplained) {
     scene().questManager->questPoint.SetActive(false);
     scene().questManager->tutorialBtn.SetActive(false);
   }
@@ -506,7 +507,7 @@ void BookCafeManager::ShowSeatCookingIcon(int seat, const std::string& icon) {
 
 platform::Routine BookCafeManager::MakeCookCorutine(int position) {
   const size_t seat = static_cast<size_t>(position);
-  if (CurrentQuest() == 1023) {
+  if (CurrentQuest() == quest_steps::kTutorialComplete) {
     StartCoroutine(GuestCatExit(guestCatClone[seat]));
     co_await platform::Wait(0);
   }
@@ -538,13 +539,13 @@ platform::Routine BookCafeManager::MakeCookCorutine(int position) {
   kitchen.MakeCook(order);
   co_await platform::Wait(order.seconds);
 
-  if (CurrentQuest() == 1021) scene().uIManager->MovePlace("BookCafe");
+  if (CurrentQuest() == quest_steps::kHowCookingWorks) scene().uIManager->MovePlace("BookCafe");
   StartCoroutine("CookMakeEffectCorutine", position);
   SetFlag(guestCatClone[seat], "isStay", false);
   SetFlag(guestCatClone[seat], "isCook", true);
   co_await platform::Wait(1.0f);
 
-  if (CurrentQuest() == 1021) {
+  if (CurrentQuest() == quest_steps::kHowCookingWorks) {
     co_await platform::Wait(2.0f);
     SpeakTutorialCoffeeLine();
   }
@@ -690,7 +691,7 @@ platform::Routine BookCafeManager::GuestCatItemMoney(ServedAt at) {
     co_await platform::Wait(0.2f);
     const cafe_tables::MarkerPlace landing = cafe_tables::kCoinSlots[static_cast<size_t>(NextCoinSlot(position))];
     JumpCoin(coin, landing.x, landing.y, position);
-    if (CurrentQuest() == 1021) {
+    if (CurrentQuest() == quest_steps::kHowCookingWorks) {
       scene().questManager->NextQuestIndex();
       scene().questManager->QuestInitialization();
     }
@@ -707,8 +708,8 @@ platform::Routine BookCafeManager::GuestCatItemMoney(ServedAt at) {
       else tableSetBool[seat] = false;
     }
   }
-  if (CurrentQuest() == 1013) scene().questManager->QuestInitialization();
-  if (CurrentQuest() == 1015) {
+  if (CurrentQuest() == quest_steps::kCollectFish) scene().questManager->QuestInitialization();
+  if (CurrentQuest() == quest_steps::kCountersExplained) {
     scene().questManager->NextQuestIndex();
     scene().questManager->QuestInitialization();
     scene().questManager->tutorialBtn.SetActive(false);
@@ -726,8 +727,8 @@ platform::Routine BookCafeManager::MoneyBoxGetEvent(int boxPosition) {
   const size_t box = static_cast<size_t>(boxPosition);
   boxCollecting[box] = true;
   QuestManager& quests = *scene().questManager;
-  if (CurrentQuest() == 1013) quests.tutorialWhite.SetActive(false);
-  if (CurrentQuest() == 1022) {
+  if (CurrentQuest() == quest_steps::kCollectFish) quests.tutorialWhite.SetActive(false);
+  if (CurrentQuest() == quest_steps::kPickUpMoney) {
     quests.NextQuestIndex();
     quests.QuestProgress();
   }
@@ -755,7 +756,7 @@ platform::Routine BookCafeManager::MoneyBoxGetEvent(int boxPosition) {
   label.SetActive(false);
   boxMoney[box] = 0;
   boxCollecting[box] = false;
-  if (CurrentQuest() == 1013) {
+  if (CurrentQuest() == quest_steps::kCollectFish) {
     quests.NextQuestIndex();
     quests.QuestInitialization();
   }

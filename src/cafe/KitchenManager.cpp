@@ -11,6 +11,7 @@
 #include "items/ItemManager.h"
 #include "missions/MissionManager.h"
 #include "missions/QuestManager.h"
+#include "missions/quest_steps.h"
 #include "platform/engine.h"
 #include "platform/sound.h"
 #include "platform/tween.h"
@@ -171,7 +172,7 @@ void KitchenManager::SinkDishesClear(int position) {
   if (SliderCount(sinkDisheSlider[static_cast<size_t>(position)]) == 0) return;
   services().sound->PostEvent("Click");
   StartCoroutine("SinkClearCorutine", position);
-  if (scene().questManager->nextQuest.questID == 2007 && sinkDishesCnt == 0) {
+  if (scene().questManager->nextQuest.questID == quest_steps::kScrubPlate && sinkDishesCnt == 0) {
     scene().questManager->NextQuestIndex();
     scene().questManager->QuestInitialization();
   }

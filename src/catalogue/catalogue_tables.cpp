@@ -10,7 +10,7 @@ namespace {
 const PopUpLabels kPopUp = {
     {"좋아하는 책 : ", "Favourite book: ", "好きな本 : ", "爱读的书 : ", "愛讀的書 : "},
     {"좋아하는 음식 : ", "Favourite food: ", "好きな食べ物 : ", "喜欢的食物 : ", "喜歡的食物 : "},
-    {"방문 조건 : ", "Visits when: ", "訪問条件 : ", "访问条件 : ", "訪問條件 : "},
+    {"방문 조건 : ", "Visit condition: ", "訪問条件 : ", "访问条件 : ", "訪問條件 : "},
     {"고유 능력 : ", "Special ability: ", "固有能力 : ", "固有能力 : ", "固有能力 : "},
 };
 

@@ -39,6 +39,9 @@ int64_t DataManager::StoreGeneration() const { return services().store->Generati
 void DataManager::SaveDataToJson() {
   // Never written over a save that could not be read: the player's game is in it.
   if (saveFileUnreadable) return;
+  // The record holds the store's state up to here; a change made after it (in the same frame, as the
+  // quit's own) begins a newer state, which wins over this file at the next start.
+  services().store->Commit();
   SaveDataGenerate();
   if (!fileWriter_) fileWriter_ = MakeFileWriter();
   fileWriter_->Write(EncodeSaveFile(SaveDataToJsonText(saveData, saveBlocks)));

@@ -192,10 +192,8 @@ void GameManager::OnApplicationPause(bool pauseStatus) {
 
 void GameManager::OnResumeCatchUp(int32_t /*secondsAway*/) { AutoMoneyCheck(); }
 
-void GameManager::OnApplicationQuit() {
-  UpdateLastPlayDate();
-  scene().dataManager->SaveDataToJson();
-}
+// The quit's save follows every room's quit step (the scene makes it), so the file holds them too.
+void GameManager::OnApplicationQuit() { UpdateLastPlayDate(); }
 
 void GameManager::RelaunchApp() {
   // The new copy of the game starts from what this one saved.

@@ -6,6 +6,7 @@
 #include "frame/CloudSaveManager.h"
 #include "frame/UIManager.h"
 #include "frame/shell_tables.h"
+#include "frame/window_tables.h"
 #include "comic_room/ComicBookManager.h"
 #include "group_rooms/GroupRoomManager.h"
 #include "items/ItemManager.h"
@@ -234,6 +235,12 @@ void BuildShellScreens(World& w, GameObject canvas, SceneContext& scene) {
   ui.refusalTxt = Label(w, "RefusalTxt", ui.refusalSet, {0, 0, 0}, {860, 130}, 38, kWhite);
   ui.refusalSet.SetActive(false);
   w.onRefusedTap = [&ui](GameObject) { ui.SayWhyNotNow(); };
+  // The places' windows, every one built by now, stack in the order they open.
+  for (const window_tables::WindowRow& row : window_tables::Windows()) {
+    const GameObject window = row.window(scene);
+    ui.windows.Add(window, row.dim ? row.dim(scene) : GameObject(),
+                   row.close.empty() ? GameObject() : window_tables::Inside(window, row.close));
+  }
   ui.WriteShellTexts();
 }
 

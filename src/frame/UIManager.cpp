@@ -52,9 +52,12 @@ UIManager::UIManager(platform::Scheduler* scheduler) : Manager(scheduler) {
 }
 
 void UIManager::Awake() {
+  GetScheduler()->RegisterUpdate(this);
   width = services().screenSize ? services().screenSize().first : 1080;
   WideScreenLayout();
 }
+
+void UIManager::LateUpdate() { windows.Restack(); }
 
 void UIManager::WideScreenLayout() {
   // The wide screen's cafe: tables lower, cushions higher, the cats' target further right.
@@ -111,8 +114,10 @@ platform::Routine UIManager::RetryCorutine() {
 }
 
 void UIManager::BackKey() {
-  // Away from the cafe floor the key goes back as the place's back button does; on the floor, with a window
-  // open or with the quit question already up, it offers to save and quit.
+  // A window open over the place is closed first, as its close button closes it. Away from the cafe floor the
+  // key goes back as the place's back button does; on the floor, with another window open or with the quit
+  // question already up, it offers to save and quit.
+  if (!saveExitFadeBlack.activeSelf() && windows.CloseTop()) return;
   if (!saveExitFadeBlack.activeSelf() && scene().swipeControlsManager->GoBack()) return;
   SaveNExitUICall();
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/WindowStack.h"
 #include "frame/place_tables.h"
 #include "scene/Manager.h"
 #include "platform/object.h"
@@ -28,6 +29,8 @@ class UIManager : public Manager {
   explicit UIManager(platform::Scheduler* scheduler = nullptr);
 
   void Awake() override;
+  // The windows open over the places are restacked after the game's steps, before the frame is drawn.
+  void LateUpdate() override;
   // Moves the cafe's tables, cushions and cat target for a screen exactly 1440 pixels wide (at creation).
   void WideScreenLayout();
   void Start() override;
@@ -57,6 +60,8 @@ class UIManager : public Manager {
   // Save and quit.
   // The phone's back key (Escape on the desktop).
   void BackKey();
+  // The windows of the places (the shell's builder adds them): the one opened last on top.
+  WindowStack windows;
   void SaveNExitUICall();
   void SaveNExit();
   // Options: sound switches "sfxBtn" and "bgmBtn", the notification switch.

@@ -606,17 +606,27 @@ void GroupRoomManager::ReservationUIPass(bool rows) {
   const std::string& language = services().localization->CurrentLanguage();
   const int index = services().localization->CurrentIndex();
   reservationBoolCnt = 0;
+  int rowsSeen = 0, firstVisit = -1;
   for (int row = 0; row < kReservationRows && static_cast<size_t>(row) < reservationList.size(); ++row) {
     if (rows) ReservationRowRefresh(row, language, index);
-    if (reservationSetBool[static_cast<size_t>(row)]) reservationBoolCnt += 1;
-    if (reservationBoolCnt == 0) {
-      groupRoomMoveExImg.SetActive(false);
-      reservationBtnExImg.SetActive(false);
-    } else if (reservationTableBtn.activeSelf()) {
-      groupRoomMoveExImg.SetActive(true);
-      reservationBtnExImg.SetActive(true);
-    }
+    ++rowsSeen;
+    if (!reservationSetBool[static_cast<size_t>(row)]) continue;
+    reservationBoolCnt += 1;
+    if (firstVisit < 0) firstVisit = row;
   }
+  // The marks as a row-by-row pass leaves them: off while no row so far has a visit, then on while the
+  // table button shows.
+  if (rowsSeen == 0) return;
+  bool on = false;
+  if (firstVisit < 0 || (firstVisit > 0 && !reservationTableBtn.activeSelf())) {
+    on = false;
+  } else if (reservationTableBtn.activeSelf()) {
+    on = true;
+  } else {
+    return;  // the first row has a visit and the button is hidden: the marks stay as they are
+  }
+  groupRoomMoveExImg.SetActive(on);
+  reservationBtnExImg.SetActive(on);
 }
 
 void GroupRoomManager::ReservationRowRefresh(int row, const std::string& language, int index) {

@@ -14,6 +14,7 @@
 #include "items/popup_tables.h"
 #include "missions/MissionManager.h"
 #include "missions/QuestManager.h"
+#include "missions/quest_steps.h"
 #include "platform/localization.h"
 #include "platform/tween.h"
 #include "shop/AdManager.h"
@@ -137,7 +138,7 @@ void ItemManager::FadeBlickExit() {
   s.garretManager->garretOpenSet.SetActive(false);
   s.garretManager->GarretCatDictionaryUIExit();
   // Before quest 1017 the tutorial keeps its quest panel on screen.
-  if (s.questManager->nextQuest.questID >= 1017) s.questManager->questSet.SetActive(false);
+  if (s.questManager->nextQuest.questID >= quest_steps::kBuyMixedCoffee) s.questManager->questSet.SetActive(false);
   scene().fadeBlack.SetActive(false);
 }
 

@@ -8,6 +8,7 @@
 #include "items/ItemManager.h"
 #include "items/upgrade_tables.h"
 #include "missions/QuestManager.h"
+#include "missions/quest_steps.h"
 #include "platform/list_at.h"
 #include "platform/localization.h"
 #include "platform/sound.h"
@@ -134,7 +135,7 @@ void ItemManager::CommonUpgradeQuestLocks(int questID) {
     default:
       break;
   }
-  if (questID <= 1022) return;
+  if (questID <= quest_steps::kPickUpMoney) return;
   // Past the tutorial every lock comes off (the reservation tutorial keeps its tab locks).
   TopTabChange(0);
   for (std::vector<platform::GameObject>* list : {&bookCafeItemImg, &comicBookItemImg, &recipeItemImg, &kitchenItemImg})
@@ -185,7 +186,7 @@ void ItemManager::CommonUpgradePopUpCall(const std::string& Place) {
   }
   const int questID = scene().questManager->nextQuest.questID;
   // The tutorial's step before the first table: the shop button only clicks.
-  if (questID == 1005) return;
+  if (questID == quest_steps::kCushionBought) return;
   CommonUpgradeQuestLocks(questID);
   ComicBookManager& comicRoom = *scene().comicBookManager;
   CommonUpgradeComicBookRoomLocks(comicRoom.ComicBookQuestIndex());
@@ -193,7 +194,7 @@ void ItemManager::CommonUpgradePopUpCall(const std::string& Place) {
   if (Place == "Kitchen") {
     ShowInteriorPage("Kitchen");
   } else if (Place == "BookCafe") {
-    if (questID != 1016) ShowInteriorPage("BookCafe");
+    if (questID != quest_steps::kBuyCoffeeMachine) ShowInteriorPage("BookCafe");
   } else if (Place == "GroupRoom") {
     // A room not open yet falls back to the book cafe; one opened before a restart keeps its page.
     if (groupRoom.groupRoomBuyLevel <= 0 && !groupRoom.reservationTutorialBool && groupRoom.ReservationTalkIndex() == 0)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 #include "cafe/BookCafeManager.h"
 #include "comic_room/ComicBookManager.h"
@@ -221,7 +222,15 @@ void MissionManager::SetMissionLevel(int row, float level) {
 
 double MissionManager::MissionTarget(int row) const {
   if (row < 0 || static_cast<std::size_t>(row) >= missionList.size()) return 0;
-  return mission_formulas::MissionTarget(row, MissionLevel(row), missionList[row]._funcCnt);
+  const float level = MissionLevel(row);
+  const int funcCnt = missionList[row]._funcCnt;
+  if (targetMemo_.size() < missionList.size()) targetMemo_.resize(missionList.size());
+  TargetMemo& memo = targetMemo_[static_cast<std::size_t>(row)];
+  // The same level and count give the same target: bit for bit, so the memo compares bits.
+  if (!memo.known || std::memcmp(&memo.level, &level, sizeof level) != 0 || memo.funcCnt != funcCnt) {
+    memo = {true, level, funcCnt, mission_formulas::MissionTarget(row, level, funcCnt)};
+  }
+  return memo.target;
 }
 
 int MissionManager::MissionReward(int row) const {

@@ -286,6 +286,15 @@ class MissionManager : public Manager {
     bool operator==(const NewCatLabels&) const = default;
   };
   NewCatLabels NewCatLabelsOf(const GuestCatMissionVO& mission, int branch, int language) const;
+  // Each cumulative row's target as last worked out, by the level and count it was worked out from
+  // (the list pass asks for every row ten times a second; levels change only on a claim).
+  struct TargetMemo {
+    bool known = false;
+    float level = 0;
+    int funcCnt = 0;
+    double target = 0;
+  };
+  mutable std::vector<TargetMemo> targetMemo_;
   std::vector<NewCatLabels> newCatLabels_;
   // The "+1" or "+2" label of the all-complete buttons, by how many cash the reward pays.
   void AllCompleteCashLabel(int cash);

@@ -12,10 +12,12 @@
 #include "missions/MissionManager.h"
 #include "missions/QuestTable.h"
 #include "missions/QuizManager.h"
+#include "missions/quest_steps.h"
 #include "missions/quest_tables.h"
 #include "platform/files.h"
 #include "platform/format.h"
 #include "platform/kv_store.h"
+#include "platform/list_at.h"
 #include "platform/localization.h"
 #include "platform/sound.h"
 #include "platform/tween.h"
@@ -51,14 +53,6 @@ void SetInteractable(std::vector<platform::GameObject>& buttons, bool on) {
 void SetAt(std::vector<bool>& flags, size_t index) {
   if (flags.size() <= index) flags.resize(index + 1, false);
   flags[index] = true;
-}
-
-void HideAt(std::vector<platform::GameObject>& objects, size_t index) {
-  if (index < objects.size()) objects[index].SetActive(false);
-}
-
-bool OwnedAt(const std::vector<bool>& flags, int index) {
-  return index >= 0 && static_cast<size_t>(index) < flags.size() && flags[static_cast<size_t>(index)];
 }
 
 }  // namespace
@@ -196,7 +190,7 @@ platform::Routine QuestManager::TutorialAnimationEnd() {
 void QuestManager::TutorialStart() {
   tutorialAnimationSet.SetActive(false);
   SetCurrentQuest();
-  if (nextQuest.questID == 1000) {
+  if (nextQuest.questID == quest_steps::kOpening) {
     QuestInitialization();
     tutorialBlack.SetActive(true);
     SetInteractable(bottomBtns, false);
@@ -242,23 +236,23 @@ void QuestManager::TutorialSkip() {
   // The starter items, each shown, owned and without its price tag.
   s.bookCafeManager->CounterBuyUpgrade(2001);
   SetAt(items.bookCafeItemBuyBool, 0);
-  HideAt(items.bookCafePriceImg, 0);
+  platform::SetActiveAt(items.bookCafePriceImg, 0, false);
   s.bookCafeManager->NOneTableBuyUpgrade(2005);
   SetAt(items.bookCafeItemBuyBool, 4);
-  HideAt(items.bookCafePriceImg, 4);
+  platform::SetActiveAt(items.bookCafePriceImg, 4, false);
   s.bookCafeManager->SittingCushionBuyUpgrade(2045);
   SetAt(items.bookCafeItemBuyBool, 44);
-  HideAt(items.bookCafePriceImg, 44);
+  platform::SetActiveAt(items.bookCafePriceImg, 44, false);
   SetAt(items.bookBuyBool, 0);
   SetAt(items.comicBookItemBuyBool, 0);
-  HideAt(items.comicBookPriceImg, 0);
+  platform::SetActiveAt(items.comicBookPriceImg, 0, false);
   SetAt(items.recipeBuyBool, 0);
   SetAt(items.recipeItemBuyBool, 0);
-  HideAt(items.recipePriceImg, 0);
+  platform::SetActiveAt(items.recipePriceImg, 0, false);
   // The coffee machine's upgrade moves the line on to the sink quest while the tutorial is still open.
   s.kitchenManager->CoffeeMachineBuyUpgrade(1001);
   SetAt(items.kitchenItemBuyBool, 0);
-  HideAt(items.kitchenPriceImg, 0);
+  platform::SetActiveAt(items.kitchenPriceImg, 0, false);
   items.BuyConFirmImgInit();
 
   tutorialBtn.SetActive(false);
@@ -559,7 +553,7 @@ void QuestManager::QuestCompleteUIInit() {
 
 void QuestManager::QuestInIt() {
   Click();
-  if (nextQuest.questID == 1026 && scene().bookCafeManager->airConditioner[0].activeSelf()) {
+  if (nextQuest.questID == quest_steps::kBuyElectricFan && scene().bookCafeManager->airConditioner[0].activeSelf()) {
     QuestCompleteUIInit();
     return;
   }
@@ -579,7 +573,7 @@ void QuestManager::OpenQuestTarget(int questID) {
   if (!target) return;  // a dialogue step: only the dim layer
   ItemManager& items = *scene().itemManager;
   // The first room quests choose their tab before the window opens, the rest after.
-  const bool tabFirst = questID == 1024 || questID == 1025 || questID == 1026 || questID == 2004;
+  const bool tabFirst = questID == quest_steps::kBuySecondTable || questID == quest_steps::kBuyTableThirdSeat || questID == quest_steps::kBuyElectricFan || questID == quest_steps::kBuySink;
   if (tabFirst) items.TopTabChange(target->tab);
   items.CommonUpgradePopUpCall(target->place);
   if (!tabFirst) items.TopTabChange(target->tab);
@@ -647,7 +641,7 @@ void QuestManager::QuestReward() {
   // never met a second time.
   if (moved && TargetOwned(nextQuest.questID)) {
     QuestCompleteUIInit();
-    if (nextQuest.questID == 1057) lastQuestBool = true;
+    if (nextQuest.questID == quest_steps::kLastQuest) lastQuestBool = true;
   }
 }
 
@@ -673,10 +667,10 @@ bool QuestManager::TargetOwned(int questID) const {
     case OwnedTest::OwnedFlag: break;
   }
   switch (target->list) {
-    case TargetList::Kitchen: return OwnedAt(items.kitchenItemBuyBool, target->listIndex);
-    case TargetList::BookCafe: return OwnedAt(items.bookCafeItemBuyBool, target->listIndex);
-    case TargetList::ComicBook: return OwnedAt(items.bookBuyBool, target->listIndex);
-    case TargetList::Recipe: return OwnedAt(items.recipeBuyBool, target->listIndex);
+    case TargetList::Kitchen: return platform::FlagAt(items.kitchenItemBuyBool, target->listIndex);
+    case TargetList::BookCafe: return platform::FlagAt(items.bookCafeItemBuyBool, target->listIndex);
+    case TargetList::ComicBook: return platform::FlagAt(items.bookBuyBool, target->listIndex);
+    case TargetList::Recipe: return platform::FlagAt(items.recipeBuyBool, target->listIndex);
   }
   return false;
 }

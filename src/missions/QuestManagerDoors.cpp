@@ -1,11 +1,12 @@
 // The quest line's door: the tutorial's hand follows the player into the kitchen.
 #include "frame/place_tables.h"
 #include "missions/QuestManager.h"
+#include "missions/quest_steps.h"
 
 namespace game {
 
 void QuestManager::OnPlaceEnter(const std::string& place) {
-  if (place_tables::PlaceOf(place) == place_tables::Place::Kitchen && nextQuest.questID == 1016) QuestMenuPointMove();
+  if (place_tables::PlaceOf(place) == place_tables::Place::Kitchen && nextQuest.questID == quest_steps::kBuyCoffeeMachine) QuestMenuPointMove();
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "missions/quest_steps.h"
 #include "missions/quest_tables.h"
 #include "platform/authored_texts.h"
 #include "platform/localization.h"
@@ -76,7 +77,7 @@ std::map<int, std::string> IntroTexts(std::string_view languageName) {
   return pages;
 }
 
-bool PlayerSpeaks(int questID) { return questID == 1002 || questID == 1008 || questID == 1010; }
+bool PlayerSpeaks(int questID) { return questID == quest_steps::kBuyCounter || questID == quest_steps::kShortOfMoney1 || questID == quest_steps::kShortOfMoney3; }
 
 const std::string& SpokenLine(const QuestVO& quest, std::string_view languageName) {
   const std::string* line = QuestDesc(quest, languageName);

@@ -12,12 +12,12 @@ const Texts5 kMissionRewarding = {"진행중", "In progress", "進行中", "进�
 const Texts5 kDayMissionClaimedTitleEnd = {"완료", " complete", "完了", "完成", "完成"};
 const Texts5 kDayMissionClaimedButton = {"일일 미션 완료", "Daily mission done", "一日任務完了", "日任务完成",
                                          "日任務完成"};
-const Texts5 kAllCompleteWord = {"전체 완료 보상", "Cash reward", "完了補償", "完成补偿", "完成補償"};
-const Texts5 kAllCompleteCashOne = {"전체 완료 보상            +1", "Cash reward             +1",
-                                    "完了補償                  +1", "完成补偿                  +1",
+const Texts5 kAllCompleteWord = {"전체 완료 보상", "All cleared", "全達成報酬", "完成补偿", "完成補償"};
+const Texts5 kAllCompleteCashOne = {"전체 완료 보상            +1", "All cleared             +1",
+                                    "全達成報酬                +1", "完成补偿                  +1",
                                     "完成補償                  +1"};
-const Texts5 kAllCompleteMoneyPlusOne = {"  전체 완료 보상             +1", "Cash reward             +1",
-                                         "  完了補償                   +1", "  完成补偿                   +1",
+const Texts5 kAllCompleteMoneyPlusOne = {"  전체 완료 보상             +1", "All cleared             +1",
+                                         "  全達成報酬                 +1", "  完成补偿                   +1",
                                          "  完成補償                   +1"};
 const Texts5 kAllCompleteTaken = {"보상 받기 완료", "Reward taken", "受け取り済み", "奖励已领取", "獎勵已領取"};
 const char* const kAllCompleteMoneyLine = "   +10,000";

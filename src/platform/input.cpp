@@ -15,6 +15,7 @@ bool Contains(GameObject o, Vec2 p) {
   Vec3 s = o.lossyScale();
   Vec2 size = o.sizeDelta();
   float hw = std::fabs(size.x * s.x) / 2, hh = std::fabs(size.y * s.y) / 2;
+  if (hw <= 0 || hh <= 0) return false;  // shrunk away (a window scaled to nothing) or never sized: not there
   return p.x >= c.x - hw && p.x <= c.x + hw && p.y >= c.y - hh && p.y <= c.y + hh;
 }
 

@@ -9,7 +9,7 @@
 namespace game {
 
 const char* AppUsage() {
-  return "usage: catcafe [--data-dir DIR] [--language NAME] [--time-server HOST] [--version-url URL]\n"
+  return "usage: catcafe [--data-dir DIR] [--language NAME] [--time-server HOST[:PORT]] [--version-url URL]\n"
          "               [--offline] [--headless] [--run-for SECONDS] [--screenshot FILE] [--seed N]\n"
          "  NAME: Korean, English, Japanese, Chinese, \"Chinese(Taiwan)\" or \"Chinese (Hong Kong)\"\n";
 }
@@ -46,6 +46,19 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
       }
     } else if (flag == "--time-server") {
       if (!value(o.timeServer)) return out;
+      // HOST:PORT when the word has one colon (an address with more is an IPv6 host on the SNTP port).
+      const size_t colon = o.timeServer.find(':');
+      if (colon != std::string::npos && o.timeServer.find(':', colon + 1) == std::string::npos) {
+        const std::string portText = o.timeServer.substr(colon + 1);
+        uint16_t port = 0;
+        auto [end, ec] = std::from_chars(portText.data(), portText.data() + portText.size(), port);
+        if (colon == 0 || ec != std::errc() || end != portText.data() + portText.size() || port == 0) {
+          out.error = "--time-server takes HOST or HOST:PORT, not '" + o.timeServer + "'";
+          return out;
+        }
+        o.timeServer.resize(colon);
+        o.timeServerPort = port;
+      }
     } else if (flag == "--version-url") {
       if (!value(o.versionUrl)) return out;
     } else if (flag == "--screenshot") {

@@ -11,6 +11,7 @@ struct AppOptions {
   std::string dataDir;     // empty: the user's data folder
   std::string language;    // empty: the saved or default language
   std::string timeServer;  // empty: the default time server
+  uint16_t timeServerPort = 0;  // 0: the SNTP port
   std::string versionUrl;  // empty: the version text shipped with the game
   bool offline = false;
   bool headless = false;

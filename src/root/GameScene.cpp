@@ -225,7 +225,8 @@ void GameScene::Quit() {
   quit_ = true;
   lifecycleLog_.push_back("Quit");
   for (const Entry& e : Managers()) e.manager->OnApplicationQuit();
-  // The quit's save is on disk before the run goes on to its end.
+  // Saved after every quit step (the stamp, the rooms' exit dates), and on disk before the run ends.
+  dataManager->SaveDataToJson();
   dataManager->WaitUntilKept();
 }
 

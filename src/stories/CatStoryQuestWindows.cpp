@@ -9,8 +9,10 @@
 #include "comic_room/ComicBookManager.h"
 #include "frame/DataManager.h"
 #include "frame/GameManager.h"
+#include "items/ItemCatalogue.h"
 #include "items/ItemManager.h"
 #include "platform/format.h"
+#include "platform/list_at.h"
 #include "platform/localization.h"
 #include "platform/sound.h"
 #include "platform/tween.h"
@@ -74,10 +76,6 @@ float ContentHeight(int shown, float current) {
   if (shown <= 15) return 705;
   if (shown <= 18) return 830;
   return current;
-}
-
-bool OwnedAt(const std::vector<bool>& flags, int index) {
-  return index >= 0 && static_cast<size_t>(index) < flags.size() && flags[static_cast<size_t>(index)];
 }
 
 const std::vector<std::string>* LabelsIn(const CatStoryVO& row, int language) {
@@ -208,7 +206,7 @@ void CatStoryManager::QuestDescPopupCall(int questID) {
       if (needs.quest != questID) continue;
       for (int id : needs.items) {
         if (id == 0) continue;
-        const bool owned = id >= 5001 ? OwnedAt(items.recipeBuyBool, id - 5001) : OwnedAt(items.bookBuyBool, id - 4001);
+        const bool owned = platform::FlagAt(IsRecipe(id) ? items.recipeBuyBool : items.bookBuyBool, FamilyIndex(id));
         if (!owned) catStoryWarningTxt.SetActive(true);
       }
     }

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -26,6 +27,7 @@
 #include "frame/DataManager.h"
 #include "frame/GameManager.h"
 #include "harness/GameHarness.h"
+#include "harness/LoopbackTimeServer.h"
 #include "items/ItemManager.h"
 #include "missions/QuestManager.h"
 
@@ -284,11 +286,13 @@ TEST_F(CatcafeTest, ProgressNeverGoesBackAcrossKillsHangUpsAndBadFiles) {
     money = std::max(money, nowMoney);
     tips = std::max(tips, nowTips);
   };
-  // Until the run has written its own last-play stamp: past its start, into play.
+  // Until the run has stamped its play: past its start, into play. The device clock's stamp moves at
+  // every stamp; the last-play stamp may not (a fast headless run leaves it ahead of the clock).
   auto waitForPlay = [&] {
-    const std::optional<std::string> before = Stored("Time");
+    const std::optional<std::string> before = Stored("DeviceTime");
     const auto deadline = std::chrono::steady_clock::now() + 30s;
-    while (Stored("Time") == before && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(5ms);
+    while (Stored("DeviceTime") == before && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(5ms);
   };
   uint32_t seed = 17;
   for (int round = 0; round < 50; ++round) {
@@ -314,7 +318,7 @@ TEST_F(CatcafeTest, ProgressNeverGoesBackAcrossKillsHangUpsAndBadFiles) {
   EXPECT_GT(grew, 0) << "the runs earned nothing before their kills";
 
   // A closed terminal quits as a quit does: the save file holds what the store holds.
-  const pid_t hungUp = Start(Headless("3600"));
+  const pid_t hungUp = Start(Headless("1e9"));  // never ends by itself before the signal
   waitForPlay();
   kill(hungUp, SIGHUP);
   const Ended e = Wait(hungUp);
@@ -429,6 +433,60 @@ TEST_F(CatcafeTest, ADamagedStoreIsKeptAsideAndMadeAgainFromTheSave) {
   EXPECT_EQ(e.status, 0) << Output();
   EXPECT_EQ(ReadBytes(StorePath() + ".damaged"), garbage);
   EXPECT_GE(StoredNumber("Money"), 123'456) << Output();
+}
+
+// A time server answering a wrong time pays nothing by itself: a run told 2100 (then one told the correct
+// time) gains at most what the device clock's time away pays, and a run told 1970 (then the correct time)
+// never has the span since 1970 paid.
+TEST_F(CatcafeTest, AWrongNetworkClockNeverPaysTheTipJarOnItsOwn) {
+  MakePlayedFolder();  // 600 a minute, the cap a million
+  ASSERT_EQ(Run(Headless("1")).status, 0) << Output();  // both stamps from the device clock
+  game::LoopbackTimeServer server;
+  ASSERT_NE(server.port(), 0);
+  constexpr int64_t kUnixToNtp = 2'208'988'800;
+  std::mutex m;
+  std::optional<uint32_t> fixedAnswer;  // unset: the correct time
+  server.AnswerWith([&] {
+    std::lock_guard lock(m);
+    const int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
+                            std::chrono::system_clock::now().time_since_epoch()).count();
+    return game::ServerAnswer(fixedAnswer.value_or(static_cast<uint32_t>(now + kUnixToNtp)));
+  });
+  const std::vector<std::string> online = {"--headless", "--time-server", "127.0.0.1:" + std::to_string(server.port()),
+                                           "--run-for", "30", "--data-dir", dataDir_, "--language", "English"};
+  struct Step {
+    const char* told;
+    std::optional<uint32_t> answer;  // in NTP seconds; 2100 is in the era after 2036
+  };
+  const Step steps[] = {
+      {"2100", 2'016'466'304u},  // 2100-01-01
+      {"the correct time", std::nullopt},
+      {"1970", static_cast<uint32_t>(kUnixToNtp + 86'400)},  // 1970-01-02
+      {"the correct time", std::nullopt},
+  };
+  auto previousStart = std::chrono::steady_clock::now();
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.told);
+    {
+      std::lock_guard lock(m);
+      fixedAnswer = step.answer;
+    }
+    const size_t asked = server.Requests().size();
+    const int64_t before = StoredNumber("AutoMoney");
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(Run(online).status, 0) << Output();
+    const auto end = std::chrono::steady_clock::now();
+    EXPECT_GT(server.Requests().size(), asked) << "the run did not ask the time server";
+    if (step.answer) {
+      EXPECT_NE(Output().find("the time server's answer is"), std::string::npos) << Output();
+    }
+    // The device clock's time away is at most the span since the previous run began: 10 coins a second.
+    const double span = std::chrono::duration<double>(end - previousStart).count() + 2.0;
+    const int64_t gained = StoredNumber("AutoMoney") - before;
+    EXPECT_GE(gained, 0);
+    EXPECT_LE(gained, static_cast<int64_t>(10.0 * span)) << "over " << span << " s";
+    previousStart = start;
+  }
 }
 
 }  // namespace

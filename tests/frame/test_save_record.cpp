@@ -223,12 +223,14 @@ TEST_F(SaveFileTest, SaveWritesBase64OfTheJsonAndARestoreBringsItBack) {
   ASSERT_TRUE(json);
   EXPECT_EQ(Json::parse(*json)["Money"].get<int64_t>(), std::numeric_limits<int64_t>::max());
 
-  gm.SetMoney(5);
-  rig.scene->uIManager->appraisalTime = 0;
-  ASSERT_TRUE(data.LoadFromFile());
-  EXPECT_EQ(gm.Money(), std::numeric_limits<int64_t>::max());
-  EXPECT_EQ(rig.owned.store->GetString("Money"), "9223372036854775807");
-  EXPECT_FLOAT_EQ(rig.scene->uIManager->appraisalTime, 12.5f);
+  // A start on a new store (a change after the save would be newer than the file, and kept).
+  TestSessionOptions sameFolder;
+  sameFolder.dataDir = rig.owned.dataFolder->Root();
+  SceneRig fresh(sameFolder);
+  ASSERT_TRUE(fresh.scene->dataManager->LoadFromFile());
+  EXPECT_EQ(fresh.scene->gameManager->Money(), std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(fresh.owned.store->GetString("Money"), "9223372036854775807");
+  EXPECT_FLOAT_EQ(fresh.scene->uIManager->appraisalTime, 12.5f);
 }
 
 TEST_F(SaveFileTest, PlainJsonRestoresLikeItsBase64Form) {
@@ -361,6 +363,31 @@ TEST_F(SaveFileTest, AnUnreadableFileIsNeverSavedOverTheGoodOne) {
   EXPECT_FALSE(fresh.scene->dataManager->LoadFromFile());
   EXPECT_TRUE(fresh.scene->dataManager->saveFileUnreadable);
   EXPECT_EQ(fresh.scene->gameManager->Money(), 33);
+}
+
+// On the store the game uses: a change made after a save in the same frame (the quit's own, after its
+// save) is newer than the file, and the next start keeps it.
+TEST(SaveAndStore, AChangeMadeAfterTheSaveOutlivesTheRestart) {
+  char pattern[] = "/tmp/catcafe-save-store-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::string folder = pattern;
+  TestSessionOptions options;
+  options.dataDir = folder;
+  options.store = [folder] { return platform::SqliteKeyValueStore::Open(folder + "/prefs.sqlite"); };
+  {
+    SceneRig rig(options);
+    rig.scene->gameManager->SetMoney(100);
+    rig.scene->dataManager->SaveDataToJson();
+    rig.scene->gameManager->SetMoney(250);
+    rig.scene->dataManager->WaitUntilKept();
+  }
+  {
+    SceneRig rig(options);
+    ASSERT_TRUE(rig.scene->dataManager->LoadFromFile());
+    EXPECT_EQ(rig.scene->gameManager->Money(), 250);
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
 }
 
 }  // namespace

@@ -24,6 +24,13 @@ TEST(AppOptions, FlagsSetTheirOptions) {
   for (const char* language : {"Korean", "English", "Japanese", "Chinese", "Chinese(Taiwan)"})
     EXPECT_EQ(ParseAppOptions({"--language", language}).error, "") << language;
   EXPECT_EQ(ParseAppOptions({"--headless", "--run-for", "1e15"}).error, "");
+  // The time server: a host on the SNTP port, or a host and its port.
+  EXPECT_EQ(ParseAppOptions({"--time-server", "time.example"}).options.timeServer, "time.example");
+  EXPECT_EQ(ParseAppOptions({"--time-server", "time.example"}).options.timeServerPort, 0);
+  const ParsedOptions withPort = ParseAppOptions({"--time-server", "127.0.0.1:12300"});
+  EXPECT_EQ(withPort.options.timeServer, "127.0.0.1");
+  EXPECT_EQ(withPort.options.timeServerPort, 12300);
+  EXPECT_EQ(ParseAppOptions({"--time-server", "::1"}).options.timeServer, "::1");
   // Headless with no run time runs no frame, then quits.
   EXPECT_DOUBLE_EQ(ParseAppOptions({"--headless"}).options.runFor, 0);
 }
@@ -40,6 +47,8 @@ TEST(AppOptions, ValuesThatWouldRunWronglyAreUsageErrors) {
       // An empty folder would be the player's own; a flag is never a folder.
       {"--data-dir", ""},       {"--data-dir", "--run-for", "0"}, {"--data-dir"},
       {"--screenshot", "--headless"}, {"--time-server", ""},
+      {"--time-server", "host:"}, {"--time-server", ":123"}, {"--time-server", "host:0"},
+      {"--time-server", "host:65536"}, {"--time-server", "host:12x"},
   };
   for (const auto& args : bad) {
     const ParsedOptions p = ParseAppOptions(args);

@@ -93,8 +93,8 @@ TEST_F(QuestWindowTest, TheDetailShowsEachGoalInItsColourAndItsNumbers) {
   stories.catQuestProgressTwoCnt[46] = 1'234;
   stories.QuestDescPopupCall(46);
   EXPECT_EQ(stories.catQuestCntTxt.text(),
-            "<color=#8C644B>Buy a 'Luxury dessert bar' (1 / 1)</color>\n"
-            "<color=#E6463C>Collecting fish (1234 / 200000)</color>");
+            "<color=#8C644B>Buy the 'Luxury dessert bar' (1 / 1)</color>\n"
+            "<color=#E6463C>Collect fish (1234 / 200000)</color>");
   EXPECT_EQ(stories.catQuestCompleteBtnTxt.text(), "In progress");
   EXPECT_FALSE(h.Tap(stories.catQuestCompleteBtn));
 

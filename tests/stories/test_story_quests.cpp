@@ -11,6 +11,7 @@
 #include "garret/GarretManager.h"
 #include "group_rooms/GroupRoomManager.h"
 #include "harness/GameHarness.h"
+#include "items/ItemCatalogue.h"
 #include "items/ItemManager.h"
 #include "minigames/FishGameManager.h"
 #include "missions/MissionManager.h"
@@ -58,8 +59,25 @@ TEST(CatStoryTable, NinetySixRowsKeepTheirShapeAndTexts) {
   }
   EXPECT_EQ(goals, 167);
   // Texts as the table gives them.
-  EXPECT_EQ(list[0].catEnQuestDescTxt[0], "Show comic books to 'tiger'.");
-  EXPECT_EQ(list[86].catEnQuestDescTxt[1], "enting comic books for 'A giant cat that attacks'");
+  EXPECT_EQ(list[0].catEnQuestDescTxt[0], "Show comic books to 'tigger'");
+  EXPECT_EQ(list[86].catEnQuestDescTxt[1], "Rent out 'Cat Village Above the Clouds'");
+  // A goal that names a comic book or a dish names it in English as the catalogue does.
+  ItemCatalogue catalogue;
+  BuildItemCatalogue(catalogue);
+  int named = 0;
+  for (const CatStoryVO& row : list) {
+    for (size_t k = 0; k < row.catQuestDescTxt.size() && k < row.catEnQuestDescTxt.size(); ++k) {
+      for (const auto* items : {&catalogue.comicBookItemList, &catalogue.recipeItemList}) {
+        for (const ItemVO& item : *items) {
+          if (row.catQuestDescTxt[k].find("'" + item.itemName + "'") == std::string::npos) continue;
+          ++named;
+          EXPECT_NE(row.catEnQuestDescTxt[k].find("'" + item.itemEnName + "'"), std::string::npos)
+              << row.catEnQuestDescTxt[k] << " should name " << item.itemEnName;
+        }
+      }
+    }
+  }
+  EXPECT_GT(named, 60);
   EXPECT_EQ(list[32].catEnName, "tigger");
   EXPECT_EQ(list[0].catEnName, "Tiger-patterned cat, 'tigger'");
   EXPECT_EQ(list[34].catQuestCompleteCnt[0], 70'000);

@@ -1,0 +1,197 @@
+// The windows over the places: the one opened last is drawn on top, its dimming under it, and takes the
+// taps; a closed window goes back where it was built; the back key closes the top window and keeps the place.
+#include <string>
+#include <vector>
+
+#include "catalogue/GuestCatManager.h"
+#include "frame/window_tables.h"
+#include "garret/GarretFixture.h"
+#include "group_rooms/GroupRoomManager.h"
+#include "shop/CashShopManager.h"
+#include "stories/CatStoryManager.h"
+
+namespace game {
+namespace {
+
+using platform::GameObject;
+
+// Shown on screen: some windows close by shrinking to nothing.
+bool Shown(GameObject o) { return o.activeInHierarchy() && o.lossyScale().x > 0; }
+
+bool Within(GameObject o, GameObject root) {
+  for (; o.IsValid(); o = o.parent())
+    if (o == root) return true;
+  return false;
+}
+
+class WindowStackTest : public GarretFixture {
+ protected:
+  // A player past the tutorial with the group room open.
+  void BootPlayed() {
+    room.groupRoomBuyLevel = 1;
+    room.SetReservationTalkIndex(1000);
+    Boot();
+  }
+  GameObject HitAt(platform::Vec2 at) const { return platform::Input::HitTest(h.engine.objects, at); }
+  std::vector<std::string> CanvasOrder() const {
+    std::vector<std::string> names;
+    const GameObject canvas = h.Find("Canvas");
+    for (int i = 0; i < canvas.childCount(); ++i) names.push_back(canvas.GetChild(i).name());
+    return names;
+  }
+
+  GroupRoomManager& room = *h.scene->groupRoomManager;
+  CashShopManager& shop = *h.scene->cashShopManager;
+  DayCheckManager& board = *h.scene->dayCheckManager;
+};
+
+TEST_F(WindowStackTest, EveryListedWindowIsFoundWithItsDimmingAndItsCloseButton) {
+  BootPlayed();
+  const GameObject canvas = h.Find("Canvas");
+  for (const window_tables::WindowRow& row : window_tables::Windows()) {
+    const GameObject window = row.window(*h.scene);
+    SCOPED_TRACE(window.name());
+    ASSERT_TRUE(window.IsValid());
+    EXPECT_EQ(window.parent(), canvas);
+    if (row.dim) {
+      const GameObject dim = row.dim(*h.scene);
+      ASSERT_TRUE(dim.IsValid());
+      EXPECT_EQ(dim.parent(), canvas);
+      EXPECT_LT(dim.GetSiblingIndex(), window.GetSiblingIndex()) << "the dimming is drawn under its window";
+    }
+    if (!row.close.empty()) {
+      const GameObject close = window_tables::Inside(window, row.close);
+      ASSERT_TRUE(close.IsValid()) << row.close;
+      EXPECT_NE(close.GetButton(), nullptr);
+    }
+  }
+}
+
+TEST_F(WindowStackTest, TheWindowOpenedLastTakesTheTapWhereItCoversTheOther) {
+  BootPlayed();
+  ui.MovePlace("GroupRoom");
+  h.RunFor(0.5);
+  const std::vector<std::string> built = CanvasOrder();
+  struct Window {
+    const char* name;
+    std::function<void()> open;
+    GameObject object;
+    GameObject close;
+    bool dims;  // shows a dimming over what lies behind it
+  };
+  const Window list{"list", [&] { room.ReservationPopUpCall(); }, room.reservationPopUp, h.Find("ReservationPopUpExitBtn"), false};
+  const Window checkIn{"check-in", [&] { board.DayCheckUICall(); }, board.dayCheckSet, h.Find("DayCheckExitBtn"), true};
+  const Window cashShop{"cash shop", [&] { shop.CashShopUICall(); }, shop.cashShopSet, h.Find("CashShopExitBtn"), true};
+  struct Case {
+    const Window& first;
+    const Window& second;
+  };
+  const Case cases[] = {{list, checkIn}, {list, cashShop}, {checkIn, list}, {cashShop, list}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.first.name) + " then " + c.second.name);
+    c.first.open();
+    h.RunFor(0.6);
+    c.second.open();
+    h.RunFor(0.6);
+    ASSERT_TRUE(c.first.object.activeInHierarchy());
+    ASSERT_TRUE(c.second.object.activeInHierarchy());
+    Shot("window_stack_" + std::to_string(&c - cases) + ".png");
+    // Where both lie, the finger reaches the second; beside it, its dimming keeps the first from the tap.
+    EXPECT_TRUE(Within(HitAt({0, 0}), c.second.object)) << HitAt({0, 0}).name();
+    if (c.second.dims) {
+      const platform::Vec2 beside{0, -640};  // on the list's last row, below the board and the shop
+      EXPECT_FALSE(Within(HitAt(beside), c.first.object)) << HitAt(beside).name();
+    }
+    // Closed by its X, the second gives the tap back to the first, which closes in turn.
+    EXPECT_TRUE(TouchAt(c.second.close));
+    EXPECT_FALSE(c.second.object.activeInHierarchy());
+    EXPECT_TRUE(Within(HitAt({0, 0}), c.first.object)) << HitAt({0, 0}).name();
+    EXPECT_TRUE(TouchAt(c.first.close));
+    EXPECT_FALSE(c.first.object.activeInHierarchy());
+    items.FadeBlickExit();
+    h.Frames(1);
+    EXPECT_EQ(CanvasOrder(), built) << "closed windows go back where they were built";
+  }
+}
+
+TEST_F(WindowStackTest, TheBackKeyClosesTheTopWindowAndKeepsThePlace) {
+  OpenGarret(2, {0});
+  garden.silverVineOpenBool = true;
+  garden.silverVineTutorialCompleteBool = true;
+  garden.silverVineBuyBool.assign(7, true);
+  BootPlayed();
+  GuestCatManager& cats = *h.scene->guestCatManager;
+  CatStoryManager& stories = *h.scene->catStoryManager;
+  struct Case {
+    const char* place;
+    std::function<void()> open;
+    std::vector<GameObject> windows;  // top first: each back key closes the next
+  };
+  const Case cases[] = {
+      {"Garret", [&] { garret.GarretCatDictionaryUICall(); }, {garret.garretCatDictionarySet}},
+      {"Garret",
+       [&] {
+         garret.GarretCatDictionaryUICall();
+         garret.GarretCatDictionaryDescUICall(0);
+       },
+       {garret.GarretCatDictionaryDesc, garret.garretCatDictionarySet}},
+      {"Garret", [&] { garret.GarretRoomOpenUICall(3); }, {garret.garretLockOpenSet}},
+      {"SilverVine", [&] { garden.SilverVineWaterUICall(2); }, {garden.silverVineWaterSet}},
+      {"SilverVine", [&] { garden.FlatBirdGameArbeitWakeUpUICall(); }, {garden.arbeitWakeUpSet}},
+      {"BookCafe", [&] { stories.CatQuestUiCall(); }, {stories.catQuestSet}},
+      {"GroupRoom", [&] { cats.CatDictionaryUICall(); }, {h.Find("CatDictionary")}},
+      {"GroupRoom",
+       [&] {
+         cats.CatDictionaryUICall();
+         cats.SelectGuestCatPopUp(1);
+       },
+       {cats.descPopUpSet, h.Find("CatDictionary")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.place) + " " + c.windows.front().name());
+    ui.MovePlace(c.place);
+    c.open();
+    h.RunFor(0.6);
+    for (const GameObject window : c.windows) {
+      ASSERT_TRUE(Shown(window)) << window.name();
+      BackKey();
+      h.RunFor(0.6);
+      EXPECT_FALSE(Shown(window)) << window.name();
+      EXPECT_EQ(ui.nowPlace, c.place);
+      EXPECT_FALSE(ui.saveExitFadeBlack.activeSelf()) << "the back key offered to quit";
+    }
+    EXPECT_FALSE(h.scene->fadeBlack.activeSelf()) << "the dimming stayed after the last window";
+  }
+}
+
+TEST_F(WindowStackTest, AWindowThatWaitsOrMayNotCloseKeepsTheBackKeyInIt) {
+  garden.silverVineOpenBool = true;
+  garden.silverVineTutorialCompleteBool = true;
+  garden.silverVineBuyBool.assign(7, true);
+  OpenGarret(1, {});
+  BootPlayed();
+  // The ripe plant's harvest waits to be taken.
+  ui.MovePlace("SilverVine");
+  garden.SilverVineGetUICall();
+  h.RunFor(0.6);
+  ASSERT_TRUE(garden.silverVineGet.activeInHierarchy());
+  BackKey();
+  h.RunFor(0.6);
+  EXPECT_TRUE(garden.silverVineGet.activeInHierarchy());
+  EXPECT_EQ(ui.nowPlace, "SilverVine");
+  EXPECT_FALSE(ui.saveExitFadeBlack.activeSelf());
+  garden.SilverVineGetUIExit();
+  // A window whose X is locked says why, as a tap on the X does.
+  ui.MovePlace("Garret");
+  garret.GarretCatDictionaryUICall();
+  h.RunFor(0.6);
+  const GameObject x = h.Find("GarretCatDictionaryExitBtn");
+  x.SetInteractable(false);
+  BackKey();
+  EXPECT_TRUE(garret.garretCatDictionarySet.activeInHierarchy());
+  EXPECT_TRUE(ui.refusalSet.activeInHierarchy());
+  EXPECT_EQ(ui.nowPlace, "Garret");
+}
+
+}  // namespace
+}  // namespace game
