@@ -68,10 +68,10 @@ class ComicBookManager : public Manager {
 
   // Opening, tutorial and quest chain.
   void ComicBookRoomOpenUICall();
+  // The line a tap on the waiting open button shows: the popularity or the fish still short.
+  void SayWhyNotOpen();
   void ComicBookRoomOpenStart();
   bool OpenButtonUsable() const;
-  // A tap on the gate's Open button while it is off: what the opening still needs.
-  void SayWhyNotOpen();
   void QuestGenerate();
   void QuestProgress();
   void NextQuestIndex();

@@ -9,6 +9,7 @@
 #include "frame/GameManager.h"
 #include "frame/TalkManager.h"
 #include "frame/UIManager.h"
+#include "items/shop_tables.h"
 #include "group_rooms/GroupRoomManager.h"
 #include "items/ItemManager.h"
 #include "missions/MissionManager.h"
@@ -74,28 +75,10 @@ const Texts kDailyText = {
     "每日任务“漫画出借”已开启。完成新增的每日任务，领取强化后的奖励吧..",
     "每日任務「漫畫出借」已開啟。完成新增的每日任務，領取強化後的獎勵吧.."};
 
-// What the closed gate's Open button says when tapped too early: one line per thing still missing.
-const Texts kOpenNeedsFish = {"만화방을 열려면 물고기가 {need} 필요하다냥. (지금 {have})",
-                              "Opening needs {need} Fish, meow (you have {have}).",
-                              "オープンには魚{need}が必要にゃん。（今 {have}）", "开放需要{need}鱼喵（现在{have}）。",
-                              "開放需要{need}魚喵（現在{have}）。"};
-const Texts kOpenNeedsPopularity = {"인기도가 {need} 필요하다냥. (지금 {have})",
-                                    "It needs a popularity of {need}, meow (now {have}).",
-                                    "人気度{need}が必要にゃん。（今 {have}）", "需要{need}人气喵（现在{have}）。",
-                                    "需要{need}人氣喵（現在{have}）。"};
+// A tap on the closed gate's Open button while another lesson or story holds the opening.
 const Texts kOpenAfterTheStory = {"지금 진행 중인 이야기를 먼저 끝내 달라냥.", "Finish the story under way first, meow.",
                                   "今進んでいるお話を先に終えてにゃん。", "请先完成正在进行的故事喵。",
                                   "請先完成正在進行的故事喵。"};
-
-std::string Filled(const std::string& line, int64_t need, int64_t have) {
-  std::string out = line;
-  auto put = [&out](const std::string& mark, int64_t value) {
-    if (size_t at = out.find(mark); at != std::string::npos) out.replace(at, mark.size(), platform::FormatN0(value));
-  };
-  put("{need}", need);
-  put("{have}", have);
-  return out;
-}
 
 void SetAllInteractable(const std::vector<GameObject>& objects, bool on) {
   for (GameObject o : objects) o.SetInteractable(on);
@@ -113,22 +96,14 @@ bool ComicBookManager::OpenButtonUsable() const {
 }
 
 void ComicBookManager::SayWhyNotOpen() {
-  const SceneContext& s = scene();
-  UIManager& ui = *s.uIManager;
-  if (ComicBookQuestIndex() != 0) return ui.SayWhyNotNow();
-  const platform::Localization& words = *services().localization;
-  auto say = [&words](const Texts& line) {
-    const std::string* text = words.Pick(line);
-    return text ? *text : line[1];
-  };
-  const GameManager& gm = *s.gameManager;
-  std::string why;
-  auto add = [&why](const std::string& line) { why += (why.empty() ? "" : "\n") + line; };
-  if (gm.Money() < kOpenMoney) add(Filled(say(kOpenNeedsFish), kOpenMoney, gm.Money()));
-  if (gm.Popularity() < kOpenPopularity) add(Filled(say(kOpenNeedsPopularity), kOpenPopularity, gm.Popularity()));
-  if (why.empty() && !OpenButtonUsable()) why = say(kOpenAfterTheStory);
-  if (why.empty()) return ui.SayWhyNotNow();
-  ui.SayWhy(why);
+  static const Texts kOpensAt = {"만화방은 인기도 {n}부터 열 수 있어요.", "The comic book room opens at {n} popularity.",
+                                 "漫画部屋は人気度{n}から開けます。", "漫画屋在人气度达到{n}后开放。", "漫畫屋在人氣度達到{n}後開放。"};
+  UIManager& ui = *scene().uIManager;
+  const GameManager& game = *scene().gameManager;
+  if (game.Popularity() < kOpenPopularity) return ui.SayWhy(kOpensAt, kOpenPopularity);
+  if (game.Money() < kOpenMoney) return ui.SayWhy(shop_tables::NotEnoughFishLine());
+  if (!OpenButtonUsable()) return ui.SayWhy(kOpenAfterTheStory);
+  ui.SayWhyNotNow();
 }
 
 platform::Routine ComicBookManager::ComicBookTutorialCheck() {

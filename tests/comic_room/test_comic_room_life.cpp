@@ -1,6 +1,5 @@
 // The open comic room: tips, guests at its tables, dropped books and coins, the opening's conditions and
 // the purchase quests.
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "frame/TalkManager.h"
 #include "frame/UIManager.h"
 #include "missions/MissionManager.h"
+#include "items/shop_tables.h"
 #include "platform/input.h"
 
 namespace game {
@@ -217,17 +217,14 @@ TEST_F(Opening, ATapOnTheOpenButtonTooEarlySaysWhatIsMissing) {
   ui.NoticeSetUIExit();
   items.FadeBlickExit();  // the day's check-in board
   ui.MovePlace("ComicBook");
+  const std::string popularity = "The comic book room opens at 550 popularity.";
+  const std::string fish = shop_tables::NotEnoughFishLine()[1];
   struct Case {
     int64_t money;
     int popularity;
-    std::vector<std::string> said;  // the line holds each of these; empty: the window opens
+    std::string said;  // empty: the window opens
   };
-  const Case cases[] = {
-      {0, 0, {"Opening needs 150,000 Fish, meow (you have 0).", "It needs a popularity of 550, meow (now 0)."}},
-      {149'999, 550, {"Opening needs 150,000 Fish, meow (you have 149,999)."}},
-      {150'000, 549, {"It needs a popularity of 550, meow (now 549)."}},
-      {150'000, 550, {}},
-  };
+  const Case cases[] = {{0, 0, popularity}, {149'999, 550, fish}, {150'000, 549, popularity}, {150'000, 550, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.money) + " / " + std::to_string(c.popularity));
     game.SetMoney(c.money);
@@ -249,9 +246,7 @@ TEST_F(Opening, ATapOnTheOpenButtonTooEarlySaysWhatIsMissing) {
     }
     EXPECT_FALSE(comic.comicBookRoomOpenSet.activeSelf());
     ASSERT_TRUE(ui.refusalSet.activeInHierarchy());
-    const std::string line = ui.refusalTxt.text();
-    for (const std::string& part : c.said) EXPECT_NE(line.find(part), std::string::npos) << line;
-    EXPECT_EQ(std::count(line.begin(), line.end(), '\n') + 1, static_cast<long>(c.said.size())) << line;
+    EXPECT_EQ(ui.refusalTxt.text(), c.said);
   }
   // A story under way holds the opening even with the money and popularity there.
   comic.comicBookRoomOpenSet.SetActive(false);
