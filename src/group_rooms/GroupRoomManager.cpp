@@ -9,6 +9,7 @@
 #include "frame/TalkManager.h"
 #include "frame/TimeServer.h"
 #include "frame/UIManager.h"
+#include "items/shop_tables.h"
 #include "garret/GarretManager.h"
 #include "group_rooms/group_room_slots.h"
 #include "group_rooms/group_tables.h"
@@ -605,17 +606,27 @@ void GroupRoomManager::ReservationUIPass(bool rows) {
   const std::string& language = services().localization->CurrentLanguage();
   const int index = services().localization->CurrentIndex();
   reservationBoolCnt = 0;
+  int rowsSeen = 0, firstVisit = -1;
   for (int row = 0; row < kReservationRows && static_cast<size_t>(row) < reservationList.size(); ++row) {
     if (rows) ReservationRowRefresh(row, language, index);
-    if (reservationSetBool[static_cast<size_t>(row)]) reservationBoolCnt += 1;
-    if (reservationBoolCnt == 0) {
-      groupRoomMoveExImg.SetActive(false);
-      reservationBtnExImg.SetActive(false);
-    } else if (reservationTableBtn.activeSelf()) {
-      groupRoomMoveExImg.SetActive(true);
-      reservationBtnExImg.SetActive(true);
-    }
+    ++rowsSeen;
+    if (!reservationSetBool[static_cast<size_t>(row)]) continue;
+    reservationBoolCnt += 1;
+    if (firstVisit < 0) firstVisit = row;
   }
+  // The marks as a row-by-row pass leaves them: off while no row so far has a visit, then on while the
+  // table button shows.
+  if (rowsSeen == 0) return;
+  bool on = false;
+  if (firstVisit < 0 || (firstVisit > 0 && !reservationTableBtn.activeSelf())) {
+    on = false;
+  } else if (reservationTableBtn.activeSelf()) {
+    on = true;
+  } else {
+    return;  // the first row has a visit and the button is hidden: the marks stay as they are
+  }
+  groupRoomMoveExImg.SetActive(on);
+  reservationBtnExImg.SetActive(on);
 }
 
 void GroupRoomManager::ReservationRowRefresh(int row, const std::string& language, int index) {
@@ -865,6 +876,17 @@ bool GroupRoomManager::OpeningAllowed() const {
   return game.Popularity() >= group_tables::kOpenPopularity && game.Money() >= group_tables::kOpenPrice &&
          !reservationTutorialBool && ReservationTalkIndex() == 0 && !scene().comicBookManager->comicbookQuestTutoBool &&
          !scene().bookCafeManager->firstCatVisitBool && !scene().catStoryManager->catQuestBool;
+}
+
+void GroupRoomManager::SayWhyNotOpen() {
+  static const group_tables::Texts kOpensAt = {"단체방은 인기도 {n}부터 열 수 있어요.", "The group room opens at {n} popularity.",
+                                               "団体部屋は人気度{n}から開けます。", "团体房间在人气度达到{n}后开放。",
+                                               "團體房間在人氣度達到{n}後開放。"};
+  UIManager& ui = *scene().uIManager;
+  const GameManager& game = *scene().gameManager;
+  if (game.Popularity() < group_tables::kOpenPopularity) return ui.SayWhy(kOpensAt, group_tables::kOpenPopularity);
+  if (game.Money() < group_tables::kOpenPrice) return ui.SayWhy(shop_tables::NotEnoughFishLine());
+  ui.SayWhyNotNow();
 }
 
 platform::Routine GroupRoomManager::ReservationTutorialCheck() {

@@ -23,9 +23,6 @@ namespace t = arcade_tables;
 namespace {
 
 constexpr Color kSky{0.86f, 0.93f, 0.97f, 1};
-constexpr Color kBar{0.42f, 0.27f, 0.17f, 0.92f};
-constexpr Color kOrange{0.90f, 0.55f, 0.30f, 1};
-constexpr Color kSlot{0.98f, 0.94f, 0.86f, 1};
 
 // The eleven rounds along a winding path, three to a row.
 constexpr std::array<Vec3, l::kRounds> kRoundAt = {{{-330, 560, 0}, {0, 560, 0}, {330, 560, 0}, {330, 300, 0},
@@ -43,10 +40,6 @@ GameObject Picture(World& w, const std::string& name, GameObject parent, Vec3 at
   return o;
 }
 
-GameObject Close(World& w, const std::string& name, GameObject parent, Vec3 at) {
-  return ButtonBox(w, name, parent, at, {90, 90}, kCloseRed, "X");
-}
-
 GameObject Gauge(World& w, const std::string& name, GameObject parent, Vec3 at, float width) {
   GameObject g = w.Create(name, parent);
   g.SetLocalPosition(at);
@@ -57,7 +50,7 @@ GameObject Gauge(World& w, const std::string& name, GameObject parent, Vec3 at, 
 
 // The map's bar: coins, hearts with their clock and refill, stars out of 33, and the way out.
 void BuildMainBar(World& w, GameObject window, MiniGameManager& m) {
-  m.mainResourceSet = Panel(w, "LaunderMainResourceSet", window, {0, 890, 0}, {platform::kCanvasWidth, 140}, kBar);
+  m.mainResourceSet = Panel(w, "LaunderMainResourceSet", window, {0, 890, 0}, {platform::kCanvasWidth, 140}, kBarBrown);
   GameObject bar = m.mainResourceSet;
   Picture(w, "LaunderCoinIcon", bar, {-470, 0, 0}, {70, 70}, "Laundry/Coin");
   m.launderMoneyTxt = Label(w, "LaunderMoneyTxt", bar, {-330, 0, 0}, {200, 60}, 38, kWhite, "0");
@@ -65,18 +58,18 @@ void BuildMainBar(World& w, GameObject window, MiniGameManager& m) {
   m.launderHeartTxt = Label(w, "LaunderHeartTxt", bar, {-60, 14, 0}, {150, 56}, 38, kWhite, "2 / 2");
   m.heartTimeCheckTxt = Label(w, "LaunderHeartTimeCheckTxt", bar, {-60, -38, 0}, {200, 34}, 22, kWhite);
   m.heartTimeCheckTxt.SetActive(false);
-  m.launderHeartPlusBtn = ButtonBox(w, "LaunderHeartPlusBtn", bar, {60, 0, 0}, {80, 80}, kOrange, "+");
+  m.launderHeartPlusBtn = ButtonBox(w, "LaunderHeartPlusBtn", bar, {60, 0, 0}, {80, 80}, kGameOrange, "+");
   m.launderHeartPlusBtn.GetButton()->AddListener([&m] { m.LaunderetteGameHeartPlusUiCall(); });
   m.launderHeartPlusBtn.GetButton()->onRefused = [&m] { m.SayLaundryWhy(l::kHeartsLeft); };
   Picture(w, "LaunderStarIcon", bar, {170, 0, 0}, {64, 64}, l::kStarSprite[0]);
   m.launderTotalStarTxt = Label(w, "LaunderTotalStarTxt", bar, {290, 0, 0}, {180, 60}, 38, kWhite, "0 / 33");
-  GameObject close = Close(w, "LaunderExitBtn", bar, {470, 0, 0});
+  GameObject close = CloseButton(w, "LaunderExitBtn", bar, {470, 0, 0}, {90, 90});
   close.GetButton()->AddListener([&m] { m.MiniGameUiExit(); });
 }
 
 // The bar during a round: the clock, the three stars and the piles left.
 void BuildRoundBar(World& w, GameObject window, MiniGameManager& m) {
-  m.inGameResourceSet = Panel(w, "LaunderInGameResourceSet", window, {0, 890, 0}, {platform::kCanvasWidth, 140}, kBar);
+  m.inGameResourceSet = Panel(w, "LaunderInGameResourceSet", window, {0, 890, 0}, {platform::kCanvasWidth, 140}, kBarBrown);
   GameObject bar = m.inGameResourceSet;
   Picture(w, "LaunderClockIcon", bar, {-470, 0, 0}, {70, 70}, "Laundry/Clock");
   m.launderetteGameTimeTxt = Label(w, "LaunderetteGameTimeTxt", bar, {-370, 0, 0}, {120, 64}, 46, kWhite, "90");
@@ -119,7 +112,7 @@ void BuildMap(World& w, GameObject window, MiniGameManager& m, const std::string
   for (size_t s = 0; s < l::kSkills; ++s) {
     const std::string n = std::to_string(s);
     GameObject b = ButtonBox(w, "LaunderSkillBtn" + n, map, {-390 + 260.0f * static_cast<float>(s), -540, 0},
-                             {210, 210}, kSlot, {}, l::kSkillSprite[s]);
+                             {210, 210}, kSlotCream, {}, l::kSkillSprite[s]);
     const int index = static_cast<int>(s);
     b.GetButton()->AddListener([&m, index] { m.SkillShopUICall(index); });
     b.GetButton()->onRefused = [&m] { m.SayLaundryWhy(l::kShowRunning); };
@@ -167,7 +160,7 @@ void BuildPlay(World& w, GameObject window, MiniGameManager& m, const std::strin
   Picture(w, "LaunderLineIcon", play, {-480, -870, 0}, {70, 70}, "Laundry/LineIcon");
   m.launderetteLineSlider = Gauge(w, "LaunderLineSlider", play, {-150, -870, 0}, 560);
   m.launderetteLineSliderTxt = Label(w, "LaunderLineSliderTxt", play, {-150, -870, 0}, {560, 40}, 30, kInk, "0 / 4");
-  m.birdGunBtn = ButtonBox(w, "LaunderBirdGunBtn", play, {380, -830, 0}, {260, 150}, kOrange);
+  m.birdGunBtn = ButtonBox(w, "LaunderBirdGunBtn", play, {380, -830, 0}, {260, 150}, kGameOrange);
   m.birdGunBtn.GetButton()->AddListener([&m] { m.BirdGunShot(); });
   Picture(w, "LaunderBirdGunImg", m.birdGunBtn, {-75, 0, 0}, {100, 100}, l::kSkillSprite[3]);
   Label(w, "LaunderBirdGunTxt", m.birdGunBtn, {50, 28, 0}, {150, 40}, 30, kWhite, l::Word(l::kSlingshot, language));
@@ -193,7 +186,7 @@ void BuildPlay(World& w, GameObject window, MiniGameManager& m, const std::strin
 
 void BuildRoundSet(World& w, GameObject window, MiniGameManager& m, const std::string& language) {
   m.roundSetFadeBlack = WindowDim(w, "LaunderRoundSetFadeBlack", window);
-  GameObject set = Panel(w, "LaunderRoundSet", window, {0, 0, 0}, {780, 760}, kWindowCream);
+  GameObject set = WindowFrame(w, "LaunderRoundSet", window, {0, 0, 0}, {780, 760});
   m.launderetteGameSet[0] = set;
   m.roundSetTitleTxt = Label(w, "LaunderRoundSetTitleTxt", set, {0, 290, 0}, {700, 80}, 52, kInk);
   Label(w, "LaunderRoundSetHowTo", set, {0, 100, 0}, {720, 220}, 32, kInk, l::Word(l::kHowTo, language));
@@ -203,7 +196,7 @@ void BuildRoundSet(World& w, GameObject window, MiniGameManager& m, const std::s
   m.roundStartBtn.GetButton()->AddListener([&m] { m.RoundStart(); });
   m.roundStartBtn.GetButton()->onRefused = [&m] { m.SayLaundryWhy(l::kNoHearts); };
   m.launderRountBtn = {m.roundStartBtn};
-  GameObject close = Close(w, "LaunderRoundSetExitBtn", set, {340, 330, 0});
+  GameObject close = CloseButton(w, "LaunderRoundSetExitBtn", set, {340, 330, 0}, {90, 90});
   close.GetButton()->AddListener([&m] { m.RoundSetUIExit(); });
   set.SetActive(false);
 }
@@ -212,7 +205,7 @@ void BuildResult(World& w, GameObject window, MiniGameManager& m, const std::str
   m.resultFadeBlack = WindowDim(w, "LaunderResultFadeBlack", window);
   // One dimming behind the result: the result's exit hides the same one the round's end shows.
   m.launderResultFadeBlack = m.resultFadeBlack;
-  GameObject set = Panel(w, "LaunderResultSet", window, {0, 0, 0}, {820, 940}, kWindowCream);
+  GameObject set = WindowFrame(w, "LaunderResultSet", window, {0, 0, 0}, {820, 940});
   m.launderetteGameSet[2] = set;
   m.launderetteResultTitleTxt = Label(w, "LaunderResultTitleTxt", set, {0, 380, 0}, {760, 90}, 58, kInk);
   m.launderetteResultStageTxt = Label(w, "LaunderResultStageTxt", set, {0, 300, 0}, {760, 56}, 36, kInk);
@@ -234,7 +227,7 @@ void BuildResult(World& w, GameObject window, MiniGameManager& m, const std::str
   m.resultBtn[0] = ButtonBox(w, "LaunderResultOkBtn", set, {0, -340, 0}, {420, 130}, kGreenButton,
                              l::Word(l::kCollect, language));
   m.resultBtn[0].GetButton()->AddListener([&m] { m.LaunderetteGameReward(); });
-  m.resultBtn[1] = ButtonBox(w, "LaunderResultFailBtn", set, {0, -340, 0}, {420, 130}, kOrange, l::Word(l::kOk, language));
+  m.resultBtn[1] = ButtonBox(w, "LaunderResultFailBtn", set, {0, -340, 0}, {420, 130}, kGameOrange, l::Word(l::kOk, language));
   m.resultBtn[1].GetButton()->AddListener([&m] { m.MiniGameResultUiExit(); });
   set.SetActive(false);
 }
@@ -269,7 +262,7 @@ void BuildMagic(World& w, GameObject window, GameObject canvas, MiniGameManager&
 
 void BuildHeartPlus(World& w, GameObject canvas, MiniGameManager& m, const std::string& language) {
   m.launderHeartPlusFadeBlack = WindowDim(w, "LaunderHeartPlusFadeBlack", canvas);
-  m.launderHeartPlusSet = Panel(w, "LaunderHeartPlusSet", canvas, {0, 0, 0}, {720, 520}, kWindowCream);
+  m.launderHeartPlusSet = WindowFrame(w, "LaunderHeartPlusSet", canvas, {0, 0, 0}, {720, 520});
   Label(w, "LaunderHeartPlusTitleTxt", m.launderHeartPlusSet, {0, 180, 0}, {600, 80}, 44, kInk,
         t::Word(t::kHeartPlusTitle, language));
   Picture(w, "LaunderHeartPlusImg", m.launderHeartPlusSet, {0, 60, 0}, {120, 120}, "UI/Heart");
@@ -278,27 +271,27 @@ void BuildHeartPlus(World& w, GameObject canvas, MiniGameManager& m, const std::
   GameObject ok = ButtonBox(w, "LaunderHeartPlusOkBtn", m.launderHeartPlusSet, {0, -160, 0}, {300, 110}, kGreenButton,
                             t::Word(t::kHeartPlusConfirm, language));
   ok.GetButton()->AddListener([&m] { m.HeartPlus("launderette"); });
-  GameObject close = Close(w, "LaunderHeartPlusExitBtn", m.launderHeartPlusSet, {320, 220, 0});
+  GameObject close = CloseButton(w, "LaunderHeartPlusExitBtn", m.launderHeartPlusSet, {320, 220, 0}, {90, 90});
   close.GetButton()->AddListener([&m] { m.LaunderetteGameHeartPlusUiExit(); });
   m.launderHeartPlusSet.SetActive(false);
 }
 
 void BuildSkillShop(World& w, GameObject canvas, MiniGameManager& m) {
   m.skillShipFadeBlack = WindowDim(w, "LaunderSkillShopFadeBlack", canvas);
-  m.skillShipSet = Panel(w, "LaunderSkillShop", canvas, {0, 0, 0}, {760, 820}, kWindowCream);
+  m.skillShipSet = WindowFrame(w, "LaunderSkillShop", canvas, {0, 0, 0}, {760, 820});
   GameObject shop = m.skillShipSet;
   m.skillShopImage = Picture(w, "LaunderSkillShopImage", shop, {0, 250, 0}, {180, 180}, l::kSkillSprite[0]);
   m.skillShopSkillName = Label(w, "LaunderSkillShopSkillName", shop, {0, 110, 0}, {700, 70}, 44);
   m.skillShopSkillDesc = Label(w, "LaunderSkillShopSkillDesc", shop, {0, 20, 0}, {700, 100}, 30);
   m.skillShopNowLevelTxt = Label(w, "LaunderSkillShopNowLevelTxt", shop, {0, -70, 0}, {700, 60}, 36);
-  GameObject price = Panel(w, "LaunderSkillShopPriceBack", shop, {0, -150, 0}, {320, 70}, kSlot);
+  GameObject price = Panel(w, "LaunderSkillShopPriceBack", shop, {0, -150, 0}, {320, 70}, kSlotCream);
   Picture(w, "LaunderSkillShopCoin", price, {-120, 0, 0}, {54, 54}, "Laundry/Coin");
   m.skillShopLevelUPNeedMoneyTxt = Label(w, "LaunderSkillShopNeedMoneyTxt", price, {30, 0, 0}, {230, 60}, 34);
   m.skillShopLevelUpBtn = ButtonBox(w, "LaunderSkillLevelUpBtn", shop, {0, -270, 0}, {420, 120}, kGreenButton, " ");
   m.skillShopLevelUpTxt = m.skillShopLevelUpBtn.Find("LaunderSkillLevelUpBtnTxt");
   m.skillShopLevelUpBtn.GetButton()->AddListener([&m] { m.SkillLevelUp(); });
   m.skillShopLevelUpBtn.GetButton()->onRefused = [&m] { m.SayWhyNoLevelUp(); };
-  GameObject close = Close(w, "LaunderSkillShopExitBtn", shop, {330, 360, 0});
+  GameObject close = CloseButton(w, "LaunderSkillShopExitBtn", shop, {330, 360, 0}, {90, 90});
   close.GetButton()->AddListener([&m] { m.SkillShopUIExit(); });
   m.skillShipSet.SetActive(false);
 }

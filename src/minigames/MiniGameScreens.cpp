@@ -261,8 +261,7 @@ void BuildArcadeRewardBoxes(World& w, GameObject parent, GameObject canvas, Arca
 }
 
 GameObject BuildArcadeCounterBar(World& w, GameObject window, ArcadeGameManager& game, const std::string& prefix) {
-  constexpr Color kBar{0.42f, 0.27f, 0.17f, 0.92f};
-  GameObject bar = Panel(w, prefix + "CounterBar", window, {0, 900, 0}, {platform::kCanvasWidth, 120}, kBar);
+  GameObject bar = Panel(w, prefix + "CounterBar", window, {0, 900, 0}, {platform::kCanvasWidth, 120}, kBarBrown);
   GameObject money = WindowFrame(w, prefix + "MoneyBack", bar, {-330, 0, 0}, {360, 80});
   GameObject coin = Panel(w, prefix + "MoneyIcon", money, {-150, 0, 0}, {64, 64}, kWhite, "UI/Coin");
   NoTaps(coin);

@@ -22,11 +22,9 @@ namespace t = arcade_tables;
 
 namespace {
 
-constexpr Color kBar{0.42f, 0.27f, 0.17f, 0.92f};
 constexpr Color kLawn{0.56f, 0.74f, 0.42f, 1};
-constexpr Color kCard{0.99f, 0.95f, 0.87f, 1};
-constexpr Color kBack{0.99f, 0.95f, 0.87f, 0.94f};
-constexpr Color kOrange{0.90f, 0.55f, 0.30f, 1};
+// The score board's cream lets the lawn show through a little.
+constexpr Color kScoreBoardCream{0.99f, 0.95f, 0.87f, 0.94f};
 constexpr Color kNoColour{1, 1, 1, 0};
 constexpr Color kPopYellow{1.0f, 0.86f, 0.20f, 1};
 constexpr Color kGaugeTrack{0.25f, 0.20f, 0.17f, 0.55f};
@@ -98,7 +96,7 @@ void BuildField(World& w, GameObject back, MoleGameManager& g, const std::string
 
 // The bar of a running game, where the top bar is: the seconds left and the score.
 void BuildInGameBar(World& w, GameObject back, MoleGameManager& g, const std::string& language) {
-  g.inGameResourceSet = Panel(w, "MoleInGameResourceSet", back, {0, 900, 0}, {platform::kCanvasWidth, 120}, kBar);
+  g.inGameResourceSet = Panel(w, "MoleInGameResourceSet", back, {0, 900, 0}, {platform::kCanvasWidth, 120}, kBarBrown);
   g.sandglassSet = Picture(w, "MoleSandglass", g.inGameResourceSet, {-450, 0, 0}, {80, 80}, "UI/Hourglass");
   g.moleTimeTxt = Label(w, "MoleTimeTxt", g.inGameResourceSet, {-300, 0, 0}, {220, 80}, 48, kWhite,
                         m::TimeLabel(m::kGameSeconds, language));
@@ -111,12 +109,12 @@ void BuildInGameBar(World& w, GameObject back, MoleGameManager& g, const std::st
 void BuildHeartsAndBest(World& w, GameObject panel, MoleGameManager& g, const std::string& language) {
   Picture(w, "MoleTitleImg", panel, {0, 640, 0}, {150, 150}, "Minigame/Mole");
   Label(w, "MoleTitleTxt", panel, {0, 520, 0}, {800, 80}, 52, kInk, t::Word(m::kTitle, language));
-  GameObject hearts = Panel(w, "MoleHeartBack", panel, {-130, 390, 0}, {380, 110}, kCard);
+  GameObject hearts = WindowFrame(w, "MoleHeartBack", panel, {-130, 390, 0}, {380, 110});
   Picture(w, "MoleHeartIcon", hearts, {-135, 0, 0}, {70, 70}, "UI/Heart");
   g.heartTxt.push_back(Label(w, "MoleGameHeartTxt", hearts, {30, 14, 0}, {240, 56}, 40, kInk, "2 / 2"));
   g.heartTimeCheckTxt = Label(w, "MoleHeartTimeCheckTxt", hearts, {30, -34, 0}, {260, 34}, 24, kInk);
   g.heartTimeCheckTxt.SetActive(false);
-  g.heartPlusBtn = ButtonBox(w, "MoleHeartPlusBtn", panel, {150, 390, 0}, {100, 100}, kOrange, "+");
+  g.heartPlusBtn = ButtonBox(w, "MoleHeartPlusBtn", panel, {150, 390, 0}, {100, 100}, kGameOrange, "+");
   g.heartPlusBtn.GetButton()->AddListener([&g] { g.MIniGameHeartPlusUICall(); });
   g.heartPlusBtn.GetButton()->onRefused = [&g] { g.SayWhyNoRefill(); };
   g.bestScoreTxt = Label(w, "MoleBestScoreTxt", panel, {0, 265, 0}, {800, 70}, 44, kInk,
@@ -141,7 +139,7 @@ void BuildStartScreen(World& w, GameObject panel, MoleGameManager& g, const std:
   g.gamestartBtn.GetButton()->AddListener([&g] { g.ModeGameStart(); });
   g.gamestartBtn.GetButton()->onRefused = [&g] { g.SayWhyNoStart(); };
   g.startBtn = g.gamestartBtn;
-  GameObject close = ButtonBox(w, "MoleGameExitBtn", g.startResultBtn[0], {300, -560, 0}, {180, 140}, kCloseRed, "X");
+  GameObject close = CloseButton(w, "MoleGameExitBtn", g.startResultBtn[0], {300, -560, 0}, {180, 140});
   close.GetButton()->AddListener([&g] { g.ModeGameUIExit(); });
 }
 
@@ -168,7 +166,7 @@ void BuildMoleGameScreens(World& world, GameObject canvas, SceneContext& scene) 
   Picture(world, "MoleField", g.moleGameBack, {0, -60, 0}, {1040, 1640}, "Mole/Field");
   BuildField(world, g.moleGameBack, g, language);
   BuildInGameBar(world, g.moleGameBack, g, language);
-  g.moleScoreBack = Panel(world, "MoleScoreBack", g.moleGameBack, {0, -60, 0}, {980, 1500}, kBack);
+  g.moleScoreBack = Panel(world, "MoleScoreBack", g.moleGameBack, {0, -60, 0}, {980, 1500}, kScoreBoardCream);
   BuildHeartsAndBest(world, g.moleScoreBack, g, language);
   BuildStartScreen(world, g.moleScoreBack, g, language);
   BuildResultScreen(world, g.moleScoreBack, canvas, g, language);

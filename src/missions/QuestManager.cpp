@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "platform/format.h"
 #include "platform/kv_store.h"
+#include "platform/list_at.h"
 #include "platform/localization.h"
 #include "platform/sound.h"
 #include "platform/tween.h"
@@ -52,14 +53,6 @@ void SetInteractable(std::vector<platform::GameObject>& buttons, bool on) {
 void SetAt(std::vector<bool>& flags, size_t index) {
   if (flags.size() <= index) flags.resize(index + 1, false);
   flags[index] = true;
-}
-
-void HideAt(std::vector<platform::GameObject>& objects, size_t index) {
-  if (index < objects.size()) objects[index].SetActive(false);
-}
-
-bool OwnedAt(const std::vector<bool>& flags, int index) {
-  return index >= 0 && static_cast<size_t>(index) < flags.size() && flags[static_cast<size_t>(index)];
 }
 
 }  // namespace
@@ -243,23 +236,23 @@ void QuestManager::TutorialSkip() {
   // The starter items, each shown, owned and without its price tag.
   s.bookCafeManager->CounterBuyUpgrade(2001);
   SetAt(items.bookCafeItemBuyBool, 0);
-  HideAt(items.bookCafePriceImg, 0);
+  platform::SetActiveAt(items.bookCafePriceImg, 0, false);
   s.bookCafeManager->NOneTableBuyUpgrade(2005);
   SetAt(items.bookCafeItemBuyBool, 4);
-  HideAt(items.bookCafePriceImg, 4);
+  platform::SetActiveAt(items.bookCafePriceImg, 4, false);
   s.bookCafeManager->SittingCushionBuyUpgrade(2045);
   SetAt(items.bookCafeItemBuyBool, 44);
-  HideAt(items.bookCafePriceImg, 44);
+  platform::SetActiveAt(items.bookCafePriceImg, 44, false);
   SetAt(items.bookBuyBool, 0);
   SetAt(items.comicBookItemBuyBool, 0);
-  HideAt(items.comicBookPriceImg, 0);
+  platform::SetActiveAt(items.comicBookPriceImg, 0, false);
   SetAt(items.recipeBuyBool, 0);
   SetAt(items.recipeItemBuyBool, 0);
-  HideAt(items.recipePriceImg, 0);
+  platform::SetActiveAt(items.recipePriceImg, 0, false);
   // The coffee machine's upgrade moves the line on to the sink quest while the tutorial is still open.
   s.kitchenManager->CoffeeMachineBuyUpgrade(1001);
   SetAt(items.kitchenItemBuyBool, 0);
-  HideAt(items.kitchenPriceImg, 0);
+  platform::SetActiveAt(items.kitchenPriceImg, 0, false);
   items.BuyConFirmImgInit();
 
   tutorialBtn.SetActive(false);
@@ -674,10 +667,10 @@ bool QuestManager::TargetOwned(int questID) const {
     case OwnedTest::OwnedFlag: break;
   }
   switch (target->list) {
-    case TargetList::Kitchen: return OwnedAt(items.kitchenItemBuyBool, target->listIndex);
-    case TargetList::BookCafe: return OwnedAt(items.bookCafeItemBuyBool, target->listIndex);
-    case TargetList::ComicBook: return OwnedAt(items.bookBuyBool, target->listIndex);
-    case TargetList::Recipe: return OwnedAt(items.recipeBuyBool, target->listIndex);
+    case TargetList::Kitchen: return platform::FlagAt(items.kitchenItemBuyBool, target->listIndex);
+    case TargetList::BookCafe: return platform::FlagAt(items.bookCafeItemBuyBool, target->listIndex);
+    case TargetList::ComicBook: return platform::FlagAt(items.bookBuyBool, target->listIndex);
+    case TargetList::Recipe: return platform::FlagAt(items.recipeBuyBool, target->listIndex);
   }
   return false;
 }

@@ -55,12 +55,29 @@ std::string Base64Encode(std::string_view bytes) {
 }
 
 std::optional<std::string> Base64Decode(std::string_view text) {
-  std::string bytes;
-  bytes.reserve(text.size() / 4 * 3);
+  // Never more than three bytes for four letters; written in place and cut to size at the end.
+  std::string bytes(text.size() / 4 * 3, '\0');
+  char* out = bytes.data();
+  size_t at = 0;
+  // Whole quads of plain letters, the bulk of a save's text, a quad at a time; whitespace, padding or
+  // a bad letter leaves the rest to the careful loop below, which starts at a quad's beginning.
+  for (; at + 4 <= text.size(); at += 4) {
+    const int32_t a = kDecode[static_cast<unsigned char>(text[at])];
+    const int32_t b = kDecode[static_cast<unsigned char>(text[at + 1])];
+    const int32_t c = kDecode[static_cast<unsigned char>(text[at + 2])];
+    const int32_t d = kDecode[static_cast<unsigned char>(text[at + 3])];
+    if ((a | b | c | d) < 0) break;
+    const uint32_t block = (static_cast<uint32_t>(a) << 18) | (static_cast<uint32_t>(b) << 12) |
+                           (static_cast<uint32_t>(c) << 6) | static_cast<uint32_t>(d);
+    out[0] = static_cast<char>((block >> 16) & 0xFF);
+    out[1] = static_cast<char>((block >> 8) & 0xFF);
+    out[2] = static_cast<char>(block & 0xFF);
+    out += 3;
+  }
   uint32_t block = 0;
   int filled = 0;    // sextets in the current quad, padding included
   int padding = 0;   // "=" seen so far; only the last quad may have them
-  for (const char c : text) {
+  for (const char c : text.substr(at)) {
     const int8_t code = kDecode[static_cast<unsigned char>(c)];
     if (code == kSkip) continue;
     if (code == kInvalid) return std::nullopt;
@@ -74,15 +91,16 @@ std::optional<std::string> Base64Decode(std::string_view text) {
       block = (block << 6) | static_cast<uint32_t>(code);
     }
     if (++filled == 4) {
-      bytes.push_back(static_cast<char>((block >> 16) & 0xFF));
-      if (padding < 2) bytes.push_back(static_cast<char>((block >> 8) & 0xFF));
-      if (padding < 1) bytes.push_back(static_cast<char>(block & 0xFF));
+      *out++ = static_cast<char>((block >> 16) & 0xFF);
+      if (padding < 2) *out++ = static_cast<char>((block >> 8) & 0xFF);
+      if (padding < 1) *out++ = static_cast<char>(block & 0xFF);
       block = 0;
       filled = 0;
       if (padding > 0) padding = 3;  // anything after a padded quad is an error
     }
   }
   if (filled != 0) return std::nullopt;
+  bytes.resize(static_cast<size_t>(out - bytes.data()));
   return bytes;
 }
 

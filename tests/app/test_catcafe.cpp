@@ -286,11 +286,13 @@ TEST_F(CatcafeTest, ProgressNeverGoesBackAcrossKillsHangUpsAndBadFiles) {
     money = std::max(money, nowMoney);
     tips = std::max(tips, nowTips);
   };
-  // Until the run has written its own last-play stamp: past its start, into play.
+  // Until the run has stamped its play: past its start, into play. The device clock's stamp moves at
+  // every stamp; the last-play stamp may not (a fast headless run leaves it ahead of the clock).
   auto waitForPlay = [&] {
-    const std::optional<std::string> before = Stored("Time");
+    const std::optional<std::string> before = Stored("DeviceTime");
     const auto deadline = std::chrono::steady_clock::now() + 30s;
-    while (Stored("Time") == before && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(5ms);
+    while (Stored("DeviceTime") == before && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(5ms);
   };
   uint32_t seed = 17;
   for (int round = 0; round < 50; ++round) {
@@ -316,7 +318,7 @@ TEST_F(CatcafeTest, ProgressNeverGoesBackAcrossKillsHangUpsAndBadFiles) {
   EXPECT_GT(grew, 0) << "the runs earned nothing before their kills";
 
   // A closed terminal quits as a quit does: the save file holds what the store holds.
-  const pid_t hungUp = Start(Headless("3600"));
+  const pid_t hungUp = Start(Headless("1e9"));  // never ends by itself before the signal
   waitForPlay();
   kill(hungUp, SIGHUP);
   const Ended e = Wait(hungUp);

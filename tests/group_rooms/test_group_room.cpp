@@ -290,6 +290,33 @@ TEST(GroupRoomWindow, TimeLabelsRoundHalvesToEvenAndIdleRowsShowTheirMinutes) {
   EXPECT_EQ(room.group.reservationRewardTxt[19].text(), "199,000");
 }
 
+// The visit marks on the way to the room and on the list button follow the rows every frame, the window
+// closed: on with a visit and the table button shown, off with no visit; a hidden button leaves them off
+// when the first row has no visit and as they were when it has one.
+TEST(GroupRoomWindow, TheVisitMarksFollowTheRowsWithTheWindowClosed) {
+  PlayedRoom room;
+  room.h.Boot();
+  const struct {
+    int visitRow;  // -1: none
+    bool buttonShown;
+    bool marksBefore;
+    bool marksAfter;
+  } cases[] = {{-1, true, true, false}, {3, true, false, true},  {3, false, true, false},
+               {0, false, true, true},  {0, false, false, false}, {0, true, false, true}};
+  for (const auto& c : cases) {
+    room.group.reservationSetBool.assign(GroupRoomManager::kReservationRows, false);
+    if (c.visitRow >= 0) room.group.reservationSetBool[static_cast<size_t>(c.visitRow)] = true;
+    room.group.reservationTableBtn.SetActive(c.buttonShown);
+    room.group.groupRoomMoveExImg.SetActive(c.marksBefore);
+    room.group.reservationBtnExImg.SetActive(c.marksBefore);
+    ASSERT_FALSE(room.group.reservationPopUp.activeSelf());
+    room.h.Frames(1);
+    EXPECT_EQ(room.group.groupRoomMoveExImg.activeSelf(), c.marksAfter) << "visit row " << c.visitRow;
+    EXPECT_EQ(room.group.reservationBtnExImg.activeSelf(), c.marksAfter) << "visit row " << c.visitRow;
+    EXPECT_EQ(room.group.reservationBoolCnt, c.visitRow >= 0 ? 1 : 0);
+  }
+}
+
 TEST(GroupRoomWindow, TheBoxShowsItsAmountAndPaysOneSecondLater) {
   PlayedRoom room;
   room.h.Boot();
