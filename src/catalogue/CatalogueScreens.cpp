@@ -106,6 +106,7 @@ void BuildDictionary(World& w, GameObject canvas, SceneContext& scene, const std
     cats.guestCatImg[static_cast<size_t>(i)] = Panel(w, "GuestCatImg" + id, cell, {0, 30, 0}, {150, 150}, kWhite);
     NoTaps(cats.guestCatImg[static_cast<size_t>(i)]);
     cats.guestCatNameTxt[static_cast<size_t>(i)] = Label(w, "GuestCatNameTxt" + id, cell, {0, -85, 0}, {190, 60}, 20, kInk);
+    cats.guestCatNameTxt[static_cast<size_t>(i)].GetText()->bestFit = true;
     cats.catDictionryExImg[static_cast<size_t>(i)] = Badge(w, "CatDictionryExImg" + id, cell, {78, 100, 0});
     stories.catDiaryUIExImg[static_cast<size_t>(i)] = Badge(w, "CatDiaryUIExImg" + id, cell, {-78, 100, 0}, kNews);
   }
@@ -137,6 +138,7 @@ void BuildDescPopUp(World& w, GameObject canvas, SceneContext& scene, const std:
   cats.descPopUpCatImg = Panel(w, "DescPopUpCatImg", set, {-270, 330, 0}, {240, 240}, kWhite);
   NoTaps(cats.descPopUpCatImg);
   cats.descPopUpCatName = Text(w, "DescPopUpCatName", set, {110, 410, 0}, {500, 80}, 32);
+  cats.descPopUpCatName.GetText()->bestFit = true;
   cats.descPopUpCatDesc = Text(w, "DescPopUpCatDesc", set, {110, 300, 0}, {500, 150}, 26);
   cats.metalSet = w.Create("MetalSet", set);
   cats.metalSet.SetLocalPosition({110, 175, 0});

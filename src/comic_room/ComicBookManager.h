@@ -69,6 +69,8 @@ class ComicBookManager : public Manager {
 
   // Opening, tutorial and quest chain.
   void ComicBookRoomOpenUICall();
+  // The line a tap on the waiting open button shows: the popularity or the fish still short.
+  void SayWhyNotOpen();
   void ComicBookRoomOpenStart();
   bool OpenButtonUsable() const;
   void QuestGenerate();

@@ -279,6 +279,7 @@ void BuildClosedRoom(Builder& b, GameObject layer) {
   m.comicBookRoomOpenBtn = ButtonBox(w, "ComicBookRoomOpenBtn", m.workImg, {0, -300, 0}, {420, 130}, kGreenButton);
   b.Caption("ComicBookRoomOpenBtnTxt", m.comicBookRoomOpenBtn, {0, 0, 0}, {420, 130}, 44, kOpenBtn, kWhite);
   m.comicBookRoomOpenBtn.GetButton()->AddListener([mp] { mp->ComicBookRoomOpenUICall(); });
+  m.comicBookRoomOpenBtn.GetButton()->onRefused = [mp] { mp->SayWhyNotOpen(); };
   m.comicBookRoomOpenBtn.SetInteractable(false);
 }
 

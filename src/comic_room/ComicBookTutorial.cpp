@@ -9,6 +9,7 @@
 #include "frame/GameManager.h"
 #include "frame/TalkManager.h"
 #include "frame/UIManager.h"
+#include "items/shop_tables.h"
 #include "group_rooms/GroupRoomManager.h"
 #include "items/ItemManager.h"
 #include "missions/MissionManager.h"
@@ -87,6 +88,16 @@ bool ComicBookManager::OpenButtonUsable() const {
   return s.gameManager->Popularity() >= kOpenPopularity && ComicBookQuestIndex() == 0 &&
          !s.bookCafeManager->firstCatVisitBool && !s.groupRoomManager->reservationTutorialBool &&
          !s.catStoryManager->catQuestBool && s.gameManager->Money() >= kOpenMoney;
+}
+
+void ComicBookManager::SayWhyNotOpen() {
+  static const Texts kOpensAt = {"만화방은 인기도 {n}부터 열 수 있어요.", "The comic book room opens at {n} popularity.",
+                                 "漫画部屋は人気度{n}から開けます。", "漫画屋在人气度达到{n}后开放。", "漫畫屋在人氣度達到{n}後開放。"};
+  UIManager& ui = *scene().uIManager;
+  const GameManager& game = *scene().gameManager;
+  if (game.Popularity() < kOpenPopularity) return ui.SayWhy(kOpensAt, kOpenPopularity);
+  if (game.Money() < kOpenMoney) return ui.SayWhy(shop_tables::NotEnoughFishLine());
+  ui.SayWhyNotNow();
 }
 
 platform::Routine ComicBookManager::ComicBookTutorialCheck() {

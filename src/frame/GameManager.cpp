@@ -7,6 +7,7 @@
 #include "cafe/BookCafeManager.h"
 #include "frame/DataManager.h"
 #include "frame/TimeServer.h"
+#include "frame/UIManager.h"
 #include "missions/MissionManager.h"
 #include "platform/format.h"
 #include "platform/kv_store.h"
@@ -48,6 +49,10 @@ constexpr std::array<platform::Vec3, 10> kCoinRestPositions = {{
     {12, -22, 0}, {40, -43, 0}, {-52, -28, 0}, {36, 34, 0}, {-60, -42, 0},
 }};
 
+const std::array<std::string, 5> kTipJarEmpty = {"팁 통이 아직 비어 있어요. 손님이 책을 읽으면 조금씩 모여요.",
+                                                 "The tip jar is empty for now: tips drop in while guests read.",
+                                                 "チップ入れはまだ空っぽです。お客さんが本を読むと少しずつたまります。",
+                                                 "小费罐还是空的，客人看书时会慢慢攒起来。", "小費罐還是空的，客人看書時會慢慢攢起來。"};
 const std::array<std::string, 5> kTipLabelPrefix = {"팁: ", "Tip: ", "チップ: ", "小费: ", "小費: "};
 const std::array<std::string, 5> kReceiveSuffix = {" 받기", " Receive", " 受ける", " 收取", " 收取"};
 
@@ -257,7 +262,7 @@ void GameManager::WriteMoneyTexts() {
 }
 
 void GameManager::AutoMoneyUICall() {
-  if (autoMoney() <= 0) return;
+  if (autoMoney() <= 0) return scene().uIManager->SayWhy(kTipJarEmpty);
   services().sound->PostEvent("Click");
   scene().adManager->ToggleAd(true);
   scene().fadeBlack.SetActive(true);

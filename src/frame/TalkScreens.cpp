@@ -49,6 +49,7 @@ void BuildTalkScreens(World& w, GameObject canvas, SceneContext& scene) {
   GameObject nameBack = Panel(w, "CatNameBack", box, {-300, 200, 0}, {380, 90}, {0.42f, 0.27f, 0.17f, 1});
   nameBack.GetImage()->raycastTarget = false;
   talk.catNameTxt = Label(w, "CatNameTxt", nameBack, {0, 0, 0}, {360, 80}, 40, kWhite);
+  talk.catNameTxt.GetText()->bestFit = true;  // a long name shrinks onto its plate
   talk.catTalkTxt = Label(w, "CatTalkTxt", box, {0, -30, 0}, {900, 320}, 44, kInk);
   talk.catTalkTxt.GetText()->alignment = platform::TextAnchor::UpperLeft;
   // The tap prompt in the box's corner.

@@ -83,6 +83,8 @@ class UIManager : public Manager {
   // A refused tap's reason: one short line over every window for a moment.
   void SayWhy(const std::string& line);
   void SayWhy(const std::array<std::string, 5>& line);
+  // The same with the number written (with separators) where the line holds "{n}".
+  void SayWhy(const std::array<std::string, 5>& line, int64_t number);
   // The line for a refused tap on a button that has no reason of its own.
   void SayWhyNotNow();
   void LocalizationUiCall();

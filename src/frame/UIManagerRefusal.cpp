@@ -4,6 +4,7 @@
 
 #include "frame/UIManager.h"
 #include "missions/QuestManager.h"
+#include "platform/format.h"
 #include "platform/localization.h"
 #include "platform/sound.h"
 
@@ -38,6 +39,13 @@ void UIManager::SayWhy(const std::string& line) {
 void UIManager::SayWhy(const Five& line) {
   const std::string* text = services().localization->Pick(line);
   SayWhy(text ? *text : line[1]);
+}
+
+void UIManager::SayWhy(const Five& line, int64_t number) {
+  const std::string* picked = services().localization->Pick(line);
+  std::string text = picked ? *picked : line[1];
+  if (const size_t at = text.find("{n}"); at != std::string::npos) text.replace(at, 3, platform::FormatN0(number));
+  SayWhy(text);
 }
 
 void UIManager::SayWhyNotNow() { SayWhy(scene().questManager->tutorialClearBool ? kNotNow : kFollowTheHand); }

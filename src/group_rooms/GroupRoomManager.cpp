@@ -9,6 +9,7 @@
 #include "frame/TalkManager.h"
 #include "frame/TimeServer.h"
 #include "frame/UIManager.h"
+#include "items/shop_tables.h"
 #include "garret/GarretManager.h"
 #include "group_rooms/group_room_slots.h"
 #include "group_rooms/group_tables.h"
@@ -875,6 +876,17 @@ bool GroupRoomManager::OpeningAllowed() const {
   return game.Popularity() >= group_tables::kOpenPopularity && game.Money() >= group_tables::kOpenPrice &&
          !reservationTutorialBool && ReservationTalkIndex() == 0 && !scene().comicBookManager->comicbookQuestTutoBool &&
          !scene().bookCafeManager->firstCatVisitBool && !scene().catStoryManager->catQuestBool;
+}
+
+void GroupRoomManager::SayWhyNotOpen() {
+  static const group_tables::Texts kOpensAt = {"단체방은 인기도 {n}부터 열 수 있어요.", "The group room opens at {n} popularity.",
+                                               "団体部屋は人気度{n}から開けます。", "团体房间在人气度达到{n}后开放。",
+                                               "團體房間在人氣度達到{n}後開放。"};
+  UIManager& ui = *scene().uIManager;
+  const GameManager& game = *scene().gameManager;
+  if (game.Popularity() < group_tables::kOpenPopularity) return ui.SayWhy(kOpensAt, group_tables::kOpenPopularity);
+  if (game.Money() < group_tables::kOpenPrice) return ui.SayWhy(shop_tables::NotEnoughFishLine());
+  ui.SayWhyNotNow();
 }
 
 platform::Routine GroupRoomManager::ReservationTutorialCheck() {

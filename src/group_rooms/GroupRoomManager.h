@@ -89,6 +89,8 @@ class GroupRoomManager : public Manager {
   void GroupRoomOpenUIExit();
   void GroupRoomOpenStart();
   bool OpeningAllowed() const;
+  // The line a tap on the waiting open button shows: the popularity or the fish still short.
+  void SayWhyNotOpen();
   void GroupRoomBuyItemPopUp();
   void GroupRoomBuyUpgradePopUp(int level);
   void GroupRoomBuyUpgrade();

@@ -226,6 +226,7 @@ void BuildRoomButtons(World& w, GameObject room, SceneContext& s, const std::str
       ButtonBox(w, "GroupRoomOpenBtn", g.workImg, {0, 20, 0}, {320, 120}, kGreenButton, Say(kOpen, language)), kOpen,
       language);
   g.groupRoomOpenBtn.GetButton()->AddListener([&g] { g.GroupRoomOpenUICall(); });
+  g.groupRoomOpenBtn.GetButton()->onRefused = [&g] { g.SayWhyNotOpen(); };
   g.groupRoomOpenBtn.SetInteractable(false);
   g.workImg.SetActive(false);
   g.groupRoomPlaceMoveBtn.SetAsLastSibling();  // the way back stays reachable over the construction cover

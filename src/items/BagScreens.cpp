@@ -162,6 +162,7 @@ void BuildCatNipPopup(World& w, GameObject canvas, BagManager& bag, const std::s
     GameObject button = ButtonBox(w, "CatNipUseCatImg" + std::to_string(g), bag.catNipUsePopup, at, {100, 100}, kWhite);
     GameObject name = Label(w, "CatNipUseCatNameTxt" + std::to_string(g), button, {0, -66, 0}, {136, 36}, 20, kInk,
                             bag_tables::kUnknownCatName);
+    name.GetText()->bestFit = true;
     if (garret) {
       button.SetActive(false);
     } else {

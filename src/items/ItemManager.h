@@ -80,6 +80,8 @@ class ItemManager : public Manager {
   // the owned pop-up's price-up button raises the open item's level by one.
   platform::Routine RecipeComicBookServingCorutine();
   void RecipeComicBookPriceUp();
+  // The line a tap on the waiting price-up button shows: the servings still to go, or that it is at the top.
+  void SayWhyNoPriceUp();
   // "WarningSetPanelPopUp", started by name with the number of the table to buy first.
   platform::Routine WarningSetPanelPopUp(int positionParam);
 

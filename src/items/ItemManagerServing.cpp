@@ -1,9 +1,11 @@
 // The serving levels of books and recipes: the watcher that raises their marks and the price-up press.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
 #include "cafe/BookCafeManager.h"
+#include "frame/UIManager.h"
 #include "items/ItemCatalogue.h"
 #include "items/ItemManager.h"
 #include "platform/format.h"
@@ -63,6 +65,27 @@ platform::Routine ItemManager::RecipeComicBookServingCorutine() {
                    recipeServingExImg, bottomShopExImg, recipeTabExImg);
     co_await platform::Wait(recipeComicBookServingWait);
   }
+}
+
+void ItemManager::SayWhyNoPriceUp() {
+  static const std::array<std::string, 5> kServeMore = {
+      "{n}번 더 내주면 가격을 올릴 수 있어요.", "Serve it {n} more times to raise its price.",
+      "あと{n}回出すと値上げできます。", "再提供{n}次就能涨价。", "再提供{n}次就能漲價。"};
+  static const std::array<std::string, 5> kAtTheTop = {"이미 가장 높은 가격이에요.", "Its price is at the top already.",
+                                                       "もう最高の値段です。", "已经是最高价了。", "已經是最高價了。"};
+  UIManager& ui = *scene().uIManager;
+  BookCafeManager& cafe = *scene().bookCafeManager;
+  const bool book = IsComicBook(selectItemId);
+  if (!book && !IsRecipe(selectItemId)) return ui.SayWhyNotNow();
+  const std::vector<int>& count = book ? cafe.comicBookServingCnt : cafe.recipeServingCnt;
+  const std::vector<int>& level = book ? cafe.comicBookServingLevel : cafe.recipeServingLevel;
+  const std::array<int, 6>& scope = book ? cafe.comicBookServingScope : cafe.recipeServingScope;
+  const size_t i = static_cast<size_t>(std::max(comicBookRecipeItemId, 0));
+  if (i >= count.size() || i >= level.size()) return ui.SayWhyNotNow();
+  if (level[i] >= 5) return ui.SayWhy(kAtTheTop);
+  const int goal = scope[static_cast<size_t>(std::clamp(level[i], 1, 4))];
+  if (count[i] < goal) return ui.SayWhy(kServeMore, goal - count[i]);
+  ui.SayWhyNotNow();
 }
 
 void ItemManager::RecipeComicBookPriceUp() {

@@ -306,6 +306,7 @@ void BuildItemPopUp(World& w, GameObject canvas, ItemManager& items) {
   items.servingPriceUpBtn = ButtonBox(w, "ServingPriceUpBtn", items.servingSet, {260, -20, 0}, {240, 110}, kTabOn);
   items.servingPriceUpBtnTxt = Label(w, "ServingPriceUpBtnTxt", items.servingPriceUpBtn, {0, 0, 0}, {230, 100}, 32, kWhite);
   items.servingPriceUpBtn.GetButton()->AddListener([m] { m->RecipeComicBookPriceUp(); });
+  items.servingPriceUpBtn.GetButton()->onRefused = [m] { m->SayWhyNoPriceUp(); };
   items.servingSet.SetActive(false);
   p.SetLocalScale(0.0f);
 

@@ -277,6 +277,7 @@ void BuildNewCatRows(World& w, MissionManager& m) {
     shade.GetImage()->raycastTarget = false;
     m.newCatMissionBwImg.push_back(shade);
     m.newCatMissionNameTxt.push_back(Label(w, "NewCatMissionNameTxt" + id, row, {-375, -80, 0}, {240, 64}, 22));
+    m.newCatMissionNameTxt.back().GetText()->bestFit = true;
     m.newCatMissionConditionTxt.push_back(
         LeftLabel(w, "NewCatMissionConditionTxt" + id, row, {20, 0, 0}, {520, 200}, 26));
     m.newCatMissionRewardImg.push_back(

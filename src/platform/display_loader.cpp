@@ -34,8 +34,8 @@ Display* LoadDisplay(std::string* error) {
   const std::string path = ExecutableFolder() + "/" + kDisplayModuleName;
   void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!module) {
-    const char* why = ::dlerror();
-    failure = path + ": " + (why ? why : "cannot be opened");
+    const char* why = ::dlerror();  // names the file
+    failure = why ? why : path + ": cannot be opened";
   } else if (auto make = reinterpret_cast<MakeDisplayFunction>(::dlsym(module, kMakeDisplaySymbol))) {
     display.reset(make());
   } else {

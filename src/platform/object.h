@@ -88,6 +88,9 @@ class Text : public ComponentOf<Text> {
   int fontSize = 40;
   TextAnchor alignment = TextAnchor::MiddleCenter;
   bool richText = true;
+  // Drawn smaller, down to a third of fontSize, until it fits the label on one line: a name that must
+  // stay on its plate.
+  bool bestFit = false;
 };
 
 enum class ImageType { Simple, Filled };

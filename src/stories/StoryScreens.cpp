@@ -104,6 +104,7 @@ void BuildQuestList(World& w, GameObject canvas, SceneContext& scene, CatStoryMa
                              s.catStortStartMedalSprite[static_cast<size_t>(story_tables::PartOf(index))]);
     NoTaps(medal);
     s.catQuestNameTxt[q] = Label(w, "CatQuestNameTxt" + id, icon, {48, 0, 0}, {140, 120}, 22, kInk);
+    s.catQuestNameTxt[q].GetText()->bestFit = true;
     s.questCatIconExImg[q] = Badge(w, "QuestCatIconExImg" + id, icon, {105, 48, 0});
     icon.SetActive(false);
     s.catQuest[q] = icon;

@@ -323,7 +323,8 @@ TEST_F(TipJarWindowTest, WindowOpensOnlyWithSomethingInTheJar) {
   gm.SetAutoMoney(0);
   gm.AutoMoneyUICall();
   EXPECT_FALSE(gm.autoMoneySet.activeSelf());
-  EXPECT_TRUE(Sounds().empty());
+  EXPECT_EQ(Sounds(), std::vector<std::string>{"Click"});  // only the line saying the jar is empty
+  sound.ClearLog();
 
   gm.SetAutoMoney(3'000);
   gm.AutoMoneyUICall();

@@ -1,8 +1,12 @@
 // Every refused tap says why: the player sees a line, in the chosen language.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
+#include "cafe/BookCafeManager.h"
+#include "comic_room/ComicBookManager.h"
+#include "group_rooms/GroupRoomManager.h"
 #include "frame/GameManager.h"
 #include "frame/UIManager.h"
 #include "harness/GameHarness.h"
@@ -13,6 +17,8 @@
 
 namespace game {
 namespace {
+
+using platform::GameObject;
 
 class Refusals : public ::testing::Test {
  protected:
@@ -91,6 +97,52 @@ TEST(RefusalsKorean, TheLineFollowsTheLanguage) {
   quest.bottomBtns[2].SetInteractable(false);
   game.Tap(quest.bottomBtns[2]);
   EXPECT_EQ(game.scene->uIManager->refusalTxt.text(), "손가락이 가리키는 곳을 먼저 눌러 주세요.");
+}
+
+// The waiting buttons a new player meets in the first places say what is still missing.
+TEST_F(Refusals, TheRoomsOpenButtonsTheTipJarAndThePriceUpSayWhatIsMissing) {
+  PastTheTutorial();
+  SceneContext& s = *game.scene;
+  BookCafeManager& cafe = *s.bookCafeManager;
+  struct Case {
+    std::string what;
+    std::function<void()> setUp;
+    std::function<GameObject()> button;
+    std::string line;
+  };
+  const int servings = cafe.comicBookServingScope[1] - 4;
+  const Case cases[] = {
+      {"empty tip jar", [&] { ui.MovePlace("BookCafe"); }, [&] { return gm.autoMoneyTipBtn; },
+       "The tip jar is empty for now: tips drop in while guests read."},
+      {"group room, popularity", [&] { gm.SetPopularity(10); ui.MovePlace("GroupRoom"); },
+       [&] { return s.groupRoomManager->groupRoomOpenBtn; }, "The group room opens at 300 popularity."},
+      {"group room, fish", [&] { gm.SetPopularity(300); gm.SetMoney(100); ui.MovePlace("GroupRoom"); },
+       [&] { return s.groupRoomManager->groupRoomOpenBtn; }, shop_tables::NotEnoughFishLine()[1]},
+      {"comic room, popularity", [&] { gm.SetPopularity(10); ui.MovePlace("ComicBook"); },
+       [&] { return s.comicBookManager->comicBookRoomOpenBtn; }, "The comic book room opens at 550 popularity."},
+      {"price-up, servings", [&] {
+         ui.MovePlace("BookCafe");
+         cafe.comicBookServingLevel.assign(500, 0);
+         cafe.comicBookServingCnt.assign(500, 0);
+         cafe.comicBookServingCnt[0] = 4;
+         items.SelectComicBookItemConFirmPopUp(0);
+       },
+       [&] { return items.servingPriceUpBtn; }, "Serve it " + std::to_string(servings) + " more times to raise its price."},
+      {"price-up, at the top", [&] {
+         cafe.comicBookServingLevel[0] = 5;
+         items.SelectComicBookItemConFirmPopUp(0);
+       },
+       [&] { return items.servingPriceUpBtn; }, "Its price is at the top already."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.setUp();
+    game.RunFor(3.0);  // the last line has gone, the rooms' checks have run
+    GameObject button = c.button();
+    ASSERT_TRUE(button.activeInHierarchy());
+    game.Tap(button);
+    EXPECT_EQ(LineShown(), c.line);
+  }
 }
 
 }  // namespace

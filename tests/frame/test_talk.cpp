@@ -1,11 +1,14 @@
 // The dialogue box: showing a line, and where the tap that closes it hands control.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "cafe/BookCafeManager.h"
 #include "comic_room/ComicBookManager.h"
@@ -25,6 +28,7 @@ namespace game {
 namespace {
 
 using Calls = std::vector<std::string>;
+using platform::GameObject;
 
 GameHarness::Options BuiltNotStarted() {
   GameHarness::Options o;
@@ -288,6 +292,50 @@ TEST(TalkScreenTest, TheBoxDrawsAKoreanLineAboveTheCafe) {
   const auto floor = channels(screen.PixelAt(100, 300));
   const auto cafe = channels(0xEDD6B3);  // the floor colour before the box's dimming
   EXPECT_LT(floor[0], cafe[0]);
+}
+
+// A long name stays on its plate: shrunk to fit, its white letters make one line inside the plate and none
+// spill over its edges; the same name at its full size (the case that shows the check works) wraps.
+TEST(TalkScreenTest, ALongCatNameStaysOnItsPlate) {
+  GameHarness game(BuiltNotStarted());
+  TalkManager& talk = *game.scene->talkManager;
+  const GameObject plate = talk.catNameTxt.parent();
+  struct Case {
+    bool bestFit;
+    bool spills;
+  };
+  for (const Case c : {Case{true, false}, Case{false, true}}) {
+    talk.catNameTxt.GetText()->bestFit = c.bestFit;
+    talk.CatTalkStart(0, "호랑이무늬 고양이 티거", "안녕하냥!", "quest");
+    game.Frames(1);
+    platform::HeadlessScreen screen(1080, 1920);  // one pixel a canvas unit
+    ASSERT_TRUE(screen.Valid());
+    screen.Draw(game.engine.objects);
+    ASSERT_TRUE(screen.SavePng(::testing::TempDir() + "talk_name_plate_" + (c.bestFit ? "fit" : "full") + "_" +
+                               std::to_string(getpid()) + ".png"));
+    // The plate's rect in pixels (canvas origin at the centre, y up).
+    const platform::Vec3 at = plate.position();
+    const platform::Vec2 size = plate.sizeDelta();
+    const int left = static_cast<int>(540 + at.x - size.x / 2), right = static_cast<int>(540 + at.x + size.x / 2);
+    const int top = static_cast<int>(960 - at.y - size.y / 2), bottom = static_cast<int>(960 - at.y + size.y / 2);
+    auto white = [&](int x, int y) { return (screen.PixelAt(x, y) & 0xF0F0F0) == 0xF0F0F0; };
+    int inside = 0, outside = 0, firstRow = bottom, lastRow = top;
+    for (int y = top - 60; y < bottom + 60; ++y) {
+      for (int x = left - 60; x < right + 60; ++x) {
+        if (!white(x, y)) continue;
+        const bool on = x >= left && x < right && y >= top && y < bottom;
+        ++(on ? inside : outside);
+        firstRow = std::min(firstRow, y);
+        lastRow = std::max(lastRow, y);
+      }
+    }
+    EXPECT_GT(inside, 200) << c.bestFit;
+    if (!c.spills) {
+      EXPECT_EQ(outside, 0) << "white pixels off the plate";
+    }
+    const int lineHeight = 40 * 3 / 2;  // one line of the name's font, with room for its accents
+    EXPECT_EQ(lastRow - firstRow > lineHeight, c.spills) << c.bestFit << ": letters over " << lastRow - firstRow << " rows";
+  }
 }
 
 }  // namespace

@@ -293,9 +293,11 @@ void CanvasRenderer::DrawTree(const World& world, uint32_t index, Vec3 parentPos
     // reuses one texture instead of making one per frame.
     float kx = std::fabs(scale.x), ky = std::fabs(scale.y);
     int pixels = static_cast<int>(std::lround(text->fontSize * sy_));
-    if (pixels >= 1 && kx > 1e-3f && ky > 1e-3f)
-      DrawText(text->text, text->color, std::min(pixels, kMaxFontPixels), text->alignment, text->richText, p.rect, p.angle,
-               kx, ky);
+    if (pixels >= 1 && kx > 1e-3f && ky > 1e-3f) {
+      pixels = std::min(pixels, kMaxFontPixels);
+      if (text->bestFit) pixels = FittedPixels(*text, pixels, p.rect, kx, ky);
+      DrawText(text->text, text->color, pixels, text->alignment, text->richText, p.rect, p.angle, kx, ky);
+    }
   }
 
   ScrollRect* scroll = object.GetScrollRect();
@@ -400,6 +402,18 @@ void CanvasRenderer::DrawToggle(const Toggle& toggle, const Placed& p) {
     float inset = side * 0.2f;
     FillRect({box.x + inset, box.y + inset, side - 2 * inset, side - 2 * inset}, kToggleMark);
   }
+}
+
+int CanvasRenderer::FittedPixels(const Text& text, int pixels, const SDL_FRect& rect, float kx, float ky) {
+  const float width = rect.w / kx, height = rect.h / ky;
+  const int smallest = std::max(1, pixels / 3);
+  // A few steps at most; each size's texture is cached, so a label that fits costs one lookup a frame.
+  while (pixels > smallest) {
+    const TextTexture* t = TextFor(text.text, text.color, pixels, 0, text.alignment, text.richText);  // unwrapped
+    if (!t || (t->w <= width && t->h <= height)) break;
+    pixels = std::max(smallest, pixels * 9 / 10);
+  }
+  return pixels;
 }
 
 void CanvasRenderer::DrawText(const std::string& text, Color color, int pixelSize, TextAnchor alignment, bool richText,

@@ -83,6 +83,9 @@ class CanvasRenderer {
   TTF_Font* Font(int pixelSize);
   const TextTexture* TextFor(const std::string& text, Color color, int pixelSize, int wrapWidth, TextAnchor alignment,
                              bool richText);
+  // The size a best-fit label is drawn at in that rectangle (label units scaled by kx, ky): the largest
+  // that fits its width on one line and its height.
+  int FittedPixels(const Text& text, int pixels, const SDL_FRect& rect, float kx, float ky);
   void EvictUnusedText();
 
   SDL_Renderer* renderer_;
