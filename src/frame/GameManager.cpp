@@ -335,4 +335,9 @@ void GameManager::CouPonInput() {
   noticeSet.SetActive(false);
 }
 
+// A tap on the shared dim closes this room's windows.
+void GameManager::OnDimTapped() {
+  AutoMoneyUIExit();
+}
+
 }  // namespace game
