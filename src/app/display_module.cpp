@@ -3,19 +3,32 @@
 // the executable's own.
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "platform/audio/speaker_sound.h"
 #include "platform/render/display.h"
 #include "platform/render/render.h"
+#include "platform/sprite_table.h"
 
 namespace {
 
 class SdlWindow final : public platform::DisplayWindow {
  public:
+  // The speakers to start once the first frame is on screen (they outlive the frames).
+  // The sprite table is read while the window opens and the game boots, so the first frame only paints.
+  explicit SdlWindow(platform::audio::SpeakerSound*& speakers)
+      : speakers_(speakers), spriteReader_([] { platform::SpriteTable::Shipped(); }) {}
+  ~SdlWindow() override { spriteReader_.join(); }
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
   bool Open() override { return window_.Open(); }
   bool PumpEvents(platform::Input& input) override { return window_.PumpEvents(input); }
   void Present(const platform::World& world, const platform::FrameExtras& extras) override {
     window_.Present(world, extras);
+    if (speakers_) {
+      speakers_->OpenDevice();
+      speakers_ = nullptr;
+    }
   }
   int Width() const override { return window_.Width(); }
   int Height() const override { return window_.Height(); }
@@ -26,18 +39,25 @@ class SdlWindow final : public platform::DisplayWindow {
 
  private:
   platform::Window window_;
+  platform::audio::SpeakerSound*& speakers_;
+  std::thread spriteReader_;
 };
 
 class SdlDisplay final : public platform::Display {
  public:
-  std::unique_ptr<platform::DisplayWindow> MakeWindow() override { return std::make_unique<SdlWindow>(); }
+  std::unique_ptr<platform::DisplayWindow> MakeWindow() override { return std::make_unique<SdlWindow>(speakers_); }
   bool RenderToPng(const platform::World& world, int width, int height, const std::string& path,
                    const platform::FrameExtras& extras) override {
     return platform::RenderToPng(world, width, height, path, extras);
   }
   std::unique_ptr<platform::Sound> MakeSpeakerSound() override {
-    return std::make_unique<platform::audio::SpeakerSound>();
+    auto sound = std::make_unique<platform::audio::SpeakerSound>(platform::audio::SpeakerSound::DeviceStart::Later);
+    speakers_ = sound.get();
+    return sound;
   }
+
+ private:
+  platform::audio::SpeakerSound* speakers_ = nullptr;
 };
 
 }  // namespace

@@ -69,4 +69,9 @@ void GuestCatManager::BottomDictionryExImgInit() {
   for (platform::GameObject& badge : bottomDictionryExImg) badge.SetActive(false);
 }
 
+// A tap on the shared dim closes this room's windows.
+void GuestCatManager::OnDimTapped() {
+  CatDictionaryUIExit();
+}
+
 }  // namespace game

@@ -25,6 +25,7 @@ class GuestCatManager : public Manager {
   void Start();
   // Scene creation: the catalogue rows.
   void Awake() override;
+  void OnDimTapped() override;
 
   // Name ("Name") or first-visit greeting ("FirstTalk") of guest cat `num` in the current language;
   // empty for any other type, language or index.

@@ -51,6 +51,7 @@ class ComicBookManager : public Manager {
   void OnRestored() override;
   bool HoldsOffPopUps() const override;
   void OnLanguageChanged() override;
+  void OnDimTapped() override;
 
   // Show-tier operations: each shows the given tier of its slot; an id of another slot does nothing.
   void NOneBookSelfBuyUpgrade(int positionId);

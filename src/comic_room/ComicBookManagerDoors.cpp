@@ -48,4 +48,14 @@ bool ComicBookManager::HoldsOffPopUps() const { return comicbookQuestTutoBool ||
 
 void ComicBookManager::OnLanguageChanged() { ItemUiInit(); }
 
+// A tap on the shared dim closes this room's windows.
+void ComicBookManager::OnDimTapped() {
+  BookDictionaryUiExit();
+  ComicBookRentalReturnUiExit();
+  ComicBookShowExit();
+  ceoQuestSet.SetActive(false);
+  ComicBookRoomUIExit();
+  ComicBookAutoMoneyUIExit();
+}
+
 }  // namespace game

@@ -352,4 +352,9 @@ void GameManager::CouPonInput() {
   if (UIManager* ui = scene().uIManager) ui->noticeSetFadeBlack.SetActive(false);
 }
 
+// A tap on the shared dim closes this room's windows.
+void GameManager::OnDimTapped() {
+  AutoMoneyUIExit();
+}
+
 }  // namespace game

@@ -62,6 +62,7 @@ class GameManager : public Manager {
   void Start();
   void OnApplicationPause(bool pauseStatus);  // true: to the background; false: back again
   void OnResumeCatchUp(int32_t secondsAway) override;
+  void OnDimTapped() override;
   void OnApplicationQuit();
 
   // Tip jar.

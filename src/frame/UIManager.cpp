@@ -331,4 +331,11 @@ void UIManager::CloudUIExit() {
   cloudUISet.SetActive(false);
 }
 
+// A tap on the shared dim closes this room's windows.
+void UIManager::OnDimTapped() {
+  OptionUIExit();
+  SaveNExitUIExit();
+  CloudUIExit();
+}
+
 }  // namespace game

@@ -38,6 +38,7 @@ class UIManager : public Manager {
   // "Kitchen", "BookCafe", "GroupRoom", "ComicBook", "Launderette", "Garret" or "SilverVine".
   void MovePlace(const std::string& Place);
   void OnPlaceEnter(const std::string& place) override;
+  void OnDimTapped() override;
   // 0 interior, 1 recipes, 2 comic books, 3 backgrounds.
   void NoticeSetUICall();
   void NoticeSetUIExit();

@@ -3,13 +3,24 @@
 #include <string>
 
 #include "catalogue/GuestCatManager.h"
+#include "comic_room/ComicBookManager.h"
+#include "frame/GameManager.h"
+#include "frame/UIManager.h"
 #include "garret/GarretManager.h"
 #include "garret/SilverVineManager.h"
 #include "group_rooms/GroupRoomManager.h"
+#include "items/BagManager.h"
+#include "items/ItemManager.h"
+#include "minigames/DdongVoidManager.h"
+#include "minigames/FishGameManager.h"
+#include "minigames/MiniGameManager.h"
+#include "minigames/MoleGameManager.h"
+#include "missions/MissionManager.h"
 #include "scene/SceneContext.h"
 #include "shop/CashShopManager.h"
 #include "shop/DayCheckManager.h"
 #include "stories/CatStoryManager.h"
+#include "workers/ArbeitManager.h"
 
 namespace game::window_tables {
 
@@ -89,6 +100,58 @@ constexpr WindowRow kWindows[] = {
      [](S s) { return s.guestCatManager->catStoryQuestListFadeBlack; }, "CatStoryQuestListExitBtn"},
     {[](S s) { return s.guestCatManager->pictureDiarySet; },
      [](S s) { return s.guestCatManager->pictureDiarySetFadeBlack; }, "PictureDiaryExitBtn"},
+
+    // The shell's windows: the options and the cloud save dialog.
+    {[](S s) { return s.uIManager->optionSet; }, Shared, "OptionExitBtn"},
+    {[](S s) { return s.uIManager->cloudUISet; }, Shared, "CloudExitBtn"},
+
+    // The bag, the shop with its buy window, the missions and the workers.
+    {[](S s) { return s.bagManager->bagSet; }, Shared, "BagSetExitBtn"},
+    {[](S s) { return s.itemManager->commonUpgradePopUp; }, Shared, "CommonUpgradePopUpExitBtn"},
+    {[](S s) { return s.itemManager->buyPopUpSet; }, [](S s) { return s.itemManager->buyPopupFadeBlack; },
+     "BuyPopUpExitBtn"},
+    {[](S s) { return s.missionManager->missionPopUpSet; }, Shared, "MissionPopUpExitBtn"},
+    {[](S s) { return s.arbeitManager->arbeitPopUp; }, Shared, "ArbeitPopUpExitBtn"},
+    {[](S s) { return s.arbeitManager->arbeitCatShopDescPopUp; }, [](S s) { return s.arbeitManager->arbeitCatFadeBlack; },
+     "ArbeitCatDescExitBtn"},
+    {[](S s) { return s.arbeitManager->arbeitCatWakeUpPopUp; },
+     [](S s) { return s.arbeitManager->arbeitCatSleepFadeBlack; }, "WakeUpExitBtn"},
+
+    // The comic room's windows.
+    {[](S s) { return s.comicBookManager->comicBookRoomOpenSet; },
+     [](S s) { return s.comicBookManager->comicBookRoomOpenSetFadeBlack; }, "ComicBookRoomOpenExitBtn"},
+    {[](S s) { return s.comicBookManager->comicBookRentalReturnSet; }, Shared, "ComicBookRentalReturnExitBtn"},
+    {[](S s) { return s.comicBookManager->bookRentalDescPopup; }, nullptr, "BookRentalDescExitBtn"},
+    {[](S s) { return s.comicBookManager->bookDictionarySet; }, Shared, "BookDictionaryExitBtn"},
+    {[](S s) { return s.comicBookManager->comicBookIndexSet; },
+     [](S s) { return s.comicBookManager->comicBookIndexFadeBlack; }, "ComicBookIndexExitBtn"},
+    {[](S s) { return s.comicBookManager->sendTimeBagSet; }, [](S s) { return s.comicBookManager->sendTimeBagFadeBlack; },
+     "SendTimeBagExitBtn"},
+    {[](S s) { return s.comicBookManager->sendTimeBagDescSet; },
+     [](S s) { return s.comicBookManager->sendTimeBagDescFadeBlack; }, "SendTimeDescExitBtn"},
+    {[](S s) { return s.comicBookManager->warningSet; }, nullptr, "ComicRoomWarningOkBtn"},
+    {[](S s) { return s.comicBookManager->comicBookTipSet; }, Shared, "ComicBookTipExitBtn"},
+    {[](S s) { return s.comicBookManager->ceoQuestSet; }, Shared, "CeoQuestExitBtn"},
+
+    // The mini games: the hub's unlock dialog, the games' windows, their skill shops and heart refills.
+    {[](S s) { return s.miniGameManager->miniGameOpenUISet; },
+     [](S s) { return s.miniGameManager->miniGameOpenUIFadeBlack; }, "MiniGameOpenUIExitBtn"},
+    {[](S s) { return s.miniGameManager->ddongGameSet; }, nullptr, "DdongExitBtn"},
+    {[](S s) { return WindowOf(s.fishGameManager->startResultBtn[0]); }, nullptr, "FishGameExitBtn"},
+    {[](S s) { return s.fishGameManager->skillShop; }, [](S s) { return s.fishGameManager->skillShopFadeBlack; },
+     "FishSkillShopExitBtn"},
+    {[](S s) { return WindowOf(s.moleGameManager->startResultBtn[0]); }, nullptr, "MoleGameExitBtn"},
+    {[](S s) { return WindowOf(s.miniGameManager->launderetteGameSet[3]); }, nullptr, "LaunderExitBtn"},
+    {[](S s) { return s.miniGameManager->skillShipSet; }, [](S s) { return s.miniGameManager->skillShipFadeBlack; },
+     "LaunderSkillShopExitBtn"},
+    {[](S s) { return s.miniGameManager->launderHeartPlusSet; },
+     [](S s) { return s.miniGameManager->launderHeartPlusFadeBlack; }, "LaunderHeartPlusExitBtn"},
+    {[](S s) { return s.ddongVoidManager->heartPlusSet; }, [](S s) { return s.ddongVoidManager->heartPlusFadeBlack; },
+     "DdongHeartPlusExitBtn"},
+    {[](S s) { return s.fishGameManager->heartPlusSet; }, [](S s) { return s.fishGameManager->heartPlusFadeBlack; },
+     "FishHeartPlusExitBtn"},
+    {[](S s) { return s.moleGameManager->heartPlusSet; }, [](S s) { return s.moleGameManager->heartPlusFadeBlack; },
+     "MoleHeartPlusExitBtn"},
 };
 
 }  // namespace

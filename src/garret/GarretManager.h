@@ -27,6 +27,7 @@ class GarretManager : public Manager {
   void OnPlaceEnter(const std::string& place) override;
   void OnResumeCatchUp(int32_t secondsAway) override;
   bool HoldsOffPopUps() const override;
+  void OnDimTapped() override;
 
   // ---- Opening and rooms ----
   void GarretOpen();

@@ -17,4 +17,11 @@ void GarretManager::OnResumeCatchUp(int32_t /*secondsAway*/) { GarretRoomCatRetu
 // The garret's lesson holds the screen.
 bool GarretManager::HoldsOffPopUps() const { return garretTutorialBool; }
 
+// A tap on the shared dim closes this room's windows.
+void GarretManager::OnDimTapped() {
+  GarretWarningUIExit();
+  garretOpenSet.SetActive(false);
+  GarretCatDictionaryUIExit();
+}
+
 }  // namespace game

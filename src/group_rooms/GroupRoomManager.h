@@ -36,6 +36,7 @@ class GroupRoomManager : public Manager {
   void OnResumeCatchUp(int32_t secondsAway) override;
   void OnRestored() override;
   bool HoldsOffPopUps() const override;
+  void OnDimTapped() override;
   // Quit: today's network date becomes the stored day of the list and of the daily missions.
   void OnApplicationQuit() override;
 

@@ -50,4 +50,10 @@ bool GroupRoomManager::HoldsOffPopUps() const {
   return reservationTutorialBool || sandItemUseBool || catQuestShotCutFadeBlack.activeSelf();
 }
 
+// A tap on the shared dim closes this room's windows.
+void GroupRoomManager::OnDimTapped() {
+  ReservationPopUpExit();
+  GroupRoomOpenUIExit();
+}
+
 }  // namespace game

@@ -25,6 +25,7 @@ class BagManager : public Manager {
   void Awake() override;
   void Start() override;
   bool HoldsOffPopUps() const override;
+  void OnDimTapped() override;
 
   // The bag window.
   void BagSetUICall();

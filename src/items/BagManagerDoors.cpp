@@ -5,4 +5,9 @@ namespace game {
 
 bool BagManager::HoldsOffPopUps() const { return catNipTutorialBool; }
 
+// A tap on the shared dim closes this room's windows.
+void BagManager::OnDimTapped() {
+  BagSetUIExit();
+}
+
 }  // namespace game

@@ -2,26 +2,13 @@
 
 #include <iterator>
 
-#include "cafe/BookCafeManager.h"
-#include "catalogue/GuestCatManager.h"
-#include "comic_room/ComicBookManager.h"
-#include "frame/GameManager.h"
-#include "frame/UIManager.h"
-#include "garret/GarretManager.h"
 #include "group_rooms/GroupRoomManager.h"
-#include "items/BagManager.h"
 #include "items/ItemCatalogue.h"
 #include "items/popup_tables.h"
-#include "missions/MissionManager.h"
 #include "missions/QuestManager.h"
-#include "missions/quest_steps.h"
 #include "platform/localization.h"
 #include "platform/tween.h"
 #include "shop/AdManager.h"
-#include "shop/CashShopManager.h"
-#include "shop/DayCheckManager.h"
-#include "stories/CatStoryManager.h"
-#include "workers/ArbeitManager.h"
 
 namespace game {
 
@@ -110,37 +97,7 @@ void ItemManager::ItemPopUpExit() {
   kitchenConditionSet.SetActive(false);
 }
 
-// The close-all behind the shared dimming panel: every window of every place.
-void ItemManager::FadeBlickExit() {
-  SceneContext& s = scene();
-  CommonUpgradePopUpExit();
-  s.guestCatManager->CatDictionaryUIExit();
-  s.uIManager->OptionUIExit();
-  s.uIManager->SaveNExitUIExit();
-  s.uIManager->CloudUIExit();
-  s.arbeitManager->ArbeitRecruitPopUpExit();
-  s.arbeitManager->ArbeitCatSleepWakePopUpExit();
-  s.missionManager->MissionUIPopUpExit();
-  s.groupRoomManager->ReservationPopUpExit();
-  s.comicBookManager->BookDictionaryUiExit();
-  s.comicBookManager->ComicBookRentalReturnUiExit();
-  s.comicBookManager->ComicBookShowExit();
-  s.comicBookManager->ceoQuestSet.SetActive(false);
-  s.comicBookManager->ComicBookRoomUIExit();
-  s.comicBookManager->ComicBookAutoMoneyUIExit();
-  s.catStoryManager->CatQuestUiCallExit();
-  s.dayCheckManager->DayCheckUIExit();
-  s.gameManager->AutoMoneyUIExit();
-  s.bagManager->BagSetUIExit();
-  s.cashShopManager->CashShopUIExit();
-  s.groupRoomManager->GroupRoomOpenUIExit();
-  s.garretManager->GarretWarningUIExit();
-  s.garretManager->garretOpenSet.SetActive(false);
-  s.garretManager->GarretCatDictionaryUIExit();
-  // Before quest 1017 the tutorial keeps its quest panel on screen.
-  if (s.questManager->nextQuest.questID >= quest_steps::kBuyMixedCoffee) s.questManager->questSet.SetActive(false);
-  scene().fadeBlack.SetActive(false);
-}
-
+// The close-all behind the shared dimming panel: every room closes its windows, in the scene's order.
+void ItemManager::FadeBlickExit() { scene().DimTapped(); }
 
 }  // namespace game

@@ -21,6 +21,7 @@ class ItemManager : public Manager {
   void Start() override;
   void OnRestored() override;
   void OnLanguageChanged() override;
+  void OnDimTapped() override;
 
   // Builds the six catalogue lists (run at scene creation; running it again rebuilds the same rows)
   // and brings every ownership list to its table's size.
@@ -71,7 +72,7 @@ class ItemManager : public Manager {
   // the lists back to their tops.
   void TopTabChange(int Position);
   void InteriorBottomTabChange(const std::string& type);
-  // The close-all behind the shared dimming panel.
+  // The close-all behind the shared dimming panel: every room closes its windows (their OnDimTapped).
   void FadeBlickExit();
   void SpecialItemBackUse(int index);
   void SpecialItemBuy();

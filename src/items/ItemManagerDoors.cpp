@@ -22,4 +22,9 @@ void ItemManager::OnRestored() {
 // The shop's lists are written in the language of the moment.
 void ItemManager::OnLanguageChanged() { ItemUIInit(); }
 
+// A tap on the shared dim closes this room's windows.
+void ItemManager::OnDimTapped() {
+  CommonUpgradePopUpExit();
+}
+
 }  // namespace game

@@ -85,6 +85,7 @@ class MissionManager : public Manager {
   void SetQuizRightAnswerLevel(float value);
 
   void Start() override;
+  void OnDimTapped() override;
   // A drag over the window's scroll view scrolls the list on show.
   void Update() override;
 

@@ -733,4 +733,9 @@ void MissionManager::NewCatMissionReward(int index) {
   newCatMissionTabExImg.SetActive(false);
 }
 
+// A tap on the shared dim closes this room's windows.
+void MissionManager::OnDimTapped() {
+  MissionUIPopUpExit();
+}
+
 }  // namespace game

@@ -53,6 +53,7 @@ class QuestManager : public Manager {
   platform::Routine TutorialMoneyBoxGetCorutine();
   void QuestMenuPointMove();
   void OnPlaceEnter(const std::string& place) override;
+  void OnDimTapped() override;
   void QuestCompleteUIInit();
 
   // The quest window.

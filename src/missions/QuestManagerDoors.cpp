@@ -9,4 +9,10 @@ void QuestManager::OnPlaceEnter(const std::string& place) {
   if (place_tables::PlaceOf(place) == place_tables::Place::Kitchen && nextQuest.questID == quest_steps::kBuyCoffeeMachine) QuestMenuPointMove();
 }
 
+// A tap on the shared dim closes this room's windows.
+void QuestManager::OnDimTapped() {
+  // Before the mixed coffee the tutorial keeps its quest panel on screen.
+  if (nextQuest.questID >= quest_steps::kBuyMixedCoffee) questSet.SetActive(false);
+}
+
 }  // namespace game

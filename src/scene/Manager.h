@@ -32,6 +32,8 @@ class Manager : public platform::Behaviour {
   virtual bool HoldsOffPopUps() const { return false; }
   // The player picked another language in the options: rewrite the texts this room built in the old one.
   virtual void OnLanguageChanged() {}
+  // The player tapped the dimming every window shares: close this room's windows under it.
+  virtual void OnDimTapped() {}
 
  private:
   [[noreturn]] void Unattached(const char* what) const;

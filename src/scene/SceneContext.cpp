@@ -76,4 +76,9 @@ void SceneContext::LanguageChanged() const {
   for (Manager* manager : managerOrder) manager->OnLanguageChanged();
 }
 
+void SceneContext::DimTapped() const {
+  for (Manager* manager : managerOrder) manager->OnDimTapped();
+  fadeBlack.SetActive(false);
+}
+
 }  // namespace game

@@ -120,6 +120,8 @@ struct SceneContext {
   void AfterRestore() const;
   bool PopUpsHeldOff() const;
   void LanguageChanged() const;
+  // A tap on the shared dim: every room closes its windows, then the dim goes.
+  void DimTapped() const;
 };
 
 }  // namespace game

@@ -291,4 +291,9 @@ void CashShopManager::ItemBuySucessPopUpExit() {
   itemBuySucessFadeBlack.SetActive(false);
 }
 
+// A tap on the shared dim closes this room's windows.
+void CashShopManager::OnDimTapped() {
+  CashShopUIExit();
+}
+
 }  // namespace game

@@ -19,6 +19,7 @@ class CashShopManager : public Manager {
 
   void Awake() override;
   void Start() override;
+  void OnDimTapped() override;
 
   void CashItemGenerate();
   void SpecialItemGenerate();

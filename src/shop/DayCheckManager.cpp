@@ -158,4 +158,9 @@ void DayCheckManager::DayCheckUICall() {
 
 void DayCheckManager::DayCheckUIExit() { dayCheckSet.SetActive(false); }
 
+// A tap on the shared dim closes this room's windows.
+void DayCheckManager::OnDimTapped() {
+  DayCheckUIExit();
+}
+
 }  // namespace game

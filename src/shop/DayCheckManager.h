@@ -23,6 +23,7 @@ class DayCheckManager : public Manager {
 
   void Awake() override;
   void Start() override;
+  void OnDimTapped() override;
   void DayCheckGenerate();
   // The check-in button: stamps today's cell; its reward lands two seconds later.
   void DayCheck();

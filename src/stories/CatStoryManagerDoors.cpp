@@ -5,4 +5,9 @@ namespace game {
 
 bool CatStoryManager::HoldsOffPopUps() const { return catQuestBool || catStoryTutorialFadeBlack.activeSelf(); }
 
+// A tap on the shared dim closes this room's windows.
+void CatStoryManager::OnDimTapped() {
+  CatQuestUiCallExit();
+}
+
 }  // namespace game

@@ -13,4 +13,10 @@ void ArbeitManager::OnRestored() {
 // The first worker's visit and the workers' lesson hold the screen.
 bool ArbeitManager::HoldsOffPopUps() const { return servArbeitCatFirstVisitBool || arbeitCatTutoBool; }
 
+// A tap on the shared dim closes this room's windows.
+void ArbeitManager::OnDimTapped() {
+  ArbeitRecruitPopUpExit();
+  ArbeitCatSleepWakePopUpExit();
+}
+
 }  // namespace game

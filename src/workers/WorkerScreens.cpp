@@ -132,7 +132,8 @@ GameObject Hand(World& w, const std::string& name, GameObject parent) {
 
 // The recruit button (the bottom menu's second, on the cafe floor and in the kitchen), the "!" marks
 // on it and in the group room, and the recruit window.
-void BuildRecruit(World& w, GameObject canvas, ArbeitManager& arbeit, UIManager& ui, QuestManager& quest) {
+void BuildRecruit(World& w, GameObject canvas, ArbeitManager& arbeit, UIManager& ui, QuestManager& quest,
+                  SceneContext& scene) {
   GameObject recruit = quest.bottomBtns[1];
   if (!recruit.IsValid()) {
     recruit = ButtonBox(w, "ArbeitRecruitBtn", ui.bookCafeSet, kRecruitButton, {180, 170}, kWhite);
@@ -171,7 +172,11 @@ void BuildRecruit(World& w, GameObject canvas, ArbeitManager& arbeit, UIManager&
         Mark(w, "ArbeitCatPopUpExclamation" + n, arbeit.arbeitPopUp, {entries[i].x + 120, entries[i].y + 120, 0});
   }
   GameObject close = CloseButton(w, "ArbeitPopUpExitBtn", arbeit.arbeitPopUp, {400, 500, 0});
-  close.GetButton()->AddListener([&arbeit] { arbeit.ArbeitRecruitPopUpExit(); });
+  // The X closes as a tap on the dim behind does: the dim goes too, or it would eat the next tap.
+  close.GetButton()->AddListener([&arbeit, &scene] {
+    arbeit.ArbeitRecruitPopUpExit();
+    scene.fadeBlack.SetActive(false);
+  });
   arbeit.arbeitPopUpPoint = Hand(w, "ArbeitPopUpPoint", arbeit.arbeitPopUp);
   arbeit.arbeitPopUp.SetActive(false);
 }
@@ -304,7 +309,7 @@ void SetSkillPrices(ArbeitManager& a) {
 void BuildWorkerScreens(World& w, GameObject canvas, SceneContext& scene) {
   ArbeitManager& arbeit = *scene.arbeitManager;
   BuildFigures(w, arbeit, *scene.uIManager, *scene.kitchenManager);
-  BuildRecruit(w, canvas, arbeit, *scene.uIManager, *scene.questManager);
+  BuildRecruit(w, canvas, arbeit, *scene.uIManager, *scene.questManager, scene);
   BuildDescWindow(w, canvas, arbeit);
   BuildWakePopUp(w, canvas, arbeit, *scene.adRewardManager);
   // While the wake-up pop-up is open a swipe must not move the place behind it.

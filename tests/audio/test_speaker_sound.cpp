@@ -1,6 +1,7 @@
 // The sound service on a real SDL audio device: SDL's "disk" driver plays into a file we read back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -90,6 +91,27 @@ TEST_F(SpeakerSoundTest, PlaysTheNamedEffectThenTheMusicOnTheDevice) {
   }
   EXPECT_GT(std::sqrt(sum / static_cast<double>(played.size() - beforeMusic - kSampleRate)), 0.01) << "the music plays";
   EXPECT_LE(peak, 1.0f);
+}
+
+TEST_F(SpeakerSoundTest, ALaterDeviceOpensWhenAskedAndKeepsWhatWasSetBefore) {
+  SpeakerSound sound(SpeakerSound::DeviceStart::Later);
+  sound.SetMusicVolume(0);
+  sound.PostEvent("Click");  // before the device: recorded, not heard
+  EXPECT_FALSE(sound.Audible());
+  EXPECT_EQ(SamplesWritten(), 0u);
+
+  sound.OpenDevice();
+  ASSERT_TRUE(sound.Audible()) << sound.SilentReason();
+  ASSERT_TRUE(WaitForSamples(static_cast<size_t>(0.3 * kSampleRate)));
+  for (float sample : Played()) ASSERT_EQ(sample, 0.0f) << "the early click or the muted music sounded";
+
+  sound.OpenDevice();  // once only
+  sound.PostEvent("Click");
+  const size_t before = SamplesWritten();
+  ASSERT_TRUE(WaitForSamples(before + static_cast<size_t>(0.3 * kSampleRate)));
+  std::vector<float> played = Played();
+  EXPECT_TRUE(std::any_of(played.begin(), played.end(), [](float s) { return s != 0.0f; })) << "the click sounds";
+  EXPECT_EQ(sound.EventNames().size(), 2u);
 }
 
 TEST_F(SpeakerSoundTest, WithoutADeviceTheGameRunsSilentAndSaysSoOnce) {

@@ -4,11 +4,20 @@
 #include <vector>
 
 #include "catalogue/GuestCatManager.h"
+#include "comic_room/ComicBookManager.h"
 #include "frame/window_tables.h"
 #include "garret/GarretFixture.h"
 #include "group_rooms/GroupRoomManager.h"
+#include "items/BagManager.h"
+#include "items/ItemManager.h"
+#include "minigames/DdongVoidManager.h"
+#include "minigames/FishGameManager.h"
+#include "minigames/MiniGameManager.h"
+#include "minigames/MoleGameManager.h"
+#include "missions/MissionManager.h"
 #include "shop/CashShopManager.h"
 #include "stories/CatStoryManager.h"
+#include "workers/ArbeitManager.h"
 
 namespace game {
 namespace {
@@ -22,6 +31,12 @@ bool Within(GameObject o, GameObject root) {
   for (; o.IsValid(); o = o.parent())
     if (o == root) return true;
   return false;
+}
+
+// The window (a child of the canvas) that holds the object.
+GameObject WindowOf(GameObject o) {
+  while (o.parent().IsValid() && o.parent().parent().IsValid()) o = o.parent();
+  return o;
 }
 
 class WindowStackTest : public GarretFixture {
@@ -161,6 +176,56 @@ TEST_F(WindowStackTest, TheBackKeyClosesTheTopWindowAndKeepsThePlace) {
       EXPECT_FALSE(ui.saveExitFadeBlack.activeSelf()) << "the back key offered to quit";
     }
     EXPECT_FALSE(h.scene->fadeBlack.activeSelf()) << "the dimming stayed after the last window";
+  }
+}
+
+TEST_F(WindowStackTest, TheBackKeyClosesTheShellShopWorkerComicAndMiniGameWindows) {
+  BootPlayed();
+  const SceneContext& s = *h.scene;
+  struct Case {
+    const char* place;
+    std::function<void()> open;
+    std::vector<GameObject> windows;  // top first: each back key closes the next
+  };
+  const Case cases[] = {
+      {"BookCafe", [&] { ui.OptionUICall(); }, {ui.optionSet}},
+      {"BookCafe", [&] { ui.CloudUICall("Save"); }, {ui.cloudUISet}},
+      {"BookCafe", [&] { s.bagManager->BagSetUICall(); }, {s.bagManager->bagSet}},
+      {"BookCafe", [&] { s.itemManager->CommonUpgradePopUpCall("BookCafe"); }, {s.itemManager->commonUpgradePopUp}},
+      {"BookCafe", [&] { s.missionManager->MissionUIPopUpCall(); }, {s.missionManager->missionPopUpSet}},
+      {"BookCafe", [&] { s.arbeitManager->ArbeitRecruitPopUpCall(); }, {s.arbeitManager->arbeitPopUp}},
+      {"BookCafe",
+       [&] {
+         s.arbeitManager->ArbeitRecruitPopUpCall();
+         s.arbeitManager->ArbeitShopDescPopUp(0);
+       },
+       {s.arbeitManager->arbeitCatShopDescPopUp, s.arbeitManager->arbeitPopUp}},
+      {"BookCafe", [&] { s.comicBookManager->ComicBookRoomOpenUICall(); }, {s.comicBookManager->comicBookRoomOpenSet}},
+      {"BookCafe", [&] { s.miniGameManager->MiniGameOpenUICall(0); }, {s.miniGameManager->miniGameOpenUISet}},
+      {"BookCafe",
+       [&] {
+         s.itemManager->CommonUpgradePopUpCall("BookCafe");
+         s.itemManager->SelectBookCafeItemPopUp(0);
+       },
+       {s.itemManager->buyPopUpSet, s.itemManager->commonUpgradePopUp}},
+      {"Launderette", [&] { s.miniGameManager->DdongGameUiCall(); }, {s.miniGameManager->ddongGameSet}},
+      {"Launderette", [&] { s.fishGameManager->FishGameUICall(); }, {WindowOf(s.fishGameManager->startResultBtn[0])}},
+      {"Launderette", [&] { s.moleGameManager->ModeGameUICall(); }, {WindowOf(s.moleGameManager->startResultBtn[0])}},
+  };
+  for (const Case& c : cases) {
+    ui.MovePlace(c.place);
+    c.open();
+    h.RunFor(0.6);
+    for (const GameObject window : c.windows) {
+      SCOPED_TRACE(std::string(c.place) + " " + window.name());
+      ASSERT_TRUE(Shown(window)) << window.name();
+      BackKey();
+      h.RunFor(0.6);
+      EXPECT_FALSE(Shown(window)) << window.name();
+      EXPECT_EQ(ui.nowPlace, c.place);
+      EXPECT_FALSE(ui.saveExitFadeBlack.activeSelf()) << "the back key offered to quit";
+    }
+    h.scene->fadeBlack.SetActive(false);  // the recruit window's and the hub dialog's X leave the shared dimming
   }
 }
 

@@ -395,15 +395,14 @@ TEST(ArcadeWindows, ASwipeOverTheWindowLeavesThePlaceBehind) {
     f.h.Frames(1);
     f.h.Swipe({200, 0}, {-500, 0});
     EXPECT_EQ(s.uIManager->nowPlace, "Launderette") << c.name;
-    // The back key asks the same: it offers to quit instead of leaving the place.
+    // The back key closes the window as its X does, and keeps the place.
     f.h.engine.input.InjectKey(platform::Key::Escape, true);
     f.h.Frames(1);
     f.h.engine.input.InjectKey(platform::Key::Escape, false);
     f.h.Frames(1);
     EXPECT_EQ(s.uIManager->nowPlace, "Launderette") << c.name;
-    EXPECT_TRUE(s.uIManager->saveExitFadeBlack.activeSelf()) << c.name;
-    s.uIManager->saveExitFadeBlack.SetActive(false);
-    c.close(s);
+    EXPECT_FALSE(s.uIManager->saveExitFadeBlack.activeSelf()) << c.name;
+    f.h.RunFor(0.6);
     f.h.Frames(1);
     f.h.Swipe({200, 0}, {-500, 0});
     EXPECT_EQ(s.uIManager->nowPlace, "Kitchen") << c.name;

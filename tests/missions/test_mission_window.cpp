@@ -197,6 +197,12 @@ TEST_F(MissionWindowTest, OpeningLandsOnTheCumulativeTabAndTabsSwitchTheLists) {
 
 TEST_F(MissionWindowTest, DraggingTheListScrollsItWithinItsRowsAndATabChangeBringsItBack) {
   ASSERT_TRUE(game.Tap(game.scene->questManager->bottomBtns[2]));
+  // The new day's check-in board opens over the window; it is put away first.
+  game.RunFor(1.0);
+  if (game.scene->dayCheckManager->dayCheckSet.activeInHierarchy()) {
+    ASSERT_TRUE(game.Tap("DayCheckExitBtn"));
+  }
+  game.RunFor(0.6);
   const platform::Vec3 centre = missions.missionScrollView.position();
   game.Swipe({centre.x, centre.y - 300}, {centre.x, centre.y + 300});
   EXPECT_NEAR(missions.missionContent.localPosition().y, 600, 1);

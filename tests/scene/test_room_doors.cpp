@@ -1,5 +1,5 @@
-// The rooms' doors: the catch-ups on resume and the arrival steps of a place move run in the scene's
-// order, each room's own steps in their own order. A witness between every two managers notes what
+// The rooms' doors: the catch-ups on resume, the arrival steps of a place move and the close-all of a
+// tap on the shared dim run in the scene's order, each room's own steps in their own order. A witness between every two managers notes what
 // the rooms show at that moment, so the order in which their values change is the order of the steps.
 #include <gtest/gtest.h>
 
@@ -8,14 +8,23 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/GuestCatManager.h"
 #include "comic_room/ComicBookManager.h"
 #include "frame/GameManager.h"
 #include "frame/UIManager.h"
 #include "garret/GarretManager.h"
 #include "group_rooms/GroupRoomManager.h"
 #include "harness/RigTest.h"
+#include "items/BagManager.h"
+#include "items/ItemManager.h"
 #include "minigames/FlatBirdManager.h"
+#include "missions/MissionManager.h"
 #include "missions/QuestManager.h"
+#include "missions/quest_steps.h"
+#include "shop/CashShopManager.h"
+#include "shop/DayCheckManager.h"
+#include "stories/CatStoryManager.h"
+#include "workers/ArbeitManager.h"
 
 namespace game {
 namespace {
@@ -25,6 +34,7 @@ class Witness : public Manager {
   explicit Witness(std::function<void()> note) : note_(std::move(note)) {}
   void OnPlaceEnter(const std::string&) override { note_(); }
   void OnResumeCatchUp(int32_t) override { note_(); }
+  void OnDimTapped() override { note_(); }
 
  private:
   std::function<void()> note_;
@@ -149,6 +159,57 @@ TEST_F(RoomDoors, PlaceStepsRunAfterTheRestackInTheScenesOrder) {
   ui.MovePlace("Attic");
   EXPECT_TRUE(looks_.empty()) << "no room's door opens for an unknown place";
   EXPECT_EQ(ui.nowPlace, "Attic");
+}
+
+TEST_F(RoomDoors, ATapOnTheSharedDimClosesEveryRoomsWindowsInTheScenesOrder) {
+  SceneContext& s = *rig.scene;
+  struct Window {
+    const char* room;
+    platform::GameObject* window;
+  };
+  // One open window per room, in the scene's order; the options and the cloud window close in one step.
+  const std::vector<Window> windows = {
+      {"tip jar", &s.gameManager->autoMoneySet},        {"options", &s.uIManager->optionSet},
+      {"options", &s.uIManager->cloudUISet},             {"upgrade", &s.itemManager->commonUpgradePopUp},
+      {"bag", &s.bagManager->bagSet},                    {"workers", &s.arbeitManager->arbeitPopUp},
+      {"missions", &s.missionManager->missionPopUpSet},  {"quest", &s.questManager->questSet},
+      {"guest cats", &s.uIManager->catDictionary},       {"stories", &s.catStoryManager->catQuestSet},
+      {"comic room", &s.comicBookManager->bookDictionarySet},
+      {"group room", &s.groupRoomManager->reservationPopUp},
+      {"group room", &s.groupRoomManager->groupRoomOpenSet},
+      {"garret", &s.garretManager->garretWarningSet},    {"cash shop", &s.cashShopManager->cashShopSet},
+      {"day check", &s.dayCheckManager->dayCheckSet}};
+  std::vector<std::string> names;
+  for (const Window& w : windows) {
+    *w.window = Obj(w.room, true);
+    names.push_back(w.room);
+  }
+  s.fadeBlack = Obj("dim", true);
+  s.questManager->nextQuest.questID = quest_steps::kBuyMixedCoffee;
+
+  Watch([&] {
+    Look look;
+    for (const Window& w : windows) look.push_back(w.window->activeSelf());
+    return look;
+  });
+  s.itemManager->FadeBlickExit();
+  std::vector<std::string> steps;
+  for (const std::string& name : names)
+    if (steps.empty() || steps.back() != name) steps.push_back(name);
+  // Each room's windows change in one step of their own; a step named twice would mean two rooms at once.
+  std::vector<std::string> changed = StepsInOrder(names);
+  for (std::string& step : changed) step = step.substr(0, step.find('+'));
+  EXPECT_EQ(changed, steps);
+  for (const Window& w : windows) EXPECT_FALSE(w.window->activeSelf()) << w.room;
+  EXPECT_FALSE(s.fadeBlack.activeSelf());
+
+  // Before the mixed coffee the tutorial keeps its quest panel on screen.
+  s.questManager->questSet.SetActive(true);
+  s.fadeBlack.SetActive(true);
+  s.questManager->nextQuest.questID = quest_steps::kBuyMixedCoffee - 1;
+  s.itemManager->FadeBlickExit();
+  EXPECT_TRUE(s.questManager->questSet.activeSelf());
+  EXPECT_FALSE(s.fadeBlack.activeSelf());
 }
 
 }  // namespace

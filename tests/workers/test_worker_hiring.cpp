@@ -119,6 +119,10 @@ TEST_F(Hiring, RecruitWindowNamesHiredWorkersOnly) {
     EXPECT_EQ(a.arbeitCatNameTxt[i].text(), "- ????? -") << i;
     EXPECT_EQ(a.arbeitCatImg[i].GetImage()->color.r, 0) << i;
   }
+  // Its X takes the dimming away with it: nothing is left to eat the player's next tap.
+  ASSERT_TRUE(h.Tap("ArbeitPopUpExitBtn"));
+  EXPECT_FALSE(a.arbeitPopUp.activeSelf());
+  EXPECT_FALSE(h.scene->fadeBlack.activeSelf());
 }
 
 TEST_F(Hiring, PromotionsSetThresholdsAndWakeCosts) {

@@ -91,6 +91,7 @@ TEST_F(WorkerTest, DescriptionWindowIsDrawnOverTheCafe) {
   a.bookCafeArbeitCatLevelExp = 960;
   Boot();
   gm.SetMoney(9000);
+  h.RunFor(0.6);  // the new day's check-in board opens first; the window opened after it goes over it
   a.ArbeitShopDescPopUp(0);
   h.RunFor(0.6);
   h.scene->talkManager->talkSet.SetActive(false);  // the quest line's first line is up; the picture is of the window

@@ -20,18 +20,25 @@ constexpr int kTuneNice = 10;
 
 }  // namespace
 
-SpeakerSound::SpeakerSound() {
+SpeakerSound::SpeakerSound(DeviceStart start) {
   auto descriptions = LoadSoundDescriptions(&silentReason_);
   if (!descriptions) {
     GoSilent(silentReason_);
     return;
   }
+  bank_ = std::make_shared<SoundBank>(*descriptions, SoundBank::Tunes::RenderLater);
+  mixer_ = std::make_unique<Mixer>(bank_);
+  mixer_->PlayTune(bank_->PlaylistIndex(descriptions->startingPlaylist));
+  if (start == DeviceStart::Now) OpenDevice();
+}
+
+void SpeakerSound::OpenDevice() {
+  if (deviceTried_ || !mixer_) return;
+  deviceTried_ = true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     GoSilent(std::string("no audio: ") + SDL_GetError());
     return;
   }
-  bank_ = std::make_shared<SoundBank>(*descriptions, SoundBank::Tunes::RenderLater);
-  mixer_ = std::make_unique<Mixer>(bank_);
   SDL_AudioSpec wanted{};
   wanted.freq = kSampleRate;
   wanted.format = AUDIO_F32SYS;
@@ -48,7 +55,6 @@ SpeakerSound::SpeakerSound() {
     GoSilent(reason);
     return;
   }
-  mixer_->PlayTune(bank_->PlaylistIndex(descriptions->startingPlaylist));
   tuneRenderer_ = std::thread([bank = bank_, stop = &stopRendering_] {
     // Behind the game's own thread: the first frames come before the music.
     setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kTuneNice);
@@ -78,7 +84,7 @@ void SpeakerSound::Fill(void* self, uint8_t* stream, int bytes) {
 }
 
 void SpeakerSound::OnEvent(std::string_view eventName) {
-  if (mixer_) mixer_->PlayEffect(mixer_->Bank().EffectIndex(eventName));
+  if (mixer_ && device_ != 0) mixer_->PlayEffect(mixer_->Bank().EffectIndex(eventName));
 }
 
 void SpeakerSound::OnPlaylist(std::string_view playlistName) {

@@ -16,11 +16,17 @@ namespace platform::audio {
 
 class SpeakerSound : public Sound {
  public:
-  SpeakerSound();
+  // A window opens the device after its first frame is shown: finding the computer's sound server can
+  // take longer than everything else before that frame.
+  enum class DeviceStart { Now, Later };
+  explicit SpeakerSound(DeviceStart start = DeviceStart::Now);
   ~SpeakerSound() override;
   SpeakerSound(const SpeakerSound&) = delete;
   SpeakerSound& operator=(const SpeakerSound&) = delete;
 
+  // Opens the audio device and starts playing (once; nothing when already open or silent). Effects
+  // asked for before are not heard; the tune, the volumes and the pause are kept.
+  void OpenDevice();
   // True when an audio device is open and the sounds are loaded.
   bool Audible() const { return device_ != 0; }
   // Every tune is rendered and can play (they are rendered after start-up, off the game's thread).
@@ -46,6 +52,7 @@ class SpeakerSound : public Sound {
   std::thread tuneRenderer_;
   std::atomic<bool> stopRendering_{false};
   std::string silentReason_;
+  bool deviceTried_ = false;
 };
 
 // The window's sound plays on the speakers; a headless run, which races through game time, only

@@ -1,4 +1,7 @@
 // The portrait game window: drawing, and mouse and keys turned into touches and key presses.
+#include <SDL_syswm.h>
+#include <dlfcn.h>
+
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -42,6 +45,27 @@ bool RasterisesInSoftware(SDL_Renderer* renderer) {
   return false;
 }
 
+// Whether an X server can give this process no GL of the graphics card: none of the direct-rendering
+// extensions (as under a virtual display). GL there would be rasterised in software, and finding that
+// out costs loading the GL driver and compiling its shaders. Any other answer asks GL itself.
+bool XServerHasNoDirectGl(SDL_Window* window) {
+  SDL_SysWMinfo wm;
+  SDL_VERSION(&wm.version);
+  if (!SDL_GetWindowWMInfo(window, &wm) || wm.subsystem != SDL_SYSWM_X11 || !wm.info.x11.display) return false;
+  // Looked up rather than linked: the X library is the one SDL has already loaded (never loaded here).
+  void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+  if (!x11) return false;
+  using QueryExtension = int (*)(Display*, const char*, int*, int*, int*);
+  auto query = reinterpret_cast<QueryExtension>(dlsym(x11, "XQueryExtension"));
+  bool none = query != nullptr;
+  for (const char* direct : {"DRI3", "DRI2", "NV-GLX"}) {
+    int opcode = 0, event = 0, error = 0;
+    if (none && query(wm.info.x11.display, direct, &opcode, &event, &error)) none = false;
+  }
+  dlclose(x11);
+  return none;
+}
+
 }  // namespace
 
 struct Window::Impl {
@@ -71,7 +95,13 @@ bool Window::Open(int width, int height, const std::string& title) {
     Close();
     return false;
   }
-  impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED);
+  if (XServerHasNoDirectGl(impl_->window)) {
+    // Nor for SDL's own window surface, which would otherwise ask GL the same question (as a hint, so
+    // a player's own SDL setting still wins).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  } else {
+    impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED);
+  }
   if (impl_->renderer && RasterisesInSoftware(impl_->renderer)) {
     // GL drawn by the processor costs several times what SDL's own software drawing does.
     SDL_DestroyRenderer(impl_->renderer);
