@@ -242,7 +242,7 @@ void BuildShellScreens(World& w, GameObject canvas, SceneContext& scene) {
                    row.close.empty() ? GameObject() : window_tables::Inside(window, row.close));
   }
   // A lesson's hand does not float over these windows.
-  for (GameObject window : {ui.optionSet, ui.saveExitSet, ui.noticeSet}) scene.questManager->pointer.AddCover(window);
+  for (GameObject window : {ui.optionSet, ui.saveExitSet}) scene.questManager->pointer.AddCover(window);
   ui.WriteShellTexts();
 }
 
