@@ -3,8 +3,6 @@
 // first stamp. The frames never wait for the store, so the two wall times stay close (counters: the run
 // alone, the run beside the lock, and their ratio; the run must end with status 0 both times).
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
 #include <sqlite3.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -17,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "game_process.h"
 #include "frame/DataManager.h"
 #include "frame/GameManager.h"
 #include "harness/GameHarness.h"
@@ -24,7 +23,6 @@
 #include "missions/QuestManager.h"
 #include "platform/kv_store.h"
 
-extern char** environ;
 
 namespace {
 
@@ -58,24 +56,8 @@ void MakePlayedFolder(const std::string& dataDir) {
 }
 
 pid_t StartGame(const std::string& dataDir) {
-  std::vector<std::string> args = {CATCAFE_EXE, "--headless", "--offline", "--seed", "1", "--run-for",
-                                   std::to_string(kGameSeconds), "--data-dir", dataDir};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t quiet;
-  posix_spawn_file_actions_init(&quiet);
-  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-  pid_t child = 0;
-  const int rc = posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&quiet);
-  return rc == 0 ? child : -1;
-}
-
-bool EndedWell(pid_t child) {
-  int status = 0;
-  return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return bench::StartQuietGame({"--headless", "--offline", "--seed", "1", "--run-for", std::to_string(kGameSeconds),
+                                "--data-dir", dataDir});
 }
 
 // The last-play stamp as another program reads it beside the game.
@@ -127,9 +109,9 @@ double TimedRun(const std::string& played, const std::string& dataDir, bool lock
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     holder = HoldWriteLock(store);
   }
-  *ok = EndedWell(game) && *ok;
+  *ok = bench::EndedWell(game) && *ok;
   const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
-  if (holder > 0) *ok = EndedWell(holder) && *ok;
+  if (holder > 0) *ok = bench::EndedWell(holder) && *ok;
   return seconds;
 }
 

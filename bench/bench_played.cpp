@@ -6,8 +6,6 @@
 // the cafe and the kitchen of that save as the harness draws them, on its fixed clock. `--save DIR` writes
 // the played save into DIR, for running the game on it by hand (`catcafe --headless --offline --data-dir DIR`).
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 
@@ -19,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "game_process.h"
+#include "game_process.h"
 #include "cafe/BookCafeManager.h"
 #include "cafe/KitchenManager.h"
 #include "frame/CameraResolution.h"
@@ -31,7 +31,6 @@
 #include "platform/render/render.h"
 #include "root/GameScene.h"
 
-extern char** environ;
 
 namespace {
 
@@ -111,21 +110,8 @@ void CopyFolder(const std::string& from, const std::string& to) {
 }
 
 bool RunGame(const std::string& dataDir, double seconds) {
-  std::vector<std::string> args = {CATCAFE_EXE, "--headless", "--offline", "--seed", "1",
-                                   "--run-for", std::to_string(seconds), "--data-dir", dataDir};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t quiet;
-  posix_spawn_file_actions_init(&quiet);
-  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-  pid_t child = 0;
-  const int rc = posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&quiet);
-  if (rc != 0) return false;
-  int status = 0;
-  return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return bench::EndedWell(bench::StartQuietGame(
+      {"--headless", "--offline", "--seed", "1", "--run-for", std::to_string(seconds), "--data-dir", dataDir}));
 }
 
 double TimedRun(const std::string& dataDir, double seconds, bool* ok) {

@@ -2,8 +2,8 @@
 // clock, the start steps, the quit's stamp and save. A first start creates the store and the
 // save; a later one opens them.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
+
+#include "game_process.h"
 #include <stdlib.h>
 #include <sys/wait.h>
 
@@ -11,27 +11,13 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 
 bool RunOffline(const std::string& dataDir) {
-  std::vector<std::string> args = {CATCAFE_EXE, "--headless", "--offline", "--run-for", "0", "--data-dir", dataDir};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t quiet;
-  posix_spawn_file_actions_init(&quiet);
-  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-  pid_t child = 0;
-  const int rc = posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&quiet);
-  if (rc != 0) return false;
-  int status = 0;
-  return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return bench::EndedWell(bench::StartQuietGame({"--headless", "--offline", "--run-for", "0", "--data-dir", dataDir}));
 }
 
 std::string TempFolder() {
