@@ -1,5 +1,6 @@
 // After the player switches to English, no Korean stays on the screens a new player opens first: the shop
 // (every tab and page), its item and background windows, its help, the quest window and the options.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -108,23 +109,22 @@ TEST_F(EnglishScreensTest, NoKoreanStaysInTheShopItsWindowsTheQuestWindowOrTheOp
   // The item windows of each list, unowned and owned.
   struct Window {
     const char* what;
-    void (ItemManager::*open)(int);
-    int row;
+    std::function<void()> open;
   };
   const Window windows[] = {
-      {"counter", &ItemManager::SelectBookCafeItemPopUp, 0},
-      {"table", &ItemManager::SelectBookCafeItemPopUp, 9},
-      {"coffee machine", &ItemManager::SelectKitchenItemPopUp, 0},
-      {"kitchen row 1", &ItemManager::SelectKitchenItemPopUp, 1},
-      {"first recipe", &ItemManager::SelectRecipeItemPopUp, 0},
-      {"first book", &ItemManager::SelectComicBookItemPopUp, 0},
-      {"comic room row", &ItemManager::SelectComicBookRoomItemPopUp, 0},
-      {"owned book", &ItemManager::SelectComicBookItemConFirmPopUp, 0},
-      {"owned recipe", &ItemManager::SelectRecipeItemConFirmPopUp, 0},
-      {"owned cafe row", &ItemManager::SelectBookCafeItemConfirmPopUp, 0},
+      {"counter", [&] { items.SelectBookCafeItemPopUp(0); }},
+      {"table", [&] { items.SelectBookCafeItemPopUp(9); }},
+      {"coffee machine", [&] { items.SelectKitchenItemPopUp(0); }},
+      {"kitchen row 1", [&] { items.SelectKitchenItemPopUp(1); }},
+      {"first recipe", [&] { items.SelectRecipeItemPopUp(0); }},
+      {"first book", [&] { items.SelectComicBookItemPopUp(0); }},
+      {"comic room row", [&] { items.SelectComicBookRoomItemPopUp(0); }},
+      {"owned book", [&] { items.SelectComicBookItemConFirmPopUp(0); }},
+      {"owned recipe", [&] { items.SelectRecipeItemConFirmPopUp(0); }},
+      {"owned cafe row", [&] { items.SelectBookCafeItemConfirmPopUp(0); }},
   };
   for (const Window& w : windows) {
-    (items.*w.open)(w.row);
+    w.open();
     game.RunFor(0.6);
     Expect(std::string("item window ") + w.what);
     items.ItemPopUpExit();
