@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "serve_everything.h"
 #include "cafe/BookCafeManager.h"
 #include "cafe/KitchenManager.h"
 #include "cafe/cafe_rules.h"
@@ -68,18 +69,6 @@ void BM_FullCafeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FullCafeFrame)->Unit(benchmark::kMicrosecond);
 
-// Serves as the worker cats would: every shown wish is served, every box collected, the sink washed.
-void ServeEverything(BookCafeManager& cafe, KitchenManager& kitchen) {
-  for (int seat = 0; seat < 6; ++seat) {
-    if (cafe.guestCatAskBookItem[static_cast<size_t>(seat)].activeSelf()) cafe.GuestCatAskBookItemClick(seat);
-    if (cafe.guestCatAskCookItem[static_cast<size_t>(seat)].activeSelf()) cafe.GuestCatAskCookItemClick(seat);
-  }
-  for (int box = 0; box < 7; ++box)
-    if (cafe.boxMoney[static_cast<size_t>(box)] > 0) cafe.MoneyBoxGet(box);
-  if (kitchen.sinkDishesCnt >= 3) kitchen.SinkDishesClear(0);
-  if (kitchen.sinkBoxMoney > 0) kitchen.SinkMoneyBoxGet();
-}
-
 void BM_HeadlessGameHour(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
@@ -91,7 +80,7 @@ void BM_HeadlessGameHour(benchmark::State& state) {
       sinceServe += dt;
       if (sinceServe < 0.5) return;
       sinceServe = 0;
-      ServeEverything(cafe, kitchen);
+      bench::ServeEverything(cafe, kitchen);
     });
     state.ResumeTiming();
     h->RunFor(3600);

@@ -32,11 +32,6 @@ using Clock = std::chrono::steady_clock;
 constexpr double kGameSeconds = 12 * 3600;
 constexpr auto kLockHeld = std::chrono::seconds(8);
 
-std::string TempFolder() {
-  std::string pattern = (fs::temp_directory_path() / "lockbench-XXXXXX").string();
-  return mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
-}
-
 // A cafe in play on its own store file: money, an income, the tutorial done.
 void MakePlayedFolder(const std::string& dataDir) {
   game::TestSessionOptions options;
@@ -116,8 +111,8 @@ double TimedRun(const std::string& played, const std::string& dataDir, bool lock
 }
 
 void BM_TwelveGameHoursBesideAnEightSecondLock(benchmark::State& state) {
-  const std::string played = TempFolder();
-  const std::string run = TempFolder();
+  const std::string played = bench::TempFolder("lockbench");
+  const std::string run = bench::TempFolder("lockbench");
   MakePlayedFolder(played);
   bool ok = true;
   double alone = 0, locked = 0;

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "serve_everything.h"
 #include "game_process.h"
 #include "game_process.h"
 #include "cafe/BookCafeManager.h"
@@ -38,23 +39,6 @@ namespace fs = std::filesystem;
 using game::BookCafeManager;
 using game::GameHarness;
 using game::KitchenManager;
-
-std::string TempFolder() {
-  std::string pattern = (fs::temp_directory_path() / "playedbench-XXXXXX").string();
-  return mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
-}
-
-// Serves as the worker cats would: every shown wish, every box, the sink.
-void ServeEverything(BookCafeManager& cafe, KitchenManager& kitchen) {
-  for (int seat = 0; seat < 6; ++seat) {
-    if (cafe.guestCatAskBookItem[static_cast<size_t>(seat)].activeSelf()) cafe.GuestCatAskBookItemClick(seat);
-    if (cafe.guestCatAskCookItem[static_cast<size_t>(seat)].activeSelf()) cafe.GuestCatAskCookItemClick(seat);
-  }
-  for (int box = 0; box < 7; ++box)
-    if (cafe.boxMoney[static_cast<size_t>(box)] > 0) cafe.MoneyBoxGet(box);
-  if (kitchen.sinkDishesCnt >= 3) kitchen.SinkDishesClear(0);
-  if (kitchen.sinkBoxMoney > 0) kitchen.SinkMoneyBoxGet();
-}
 
 // A cafe after the tutorial, on a store file in `dataDir`, played for two minutes with every wish served.
 std::unique_ptr<GameHarness> PlayCafe(const std::string& dataDir) {
@@ -86,7 +70,7 @@ std::unique_ptr<GameHarness> PlayCafe(const std::string& dataDir) {
     sinceServe += dt;
     if (sinceServe < 0.5) return;
     sinceServe = 0;
-    ServeEverything(cafe, kitchen);
+    bench::ServeEverything(cafe, kitchen);
   });
   h->RunFor(120);
   return h;
@@ -97,7 +81,7 @@ std::string g_playedSave;
 
 const std::string& PlayedSave() {
   if (g_playedSave.empty()) {
-    g_playedSave = TempFolder();
+    g_playedSave = bench::TempFolder("playedbench");
     PlayCafe(g_playedSave)->Quit();
   }
   return g_playedSave;
@@ -120,14 +104,15 @@ double TimedRun(const std::string& dataDir, double seconds, bool* ok) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 }
 
-// A game hour from a new game (the intro page waits for its tap).
-void BM_NewGameHour(benchmark::State& state) {
-  const std::string root = TempFolder();
+// Game hours on the executable, each from a data folder `prepare` sets up untimed; the rate is in game
+// seconds per wall second.
+template <class Prepare>
+void GameHours(benchmark::State& state, Prepare prepare) {
+  const std::string root = bench::TempFolder("playedbench");
   bool ok = true;
   for (auto _ : state) {
     state.PauseTiming();
-    std::error_code ec;
-    fs::remove_all(root + "/game", ec);
+    prepare(root + "/game");
     state.ResumeTiming();
     ok = RunGame(root + "/game", 3600) && ok;
   }
@@ -136,23 +121,20 @@ void BM_NewGameHour(benchmark::State& state) {
   std::error_code ec;
   fs::remove_all(root, ec);
 }
+
+// A game hour from a new game (the intro page waits for its tap).
+void BM_NewGameHour(benchmark::State& state) {
+  GameHours(state, [](const std::string& game) {
+    std::error_code ec;
+    fs::remove_all(game, ec);
+  });
+}
 BENCHMARK(BM_NewGameHour)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 // A game hour on the played cafe: guests come, sit and wait for what they asked.
 void BM_PlayedCafeHour(benchmark::State& state) {
   const std::string& save = PlayedSave();
-  const std::string root = TempFolder();
-  bool ok = true;
-  for (auto _ : state) {
-    state.PauseTiming();
-    CopyFolder(save, root + "/game");
-    state.ResumeTiming();
-    ok = RunGame(root + "/game", 3600) && ok;
-  }
-  if (!ok) state.SkipWithError("the game did not end with 0");
-  state.counters["xRealTime"] = benchmark::Counter(3600.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  std::error_code ec;
-  fs::remove_all(root, ec);
+  GameHours(state, [&save](const std::string& game) { CopyFolder(save, game); });
 }
 BENCHMARK(BM_PlayedCafeHour)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
@@ -160,7 +142,7 @@ BENCHMARK(BM_PlayedCafeHour)->Unit(benchmark::kMillisecond)->UseRealTime()->Iter
 // between, so start-up and the quit drop out. Reported as the time per iteration, in microseconds.
 void BM_PlayedCafeFrame(benchmark::State& state) {
   const std::string& save = PlayedSave();
-  const std::string root = TempFolder();
+  const std::string root = bench::TempFolder("playedbench");
   bool ok = true;
   for (auto _ : state) {
     CopyFolder(save, root + "/short");
@@ -177,7 +159,7 @@ BENCHMARK(BM_PlayedCafeFrame)->Unit(benchmark::kMicrosecond)->UseManualTime()->I
 
 // The game's own screen at 1080 x 1920 on the played cafe, frame after frame (game time runs between two).
 void BM_DrawPlayedCafe(benchmark::State& state) {
-  const std::string data = TempFolder();
+  const std::string data = bench::TempFolder("playedbench");
   auto h = PlayCafe(data);
   platform::FrameExtras extras;
   extras.viewport = h->scene->cameraResolution->rect;
@@ -201,7 +183,7 @@ BENCHMARK(BM_DrawPlayedCafe)->Unit(benchmark::kMillisecond);
 // The cafe and the kitchen of the played save, as the harness draws them on its fixed clock.
 int WriteShots(const std::string& folder) {
   fs::create_directories(folder);
-  const std::string data = TempFolder();
+  const std::string data = bench::TempFolder("playedbench");
   auto h = PlayCafe(data);
   platform::FrameExtras extras;
   extras.viewport = h->scene->cameraResolution->rect;

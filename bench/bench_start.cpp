@@ -20,13 +20,8 @@ bool RunOffline(const std::string& dataDir) {
   return bench::EndedWell(bench::StartQuietGame({"--headless", "--offline", "--run-for", "0", "--data-dir", dataDir}));
 }
 
-std::string TempFolder() {
-  std::string pattern = (fs::temp_directory_path() / "startbench-XXXXXX").string();
-  return mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
-}
-
 void BM_FirstOfflineStart(benchmark::State& state) {
-  const std::string root = TempFolder();
+  const std::string root = bench::TempFolder("startbench");
   int run = 0;
   for (auto _ : state) {
     if (!RunOffline(root + "/" + std::to_string(run++))) state.SkipWithError("the game did not end with 0");
@@ -37,7 +32,7 @@ void BM_FirstOfflineStart(benchmark::State& state) {
 BENCHMARK(BM_FirstOfflineStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 void BM_LaterOfflineStart(benchmark::State& state) {
-  const std::string root = TempFolder();
+  const std::string root = bench::TempFolder("startbench");
   RunOffline(root);
   for (auto _ : state) {
     if (!RunOffline(root)) state.SkipWithError("the game did not end with 0");

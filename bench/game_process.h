@@ -3,7 +3,10 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <stdlib.h>
 #include <sys/wait.h>
+
+#include <filesystem>
 
 #include <string>
 #include <vector>
@@ -11,6 +14,12 @@
 extern char** environ;
 
 namespace bench {
+
+// A new empty folder under the system's temporary one, named after `what`; empty if none could be made.
+inline std::string TempFolder(const std::string& what) {
+  std::string pattern = (std::filesystem::temp_directory_path() / (what + "-XXXXXX")).string();
+  return mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+}
 
 // Starts CATCAFE_EXE with `flags` and returns its pid, or -1.
 inline pid_t StartQuietGame(std::vector<std::string> flags) {
