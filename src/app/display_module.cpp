@@ -15,13 +15,20 @@ namespace {
 class SdlWindow final : public platform::DisplayWindow {
  public:
   // The speakers to start once the first frame is on screen (they outlive the frames).
-  // The sprite table is read while the window opens and the game boots, so the first frame only paints.
-  explicit SdlWindow(platform::audio::SpeakerSound*& speakers)
-      : speakers_(speakers), spriteReader_([] { platform::SpriteTable::Shipped(); }) {}
-  ~SdlWindow() override { spriteReader_.join(); }
+  explicit SdlWindow(platform::audio::SpeakerSound*& speakers) : speakers_(speakers) {}
+  ~SdlWindow() override {
+    if (spriteReader_.joinable()) spriteReader_.join();
+  }
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
-  bool Open() override { return window_.Open(); }
+  bool Open() override {
+    if (!window_.Open()) return false;
+    // The sprite table is read while the game boots, so the first frame only paints. Not before the
+    // window is open: opening it sets the process's locale for a moment (the keyboard's input method),
+    // and the table's numbers must not be read under another decimal point.
+    if (!spriteReader_.joinable()) spriteReader_ = std::thread([] { platform::SpriteTable::Shipped(); });
+    return true;
+  }
   bool PumpEvents(platform::Input& input) override { return window_.PumpEvents(input); }
   void Present(const platform::World& world, const platform::FrameExtras& extras) override {
     window_.Present(world, extras);
