@@ -3,12 +3,10 @@
 // the executable's own.
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "platform/audio/speaker_sound.h"
 #include "platform/render/display.h"
 #include "platform/render/render.h"
-#include "platform/sprite_table.h"
 
 namespace {
 
@@ -16,19 +14,9 @@ class SdlWindow final : public platform::DisplayWindow {
  public:
   // The speakers to start once the first frame is on screen (they outlive the frames).
   explicit SdlWindow(platform::audio::SpeakerSound*& speakers) : speakers_(speakers) {}
-  ~SdlWindow() override {
-    if (spriteReader_.joinable()) spriteReader_.join();
-  }
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
-  bool Open() override {
-    if (!window_.Open()) return false;
-    // The sprite table is read while the game boots, so the first frame only paints. Not before the
-    // window is open: opening it sets the process's locale for a moment (the keyboard's input method),
-    // and the table's numbers must not be read under another decimal point.
-    if (!spriteReader_.joinable()) spriteReader_ = std::thread([] { platform::SpriteTable::Shipped(); });
-    return true;
-  }
+  bool Open() override { return window_.Open(); }
   bool PumpEvents(platform::Input& input) override { return window_.PumpEvents(input); }
   void Present(const platform::World& world, const platform::FrameExtras& extras) override {
     window_.Present(world, extras);
@@ -47,7 +35,6 @@ class SdlWindow final : public platform::DisplayWindow {
  private:
   platform::Window window_;
   platform::audio::SpeakerSound*& speakers_;
-  std::thread spriteReader_;
 };
 
 class SdlDisplay final : public platform::Display {
