@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -15,5 +16,7 @@ inline constexpr std::array<const char*, 5> kTextLanguageKeys = {"ko", "en", "ja
 // A missing or broken file gives no rows: the tables still work and show no words rather than stop.
 using AuthoredTexts = std::map<int, std::array<std::vector<std::string>, 5>>;
 AuthoredTexts ReadAuthoredTexts(const std::string& dataFile, const std::vector<std::string>& fields);
+// The same from the text of such a file.
+AuthoredTexts ReadAuthoredTextsFrom(std::string_view json, const std::vector<std::string>& fields);
 
 }  // namespace platform

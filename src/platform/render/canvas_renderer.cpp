@@ -508,7 +508,7 @@ SDL_Texture* CanvasRenderer::SpriteTexture(const std::string& sprite, float widt
         if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
       }
     }
-    if (!entry.texture) entry.drawing = SpriteTable::Shipped().Find(sprite);
+    if (!entry.texture) entry.drawing = SpriteTable::ShippedDrawing(sprite);
     it = sprites_.emplace(sprite, entry).first;
   }
   if (!it->second.texture && it->second.drawing)
