@@ -199,18 +199,6 @@ namespace {
 // Whether a wait list's entry still stands for the routine's wait.
 bool Current(const RoutineState& s, uint64_t seq) { return !s.ended && s.wait != WaitKind::None && s.waitSeq == seq; }
 
-// Drops the entries that no longer stand; calls `keep` on those that do.
-template <class Entry, class Keep>
-void Sweep(std::vector<Entry>& list, Keep keep) {
-  size_t kept = 0;
-  for (size_t i = 0; i < list.size(); ++i) {
-    if (!Current(*list[i].state, list[i].seq)) continue;
-    keep(list[i]);
-    list[kept++] = list[i];
-  }
-  list.resize(kept);
-}
-
 // A due list lent out for one walk and given back emptied, so frames reuse one allocation.
 template <class T>
 struct BorrowedList {
@@ -248,8 +236,8 @@ RoutineHandle Scheduler::Launch(Behaviour* owner, Routine routine, const std::st
 void Scheduler::Step(RoutineState* state) {
   if (state->ended || state->suspended || !state->handle) return;
   state->wait = WaitKind::None;
-  state->condition = nullptr;
-  state->other.reset();
+  if (state->condition) state->condition = nullptr;
+  if (state->other) state->other.reset();
   ++state->running;
   try {
     state->handle.resume();
@@ -334,8 +322,13 @@ void Scheduler::SetWait(RoutineState* state, WaitRequest&& request) {
   state->waitSeq = nextSeq_++;
   state->waitFrame = clock_.frameCount;
   state->wakeTime = clock_.time + request.seconds;
-  state->condition = std::move(request.condition);
-  state->other = std::move(request.other);
+  // A step starts with neither; most waits carry neither.
+  if (request.condition) state->condition = std::move(request.condition);
+  if (request.other) state->other = std::move(request.other);
+  Queue(state);
+}
+
+void Scheduler::Queue(RoutineState* state) {
   const Waiting entry{state->waitSeq, state};
   switch (state->wait) {
     case WaitKind::Seconds:
@@ -390,6 +383,19 @@ void Scheduler::BeginFrame(double realDelta) {
   ++clock_.frameCount;
 }
 
+// Moves out the entries `take` accepts for the frame's due list, drops those that no longer stand and
+// keeps the rest in their order.
+template <class Take>
+void Scheduler::TakeDue(std::vector<Waiting>& list, Take take) {
+  size_t kept = 0;
+  for (size_t i = 0; i < list.size(); ++i) {
+    const Waiting w = list[i];
+    if (!Current(*w.state, w.seq) || take(w)) continue;
+    list[kept++] = w;
+  }
+  list.resize(kept);
+}
+
 void Scheduler::WakeSleepers() {
   // Sleepers whose time has come join the pending waits; stale ones on top are dropped on the way.
   while (!sleepers_.empty()) {
@@ -409,12 +415,13 @@ void Scheduler::RunRoutines() {
   BorrowedList<Due> borrowed(dueSpare_, dueLoops_);
   std::vector<Due>& due = borrowed.list;
   WakeSleepers();
-  Sweep(pending_, [&](const Waiting& w) {
-    if (Ready(*w.state)) due.push_back({w.seq, w.state, nullptr});
-  });
-  Sweep(polled_, [&](const Waiting& w) {
-    if (Ready(*w.state)) due.push_back({w.seq, w.state, nullptr});
-  });
+  auto take = [&](const Waiting& w) {
+    if (!Ready(*w.state)) return false;
+    due.push_back({w.seq, w.state, nullptr});
+    return true;
+  };
+  TakeDue(pending_, take);
+  TakeDue(polled_, take);
   for (auto& inv : invokes_)
     if (!inv->cancelled && clock_.frameCount > inv->setFrame && TimeHasCome(inv->nextTime))
       due.push_back({inv->seq, nullptr, inv.get()});
@@ -422,7 +429,11 @@ void Scheduler::RunRoutines() {
 
   for (const Due& d : due) {
     if (d.routine) {
-      if (d.routine->waitSeq == d.seq && Ready(*d.routine)) Step(d.routine);
+      RoutineState* s = d.routine;
+      if (s->waitSeq == d.seq && Ready(*s))
+        Step(s);
+      else if (Current(*s, d.seq))
+        Queue(s);  // held this frame (stopped through its handle, or its condition no longer holds): still waits
       continue;
     }
     Invocation* inv = d.invoke;
@@ -444,15 +455,19 @@ void Scheduler::RunRoutines() {
 
 void Scheduler::EndFrame() {
   if (clock_.paused) return;
-  BorrowedList<RoutineState*> borrowed(endSpare_, dueLoops_);
-  std::vector<RoutineState*>& due = borrowed.list;
-  Sweep(endOfFrame_, [&](const Waiting& w) {
+  BorrowedList<Waiting> borrowed(endSpare_, dueLoops_);
+  std::vector<Waiting>& due = borrowed.list;
+  TakeDue(endOfFrame_, [&](const Waiting& w) {
     const RoutineState& s = *w.state;
-    if (!s.suspended && s.running == 0 && s.handle && s.waitFrame <= clock_.frameCount) due.push_back(w.state);
+    if (s.suspended || s.running > 0 || !s.handle || s.waitFrame > clock_.frameCount) return false;
+    due.push_back(w);
+    return true;
   });
-  std::sort(due.begin(), due.end(), [](auto* a, auto* b) { return a->waitSeq < b->waitSeq; });
-  for (RoutineState* s : due)
-    if (s->wait == WaitKind::EndOfFrame) Step(s);
+  std::sort(due.begin(), due.end(), [](const Waiting& a, const Waiting& b) { return a.seq < b.seq; });
+  for (const Waiting& w : due) {
+    if (w.state->wait == WaitKind::EndOfFrame) Step(w.state);
+    if (Current(*w.state, w.seq)) Queue(w.state);  // not stepped: still waits
+  }
   Reap();
 }
 

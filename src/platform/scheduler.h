@@ -259,6 +259,9 @@ class Scheduler {
   void Step(RoutineState* state);
   void Finish(RoutineState* state);
   void MarkEnded(RoutineState& state);
+  void Queue(RoutineState* state);
+  template <class Take>
+  static void TakeDue(std::vector<Waiting>& list, Take take);
   void WakeSleepers();
   void Reap();
   bool Ready(const RoutineState& s) const;
@@ -280,7 +283,7 @@ class Scheduler {
   std::vector<Waiting> endOfFrame_;
   // The frame's due lists, kept between frames so a frame allocates nothing.
   std::vector<Due> dueSpare_;
-  std::vector<RoutineState*> endSpare_;
+  std::vector<Waiting> endSpare_;
   int dueLoops_ = 0;         // due lists being walked (a step may run a frame of its own)
   bool reapRoutines_ = false;  // a routine ended since the last reap
   bool reapInvokes_ = false;   // an invoke was cancelled since the last reap
