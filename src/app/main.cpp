@@ -20,6 +20,7 @@
 #include "frame/DataManager.h"
 #include "frame/TimeServer.h"
 #include "root/AppOptions.h"
+#include "root/ReadAhead.h"
 #include "root/Session.h"
 #include "platform/adverts.h"
 #include "platform/datetime.h"
@@ -262,6 +263,8 @@ int main(int argc, char** argv) {
   }
 
   InstallStopSignals();
+  // The scene's tables are read on other threads while this one opens the store and the services.
+  game::StartReadAhead readAhead;
   platform::MainQueue& queue = platform::DefaultMainQueue();
   platform::Display* display = nullptr;
   if (!o.headless) {

@@ -4,8 +4,10 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <mutex>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "platform/assets.h"
 
@@ -379,10 +381,79 @@ AuthoredTexts ReadAuthoredTextsFrom(std::string_view json, const std::vector<std
   return builder.Take();
 }
 
-AuthoredTexts ReadAuthoredTexts(const std::string& dataFile, const std::vector<std::string>& fields) {
+namespace {
+
+// Readings made ahead, by the file's whole path (the content root may differ between two readings) and
+// the asked fields.
+using AheadKey = std::pair<std::string, std::vector<std::string>>;
+
+struct AheadReadings {
+  std::mutex lock;
+  std::map<AheadKey, std::future<AuthoredTexts>> coming;
+};
+
+AheadReadings& Ahead() {
+  static AheadReadings readings;
+  return readings;
+}
+
+AheadKey KeyOf(const std::string& dataFile, const std::vector<std::string>& fields) {
+  return {ContentRoot() + "/data/" + dataFile, fields};
+}
+
+AuthoredTexts ReadFile(const std::string& dataFile, const std::vector<std::string>& fields) {
   std::optional<std::string> raw = ReadDataFile(dataFile);
   if (!raw) return {};
   return ReadAuthoredTextsFrom(*raw, fields);
+}
+
+}  // namespace
+
+AuthoredTextsAhead::AuthoredTextsAhead(const std::vector<AuthoredTextsRequest>& requests) {
+  AheadReadings& ahead = Ahead();
+  std::lock_guard<std::mutex> hold(ahead.lock);
+  for (const AuthoredTextsRequest& request : requests) {
+    std::promise<AuthoredTexts> reading;
+    if (ahead.coming.try_emplace(KeyOf(request.dataFile, request.fields), reading.get_future()).second) {
+      pending_.push_back({request, std::move(reading)});
+    }
+  }
+}
+
+void AuthoredTextsAhead::Read() {
+  for (Pending& pending : pending_) pending.reading.set_value(ReadFile(pending.request.dataFile, pending.request.fields));
+  pending_.clear();
+}
+
+std::vector<std::string> UntakenAuthoredTextsAhead() {
+  AheadReadings& ahead = Ahead();
+  std::lock_guard<std::mutex> hold(ahead.lock);
+  std::vector<std::string> files;
+  for (const auto& [key, reading] : ahead.coming) files.push_back(key.first);
+  return files;
+}
+
+AuthoredTexts ReadAuthoredTexts(const std::string& dataFile, const std::vector<std::string>& fields) {
+  std::future<AuthoredTexts> readAhead;
+  {
+    AheadReadings& ahead = Ahead();
+    std::lock_guard<std::mutex> hold(ahead.lock);
+    if (!ahead.coming.empty()) {
+      auto it = ahead.coming.find(KeyOf(dataFile, fields));
+      if (it != ahead.coming.end()) {
+        readAhead = std::move(it->second);
+        ahead.coming.erase(it);
+      }
+    }
+  }
+  if (readAhead.valid()) {
+    try {
+      return readAhead.get();
+    } catch (const std::future_error&) {
+      // The reading ahead was given up: read the file here.
+    }
+  }
+  return ReadFile(dataFile, fields);
 }
 
 }  // namespace platform
