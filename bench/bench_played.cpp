@@ -17,16 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "serve_everything.h"
 #include "game_process.h"
-#include "game_process.h"
-#include "cafe/BookCafeManager.h"
-#include "cafe/KitchenManager.h"
+#include "played_cafe.h"
 #include "frame/CameraResolution.h"
 #include "frame/UIManager.h"
-#include "harness/GameHarness.h"
-#include "items/ItemManager.h"
-#include "missions/QuestManager.h"
 #include "platform/engine.h"
 #include "platform/kv_store.h"
 #include "platform/render/render.h"
@@ -36,45 +30,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using game::BookCafeManager;
-using game::GameHarness;
-using game::KitchenManager;
-
-// A cafe after the tutorial, on a store file in `dataDir`, played for two minutes with every wish served.
-std::unique_ptr<GameHarness> PlayCafe(const std::string& dataDir) {
-  GameHarness::Options options;
-  options.start = false;
-  options.dataDir = dataDir;
-  const std::string file = dataDir + "/" + platform::SqliteKeyValueStore::kDefaultFileName;
-  options.store = [file]() -> std::unique_ptr<platform::KeyValueStore> {
-    return platform::SqliteKeyValueStore::Open(file, nullptr);
-  };
-  auto h = std::make_unique<GameHarness>(options);
-  BookCafeManager& cafe = *h->scene->bookCafeManager;
-  KitchenManager& kitchen = *h->scene->kitchenManager;
-  game::ItemManager& items = *h->scene->itemManager;
-  for (int b : {0, 1, 2, 3, 4}) items.bookBuyBool[static_cast<size_t>(b)] = true;
-  for (int r : {0, 3, 6, 9, 12}) items.recipeBuyBool[static_cast<size_t>(r)] = true;
-  items.kitchenItemBuyBool[4] = true;
-  cafe.guestCatFirstVisitBool.assign(39, true);
-  for (auto& table : cafe.tableSet) table.SetActive(true);
-  for (auto* tiers : {&kitchen.coffeeMachine, &kitchen.ramenMachine, &kitchen.ovenMachine, &kitchen.popConMachine,
-                      &kitchen.riceCookerMachine, &kitchen.drinkingMachine, &kitchen.friedMachine})
-    (*tiers)[0].SetActive(true);
-  kitchen.sink[0].SetActive(true);
-  h->owned.store->SetInt("QuestIndex", 33);  // past the tutorial: no tutorial step steers the floor
-  h->scene->questManager->tutorialClearBool = true;
-  h->Boot();
-  double sinceServe = 0;
-  h->engine.AddFrameSystem([&cafe, &kitchen, sinceServe](float dt) mutable {
-    sinceServe += dt;
-    if (sinceServe < 0.5) return;
-    sinceServe = 0;
-    bench::ServeEverything(cafe, kitchen);
-  });
-  h->RunFor(120);
-  return h;
-}
 
 // The played cafe's save, made once per program run (on first use) and removed at its end.
 std::string g_playedSave;
@@ -82,7 +37,7 @@ std::string g_playedSave;
 const std::string& PlayedSave() {
   if (g_playedSave.empty()) {
     g_playedSave = bench::TempFolder("playedbench");
-    PlayCafe(g_playedSave)->Quit();
+    bench::PlayCafe(g_playedSave)->Quit();
   }
   return g_playedSave;
 }
@@ -160,7 +115,7 @@ BENCHMARK(BM_PlayedCafeFrame)->Unit(benchmark::kMicrosecond)->UseManualTime()->I
 // The game's own screen at 1080 x 1920 on the played cafe, frame after frame (game time runs between two).
 void BM_DrawPlayedCafe(benchmark::State& state) {
   const std::string data = bench::TempFolder("playedbench");
-  auto h = PlayCafe(data);
+  auto h = bench::PlayCafe(data);
   platform::FrameExtras extras;
   extras.viewport = h->scene->cameraResolution->rect;
   platform::HeadlessScreen screen(1080, 1920);
@@ -184,7 +139,7 @@ BENCHMARK(BM_DrawPlayedCafe)->Unit(benchmark::kMillisecond);
 int WriteShots(const std::string& folder) {
   fs::create_directories(folder);
   const std::string data = bench::TempFolder("playedbench");
-  auto h = PlayCafe(data);
+  auto h = bench::PlayCafe(data);
   platform::FrameExtras extras;
   extras.viewport = h->scene->cameraResolution->rect;
   bool ok = platform::RenderToPng(h->engine.objects, 1080, 1920, folder + "/cafe.png", extras);
@@ -204,7 +159,7 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--shots") == 0) return WriteShots(argv[2]);
   if (argc == 3 && std::strcmp(argv[1], "--save") == 0) {
     fs::create_directories(argv[2]);
-    PlayCafe(argv[2])->Quit();
+    bench::PlayCafe(argv[2])->Quit();
     return 0;
   }
   benchmark::Initialize(&argc, argv);

@@ -1,6 +1,8 @@
 // A save and a load of a full record (every list filled to its owner's size), through the file as the
 // game writes it on every pause: the record filled from the managers, its JSON, Base64, the atomic
 // replace with its kept previous file (on the save file's writer thread: BM_SaveToFile waits for it).
+// And the game's own save and restore on a played cafe (the save the game made itself after two minutes
+// of serving), booted from its data folder as a start does.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -9,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "played_cafe.h"
 #include "frame/DataManager.h"
 #include "frame/SaveJson.h"
 #include "harness/GameHarness.h"
@@ -18,12 +21,18 @@
 
 namespace {
 
+// A new empty folder under the system's temporary one; empty if none could be made.
+std::string TempFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "savebench-XXXXXX").string();
+  return mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+}
+
 // Every list filled; `inTheGame`: on the store the game uses, a SQLite file in a data folder.
 game::SceneRig* MakeFullRig(bool inTheGame) {
   game::TestSessionOptions options;
   if (inTheGame) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "savebench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) return nullptr;
+    const std::string pattern = TempFolder();
+    if (pattern.empty()) return nullptr;
     options.dataDir = pattern;
     options.store = [pattern] { return platform::SqliteKeyValueStore::Open(pattern + "/prefs.sqlite"); };
   }
@@ -106,6 +115,50 @@ void BM_RestoreInTheGame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RestoreInTheGame)->Unit(benchmark::kMicrosecond);
+
+// The played cafe as a start finds it: its save file and store file in a data folder, the game booted on
+// them (the boot restores the save).
+game::GameHarness& PlayedGame() {
+  static game::GameHarness* game = [] {
+    const std::string folder = TempFolder();
+    bench::PlayCafe(folder)->Quit();
+    game::GameHarness::Options options;
+    options.dataDir = folder;
+    const std::string file = folder + "/" + platform::SqliteKeyValueStore::kDefaultFileName;
+    options.store = [file]() -> std::unique_ptr<platform::KeyValueStore> {
+      return platform::SqliteKeyValueStore::Open(file, nullptr);
+    };
+    return new game::GameHarness(options);
+  }();
+  return *game;
+}
+
+// The played cafe's save as a pause makes it: the frame's part (the store's hand-over, the record, its
+// text, the hand-over to the save file's writer). The writer's disk work is left to finish untimed.
+void BM_SavePlayedCafe(benchmark::State& state) {
+  game::DataManager& data = *PlayedGame().scene->dataManager;
+  for (auto _ : state) {
+    data.SaveDataToJson();
+    state.PauseTiming();
+    data.WaitUntilKept();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SavePlayedCafe)->Unit(benchmark::kMicrosecond);
+
+// The played cafe's restore as a start makes it: the file read, the record checked, every manager and
+// every store value set, the rooms rebuilt.
+void BM_RestorePlayedCafe(benchmark::State& state) {
+  game::DataManager& data = *PlayedGame().scene->dataManager;
+  for (auto _ : state) {
+    state.PauseTiming();
+    data.SaveDataToJson();  // the file as new as the store, so the restore sets every value
+    data.WaitUntilKept();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(data.LoadFromFile());
+  }
+}
+BENCHMARK(BM_RestorePlayedCafe)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -3,22 +3,17 @@
 // the executable's own.
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "platform/audio/speaker_sound.h"
 #include "platform/render/display.h"
 #include "platform/render/render.h"
-#include "platform/sprite_table.h"
 
 namespace {
 
 class SdlWindow final : public platform::DisplayWindow {
  public:
   // The speakers to start once the first frame is on screen (they outlive the frames).
-  // The sprite table is read while the window opens and the game boots, so the first frame only paints.
-  explicit SdlWindow(platform::audio::SpeakerSound*& speakers)
-      : speakers_(speakers), spriteReader_([] { platform::SpriteTable::Shipped(); }) {}
-  ~SdlWindow() override { spriteReader_.join(); }
+  explicit SdlWindow(platform::audio::SpeakerSound*& speakers) : speakers_(speakers) {}
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
   bool Open() override { return window_.Open(); }
@@ -40,7 +35,6 @@ class SdlWindow final : public platform::DisplayWindow {
  private:
   platform::Window window_;
   platform::audio::SpeakerSound*& speakers_;
-  std::thread spriteReader_;
 };
 
 class SdlDisplay final : public platform::Display {

@@ -20,6 +20,7 @@
 #include "frame/DataManager.h"
 #include "frame/TimeServer.h"
 #include "root/AppOptions.h"
+#include "root/ReadAhead.h"
 #include "root/Session.h"
 #include "platform/adverts.h"
 #include "platform/datetime.h"
@@ -121,8 +122,8 @@ std::string DesktopLanguage() {
 
 // The desktop's services: the SQLite store and files in the data folder, the real network, the
 // stand-ins for the phone's services.
-bool MakeDesktopServices(const game::AppOptions& o, platform::MainQueue& queue, platform::Display* display,
-                         game::OwnedServices& s) {
+// The sound is left to the caller (the window's speakers come with the display module).
+bool MakeDesktopServices(const game::AppOptions& o, platform::MainQueue& queue, game::OwnedServices& s) {
   std::string dataDir = o.dataDir.empty() ? platform::DefaultDataFolder() : o.dataDir;
   s.dataFolder = std::make_unique<platform::DataFolder>(dataDir);
   if (!s.dataFolder->EnsureExists()) {
@@ -149,8 +150,6 @@ bool MakeDesktopServices(const game::AppOptions& o, platform::MainQueue& queue, 
     return false;
   }
   s.store = std::move(store);
-  // The window's sound plays on the speakers; a headless run, which races through game time, only records.
-  s.sound = display ? display->MakeSpeakerSound() : std::make_unique<platform::Sound>();
   s.localization =
       std::make_unique<platform::Localization>(platform::Localization::StartLanguage(o.language, *s.store, DesktopLanguage()));
   s.localization->KeepChoicesIn(s.store.get());
@@ -262,18 +261,32 @@ int main(int argc, char** argv) {
   }
 
   InstallStopSignals();
+  // The scene's tables are read on other threads while this one opens the store and the services.
+  game::StartReadAhead readAhead;
   platform::MainQueue& queue = platform::DefaultMainQueue();
+  // A window's display module (its libraries are a good share of a start) loads, and makes the
+  // speakers' sounds, while the store opens and the other services are made. Nothing in either sets
+  // the process's locale (the window's opening does, later), so neither reads numbers under another.
   platform::Display* display = nullptr;
+  std::unique_ptr<platform::Sound> speakers;
+  std::string displayError;
+  std::thread displayLoader;
   if (!o.headless) {
-    std::string error;
-    display = platform::LoadDisplay(&error);
-    if (!display) {
-      std::fprintf(stderr, "catcafe: cannot open a window: %s\n", error.c_str());
-      return 1;
-    }
+    displayLoader = std::thread([&display, &speakers, &displayError] {
+      display = platform::LoadDisplay(&displayError);
+      if (display) speakers = display->MakeSpeakerSound();
+    });
   }
   auto owned = std::make_unique<game::OwnedServices>();
-  if (!MakeDesktopServices(o, queue, display, *owned)) return 1;
+  const bool servicesMade = MakeDesktopServices(o, queue, *owned);
+  if (displayLoader.joinable()) displayLoader.join();
+  if (!servicesMade) return 1;
+  if (!o.headless && !display) {
+    std::fprintf(stderr, "catcafe: cannot open a window: %s\n", displayError.c_str());
+    return 1;
+  }
+  // The window's sound plays on the speakers; a headless run, which races through game time, only records.
+  owned->sound = speakers ? std::move(speakers) : std::make_unique<platform::Sound>();
   const platform::AdvertService& adverts = *owned->adverts;
 
   std::unique_ptr<platform::DisplayWindow> window;

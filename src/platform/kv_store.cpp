@@ -1,11 +1,17 @@
 #include "platform/kv_store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
 #include <condition_variable>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -80,6 +86,28 @@ struct Batch {
 
 enum class WriteResult { kWritten, kLockedOut, kFailed };
 
+// A file with nothing in it yet (or none at all): there is nothing of the player's to keep safe while
+// it is made.
+bool NoStoreYet(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return errno == ENOENT;
+  return S_ISREG(info.st_mode) && info.st_size == 0;
+}
+
+// Puts a file's bytes (or a folder's entries) on the disk; a file that is not there is nothing to put.
+bool SyncToDisk(const std::string& path, bool folder, std::string* error) {
+  const int fd = ::open(path.c_str(), (folder ? O_RDONLY | O_DIRECTORY : O_RDONLY) | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT && !folder) return true;
+    *error = "sync " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  const bool synced = ::fsync(fd) == 0;
+  if (!synced) *error = "sync " + path + ": " + std::strerror(errno);
+  ::close(fd);
+  return synced;
+}
+
 }  // namespace
 
 struct SqliteKeyValueStore::Impl {
@@ -91,6 +119,7 @@ struct SqliteKeyValueStore::Impl {
   StoreWriterSettings settings;
   int schemaVersion = 0;
   int lastOpenCode = SQLITE_OK;
+  std::string path;
 
   // Main thread.
   Cache cache;
@@ -103,6 +132,9 @@ struct SqliteKeyValueStore::Impl {
   std::condition_variable workDone;
   Batch queued;
   bool writing = false;
+  // A store made by this Open, whose file is written but not yet synced: the writer syncs it before
+  // anything else, so the start does not wait on the disk for a file that holds nothing yet.
+  bool newFileToSync = false;
   bool stopping = false;
   uint64_t attempts = 0;
   bool lastAttemptFailed = false;
@@ -248,8 +280,11 @@ struct SqliteKeyValueStore::Impl {
     return false;
   }
 
-  bool Open(const std::string& path, std::string* error, OpenRefusal* refusal) {
+  bool Open(const std::string& filePath, std::string* error, OpenRefusal* refusal) {
     *refusal = OpenRefusal::kUnusable;
+    path = filePath;
+    const bool onDisk = path != ":memory:";
+    const bool makingIt = onDisk && NoStoreYet(path);
     lastOpenCode = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (lastOpenCode != SQLITE_OK) {
       *error = ErrorText(db, "open");
@@ -260,18 +295,24 @@ struct SqliteKeyValueStore::Impl {
     sqlite3_busy_timeout(db, 2000);
     // The schema check is the first read of the file: a file that is not a database, or
     // one from a newer game, fails there, before anything has been written to it.
+    // A file made now holds nothing of the player's: it is written without waiting for the disk (each
+    // write is still made and checked here, so a full disk or a read-only folder refuses it at once),
+    // and the writer syncs it before the first change goes in.
     const bool opened =
         CheckSchemaVersion(error, refusal) && CheckNotReadOnly(error) &&
+        (!makingIt || Exec("PRAGMA synchronous = OFF", "configure", error)) &&
         Exec("PRAGMA journal_mode = WAL", "open", error) &&
         // In WAL mode a commit is in the file once it returns, whatever then happens to the game; only
         // a power cut can lose the last moments, which the save file's own sync covers.
-        Exec("PRAGMA synchronous = NORMAL", "configure", error) && CreateSchema(error) && CheckWritable(error) &&
+        (makingIt || Exec("PRAGMA synchronous = NORMAL", "configure", error)) && CreateSchema(error) &&
+        CheckWritable(error) && (!makingIt || Exec("PRAGMA synchronous = NORMAL", "configure", error)) &&
         LoadCache(error) && Prepare("INSERT OR REPLACE INTO kv (key, type, value) VALUES (?1, ?2, ?3)", &put, error) &&
         Prepare("DELETE FROM kv WHERE key = ?1", &remove, error) && Prepare("DELETE FROM kv", &removeAll, error) &&
         Prepare("INSERT OR REPLACE INTO meta (name, value) VALUES ('generation', ?1)", &putGeneration, error);
     if (!opened && *refusal == OpenRefusal::kUnusable && IsDamage(lastOpenCode)) *refusal = OpenRefusal::kDamaged;
     if (!opened) return false;
     *refusal = OpenRefusal::kNone;
+    newFileToSync = makingIt;
     // The writer waits a moment for another program's lock, then tries again later.
     sqlite3_busy_timeout(db, static_cast<int>(settings.retryEvery.count()));
     writer = std::thread([this] { WriterLoop(); });
@@ -379,11 +420,27 @@ struct SqliteKeyValueStore::Impl {
     return IsLockedOut(rc) ? WriteResult::kLockedOut : WriteResult::kFailed;
   }
 
+  // The new file, its log and the folder's entries for them, on the disk.
+  bool SyncNewFile(std::string* error) {
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    if (folder.empty()) folder = ".";
+    return SyncToDisk(path, false, error) && SyncToDisk(path + "-wal", false, error) && SyncToDisk(folder, true, error);
+  }
+
   void WriterLoop() {
     using Clock = std::chrono::steady_clock;
     bool lockedOut = false;
     Clock::time_point lockedOutSince{};
     std::unique_lock lock(mutex);
+    if (newFileToSync) {
+      lock.unlock();
+      std::string error;
+      const bool synced = SyncNewFile(&error);
+      lock.lock();
+      newFileToSync = false;
+      if (!synced && failure.empty()) failure = error;
+      workDone.notify_all();
+    }
     while (!stopping) {
       if (!queued.dirty) {
         workReady.wait(lock);
@@ -439,7 +496,7 @@ struct SqliteKeyValueStore::Impl {
     const uint64_t startedAt = attempts;
     workReady.notify_one();
     workDone.wait(lock, [&] {
-      if (!queued.dirty && !writing) return true;
+      if (!queued.dirty && !writing && !newFileToSync) return true;
       return !failure.empty() && attempts > startedAt && lastAttemptFailed;
     });
   }

@@ -5,8 +5,11 @@
 #include <cctype>
 #include <charconv>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string_view>
 #include <set>
 #include <stdexcept>
 
@@ -114,7 +117,11 @@ class SpritePathReader : public nlohmann::json_sax<Json> {
 // Builds drawings from the JSON entries: shorthands become layers, "like" copies another entry first.
 class SpriteTableReader {
  public:
-  explicit SpriteTableReader(SpriteTable& table) : table_(table) {}
+  // Called when a drawing names a path the reader holds no entry for yet: brings in what draws it
+  // (an entry through Put, or the cats). A whole table is read without one.
+  using Fetch = std::function<void(SpriteTableReader&, const std::string& path)>;
+
+  explicit SpriteTableReader(SpriteTable& table, Fetch fetch = nullptr) : table_(table), fetch_(std::move(fetch)) {}
 
   void Read(const Json& root) {
     if (!root.is_object()) Fail("the table is not a JSON object");
@@ -130,10 +137,13 @@ class SpriteTableReader {
 
   [[noreturn]] static void Fail(const std::string& why) { throw std::runtime_error(why); }
 
- private:
+  // The drawing of one path, built (with what it is "like") on first ask.
+  const SpriteDrawing& Drawing(const std::string& path) { return Build(path, 0); }
+
   // "Family/12-34" (or "Kitchen/Sink1005_0-3") is a range entry: one drawing per number, the number
-  // written after the same prefix; "like" is numbered from "first" when given.
-  void AddEntry(const std::string& key, const Json& entry) {
+  // written after the same prefix; "like" is numbered from "first" when given. With `only`, just the
+  // drawing of that one number is put.
+  void AddEntry(const std::string& key, const Json& entry, std::optional<long> only = std::nullopt) {
     if (!entry.is_object()) Fail(key + ": an entry is an object");
     std::string prefix;
     long low = 0, high = 0;
@@ -142,7 +152,7 @@ class SpriteTableReader {
       return;
     }
     if (high < low || high - low > 10000) Fail(key + ": a range runs upwards and covers at most 10000 numbers");
-    for (long n = low; n <= high; ++n) {
+    for (long n = only.value_or(low); n <= (only ? *only : high); ++n) {
       Json one = entry;
       if (entry.contains("first")) {
         if (!entry["first"].is_number_integer() || !entry.contains("like")) Fail(key + ": \"first\" needs a \"like\" family");
@@ -152,6 +162,28 @@ class SpriteTableReader {
       Put(prefix + std::to_string(n), std::move(one));
     }
   }
+
+  // Every cat: a face (catalogue card, portrait, quest icon) and, where it has one, a figure for its seat.
+  // Where the accessory and the coat marks sit on each glyph is written once in "catLooks".
+  void ReadCats(const Json& looks, const Json& cats) {
+    if (!cats.is_object()) Fail("\"cats\" is not an object");
+    for (auto it = cats.begin(); it != cats.end(); ++it) {
+      const std::string& path = it.key();
+      if (path.rfind("//", 0) == 0) continue;
+      const Json& cat = it.value();
+      if (!cat.is_object()) Fail(path + ": a cat is an object");
+      Color card = ColourOf(path, cat, "card", {0.98f, 0.9f, 0.8f, 1});
+      Claim(path);
+      table_.drawings_.emplace(path, CatDrawing(path, looks, "face", cat, &card));
+      if (cat.contains("figure")) {
+        std::string body = cat["figure"].get<std::string>();
+        Claim(body);
+        table_.drawings_.emplace(body, CatDrawing(path, looks, "body", cat, nullptr));
+      }
+    }
+  }
+
+ private:
 
   void Claim(const std::string& path) const {
     if (pending_.count(path) || table_.drawings_.count(path)) Fail(path + ": two entries draw this path");
@@ -165,6 +197,11 @@ class SpriteTableReader {
   const SpriteDrawing& Build(const std::string& path, int depth) {
     if (auto done = table_.drawings_.find(path); done != table_.drawings_.end()) return done->second;
     auto it = pending_.find(path);
+    if (it == pending_.end() && fetch_) {
+      fetch_(*this, path);
+      if (auto done = table_.drawings_.find(path); done != table_.drawings_.end()) return done->second;
+      it = pending_.find(path);
+    }
     if (it == pending_.end()) Fail("\"like\" names " + path + ", which the table does not draw");
     if (depth > 8) Fail(path + ": \"like\" runs in a circle");
     const Json& e = it->second;
@@ -264,26 +301,6 @@ class SpriteTableReader {
     return layer;
   }
 
-  // Every cat: a face (catalogue card, portrait, quest icon) and, where it has one, a figure for its seat.
-  // Where the accessory and the coat marks sit on each glyph is written once in "catLooks".
-  void ReadCats(const Json& looks, const Json& cats) {
-    if (!cats.is_object()) Fail("\"cats\" is not an object");
-    for (auto it = cats.begin(); it != cats.end(); ++it) {
-      const std::string& path = it.key();
-      if (path.rfind("//", 0) == 0) continue;
-      const Json& cat = it.value();
-      if (!cat.is_object()) Fail(path + ": a cat is an object");
-      Color card = ColourOf(path, cat, "card", {0.98f, 0.9f, 0.8f, 1});
-      Claim(path);
-      table_.drawings_.emplace(path, CatDrawing(path, looks, "face", cat, &card));
-      if (cat.contains("figure")) {
-        std::string body = cat["figure"].get<std::string>();
-        Claim(body);
-        table_.drawings_.emplace(body, CatDrawing(path, looks, "body", cat, nullptr));
-      }
-    }
-  }
-
   static SpriteDrawing CatDrawing(const std::string& path, const Json& looks, const char* view, const Json& cat,
                                   const Color* card) {
     if (!looks.contains(view)) Fail(std::string("\"catLooks\" has no \"") + view + "\"");
@@ -329,6 +346,7 @@ class SpriteTableReader {
   }
 
   SpriteTable& table_;
+  Fetch fetch_;
   std::map<std::string, Json> pending_;
 };
 
@@ -343,6 +361,188 @@ SpriteTable SpriteTable::Parse(const std::string& json, std::string* error) {
   }
   if (error) error->clear();
   return table;
+}
+
+namespace {
+
+// Where the table's sections and the entries of "sprites" lie in its text, found by their brackets
+// without reading the entries themselves.
+constexpr size_t kNoEnd = std::string_view::npos;
+
+size_t SkipSpace(std::string_view t, size_t i) {
+  while (i < t.size() && (t[i] == ' ' || t[i] == '\n' || t[i] == '\r' || t[i] == '\t')) ++i;
+  return i;
+}
+
+// One past the string that starts at t[i] (a quote).
+size_t SkipString(std::string_view t, size_t i) {
+  for (++i; i < t.size(); ++i) {
+    if (t[i] == '\\') ++i;
+    else if (t[i] == '"') return i + 1;
+  }
+  return kNoEnd;
+}
+
+// One past the value that starts at t[i].
+size_t SkipValue(std::string_view t, size_t i) {
+  if (i >= t.size()) return kNoEnd;
+  if (t[i] == '"') return SkipString(t, i);
+  if (t[i] == '{' || t[i] == '[') {
+    int depth = 0;
+    while (i < t.size()) {
+      const char c = t[i];
+      if (c == '"') {
+        i = SkipString(t, i);
+        if (i == kNoEnd) return kNoEnd;
+        continue;
+      }
+      if (c == '{' || c == '[') ++depth;
+      if ((c == '}' || c == ']') && --depth == 0) return i + 1;
+      ++i;
+    }
+    return kNoEnd;
+  }
+  while (i < t.size() && std::string_view(",}] \n\r\t").find(t[i]) == std::string_view::npos) ++i;  // a number or a word
+  return i;
+}
+
+// Each member of the object at t[i], in order, with its value's text; false when t[i] starts no object
+// written as JSON.
+bool ForEachMember(std::string_view t, size_t i, const std::function<void(const std::string&, std::string_view)>& member) {
+  i = SkipSpace(t, i);
+  if (i >= t.size() || t[i] != '{') return false;
+  i = SkipSpace(t, i + 1);
+  if (i < t.size() && t[i] == '}') return true;
+  while (i < t.size() && t[i] == '"') {
+    const size_t keyEnd = SkipString(t, i);
+    if (keyEnd == kNoEnd) return false;
+    // A key without escapes is its text between the quotes (the table's paths); one with them is read
+    // by the JSON reader itself.
+    const std::string_view quoted = t.substr(i + 1, keyEnd - i - 2);
+    const std::string key = quoted.find('\\') == std::string_view::npos
+                                ? std::string(quoted)
+                                : Json::parse(t.substr(i, keyEnd - i)).get<std::string>();
+    i = SkipSpace(t, keyEnd);
+    if (i >= t.size() || t[i] != ':') return false;
+    i = SkipSpace(t, i + 1);
+    const size_t end = SkipValue(t, i);
+    if (end == kNoEnd) return false;
+    member(key, t.substr(i, end - i));
+    i = SkipSpace(t, end);
+    if (i < t.size() && t[i] == '}') return true;
+    if (i >= t.size() || t[i] != ',') return false;
+    i = SkipSpace(t, i + 1);
+  }
+  return false;
+}
+
+// The shipped table read entry by entry: a drawing is built the first time it is asked for, from its
+// own entry (and those it is "like"), so a window's first frame reads only what it draws. The cats
+// are read together, on the first ask for a path no entry of "sprites" draws.
+class ShippedDrawings {
+ public:
+  explicit ShippedDrawings(std::string text)
+      : text_(std::move(text)), reader_(table_, [this](SpriteTableReader& reader, const std::string& path) { Fetch(reader, path); }) {
+    try {
+      indexed_ = Index();
+    } catch (const std::exception&) {
+      indexed_ = false;
+    }
+  }
+  ShippedDrawings(const ShippedDrawings&) = delete;
+  ShippedDrawings& operator=(const ShippedDrawings&) = delete;
+
+  // False when the text is not laid out as a table (the whole table is read instead, as it says why).
+  bool Indexed() const { return indexed_; }
+
+  const SpriteDrawing* Find(const std::string& path) {
+    if (const SpriteDrawing* done = table_.Find(path)) return done;
+    if (missing_.count(path)) return nullptr;
+    try {
+      if (!owners_.count(path)) {
+        ReadCatsOnce(reader_);
+        if (const SpriteDrawing* cat = table_.Find(path)) return cat;
+        missing_.insert(path);
+        return nullptr;
+      }
+      return &reader_.Drawing(path);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "sprites: data/sprites.json: %s\n", e.what());
+      missing_.insert(path);
+      return nullptr;
+    }
+  }
+
+ private:
+  struct Owner {
+    std::string key;           // the entry of "sprites" that draws the path
+    std::optional<long> number;  // the path's number, when the entry is a range
+  };
+
+  bool Index() {
+    if (SkipSpace(text_, 0) == text_.size()) return true;  // no table: nothing drawn
+    std::string_view sprites;
+    const bool read = ForEachMember(text_, 0, [&](const std::string& key, std::string_view value) {
+      if (key == "catLooks") looks_ = value;
+      if (key == "cats") cats_ = value;
+      if (key == "sprites") sprites = value;
+    });
+    if (!read) return false;
+    if (sprites.empty()) return true;
+    return ForEachMember(sprites, 0, [&](const std::string& key, std::string_view value) {
+      if (key.rfind("//", 0) == 0) return;  // the table's notes
+      entries_[key] = value;
+      std::string prefix;
+      long low = 0, high = 0;
+      if (!RangeOf(key, &prefix, &low, &high)) {
+        owners_[key] = {key, std::nullopt};
+        return;
+      }
+      if (high < low || high - low > 10000) return;
+      for (long n = low; n <= high; ++n) owners_[prefix + std::to_string(n)] = {key, n};
+    });
+  }
+
+  void ReadCatsOnce(SpriteTableReader& reader) {
+    if (catsRead_ || cats_.empty()) return;
+    catsRead_ = true;
+    reader.ReadCats(looks_.empty() ? Json::object() : Json::parse(looks_), Json::parse(cats_));
+  }
+
+  // Brings in what draws a path a drawing is "like".
+  void Fetch(SpriteTableReader& reader, const std::string& path) {
+    auto owner = owners_.find(path);
+    if (owner == owners_.end()) {
+      ReadCatsOnce(reader);
+      return;
+    }
+    reader.AddEntry(owner->second.key, Json::parse(entries_.at(owner->second.key)), owner->second.number);
+  }
+
+  const std::string text_;
+  bool indexed_ = false;
+  std::string_view looks_, cats_;
+  std::map<std::string, std::string_view> entries_;
+  std::map<std::string, Owner> owners_;
+  bool catsRead_ = false;
+  SpriteTable table_;
+  SpriteTableReader reader_;
+  std::set<std::string> missing_;  // asked for and not drawn
+};
+
+}  // namespace
+
+const SpriteDrawing* SpriteTable::ShippedDrawing(const std::string& resourcePath) {
+  static std::mutex lock;
+  static std::map<std::string, std::unique_ptr<ShippedDrawings>> byRoot;  // tests may point the root elsewhere
+  std::unique_lock<std::mutex> hold(lock);
+  std::unique_ptr<ShippedDrawings>& shipped = byRoot[ContentRoot()];
+  if (!shipped) shipped = std::make_unique<ShippedDrawings>(ReadDataFile("sprites.json").value_or(std::string()));
+  if (!shipped->Indexed()) {
+    hold.unlock();
+    return Shipped().Find(resourcePath);
+  }
+  return shipped->Find(resourcePath);
 }
 
 const SpriteTable& SpriteTable::Shipped() {

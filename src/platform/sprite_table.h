@@ -46,6 +46,9 @@ class SpriteTable {
   static SpriteTable Parse(const std::string& json, std::string* error = nullptr);
   // data/sprites.json under the current content root, read once per root.
   static const SpriteTable& Shipped();
+  // One drawing of the shipped table, built from its own entry on first ask (the same drawing
+  // `Shipped().Find(path)` gives, without reading the rest); null when the table has none.
+  static const SpriteDrawing* ShippedDrawing(const std::string& resourcePath);
   // Whether the shipped table draws this path, read off its keys alone (nothing is drawn): what
   // `Shipped().Find(path) != nullptr` says of a sound table, at a fraction of the cost.
   static bool ShippedDraws(const std::string& resourcePath);

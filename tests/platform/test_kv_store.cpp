@@ -352,20 +352,26 @@ TEST_F(KvStoreFileTest, AReadOnlyFileIsRefusedAtOpenAndLeftAlone) {
   EXPECT_EQ(ReadBytes(), before);
 }
 
+// A store is refused at open on a full disk, whether it is there already or to be made: a new one is
+// written without waiting for the disk, but each of its writes is still made and checked at open.
 TEST_F(KvStoreFileTest, AFullDiskIsRefusedAtOpen) {
-  {
-    auto store = OpenOrFail();
-    ASSERT_NE(store, nullptr);
+  for (const bool existing : {true, false}) {
+    SCOPED_TRACE(existing ? "an existing store" : "a new store");
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(path_ + suffix, ec);
+    if (existing) {
+      ASSERT_NE(OpenOrFail(), nullptr);
+    }
+    const std::string before = ReadBytes();
+    const int status = RunInChild(
+        [this] {
+          std::string error;
+          return SqliteKeyValueStore::Open(path_, &error) == nullptr && !error.empty() ? 0 : 1;
+        },
+        false, /*fileSizeLimit=*/0);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(ReadBytes(), before);
   }
-  const std::string before = ReadBytes();
-  const int status = RunInChild(
-      [this] {
-        std::string error;
-        return SqliteKeyValueStore::Open(path_, &error) == nullptr && !error.empty() ? 0 : 1;
-      },
-      false, /*fileSizeLimit=*/0);
-  EXPECT_EQ(status, 0);
-  EXPECT_EQ(ReadBytes(), before);
 }
 
 // The disk fills during play: the game reads its new value on, the store says a change failed,

@@ -175,4 +175,40 @@ TEST(SpriteTable, TheKeysAloneNameEveryPathTheShippedTableDrawsAndNoOther) {
   EXPECT_EQ(std::vector<std::string>(SpriteTable::ShippedPaths().begin(), SpriteTable::ShippedPaths().end()), drawn);
 }
 
+// Every field of two drawings, floats compared exactly.
+bool SameDrawing(const platform::SpriteDrawing& a, const platform::SpriteDrawing& b) {
+  auto sameColour = [](const platform::Color& x, const platform::Color& y) {
+    return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
+  };
+  if (a.layers.size() != b.layers.size()) return false;
+  for (size_t i = 0; i < a.layers.size(); ++i) {
+    const platform::SpriteLayer &x = a.layers[i], &y = b.layers[i];
+    if (x.shape != y.shape || x.glyph != y.glyph || x.x != y.x || x.y != y.y || x.w != y.w || x.h != y.h ||
+        !sameColour(x.fill, y.fill) || !sameColour(x.line, y.line) || x.lineWidth != y.lineWidth || x.round != y.round ||
+        !sameColour(x.tint, y.tint) || x.coat.has_value() != y.coat.has_value() ||
+        (x.coat && !sameColour(*x.coat, *y.coat)) || x.flip != y.flip || x.marks.size() != y.marks.size())
+      return false;
+    for (size_t m = 0; m < x.marks.size(); ++m) {
+      const platform::CoatMark &p = x.marks[m], &q = y.marks[m];
+      if (p.shape != q.shape || p.x != q.x || p.y != q.y || p.w != q.w || p.h != q.h || !sameColour(p.colour, q.colour))
+        return false;
+    }
+  }
+  return true;
+}
+
+TEST(SpriteTable, EachShippedDrawingBuiltFromItsOwnEntryIsTheWholeTablesDrawing) {
+  const SpriteTable& table = SpriteTable::Shipped();
+  // Asked from the last path back, so drawings that are "like" others mostly come before what they copy.
+  const std::vector<std::string> paths = table.Paths();
+  for (auto path = paths.rbegin(); path != paths.rend(); ++path) {
+    const platform::SpriteDrawing* one = SpriteTable::ShippedDrawing(*path);
+    ASSERT_NE(one, nullptr) << *path;
+    EXPECT_TRUE(SameDrawing(*one, *table.Find(*path))) << *path;
+    EXPECT_EQ(SpriteTable::ShippedDrawing(*path), one) << *path;  // built once
+  }
+  for (const std::string path : {"ItemIcon/999999", "ItemIcon/", "catLooks", "face", "sprites", "cats", "", "Missing/1"})
+    EXPECT_EQ(SpriteTable::ShippedDrawing(path), nullptr) << path;
+}
+
 }  // namespace

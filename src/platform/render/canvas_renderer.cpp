@@ -14,6 +14,7 @@
 
 #include "platform/adverts.h"
 #include "platform/assets.h"
+#include "platform/render/font_file.h"
 #include "platform/render/text_layout.h"
 
 namespace platform {
@@ -360,6 +361,12 @@ void CanvasRenderer::DrawImage(const Image& image, const Placed& p) {
   // A whole room with no see-through pixel is copied, not blended (much faster on the software renderer).
   SDL_SetTextureBlendMode(texture, opaque && Byte(image.color.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   int flip = (p.flipX ? SDL_FLIP_HORIZONTAL : 0) | (p.flipY ? SDL_FLIP_VERTICAL : 0);
+  // The software renderer's turning path copies the picture into a fresh surface on every call, even
+  // unturned: most pictures are drawn straight.
+  if (p.angle == 0 && flip == SDL_FLIP_NONE) {
+    SDL_RenderCopyF(renderer_, texture, &src, &box);
+    return;
+  }
   SDL_FPoint centre{p.rect.x + p.rect.w / 2 - box.x, p.rect.y + p.rect.h / 2 - box.y};
   SDL_RenderCopyExF(renderer_, texture, &src, &box, p.angle, &centre, static_cast<SDL_RendererFlip>(flip));
 }
@@ -502,7 +509,7 @@ SDL_Texture* CanvasRenderer::SpriteTexture(const std::string& sprite, float widt
         if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
       }
     }
-    if (!entry.texture) entry.drawing = SpriteTable::Shipped().Find(sprite);
+    if (!entry.texture) entry.drawing = SpriteTable::ShippedDrawing(sprite);
     it = sprites_.emplace(sprite, entry).first;
   }
   if (!it->second.texture && it->second.drawing)
@@ -587,7 +594,7 @@ TTF_Font* CanvasRenderer::Font(int pixelSize) {
     fonts_.clear();
   }
   TTF_Font* font = nullptr;
-  if (!fontPath_.empty() && EnsureRenderLibraries()) font = TTF_OpenFontIndex(fontPath_.c_str(), pixelSize, 0);
+  if (!fontPath_.empty() && EnsureRenderLibraries()) font = OpenFontFile(fontPath_, pixelSize, 0);
   if (!font && !warnedNoFont_) {
     warnedNoFont_ = true;
     std::fprintf(stderr, "render: no font for labels (install fonts-wqy-microhei or set CATCAFE_FONT)\n");

@@ -1,0 +1,55 @@
+// The played cafe the benchmarks measure the game on: a save the game makes itself on the harness.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "serve_everything.h"
+#include "cafe/BookCafeManager.h"
+#include "cafe/KitchenManager.h"
+#include "harness/GameHarness.h"
+#include "items/ItemManager.h"
+#include "missions/QuestManager.h"
+#include "platform/engine.h"
+#include "platform/kv_store.h"
+#include "root/GameScene.h"
+
+namespace bench {
+
+// A cafe after the tutorial, on a store file in `dataDir`, played for two minutes with every wish served.
+inline std::unique_ptr<game::GameHarness> PlayCafe(const std::string& dataDir) {
+  game::GameHarness::Options options;
+  options.start = false;
+  options.dataDir = dataDir;
+  const std::string file = dataDir + "/" + platform::SqliteKeyValueStore::kDefaultFileName;
+  options.store = [file]() -> std::unique_ptr<platform::KeyValueStore> {
+    return platform::SqliteKeyValueStore::Open(file, nullptr);
+  };
+  auto h = std::make_unique<game::GameHarness>(options);
+  game::BookCafeManager& cafe = *h->scene->bookCafeManager;
+  game::KitchenManager& kitchen = *h->scene->kitchenManager;
+  game::ItemManager& items = *h->scene->itemManager;
+  for (int b : {0, 1, 2, 3, 4}) items.bookBuyBool[static_cast<size_t>(b)] = true;
+  for (int r : {0, 3, 6, 9, 12}) items.recipeBuyBool[static_cast<size_t>(r)] = true;
+  items.kitchenItemBuyBool[4] = true;
+  cafe.guestCatFirstVisitBool.assign(39, true);
+  for (auto& table : cafe.tableSet) table.SetActive(true);
+  for (auto* tiers : {&kitchen.coffeeMachine, &kitchen.ramenMachine, &kitchen.ovenMachine, &kitchen.popConMachine,
+                      &kitchen.riceCookerMachine, &kitchen.drinkingMachine, &kitchen.friedMachine})
+    (*tiers)[0].SetActive(true);
+  kitchen.sink[0].SetActive(true);
+  h->owned.store->SetInt("QuestIndex", 33);  // past the tutorial: no tutorial step steers the floor
+  h->scene->questManager->tutorialClearBool = true;
+  h->Boot();
+  double sinceServe = 0;
+  h->engine.AddFrameSystem([&cafe, &kitchen, sinceServe](float dt) mutable {
+    sinceServe += dt;
+    if (sinceServe < 0.5) return;
+    sinceServe = 0;
+    bench::ServeEverything(cafe, kitchen);
+  });
+  h->RunFor(120);
+  return h;
+}
+
+}  // namespace bench
