@@ -28,6 +28,37 @@ void BM_SchedulerFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SchedulerFrame)->Arg(1000);
 
+platform::Routine EveryFrame(int* counter) {
+  while (true) {
+    co_await platform::NextFrame();
+    ++*counter;
+  }
+}
+
+platform::Routine Gate(const bool* open, int* counter) {
+  co_await platform::Until([open] { return *open; });
+  ++*counter;
+}
+
+// The routines of a new game's cafe: about fifty live, nine of them stepping every frame, the rest
+// sleeping from a tenth of a second to half a minute, two repeating invokes and a condition that holds off.
+void BM_SchedulerCafeMix(benchmark::State& state) {
+  platform::Engine engine;
+  Owner owner(&engine.scheduler);
+  int counter = 0;
+  bool open = false;
+  for (int i = 0; i < 9; ++i) owner.StartCoroutine(EveryFrame(&counter));
+  for (int i = 0; i < 42; ++i) owner.StartCoroutine(Ticker(&counter, 0.1f + 0.7f * static_cast<float>(i)));
+  owner.StartCoroutine(Gate(&open, &counter));
+  owner.RegisterMethod("Stamp", [&counter] { ++counter; });
+  owner.RegisterMethod("Refresh", [&counter] { ++counter; });
+  owner.InvokeRepeating("Stamp", 5, 5);
+  owner.InvokeRepeating("Refresh", 0.1f, 0.1f);
+  for (auto _ : state) engine.Step(1.0 / 60);
+  benchmark::DoNotOptimize(counter);
+}
+BENCHMARK(BM_SchedulerCafeMix);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -20,6 +20,7 @@
 #include "frame/DataManager.h"
 #include "frame/TimeServer.h"
 #include "root/AppOptions.h"
+#include "root/ReadAhead.h"
 #include "root/Session.h"
 #include "platform/adverts.h"
 #include "platform/datetime.h"
@@ -260,6 +261,8 @@ int main(int argc, char** argv) {
   }
 
   InstallStopSignals();
+  // The scene's tables are read on other threads while this one opens the store and the services.
+  game::StartReadAhead readAhead;
   platform::MainQueue& queue = platform::DefaultMainQueue();
   // A window's display module (its libraries are a good share of a start) loads, and makes the
   // speakers' sounds, while the store opens and the other services are made. Nothing in either sets

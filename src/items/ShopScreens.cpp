@@ -1,6 +1,7 @@
 #include "items/ShopScreens.h"
 
 #include <functional>
+#include <span>
 
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "items/ItemCatalogue.h"
 #include "items/ItemManager.h"
 #include "items/UpgradeScreens.h"
+#include "items/item_tables.h"
 #include "items/popup_tables.h"
 #include "platform/localization.h"
 #include "platform/localized_text.h"
@@ -45,7 +47,7 @@ constexpr float kColumnX[3] = {-315, 0, 315};
 // What one list shows and where its entry parts go.
 struct ListParts {
   std::string name;
-  const std::vector<ItemVO>* rows;
+  std::span<const item_tables::ItemRow> rows;
   std::vector<GameObject>* icons;
   std::vector<GameObject>* priceTags;
   std::vector<GameObject>* prices;
@@ -75,7 +77,7 @@ GameObject ScrollList(World& w, const std::string& name, GameObject parent, size
 }
 
 void BuildList(World& w, GameObject parent, ItemManager& items, const ListParts& list, float restY, GameObject* content) {
-  const size_t n = list.rows->size();
+  const size_t n = list.rows.size();
   GameObject view = ScrollList(w, list.name, parent, n, restY, content);
   (void)view;
   for (std::vector<GameObject>* v : {list.icons, list.priceTags, list.prices, list.owned}) v->assign(n, GameObject());
@@ -84,7 +86,7 @@ void BuildList(World& w, GameObject parent, ItemManager& items, const ListParts&
   ItemManager* m = &items;
   for (size_t i = 0; i < n; ++i) {
     const int index = static_cast<int>(i);
-    const std::string id = std::to_string((*list.rows)[i].itemID);
+    const std::string id = std::to_string(list.rows[i].id);
     const Vec3 at{kColumnX[i % 3], -(static_cast<float>(i / 3) * kEntryH + kEntryH / 2 + 10), 0};
     GameObject entry = Panel(w, "ShopEntry" + id, *content, at, {kEntryW - 14, kEntryH - 14}, kEntryCream);
     NoTaps(entry);
@@ -118,14 +120,14 @@ void BuildList(World& w, GameObject parent, ItemManager& items, const ListParts&
 }
 
 // The tier in use of a furniture entry: a badge on the entry, kept by the place's manager.
-void InUseMarks(World& w, const std::vector<ItemVO>& rows, GameObject content, std::vector<GameObject>& (*marksOf)(int id, void* place),
-                void* place) {
-  for (const ItemVO& row : rows) {
-    std::vector<GameObject>& marks = marksOf(row.itemID, place);
-    const size_t tier = static_cast<size_t>((row.itemID - 1) % 4);
+void InUseMarks(World& w, std::span<const item_tables::ItemRow> rows, GameObject content,
+                std::vector<GameObject>& (*marksOf)(int id, void* place), void* place) {
+  for (const item_tables::ItemRow& row : rows) {
+    std::vector<GameObject>& marks = marksOf(row.id, place);
+    const size_t tier = static_cast<size_t>((row.id - 1) % 4);
     if (marks.size() < 4 || marks[tier].IsValid()) continue;
-    GameObject entry = content.Find("ShopEntry" + std::to_string(row.itemID));
-    GameObject mark = Panel(w, "ShopInUse" + std::to_string(row.itemID), entry, {-95, 140, 0}, {70, 70}, kTabOn, "UI/InUse");
+    GameObject entry = content.Find("ShopEntry" + std::to_string(row.id));
+    GameObject mark = Panel(w, "ShopInUse" + std::to_string(row.id), entry, {-95, 140, 0}, {70, 70}, kTabOn, "UI/InUse");
     NoTaps(mark);
     mark.SetActive(false);
     marks[tier] = mark;
@@ -162,9 +164,8 @@ GameObject Tab(World& w, const std::string& name, GameObject parent, Vec3 at, Ve
 }
 
 void BuildUpgradePopUp(World& w, GameObject canvas, ItemManager& items, SceneContext& scene) {
-  // The lists are laid out from the catalogue's tables; the manager fills them when the scene is created.
-  ItemCatalogue catalogue;
-  BuildItemCatalogue(catalogue);
+  // The lists are laid out from the item tables' rows (their ids, in the catalogue's order); the manager
+  // fills them, names and prices, when the scene is created.
   GameObject window = WindowFrame(w, "CommonUpgradePopUp", canvas, {0, -40, 0}, {1020, 1620});
   items.commonUpgradePopUp = window;
   ItemManager* m = &items;
@@ -195,22 +196,22 @@ void BuildUpgradePopUp(World& w, GameObject canvas, ItemManager& items, SceneCon
 
   // scrollViewContent: kitchen, book cafe, group room, comic room, recipes, comic books.
   const ListParts lists[6] = {
-      {"Kitchen", &catalogue.kitchenItemList, &items.kitchenItemImg, &items.kitchenPriceImg, &items.kitchenItemPriceTxt,
+      {"Kitchen", item_tables::KitchenRows(), &items.kitchenItemImg, &items.kitchenPriceImg, &items.kitchenItemPriceTxt,
        &items.kitchenBuyConFirmImg, &items.kitchenNameTxt, nullptr, &ItemManager::SelectKitchenItemPopUp,
        &ItemManager::SelectKitchenItemConFirmPopUp},
-      {"BookCafe", &catalogue.bookCafeItemList, &items.bookCafeItemImg, &items.bookCafePriceImg, &items.bookCafeItemPriceTxt,
+      {"BookCafe", item_tables::BookCafeRows(), &items.bookCafeItemImg, &items.bookCafePriceImg, &items.bookCafeItemPriceTxt,
        &items.bookCafeBuyConFirmImg, nullptr, nullptr, &ItemManager::SelectBookCafeItemPopUp,
        &ItemManager::SelectBookCafeItemConfirmPopUp},
-      {"GroupRoom", &catalogue.groupRoomItemList, &items.groupRoomItemImg, &items.groupRoomPriceImg,
+      {"GroupRoom", item_tables::GroupRoomRows(), &items.groupRoomItemImg, &items.groupRoomPriceImg,
        &items.groupRoomItemPriceTxt, &items.groupRoomBuyConFirmImg, nullptr, nullptr,
        &ItemManager::SelectGroupRoomItemPopUp, nullptr},
-      {"ComicBookRoom", &catalogue.comicBookRoomItemList, &items.comicBookRoomItemImg, &items.comicBookRoomPriceImg,
+      {"ComicBookRoom", item_tables::ComicBookRoomRows(), &items.comicBookRoomItemImg, &items.comicBookRoomPriceImg,
        &items.comicBookRoomItemPriceTxt, &items.comicBookRoomBuyConFirmImg, nullptr, nullptr,
        &ItemManager::SelectComicBookRoomItemPopUp, &ItemManager::SelectComicBookRoomItemConFirmPopUp},
-      {"Recipe", &catalogue.recipeItemList, &items.recipeItemImg, &items.recipePriceImg, &items.recipeItemPriceTxt,
+      {"Recipe", item_tables::RecipeRows(), &items.recipeItemImg, &items.recipePriceImg, &items.recipeItemPriceTxt,
        &items.recipeBuyConFirmImg, &items.recipeNameTxt, &items.recipeBuyUseImg, &ItemManager::SelectRecipeItemPopUp,
        &ItemManager::SelectRecipeItemConFirmPopUp, &items.recipeServingExImg},
-      {"ComicBook", &catalogue.comicBookItemList, &items.comicBookItemImg, &items.comicBookPriceImg,
+      {"ComicBook", item_tables::ComicBookRows(), &items.comicBookItemImg, &items.comicBookPriceImg,
        &items.comicBookItemPriceTxt, &items.comicBookBuyConFirmImg, &items.comicBookNameTxt, &items.comicBookBuyUseImg,
        &ItemManager::SelectComicBookItemPopUp, &ItemManager::SelectComicBookItemConFirmPopUp, &items.comicBookServingExImg},
   };
@@ -219,9 +220,9 @@ void BuildUpgradePopUp(World& w, GameObject canvas, ItemManager& items, SceneCon
   // Where the tab switch puts each list back to its top.
   constexpr float kRestY[6] = {0, 0, 0, 0, -2240, -1680};
   for (size_t l = 0; l < 6; ++l) BuildList(w, parents[l], items, lists[l], kRestY[l], &items.scrollViewContent[l]);
-  InUseMarks(w, catalogue.kitchenItemList, items.scrollViewContent[0], KitchenMarks, scene.kitchenManager);
-  InUseMarks(w, catalogue.bookCafeItemList, items.scrollViewContent[1], CafeMarks, scene.bookCafeManager);
-  InUseMarks(w, catalogue.comicBookRoomItemList, items.scrollViewContent[3], ComicRoomMarks, scene.comicBookManager);
+  InUseMarks(w, item_tables::KitchenRows(), items.scrollViewContent[0], KitchenMarks, scene.kitchenManager);
+  InUseMarks(w, item_tables::BookCafeRows(), items.scrollViewContent[1], CafeMarks, scene.bookCafeManager);
+  InUseMarks(w, item_tables::ComicBookRoomRows(), items.scrollViewContent[3], ComicRoomMarks, scene.comicBookManager);
 
   // The toggle: close every window after putting an owned tier in use.
   items.buyAfterExit = Panel(w, "BuyAfterExit", window, {-430, -755, 0}, {70, 70}, kWhite);

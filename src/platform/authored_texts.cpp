@@ -4,8 +4,10 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <mutex>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "platform/assets.h"
 
@@ -231,55 +233,51 @@ class JsonScanner {
     return c >= low && c <= high;
   }
 
-  // One whole UTF-8 character that starts with a byte above 0x7F, copied; false when it is not one.
-  bool Utf8(std::string& out) {
-    const auto at = [&](ptrdiff_t i) { return static_cast<unsigned char>(p_[i]); };
-    const unsigned char lead = at(0);
-    const ptrdiff_t left = end_ - p_;
-    int length = 0;
-    bool ok = false;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2;
-      ok = left >= 2 && Continuation(at(1));
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3;
+  // The length of the whole UTF-8 character at `at`, which starts with a byte above 0x7F; 0 when it is
+  // not one (a stray or overlong byte, a surrogate, beyond U+10FFFF, cut short).
+  static int Utf8Length(const char* at, const char* end) {
+    const auto byte = [at](int i) { return static_cast<unsigned char>(at[i]); };
+    const unsigned char lead = byte(0);
+    const ptrdiff_t left = end - at;
+    if (lead >= 0xC2 && lead <= 0xDF) return left >= 2 && Continuation(byte(1)) ? 2 : 0;
+    if (lead >= 0xE0 && lead <= 0xEF) {
       const unsigned char low = lead == 0xE0 ? 0xA0 : 0x80, high = lead == 0xED ? 0x9F : 0xBF;
-      ok = left >= 3 && Continuation(at(1), low, high) && Continuation(at(2));
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4;
-      const unsigned char low = lead == 0xF0 ? 0x90 : 0x80, high = lead == 0xF4 ? 0x8F : 0xBF;
-      ok = left >= 4 && Continuation(at(1), low, high) && Continuation(at(2)) && Continuation(at(3));
+      return left >= 3 && Continuation(byte(1), low, high) && Continuation(byte(2)) ? 3 : 0;
     }
-    if (!ok) return false;
-    out.append(p_, static_cast<size_t>(length));
-    p_ += length;
-    return true;
+    if (lead >= 0xF0 && lead <= 0xF4) {
+      const unsigned char low = lead == 0xF0 ? 0x90 : 0x80, high = lead == 0xF4 ? 0x8F : 0xBF;
+      return left >= 4 && Continuation(byte(1), low, high) && Continuation(byte(2)) && Continuation(byte(3)) ? 4 : 0;
+    }
+    return 0;
   }
 
-  // The rest of a string after its opening quote, unescaped into `out`.
+  // The rest of a string after its opening quote, unescaped into `out`. Runs of plain characters are
+  // checked in place and copied at once.
   bool String(std::string& out) {
     out.clear();
+    const char* run = p_;
     for (;;) {
-      const char* run = p_;
-      while (p_ != end_) {
-        const unsigned char c = static_cast<unsigned char>(*p_);
-        if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
-        ++p_;
-      }
-      out.append(run, static_cast<size_t>(p_ - run));
       if (p_ == end_) return false;
       const unsigned char c = static_cast<unsigned char>(*p_);
+      if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
+        ++p_;
+        continue;
+      }
+      if (c >= 0x80) {
+        const int length = Utf8Length(p_, end_);
+        if (length == 0) return false;
+        p_ += length;
+        continue;
+      }
+      out.append(run, static_cast<size_t>(p_ - run));
       if (c == '"') {
         ++p_;
         return true;
       }
       if (c < 0x20) return false;
-      if (c == '\\') {
-        ++p_;
-        if (!Escape(out)) return false;
-      } else if (!Utf8(out)) {
-        return false;
-      }
+      ++p_;  // the backslash
+      if (!Escape(out)) return false;
+      run = p_;
     }
   }
 
@@ -383,10 +381,79 @@ AuthoredTexts ReadAuthoredTextsFrom(std::string_view json, const std::vector<std
   return builder.Take();
 }
 
-AuthoredTexts ReadAuthoredTexts(const std::string& dataFile, const std::vector<std::string>& fields) {
+namespace {
+
+// Readings made ahead, by the file's whole path (the content root may differ between two readings) and
+// the asked fields.
+using AheadKey = std::pair<std::string, std::vector<std::string>>;
+
+struct AheadReadings {
+  std::mutex lock;
+  std::map<AheadKey, std::future<AuthoredTexts>> coming;
+};
+
+AheadReadings& Ahead() {
+  static AheadReadings readings;
+  return readings;
+}
+
+AheadKey KeyOf(const std::string& dataFile, const std::vector<std::string>& fields) {
+  return {ContentRoot() + "/data/" + dataFile, fields};
+}
+
+AuthoredTexts ReadFile(const std::string& dataFile, const std::vector<std::string>& fields) {
   std::optional<std::string> raw = ReadDataFile(dataFile);
   if (!raw) return {};
   return ReadAuthoredTextsFrom(*raw, fields);
+}
+
+}  // namespace
+
+AuthoredTextsAhead::AuthoredTextsAhead(const std::vector<AuthoredTextsRequest>& requests) {
+  AheadReadings& ahead = Ahead();
+  std::lock_guard<std::mutex> hold(ahead.lock);
+  for (const AuthoredTextsRequest& request : requests) {
+    std::promise<AuthoredTexts> reading;
+    if (ahead.coming.try_emplace(KeyOf(request.dataFile, request.fields), reading.get_future()).second) {
+      pending_.push_back({request, std::move(reading)});
+    }
+  }
+}
+
+void AuthoredTextsAhead::Read() {
+  for (Pending& pending : pending_) pending.reading.set_value(ReadFile(pending.request.dataFile, pending.request.fields));
+  pending_.clear();
+}
+
+std::vector<std::string> UntakenAuthoredTextsAhead() {
+  AheadReadings& ahead = Ahead();
+  std::lock_guard<std::mutex> hold(ahead.lock);
+  std::vector<std::string> files;
+  for (const auto& [key, reading] : ahead.coming) files.push_back(key.first);
+  return files;
+}
+
+AuthoredTexts ReadAuthoredTexts(const std::string& dataFile, const std::vector<std::string>& fields) {
+  std::future<AuthoredTexts> readAhead;
+  {
+    AheadReadings& ahead = Ahead();
+    std::lock_guard<std::mutex> hold(ahead.lock);
+    if (!ahead.coming.empty()) {
+      auto it = ahead.coming.find(KeyOf(dataFile, fields));
+      if (it != ahead.coming.end()) {
+        readAhead = std::move(it->second);
+        ahead.coming.erase(it);
+      }
+    }
+  }
+  if (readAhead.valid()) {
+    try {
+      return readAhead.get();
+    } catch (const std::future_error&) {
+      // The reading ahead was given up: read the file here.
+    }
+  }
+  return ReadFile(dataFile, fields);
 }
 
 }  // namespace platform

@@ -195,26 +195,49 @@ Scheduler::~Scheduler() {
   for (auto& s : routines_) DestroyFrame(*s);
 }
 
+namespace {
+// Whether a wait list's entry still stands for the routine's wait.
+bool Current(const RoutineState& s, uint64_t seq) { return !s.ended && s.wait != WaitKind::None && s.waitSeq == seq; }
+
+// A due list lent out for one walk and given back emptied, so frames reuse one allocation.
+template <class T>
+struct BorrowedList {
+  std::vector<T>& spare;
+  int& loops;
+  std::vector<T> list;
+  BorrowedList(std::vector<T>& s, int& l) : spare(s), loops(l) {
+    list.swap(spare);
+    ++loops;
+  }
+  ~BorrowedList() {
+    --loops;
+    list.clear();
+    if (list.capacity() > spare.capacity()) list.swap(spare);
+  }
+};
+}  // namespace
+
 RoutineHandle Scheduler::Launch(Behaviour* owner, Routine routine, const std::string& name, bool startNow) {
   auto state = std::make_shared<RoutineState>();
   state->scheduler = this;
   state->owner = owner;
   state->name = name;
+  state->startOrder = nextStart_++;
   state->handle = routine.Release();
   state->handle.promise().state = state.get();
   routines_.push_back(state);
   if (startNow) {
     state->started = true;
-    Step(state);
+    Step(state.get());
   }
-  return RoutineHandle(state);
+  return RoutineHandle(std::move(state));
 }
 
-void Scheduler::Step(const std::shared_ptr<RoutineState>& state) {
+void Scheduler::Step(RoutineState* state) {
   if (state->ended || state->suspended || !state->handle) return;
   state->wait = WaitKind::None;
-  state->condition = nullptr;
-  state->other.reset();
+  if (state->condition) state->condition = nullptr;
+  if (state->other) state->other.reset();
   ++state->running;
   try {
     state->handle.resume();
@@ -231,27 +254,35 @@ void Scheduler::Step(const std::shared_ptr<RoutineState>& state) {
   }
 }
 
-void Scheduler::Finish(const std::shared_ptr<RoutineState>& state) {
-  state->ended = true;
+void Scheduler::MarkEnded(RoutineState& state) {
+  state.ended = true;
+  reapRoutines_ = true;
+}
+
+void Scheduler::Finish(RoutineState* state) {
+  MarkEnded(*state);
   if (state->running == 0) DestroyFrame(*state);
-  // A routine waiting on this one goes on in the same frame, right after it.
-  std::vector<std::shared_ptr<RoutineState>> waiters;
-  for (auto& s : routines_) {
-    if (s->wait == WaitKind::Routine && s->other == state && !s->ended && !s->suspended && s->running == 0)
+  // A routine waiting on this one goes on in the same frame, right after it. Every routine waiting on
+  // another has its entry among the polled waits.
+  std::vector<RoutineState*> waiters;
+  for (const Waiting& w : polled_) {
+    RoutineState* s = w.state;
+    if (Current(*s, w.seq) && s->wait == WaitKind::Routine && s->other.get() == state && !s->suspended &&
+        s->running == 0)
       waiters.push_back(s);
   }
-  std::sort(waiters.begin(), waiters.end(), [](auto& a, auto& b) { return a->waitSeq < b->waitSeq; });
-  for (auto& w : waiters) Step(w);
+  std::sort(waiters.begin(), waiters.end(), [](auto* a, auto* b) { return a->waitSeq < b->waitSeq; });
+  for (RoutineState* w : waiters) Step(w);
 }
 
 void Scheduler::Resume(const std::shared_ptr<RoutineState>& state) {
   if (state->ended || state->running > 0) return;
   if (!state->started) {
     state->started = true;
-    Step(state);
+    Step(state.get());
   } else if (state->suspended) {
     state->suspended = false;
-    Step(state);
+    Step(state.get());
   }
 }
 
@@ -263,7 +294,7 @@ void Scheduler::StopByName(Behaviour* owner, const std::string& name) {
   if (name.empty()) return;
   for (auto& s : routines_) {
     if (s->owner == owner && s->name == name && !s->ended) {
-      s->ended = true;
+      MarkEnded(*s);
       if (s->running == 0) DestroyFrame(*s);
     }
   }
@@ -272,7 +303,7 @@ void Scheduler::StopByName(Behaviour* owner, const std::string& name) {
 void Scheduler::StopOwner(Behaviour* owner) {
   for (auto& s : routines_) {
     if (s->owner == owner && !s->ended) {
-      s->ended = true;
+      MarkEnded(*s);
       if (s->running == 0) DestroyFrame(*s);
     }
   }
@@ -291,15 +322,45 @@ void Scheduler::SetWait(RoutineState* state, WaitRequest&& request) {
   state->waitSeq = nextSeq_++;
   state->waitFrame = clock_.frameCount;
   state->wakeTime = clock_.time + request.seconds;
-  state->condition = std::move(request.condition);
-  state->other = std::move(request.other);
+  // A step starts with neither; most waits carry neither.
+  if (request.condition) state->condition = std::move(request.condition);
+  if (request.other) state->other = std::move(request.other);
+  Queue(state);
 }
+
+void Scheduler::Queue(RoutineState* state) {
+  const Waiting entry{state->waitSeq, state};
+  switch (state->wait) {
+    case WaitKind::Seconds:
+      if (std::isnan(state->wakeTime)) break;  // a time that never comes
+      sleepers_.push_back({state->wakeTime, state->waitSeq, state});
+      std::push_heap(sleepers_.begin(), sleepers_.end(), WakesLater);
+      break;
+    case WaitKind::NextFrame: pending_.push_back(entry); break;
+    case WaitKind::Condition:
+    case WaitKind::Routine: {
+      auto at = std::upper_bound(polled_.begin(), polled_.end(), state->startOrder,
+                                 [](uint64_t order, const Waiting& w) { return order < w.state->startOrder; });
+      polled_.insert(at, entry);
+      break;
+    }
+    case WaitKind::EndOfFrame: endOfFrame_.push_back(entry); break;
+    case WaitKind::None: break;
+  }
+}
+
+// Heap order of the sleepers: the earliest wake time on top.
+bool Scheduler::WakesLater(const Sleeper& a, const Sleeper& b) {
+  return a.wakeTime > b.wakeTime || (a.wakeTime == b.wakeTime && a.seq > b.seq);
+}
+
+bool Scheduler::TimeHasCome(double wakeTime) const { return clock_.time + kDueEpsilon >= wakeTime; }
 
 bool Scheduler::Ready(const RoutineState& s) const {
   if (s.ended || s.suspended || !s.started || s.running > 0 || !s.handle) return false;
   if (clock_.frameCount <= s.waitFrame) return false;  // every wait lasts at least one frame
   switch (s.wait) {
-    case WaitKind::Seconds: return clock_.time + kDueEpsilon >= s.wakeTime;
+    case WaitKind::Seconds: return TimeHasCome(s.wakeTime);
     case WaitKind::NextFrame: return true;
     case WaitKind::Condition: return !s.condition || s.condition();
     case WaitKind::Routine: return !s.other || s.other->ended;
@@ -322,31 +383,64 @@ void Scheduler::BeginFrame(double realDelta) {
   ++clock_.frameCount;
 }
 
+// Moves out the entries `take` accepts for the frame's due list, drops those that no longer stand and
+// keeps the rest in their order.
+template <class Take>
+void Scheduler::TakeDue(std::vector<Waiting>& list, Take take) {
+  size_t kept = 0;
+  for (size_t i = 0; i < list.size(); ++i) {
+    const Waiting w = list[i];
+    if (!Current(*w.state, w.seq) || take(w)) continue;
+    list[kept++] = w;
+  }
+  list.resize(kept);
+}
+
+void Scheduler::WakeSleepers() {
+  // Sleepers whose time has come join the pending waits; stale ones on top are dropped on the way.
+  while (!sleepers_.empty()) {
+    const Sleeper top = sleepers_.front();
+    const bool current = Current(*top.state, top.seq);
+    if (current && !TimeHasCome(top.wakeTime)) break;
+    std::pop_heap(sleepers_.begin(), sleepers_.end(), WakesLater);
+    sleepers_.pop_back();
+    if (current) pending_.push_back({top.seq, top.state});
+  }
+}
+
 void Scheduler::RunRoutines() {
   if (clock_.paused) return;
-  // Routines and invokes that are due this frame, in the order their waits were set.
-  struct Due {
-    uint64_t seq;
-    std::shared_ptr<RoutineState> routine;
-    Invocation* invoke;
+  // Routines and invokes that are due this frame, in the order their waits were set. A routine whose
+  // wait is in no list below is not due: a sleeper's time has not come.
+  BorrowedList<Due> borrowed(dueSpare_, dueLoops_);
+  std::vector<Due>& due = borrowed.list;
+  WakeSleepers();
+  auto take = [&](const Waiting& w) {
+    if (!Ready(*w.state)) return false;
+    due.push_back({w.seq, w.state, nullptr});
+    return true;
   };
-  std::vector<Due> due;
-  for (auto& s : routines_)
-    if (s->wait != WaitKind::EndOfFrame && Ready(*s)) due.push_back({s->waitSeq, s, nullptr});
+  TakeDue(pending_, take);
+  TakeDue(polled_, take);
   for (auto& inv : invokes_)
-    if (!inv->cancelled && clock_.frameCount > inv->setFrame && clock_.time + kDueEpsilon >= inv->nextTime)
+    if (!inv->cancelled && clock_.frameCount > inv->setFrame && TimeHasCome(inv->nextTime))
       due.push_back({inv->seq, nullptr, inv.get()});
   std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.seq < b.seq; });
 
-  for (auto& d : due) {
+  for (const Due& d : due) {
     if (d.routine) {
-      if (d.routine->waitSeq == d.seq && Ready(*d.routine)) Step(d.routine);
+      RoutineState* s = d.routine;
+      if (s->waitSeq == d.seq && Ready(*s))
+        Step(s);
+      else if (Current(*s, d.seq))
+        Queue(s);  // held this frame (stopped through its handle, or its condition no longer holds): still waits
       continue;
     }
     Invocation* inv = d.invoke;
     if (inv->cancelled || inv->seq != d.seq) continue;
     if (inv->interval < 0) {
       inv->cancelled = true;
+      reapInvokes_ = true;
     } else {
       inv->nextTime += inv->interval;
       inv->seq = nextSeq_++;
@@ -361,24 +455,48 @@ void Scheduler::RunRoutines() {
 
 void Scheduler::EndFrame() {
   if (clock_.paused) return;
-  std::vector<std::shared_ptr<RoutineState>> due;
-  for (auto& s : routines_)
-    if (s->wait == WaitKind::EndOfFrame && !s->ended && !s->suspended && s->running == 0 && s->handle &&
-        s->waitFrame <= clock_.frameCount)
-      due.push_back(s);
-  std::sort(due.begin(), due.end(), [](auto& a, auto& b) { return a->waitSeq < b->waitSeq; });
-  for (auto& s : due)
-    if (s->wait == WaitKind::EndOfFrame) Step(s);
+  BorrowedList<Waiting> borrowed(endSpare_, dueLoops_);
+  std::vector<Waiting>& due = borrowed.list;
+  TakeDue(endOfFrame_, [&](const Waiting& w) {
+    const RoutineState& s = *w.state;
+    if (s.suspended || s.running > 0 || !s.handle || s.waitFrame > clock_.frameCount) return false;
+    due.push_back(w);
+    return true;
+  });
+  std::sort(due.begin(), due.end(), [](const Waiting& a, const Waiting& b) { return a.seq < b.seq; });
+  for (const Waiting& w : due) {
+    if (w.state->wait == WaitKind::EndOfFrame) Step(w.state);
+    if (Current(*w.state, w.seq)) Queue(w.state);  // not stepped: still waits
+  }
   Reap();
 }
 
 void Scheduler::Reap() {
-  std::erase_if(routines_, [](const std::shared_ptr<RoutineState>& s) {
-    if (!s->ended || s->running > 0) return false;
-    DestroyFrame(*s);
-    return true;
-  });
-  std::erase_if(invokes_, [](const std::unique_ptr<Invocation>& i) { return i->cancelled; });
+  // A walk further up the stack still holds states of its due list: it reaps when it is done.
+  if (dueLoops_ > 1) return;
+  if (reapRoutines_) {
+    // The wait lists let go of ended routines first: their states are about to be freed.
+    auto ended = [](const auto& entry) { return entry.state->ended; };
+    std::erase_if(sleepers_, ended);
+    std::make_heap(sleepers_.begin(), sleepers_.end(), WakesLater);
+    std::erase_if(pending_, ended);
+    std::erase_if(polled_, ended);
+    std::erase_if(endOfFrame_, ended);
+    reapRoutines_ = false;
+    std::erase_if(routines_, [this](const std::shared_ptr<RoutineState>& s) {
+      if (!s->ended) return false;
+      if (s->running > 0) {
+        reapRoutines_ = true;  // still on the call stack: the next reap takes it
+        return false;
+      }
+      DestroyFrame(*s);
+      return true;
+    });
+  }
+  if (reapInvokes_) {
+    std::erase_if(invokes_, [](const std::unique_ptr<Invocation>& i) { return i->cancelled; });
+    reapInvokes_ = false;
+  }
 }
 
 void Scheduler::Pause() { clock_.paused = true; }
@@ -396,10 +514,12 @@ void Scheduler::RegisterUpdate(Behaviour* b) {
 void Scheduler::UnregisterUpdate(Behaviour* b) {
   auto it = std::find(updates_.begin(), updates_.end(), b);
   if (it == updates_.end()) return;
-  if (inUpdates_)
+  if (inUpdates_) {
     *it = nullptr;
-  else
+    updatesGone_ = true;
+  } else {
     updates_.erase(it);
+  }
 }
 
 void Scheduler::RunUpdates() {
@@ -408,7 +528,8 @@ void Scheduler::RunUpdates() {
   for (size_t i = 0; i < updates_.size(); ++i)
     if (updates_[i]) updates_[i]->Update();
   inUpdates_ = false;
-  std::erase(updates_, nullptr);
+  if (updatesGone_) std::erase(updates_, nullptr);
+  updatesGone_ = false;
 }
 
 void Scheduler::RunLateUpdates() {
@@ -417,7 +538,8 @@ void Scheduler::RunLateUpdates() {
   for (size_t i = 0; i < updates_.size(); ++i)
     if (updates_[i]) updates_[i]->LateUpdate();
   inUpdates_ = false;
-  std::erase(updates_, nullptr);
+  if (updatesGone_) std::erase(updates_, nullptr);
+  updatesGone_ = false;
 }
 
 size_t Scheduler::LiveRoutineCount() const {
@@ -447,7 +569,10 @@ void Scheduler::AddInvoke(Behaviour* owner, const std::string& name, double firs
 
 void Scheduler::CancelInvokes(Behaviour* owner, const std::string* name) {
   for (auto& inv : invokes_)
-    if (inv->owner == owner && (!name || inv->name == *name)) inv->cancelled = true;
+    if (inv->owner == owner && (!name || inv->name == *name)) {
+      inv->cancelled = true;
+      reapInvokes_ = true;
+    }
 }
 
 bool Scheduler::HasInvoke(const Behaviour* owner, const std::string* name) const {

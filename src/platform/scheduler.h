@@ -240,18 +240,57 @@ class Scheduler {
 
  private:
   struct Invocation;
-  void Step(const std::shared_ptr<RoutineState>& state);
-  void Finish(const std::shared_ptr<RoutineState>& state);
+  // A routine's entry in one of the wait lists: good while the routine still waits with the wait that
+  // `seq` names (a new wait, a step or an end leaves it stale, and it is dropped when next met).
+  struct Waiting {
+    uint64_t seq;
+    RoutineState* state;
+  };
+  struct Sleeper {
+    double wakeTime;
+    uint64_t seq;
+    RoutineState* state;
+  };
+  struct Due {
+    uint64_t seq;
+    RoutineState* routine;
+    Invocation* invoke;
+  };
+  void Step(RoutineState* state);
+  void Finish(RoutineState* state);
+  void MarkEnded(RoutineState& state);
+  void Queue(RoutineState* state);
+  template <class Take>
+  static void TakeDue(std::vector<Waiting>& list, Take take);
+  void WakeSleepers();
   void Reap();
   bool Ready(const RoutineState& s) const;
+  bool TimeHasCome(double wakeTime) const;
+  static bool WakesLater(const Sleeper& a, const Sleeper& b);
 
   GameClock clock_;
   bool resumePending_ = false;
   uint64_t nextSeq_ = 1;
+  uint64_t nextStart_ = 1;
+  // Every routine in start order; the owner of their states.
   std::vector<std::shared_ptr<RoutineState>> routines_;
+  // Game-time waits whose time has not come, a heap by wake time (earliest on top).
+  std::vector<Sleeper> sleepers_;
+  // Next-frame waits, and game-time waits whose time has come.
+  std::vector<Waiting> pending_;
+  // Condition and routine waits, in start order: the conditions are asked in that order every frame.
+  std::vector<Waiting> polled_;
+  std::vector<Waiting> endOfFrame_;
+  // The frame's due lists, kept between frames so a frame allocates nothing.
+  std::vector<Due> dueSpare_;
+  std::vector<Waiting> endSpare_;
+  int dueLoops_ = 0;         // due lists being walked (a step may run a frame of its own)
+  bool reapRoutines_ = false;  // a routine ended since the last reap
+  bool reapInvokes_ = false;   // an invoke was cancelled since the last reap
   std::vector<std::unique_ptr<Invocation>> invokes_;
   std::vector<Behaviour*> updates_;
   bool inUpdates_ = false;
+  bool updatesGone_ = false;  // a behaviour left the update list during the hooks
 };
 
 // Everything the scheduler keeps about one routine instance.
@@ -266,11 +305,11 @@ struct RoutineState {
   uint64_t waitSeq = 0;
   std::function<bool()> condition;
   std::shared_ptr<RoutineState> other;
+  uint64_t startOrder = 0;  // place among the scheduler's routines
   bool started = false;
   bool suspended = false;  // stopped through its handle; may be started again
   bool ended = false;      // finished or stopped by name
   int running = 0;         // depth of resumption on the call stack
-  std::vector<std::coroutine_handle<Routine::promise_type>> waiters;
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <optional>
 #include <random>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,42 @@ TEST(AuthoredTexts, DamagedCopiesReadAsTheWholeDocumentDoes) {
   // Both kinds of copy were met: some still read, most are refused.
   EXPECT_GT(accepted, 100);
   EXPECT_LT(accepted, 3900);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AuthoredTextsAhead, AReadingMadeAheadIsTakenOnceByTheSameRequest) {
+  const std::vector<std::string> fields = {"title", "desc"};
+  const AuthoredTexts direct = platform::ReadAuthoredTexts("missions/quests.json", fields);
+  ASSERT_FALSE(direct.empty());
+
+  platform::AuthoredTextsAhead ahead({{"missions/quests.json", fields}, {"garret/garden_tutorial.json", {"line"}}});
+  EXPECT_EQ(platform::UntakenAuthoredTextsAhead().size(), 2u);
+  std::thread reader([&ahead] { ahead.Read(); });
+  // Asked while the other thread may still be reading: it waits for that reading.
+  EXPECT_EQ(platform::ReadAuthoredTexts("missions/quests.json", fields), direct);
+  reader.join();
+  ASSERT_EQ(platform::UntakenAuthoredTextsAhead().size(), 1u);
+  // Other fields of a file read ahead are not that reading.
+  platform::ReadAuthoredTexts("garret/garden_tutorial.json", {"title"});
+  EXPECT_EQ(platform::UntakenAuthoredTextsAhead().size(), 1u);
+  EXPECT_EQ(platform::ReadAuthoredTexts("garret/garden_tutorial.json", {"line"}),
+            ReadThroughDocument(*platform::ReadDataFile("garret/garden_tutorial.json"), {"line"}));
+  EXPECT_TRUE(platform::UntakenAuthoredTextsAhead().empty());
+  // Taken once: the next asking reads the file again, to the same table.
+  EXPECT_EQ(platform::ReadAuthoredTexts("missions/quests.json", fields), direct);
+}
+
+TEST(AuthoredTextsAhead, AReadingGivenUpLeavesTheFileToBeReadWhereItIsAsked) {
+  const std::vector<std::string> fields = {"line"};
+  {
+    platform::AuthoredTextsAhead ahead({{"group_rooms/tutorial.json", fields}});
+  }
+  EXPECT_EQ(platform::ReadAuthoredTexts("group_rooms/tutorial.json", fields),
+            ReadThroughDocument(*platform::ReadDataFile("group_rooms/tutorial.json"), fields));
+  EXPECT_TRUE(platform::UntakenAuthoredTextsAhead().empty());
 }
 
 }  // namespace

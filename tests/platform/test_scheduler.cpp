@@ -269,3 +269,140 @@ TEST(Scheduler, ResumeFrameOfEachWaitKind) {
     EXPECT_EQ(resumed, c.frame) << c.name;
   }
 }
+
+namespace {
+
+// An owner with frame hooks the test fills in.
+struct HookedOwner : platform::Behaviour {
+  using Behaviour::Behaviour;
+  std::function<void()> onUpdate, onLateUpdate;
+  void Update() override {
+    if (onUpdate) onUpdate();
+  }
+  void LateUpdate() override {
+    if (onLateUpdate) onLateUpdate();
+  }
+};
+
+}  // namespace
+
+// What runs on one frame runs in the order the waits were set (invokes included), whatever their length
+// or start order; what is started, stopped or changed during the frame does not run again on it.
+TEST(Scheduler, SameFrameOrderIsTheOrderWaitsWereSet) {
+  Fixture f;
+  HookedOwner hooks(&f.engine.scheduler);
+  f.engine.scheduler.RegisterUpdate(&hooks);
+  std::vector<std::string>& log = f.owner.log;
+  auto at = [&](const std::string& tag) { log.push_back(tag + "@" + std::to_string(f.Frame())); };
+  bool gate = false;
+  platform::RoutineHandle suspended;
+
+  auto late = [&]() -> Routine {  // started during another routine's step
+    at("E:start");
+    co_await platform::Wait(0);
+    at("E");
+  };
+  auto first = [&]() -> Routine {
+    co_await platform::Wait(1.0f);
+    at("A");
+    f.owner.StopCoroutine("C");          // due later this frame: does not run
+    f.owner.StopCoroutine(suspended);    // due later this frame: does not run until started again
+    f.owner.StartCoroutine(late());
+    gate = false;                        // K's condition held at the frame's start; K waits on
+  };
+  f.owner.RegisterMethod("M", [&] { at("M"); });
+  f.owner.RegisterRoutine("C", [&](const platform::RoutineArg&) -> Routine {
+    co_await platform::Wait(1.0f);
+    at("C");
+  });
+  auto held = [&]() -> Routine {
+    co_await platform::Wait(1.0f);
+    at("G");
+  };
+  auto gated = [&]() -> Routine {
+    co_await platform::Until([&] { return gate; });
+    at("K");
+  };
+  auto twoHalves = [&]() -> Routine {
+    co_await platform::Wait(0.5f);
+    at("B1");
+    co_await platform::Wait(0.5f);  // set on frame 30: due on frame 60 after everything set on frame 0
+    at("B");
+  };
+
+  auto afterHalves = [&](platform::RoutineHandle h) -> Routine {
+    co_await h;  // right after B's end, inside its step
+    at("L");
+  };
+  auto nextFrame = [&]() -> Routine {  // a frame's wait set last: after B on frame 60
+    co_await platform::NextFrame();
+    at("D");
+  };
+  auto fromUpdate = [&]() -> Routine {  // set before the frame's routines: next frame
+    co_await platform::Wait(0);
+    at("F");
+  };
+
+  f.owner.StartCoroutine(first());
+  f.owner.Invoke("M", 1.0f);
+  f.owner.StartCoroutine("C");
+  suspended = f.owner.CreateRoutine(held());
+  f.owner.StartCoroutine(suspended);
+  f.owner.StartCoroutine(gated());
+  platform::RoutineHandle halves = f.owner.StartCoroutine(twoHalves());
+  f.owner.StartCoroutine(afterHalves(halves));
+
+  f.Frames(59);
+  gate = true;
+  f.owner.StartCoroutine(nextFrame());
+  hooks.onUpdate = [&] {
+    if (f.Frame() != 60) return;
+    f.owner.StartCoroutine(fromUpdate());
+  };
+  f.Frames(10);  // frames 60..69
+  gate = true;
+  f.Frames(20);  // K on frame 70: a condition is asked from the next frame on
+  f.owner.StartCoroutine(suspended);  // between frames 89 and 90: its next step at once
+  f.Frames(5);
+
+  EXPECT_EQ(log, (std::vector<std::string>{"B1@30", "A@60", "E:start@60", "M@60", "B@60", "L@60", "D@60", "F@61",
+                                           "E@61", "K@70", "G@89"}));
+}
+
+// End-of-frame waits run after the late hooks in the order they were set, those set during the frame's
+// routines and late hooks included; one set again at the end of a frame waits for the next frame's end.
+TEST(Scheduler, EndOfFrameOrder) {
+  Fixture f;
+  HookedOwner hooks(&f.engine.scheduler);
+  f.engine.scheduler.RegisterUpdate(&hooks);
+  std::vector<std::string>& log = f.owner.log;
+  auto at = [&](const std::string& tag) { log.push_back(tag + "@" + std::to_string(f.Frame())); };
+
+  auto twice = [&]() -> Routine {
+    for (int i = 0; i < 2; ++i) {
+      co_await platform::EndOfFrame();
+      at("P");
+    }
+  };
+  auto nextThenEnd = [&]() -> Routine {
+    co_await platform::NextFrame();
+    at("Q");
+    co_await platform::EndOfFrame();
+    at("Q:end");
+  };
+  auto fromLateHook = [&]() -> Routine {
+    co_await platform::EndOfFrame();
+    at("R:end");
+  };
+  f.owner.StartCoroutine(twice());
+  f.owner.StartCoroutine(nextThenEnd());
+  hooks.onLateUpdate = [&] {
+    at("late");
+    if (f.Frame() != 1) return;
+    f.owner.StartCoroutine(fromLateHook());
+  };
+  f.Frames(3);
+
+  EXPECT_EQ(log, (std::vector<std::string>{"Q@1", "late@1", "P@1", "Q:end@1", "R:end@1", "late@2", "P@2",
+                                           "late@3"}));
+}

@@ -14,6 +14,7 @@
 
 #include "platform/adverts.h"
 #include "platform/assets.h"
+#include "platform/render/font_file.h"
 #include "platform/render/text_layout.h"
 
 namespace platform {
@@ -736,7 +737,7 @@ TTF_Font* CanvasRenderer::Font(int pixelSize) {
     fonts_.clear();
   }
   TTF_Font* font = nullptr;
-  if (!fontPath_.empty() && EnsureRenderLibraries()) font = TTF_OpenFontIndex(fontPath_.c_str(), pixelSize, 0);
+  if (!fontPath_.empty() && EnsureRenderLibraries()) font = OpenFontFile(fontPath_, pixelSize, 0);
   if (!font && !warnedNoFont_) {
     warnedNoFont_ = true;
     std::fprintf(stderr, "render: no font for labels (install fonts-wqy-microhei or set CATCAFE_FONT)\n");

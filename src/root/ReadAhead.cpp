@@ -1,0 +1,47 @@
+#include "root/ReadAhead.h"
+
+#include <utility>
+
+#include "platform/sprite_table.h"
+
+namespace game {
+
+std::vector<platform::AuthoredTextsRequest> SceneAuthoredTexts() {
+  return {
+      // The screens (the shop's lists) and the item manager's catalogue.
+      {"items/kitchen.json", {"name", "desc"}},
+      {"items/book_cafe.json", {"name", "desc"}},
+      {"items/group_room.json", {"name", "desc"}},
+      {"items/comic_books.json", {"name", "desc"}},
+      {"items/recipes.json", {"name", "desc"}},
+      {"items/comic_room.json", {"name", "desc"}},
+      // The managers' creation and start steps.
+      {"missions/quests.json", {"title", "desc"}},
+      {"catalogue/picture_diaries.json", {"title", "desc", "title2", "desc2"}},
+      {"catalogue/guest_cats.json", {"name", "greeting", "desc", "likeBook", "likeCook", "visit"}},
+      {"stories/cat_quests.json", {"name", "desc", "goal1", "goal2", "goal3"}},
+      {"comic_room/index_parts.json", {"title"}},
+      {"workers/arbeit_cats.json", {"name", "desc", "firstVisit", "ability"}},
+      {"stories/cat_scripts.json", {"talk"}},
+      {"comic_room/quests.json", {"title", "desc"}},
+      {"group_rooms/reservations.json", {"desc", "talk", "name"}},
+      {"group_rooms/tutorial.json", {"line"}},
+      {"garret/garret_cats.json", {"name", "desc"}},
+      {"garret/garret_tutorial.json", {"line"}},
+      {"garret/garden_tutorial.json", {"line"}},
+  };
+}
+
+StartReadAhead::StartReadAhead() {
+  // The names are what the first sprite lookup waits for (the shop's price texts, then every screen).
+  spriteNames_ = std::thread([] { platform::SpriteTable::ShippedPaths(); });
+  platform::AuthoredTextsAhead texts(SceneAuthoredTexts());
+  texts_ = std::thread([texts = std::move(texts)]() mutable { texts.Read(); });
+}
+
+StartReadAhead::~StartReadAhead() {
+  spriteNames_.join();
+  texts_.join();
+}
+
+}  // namespace game
