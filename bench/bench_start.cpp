@@ -6,6 +6,8 @@
 
 #include "game_process.h"
 #include "played_cafe.h"
+#include "platform/authored_texts.h"
+#include "root/ReadAhead.h"
 #include <stdlib.h>
 #include <sys/wait.h>
 
@@ -63,6 +65,17 @@ void BM_PlayedCafeStart(benchmark::State& state) {
   fs::remove_all(root, ec);
 }
 BENCHMARK(BM_PlayedCafeStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+// The authored texts every start reads (on the start's reading-ahead thread), read one after the other.
+void BM_ReadSceneTexts(benchmark::State& state) {
+  const std::vector<platform::AuthoredTextsRequest> requests = game::SceneAuthoredTexts();
+  for (auto _ : state) {
+    size_t rows = 0;
+    for (const platform::AuthoredTextsRequest& r : requests) rows += platform::ReadAuthoredTexts(r.dataFile, r.fields).size();
+    benchmark::DoNotOptimize(rows);
+  }
+}
+BENCHMARK(BM_ReadSceneTexts)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
