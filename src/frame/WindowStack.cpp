@@ -32,12 +32,14 @@ void PlaceBefore(GameObject object, GameObject anchor) {
 void WindowStack::Add(GameObject window, GameObject dim, GameObject closeButton) {
   if (!window.IsValid()) return;
   entries_.push_back({window, dim, closeButton, false});
+  settled_ = false;
 }
 
 bool WindowStack::Shown(GameObject o) {
   // Some windows close by shrinking to nothing and stay active.
+  if (!o.activeInHierarchy()) return false;
   const platform::Vec3 scale = o.lossyScale();
-  return o.activeInHierarchy() && scale.x > 0 && scale.y > 0;
+  return scale.x > 0 && scale.y > 0;
 }
 
 bool WindowStack::IsOpen(const Entry& e) { return Shown(e.window); }
@@ -72,7 +74,25 @@ void WindowStack::ReturnHome(GameObject object) {
   }
 }
 
+WindowStack::TreeState WindowStack::StateNow() const {
+  const platform::World* world = entries_.front().window.world();
+  return {world->TreeVersion(), world->ActivityVersion(), world->ScaleVersion()};
+}
+
 void WindowStack::Restack() {
+  if (entries_.empty()) {
+    Pass();
+    return;
+  }
+  const TreeState before = StateNow();
+  if (settled_ && before == seen_) return;
+  changed_ = false;
+  Pass();
+  seen_ = StateNow();
+  settled_ = !changed_ && seen_ == before;
+}
+
+void WindowStack::Pass() {
   if (homes_.empty()) TakeHomes();
 
   // Closed windows and dimmings go home.
@@ -83,6 +103,7 @@ void WindowStack::Restack() {
     }
     const GameObject object = moved_[i];
     moved_.erase(moved_.begin() + static_cast<long>(i));
+    changed_ = true;
     ReturnHome(object);
   }
 
@@ -93,6 +114,7 @@ void WindowStack::Restack() {
   }
   std::sort(opened.begin(), opened.end(),
             [](const Entry* a, const Entry* b) { return a->window.GetSiblingIndex() < b->window.GetSiblingIndex(); });
+  if (!opened.empty()) changed_ = true;
   for (Entry* e : opened) {
     const GameObject top = TopOpenBeside(*e);
     e->wasOpen = true;
@@ -100,15 +122,21 @@ void WindowStack::Restack() {
     if (e->window.GetSiblingIndex() < top.GetSiblingIndex()) {
       PlaceAfter(e->window, top);
       if (!Moved(e->window)) moved_.push_back(e->window);
+      changed_ = true;
     }
     const GameObject dim = e->dim;
     if (dim.IsValid() && dim.activeInHierarchy() && dim.parent() == e->window.parent() &&
         dim.GetSiblingIndex() < top.GetSiblingIndex()) {
       PlaceBefore(dim, e->window);
       if (!Moved(dim)) moved_.push_back(dim);
+      changed_ = true;
     }
   }
-  for (Entry& e : entries_) e.wasOpen = IsOpen(e);
+  for (Entry& e : entries_) {
+    const bool open = IsOpen(e);
+    if (open != e.wasOpen) changed_ = true;
+    e.wasOpen = open;
+  }
 }
 
 GameObject WindowStack::TopOpenBeside(const Entry& self) const {

@@ -121,13 +121,12 @@ bool GameObject::activeSelf() const {
 }
 
 bool GameObject::activeInHierarchy() const {
-  for (const Node* n = node(); n; n = n->parent ? world_->LiveNode(n->parent) : nullptr)
-    if (!n->active) return false;
-  return IsValid();
+  Node* n = node();
+  return n && n->activeInTree;
 }
 
 void GameObject::SetActive(bool active) const {
-  if (Node* n = node()) n->active = active;
+  if (node()) world_->SetActive(index_, active);
 }
 
 GameObject GameObject::parent() const {
@@ -196,9 +195,7 @@ void GameObject::SetSiblingIndex(int index) const {
   const int last = static_cast<int>(siblings.size()) - 1;
   const int wanted = index < 0 || index >= last ? last : index;
   if (wanted < static_cast<int>(siblings.size()) && siblings[static_cast<size_t>(wanted)] == index_) return;
-  uint32_t parentIndex = n->parent;
-  world_->Detach(index_);
-  world_->Attach(index_, parentIndex, index);
+  world_->Reorder(index_, index);
 }
 
 void GameObject::SetAsLastSibling() const { SetSiblingIndex(1 << 30); }
@@ -214,7 +211,7 @@ void GameObject::SetLocalPosition(Vec3 p) const {
   Node* n = node();
   if (!n) return;
   n->localPosition = p;
-  world_->TransformChanged();
+  world_->PlacementChanged(index_);
 }
 
 Vec3 GameObject::position() const {
@@ -245,7 +242,7 @@ void GameObject::SetLocalScale(Vec3 s) const {
   Node* n = node();
   if (!n) return;
   n->localScale = s;
-  world_->TransformChanged();
+  world_->ScaleChanged(index_);
 }
 
 Vec3 GameObject::lossyScale() const {
@@ -332,9 +329,8 @@ const std::string& World::LayerName(int number) const {
 }
 
 const World::Placement& World::PlacementOf(uint32_t index) const {
-  if (placements_.size() < nodes_.size()) placements_.resize(nodes_.size());
   Placement& p = placements_[index];
-  if (p.version == transformVersion_) return p;
+  if (!p.stale) return p;
   const Node& n = *nodes_[index];
   if (n.parent == 0) {
     p.position = n.localPosition;
@@ -345,11 +341,43 @@ const World::Placement& World::PlacementOf(uint32_t index) const {
                   up.position.z + n.localPosition.z * up.scale.z};
     p.scale = {n.localScale.x * up.scale.x, n.localScale.y * up.scale.y, n.localScale.z * up.scale.z};
   }
-  p.version = transformVersion_;
+  p.stale = false;
   return p;
 }
 
-World::World() { nodes_.push_back(std::make_unique<Node>()); }  // index 0 stands for "no parent"
+void World::PlacementChanged(uint32_t index) {
+  Placement& p = placements_[index];
+  if (p.stale) return;  // and so is its subtree
+  p.stale = true;
+  for (uint32_t child : nodes_[index]->children) PlacementChanged(child);
+}
+
+void World::ScaleChanged(uint32_t index) {
+  ++scaleVersion_;
+  PlacementChanged(index);
+}
+
+void World::SetActive(uint32_t index, bool active) {
+  Node& n = *nodes_[index];
+  if (n.active == active) return;
+  n.active = active;
+  ++activityVersion_;
+  SpreadActivity(index);
+}
+
+void World::SpreadActivity(uint32_t index) {
+  Node& n = *nodes_[index];
+  const bool inTree = n.active && (n.parent == 0 || nodes_[n.parent]->activeInTree);
+  if (inTree == n.activeInTree) return;  // its subtree already follows it
+  n.activeInTree = inTree;
+  for (uint32_t child : n.children) SpreadActivity(child);
+}
+
+World::World() {
+  // Index 0 stands for "no parent".
+  nodes_.push_back(std::make_unique<Node>());
+  placements_.emplace_back();
+}
 
 World::~World() = default;
 
@@ -360,6 +388,7 @@ uint32_t World::Allocate() {
     return index;
   }
   nodes_.push_back(std::make_unique<Node>());
+  placements_.emplace_back();
   return static_cast<uint32_t>(nodes_.size() - 1);
 }
 
@@ -398,9 +427,22 @@ std::vector<uint32_t>& World::SiblingsOf(uint32_t index) {
 
 void World::Attach(uint32_t index, uint32_t parent, int siblingIndex) {
   ++treeVersion_;
-  TransformChanged();
   nodes_[index]->parent = parent;
   auto& siblings = SiblingsOf(index);
+  if (siblingIndex < 0 || siblingIndex >= static_cast<int>(siblings.size()))
+    siblings.push_back(index);
+  else
+    siblings.insert(siblings.begin() + siblingIndex, index);
+  PlacementChanged(index);
+  SpreadActivity(index);
+  for (auto& listener : moveListeners_) listener(index);
+}
+
+void World::Reorder(uint32_t index, int siblingIndex) {
+  // Same parent: placements and activity stay as they are.
+  ++treeVersion_;
+  auto& siblings = SiblingsOf(index);
+  std::erase(siblings, index);
   if (siblingIndex < 0 || siblingIndex >= static_cast<int>(siblings.size()))
     siblings.push_back(index);
   else
@@ -410,7 +452,6 @@ void World::Attach(uint32_t index, uint32_t parent, int siblingIndex) {
 
 void World::Detach(uint32_t index) {
   ++treeVersion_;
-  TransformChanged();
   auto& siblings = SiblingsOf(index);
   std::erase(siblings, index);
   nodes_[index]->parent = 0;
@@ -424,6 +465,9 @@ void World::Destroy(GameObject object) {
   if (!object.IsValid() || object.world() != this) return;
   uint32_t index = object.id();
   Detach(index);
+  // Out of the tree it stands on its own while its destroy listeners hear of it.
+  PlacementChanged(index);
+  SpreadActivity(index);
   DestroyRecursive(index);
 }
 

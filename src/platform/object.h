@@ -263,6 +263,8 @@ struct Node {
   std::string tag;
   uint16_t layer = 0;  // the world's layer number: 0 is "UI"
   bool active = true;
+  // Active here and in every parent: kept by the world as objects are switched and moved in the tree.
+  bool activeInTree = true;
   bool alive = false;
   uint32_t generation = 0;
   uint32_t parent = 0;  // 0: no parent (index 0 is never used)
@@ -316,14 +318,19 @@ class World {
   const std::string& LayerName(int number) const;
 
   // World position and scale of a live object: parents' translations and scales applied. Worked out once
-  // per object until a position, a scale or the tree changes.
+  // per object until its own or a parent's position or scale changes, or it moves in the tree.
   struct Placement {
-    uint64_t version = 0;
+    bool stale = true;  // a stale placement's whole subtree is stale too
     Vec3 position;
     Vec3 scale{1, 1, 1};
   };
   const Placement& PlacementOf(uint32_t index) const;
-  void TransformChanged() { ++transformVersion_; }
+  // The object's (and so its subtree's) placement must be worked out again.
+  void PlacementChanged(uint32_t index);
+  // Changes whenever an object is switched on or off (its own flag, not its parents').
+  uint64_t ActivityVersion() const { return activityVersion_; }
+  // Changes whenever an object's own scale is set.
+  uint64_t ScaleVersion() const { return scaleVersion_; }
 
   // Walks live objects in draw order (parents before children, earlier siblings first).
   void ForEachInDrawOrder(const std::function<void(GameObject, bool activeInHierarchy)>& visit) const;
@@ -332,11 +339,16 @@ class World {
   std::vector<uint32_t>& SiblingsOf(uint32_t index);
   void Attach(uint32_t index, uint32_t parent, int siblingIndex = -1);
   void Detach(uint32_t index);
+  void Reorder(uint32_t index, int siblingIndex);  // among its siblings, as Attach places it
+  void SetActive(uint32_t index, bool active);
+  void ScaleChanged(uint32_t index);
   void ComponentAdded(GameObject object, const Component& component);
 
  private:
   uint32_t Allocate();
   void DestroyRecursive(uint32_t index);
+  // Works out the object's activity in the tree from its parent's, and its subtree's where that changed.
+  void SpreadActivity(uint32_t index);
   uint32_t CloneRecursive(uint32_t index, uint32_t parent);
   std::vector<std::unique_ptr<Node>> nodes_;
   std::vector<uint32_t> free_;
@@ -346,8 +358,9 @@ class World {
   std::vector<std::function<void(uint32_t)>> moveListeners_;
   std::vector<std::string> layers_{"UI"};
   uint64_t treeVersion_ = 0;
-  uint64_t transformVersion_ = 1;
-  mutable std::vector<Placement> placements_;
+  uint64_t activityVersion_ = 0;
+  uint64_t scaleVersion_ = 0;
+  mutable std::vector<Placement> placements_;  // by object index, beside nodes_
 };
 
 template <class T>

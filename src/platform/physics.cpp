@@ -135,7 +135,8 @@ std::vector<Physics2D::Shape> Physics2D::Gather() const {
   std::vector<Shape> shapes;
   for (const ObjectRegistry::Member& m : colliders_.InDrawOrder()) {
     const GameObject object = m.object;
-    if (!object.activeInHierarchy()) continue;
+    const Node* node = object.node();
+    if (!node || !node->activeInTree) continue;
     const Collider2D* collider = static_cast<const Collider2D*>(m.component);
     if (!collider->enabled) continue;
     Rigidbody2D* body = object.Get<Rigidbody2D>();
@@ -146,15 +147,16 @@ std::vector<Physics2D::Shape> Physics2D::Gather() const {
     shape.dynamic = shape.body && body->bodyType == BodyType::Dynamic;
     shape.trigger = collider->isTrigger;
     shape.circle = collider->shape == ColliderShape::Circle;
-    Vec3 p = object.position();
-    Vec3 s = object.lossyScale();
+    const World::Placement& placement = world_.PlacementOf(object.id());
+    Vec3 p = placement.position;
+    Vec3 s = placement.scale;
     float sx = std::fabs(s.x), sy = std::fabs(s.y);
     shape.position = {p.x, p.y};
     shape.z = p.z;
     shape.offset = {collider->offset.x * sx, collider->offset.y * sy};
     shape.halfExtents = {collider->size.x * sx * 0.5f, collider->size.y * sy * 0.5f};
     shape.radius = collider->radius * std::max(sx, sy);
-    shape.layer = object.layerNumber();
+    shape.layer = node->layer;
     shapes.push_back(shape);
   }
   return shapes;

@@ -258,5 +258,70 @@ TEST_F(WindowStackTest, AWindowThatWaitsOrMayNotCloseKeepsTheBackKeyInIt) {
   EXPECT_EQ(ui.nowPlace, "Garret");
 }
 
+// Windows opened by growing from nothing, by switching on or by their parent's scale, one pass a frame (the
+// passes with nothing changed since are skipped): each opened alone goes over the ones open, its dimming
+// under it; closed, they go home again.
+TEST(WindowStackPasses, WindowsOpenedByScaleOrSwitchGoOverTheOpenOnesAndHomeWhenClosed) {
+  platform::World w;
+  const GameObject canvas = w.Create("Canvas");
+  const GameObject a = w.Create("A", canvas);
+  const GameObject aDim = w.Create("ADim", canvas);  // built after A, so a pass must put it under A
+  const GameObject b = w.Create("B", canvas);
+  const GameObject c = w.Create("C", canvas);
+  const GameObject d = w.Create("D", canvas);
+  aDim.SetActive(false);
+  a.SetLocalScale(0);
+  b.SetLocalScale(0);
+  c.SetLocalScale(0);
+  d.SetActive(false);
+  WindowStack stack;
+  stack.Add(a, aDim, {});
+  stack.Add(b, {}, {});
+  stack.Add(c, {}, {});
+  stack.Add(d, {}, {});
+  auto order = [&] {
+    std::string names;
+    for (int i = 0; i < canvas.childCount(); ++i) names += canvas.GetChild(i).name() + " ";
+    return names;
+  };
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) stack.Restack();
+  };
+  const std::string built = order();
+  frames(3);
+  EXPECT_EQ(order(), built);
+  EXPECT_FALSE(stack.Top().IsValid());
+
+  d.SetActive(true);  // nothing else open: D stays where it was built
+  frames(2);
+  EXPECT_EQ(order(), built);
+  a.SetLocalScale(1);  // grows open over D, its dimming between them
+  aDim.SetActive(true);
+  frames(2);
+  EXPECT_EQ(order(), "B C D ADim A ");
+  EXPECT_EQ(stack.Top(), a);
+  c.SetLocalScale(1);
+  frames(3);
+  EXPECT_EQ(order(), "B D ADim A C ");
+  EXPECT_EQ(stack.Top(), c);
+
+  canvas.SetLocalScale(0);  // the parent shrunk shut: every window closed, though switched on
+  frames(2);
+  EXPECT_EQ(order(), built);
+  EXPECT_FALSE(stack.Top().IsValid());
+  canvas.SetLocalScale(1);  // open again all at once: they keep the builders' order
+  frames(2);
+  EXPECT_EQ(order(), built);
+  EXPECT_EQ(stack.Top(), d);
+  d.SetActive(false);
+  frames(1);
+  EXPECT_EQ(stack.Top(), c);
+  c.SetLocalScale(0);
+  a.SetLocalScale(0);
+  frames(1);
+  EXPECT_FALSE(stack.Top().IsValid());
+  EXPECT_EQ(order(), built);
+}
+
 }  // namespace
 }  // namespace game

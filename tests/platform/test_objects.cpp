@@ -1,6 +1,10 @@
 // Object handles, re-parenting, widgets, taps and tweens.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
+#include <vector>
+
 #include "platform/engine.h"
 
 using platform::GameObject;
@@ -56,6 +60,90 @@ TEST(Objects, ActiveInHierarchyFindAndClone) {
   EXPECT_NE(copy.Find("OkButton"), ok);
   EXPECT_NE(copy.Find("OkButton").GetButton(), nullptr);
   EXPECT_EQ(copy.Find("OkButton").GetButton()->gameObject(), copy.Find("OkButton"));
+}
+
+namespace {
+
+// What the tree's kept activity and placements must equal: the walk up through the parents.
+bool WalkedActive(GameObject o) {
+  for (GameObject p = o; p.IsValid(); p = p.parent())
+    if (!p.activeSelf()) return false;
+  return o.IsValid();
+}
+
+struct Walked {
+  Vec3 position, scale;
+};
+Walked WalkedPlacement(GameObject o) {
+  const GameObject up = o.parent();
+  if (!up.IsValid()) return {o.localPosition(), o.localScale()};
+  const Walked p = WalkedPlacement(up);
+  const Vec3 l = o.localPosition(), s = o.localScale();
+  return {{p.position.x + l.x * p.scale.x, p.position.y + l.y * p.scale.y, p.position.z + l.z * p.scale.z},
+          {s.x * p.scale.x, s.y * p.scale.y, s.z * p.scale.z}};
+}
+
+// Bit for bit: the kept figures must be the very floats the walk gives.
+bool Same(Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+}  // namespace
+
+// Switching, moving, scaling, re-parenting, re-placing, cloning and destroying in a long random mix:
+// after every change each object's activity and world placement are those the walk up gives, read at once
+// or some changes later, and the objects being destroyed read as standing alone.
+TEST(Objects, KeptActivityAndPlacementsFollowEveryChangeOfTheTree) {
+  platform::World w;
+  std::mt19937 random(33);
+  auto pick = [&](int n) { return static_cast<int>(random() % static_cast<uint32_t>(n)); };
+  auto value = [&] { return static_cast<float>(pick(2001) - 1000) / 7.0f; };
+  std::vector<GameObject> objects;
+  int destroyChecks = 0;
+  w.AddDestroyListener([&](GameObject o) {
+    const bool alone = !o.parent().IsValid();
+    if (alone) {
+      EXPECT_EQ(o.activeInHierarchy(), o.activeSelf());
+      EXPECT_TRUE(Same(o.position(), o.localPosition()));
+      EXPECT_TRUE(Same(o.lossyScale(), o.localScale()));
+      ++destroyChecks;
+    } else {
+      EXPECT_EQ(o.activeInHierarchy(), WalkedActive(o));
+      EXPECT_TRUE(Same(o.position(), WalkedPlacement(o).position));
+    }
+  });
+  for (int i = 0; i < 12; ++i) objects.push_back(w.Create("o", i && pick(3) ? objects[pick(i)] : GameObject()));
+  for (int step = 0; step < 4000; ++step) {
+    std::erase_if(objects, [](GameObject o) { return !o.IsValid(); });
+    if (objects.size() < 6) objects.push_back(w.Create("o"));
+    GameObject o = objects[pick(static_cast<int>(objects.size()))];
+    GameObject other = objects[pick(static_cast<int>(objects.size()))];
+    switch (pick(10)) {
+      case 0: o.SetActive(!o.activeSelf()); break;
+      case 1: o.SetActive(o.activeSelf()); break;
+      case 2: o.SetLocalPosition({value(), value(), value()}); break;
+      case 3: o.SetLocalScale({value() / 50, value() / 50, 1}); break;
+      case 4: o.SetPosition({value(), value(), 0}); break;
+      case 5: o.SetParent(pick(4) ? other : GameObject(), pick(2) == 0); break;
+      case 6: o.SetSiblingIndex(pick(4)); break;
+      case 7: if (w.LiveCount() < 300) objects.push_back(w.Create("o", o)); break;
+      case 8: {
+        // Under an object outside its own subtree (a copy put inside what it copies would copy itself).
+        bool inside = false;
+        for (GameObject p = other; p.IsValid(); p = p.parent()) inside = inside || p == o;
+        if (w.LiveCount() < 300) objects.push_back(w.Clone(o, inside || pick(2) ? GameObject() : other));
+        break;
+      }
+      case 9: if (pick(3) == 0) w.Destroy(o); break;
+    }
+    // Read only some of them: the others stay unread for a while, as most of a screen does.
+    for (GameObject x : objects) {
+      if (!x.IsValid() || pick(3)) continue;
+      ASSERT_EQ(x.activeInHierarchy(), WalkedActive(x)) << "step " << step;
+      const Walked walked = WalkedPlacement(x);
+      ASSERT_TRUE(Same(x.position(), walked.position)) << "step " << step;
+      ASSERT_TRUE(Same(x.lossyScale(), walked.scale)) << "step " << step;
+    }
+  }
+  EXPECT_GT(destroyChecks, 20);
 }
 
 TEST(Objects, AComponentGivenAWholeNewValueStaysOnItsObject) {
