@@ -35,8 +35,8 @@ const std::vector<float>& SoundBank::EffectSamples(int index) const {
   return effects_[index];
 }
 
-void SoundBank::RenderEffects() const {
-  for (size_t i = 0; i < effects_.size(); ++i) EffectSamples(static_cast<int>(i));
+void SoundBank::RenderEffects(const std::atomic<bool>* stop) const {
+  for (size_t i = 0; i < effects_.size() && !(stop && stop->load()); ++i) EffectSamples(static_cast<int>(i));
 }
 
 void SoundBank::RenderTunes(const std::atomic<bool>* stop) {

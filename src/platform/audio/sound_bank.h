@@ -22,8 +22,9 @@ class SoundBank {
   SoundBank(const SoundBank&) = delete;
   SoundBank& operator=(const SoundBank&) = delete;
 
-  // Renders the effects not yet rendered (each is then ready for the audio thread without waiting).
-  void RenderEffects() const;
+  // Renders the effects not yet rendered (each is then ready for the audio thread without waiting);
+  // `stop` (when given) ends it early, between two effects.
+  void RenderEffects(const std::atomic<bool>* stop = nullptr) const;
   // Renders the tunes not yet rendered, in order, each usable as soon as it is done. Runs once;
   // `stop` (when given) ends it early, between two voices of a tune; that tune stays unrendered.
   void RenderTunes(const std::atomic<bool>* stop = nullptr);

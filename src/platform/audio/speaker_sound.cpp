@@ -71,7 +71,7 @@ void SpeakerSound::OpenDevice() {
     // Behind the game's own thread: the first frames come before the music.
     setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kTuneNice);
     // The effects first (short, and what a tap wants to hear), then the music.
-    bank->RenderEffects();
+    bank->RenderEffects(stop);
     bank->RenderTunes(stop);
   });
   SDL_PauseAudioDevice(device_, 0);
