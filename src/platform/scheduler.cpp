@@ -338,6 +338,11 @@ void Scheduler::Queue(RoutineState* state) {
       if (std::isnan(state->wakeTime)) break;  // a time that never comes
       sleepers_.push_back({state->wakeTime, state->waitSeq, state});
       std::push_heap(sleepers_.begin(), sleepers_.end(), WakesLater{});
+      // A routine started again through its handle leaves its old sleep behind; keep those few.
+      if (sleepers_.size() > 2 * routines_.size() + 16) {
+        std::erase_if(sleepers_, [](const Sleeper& s) { return !Current(*s.state, s.seq); });
+        std::make_heap(sleepers_.begin(), sleepers_.end(), WakesLater{});
+      }
       break;
     case WaitKind::NextFrame: pending_.push_back(entry); break;
     case WaitKind::Condition:
