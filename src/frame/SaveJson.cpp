@@ -196,6 +196,15 @@ class MemberCapture final : public nlohmann::json_sax<ReadJson> {
   }
 
   bool IsObject() const { return wasObject_; }
+  // Forgets every member taken so far, for a new reading of the text.
+  void Reset() {
+    for (Captured& c : captured_) c = Captured{};
+    present_.assign(present_.size(), false);
+    otherKeys_.clear();
+    current_ = nullptr;
+    depth_ = 0;
+    wasObject_ = false;
+  }
   // The member of that place in the blocks' order, when the text has it.
   const Captured* Member(size_t place) const { return present_[place] ? &captured_[place] : nullptr; }
   bool Has(std::string_view name) const {
@@ -332,8 +341,155 @@ std::optional<SaveData> Refuse(std::string* why, std::string reason) {
   return std::nullopt;
 }
 
+// The save's own text as the game writes it, read in one pass: an object of members whose values are
+// plain numbers, true, false, null, texts of printable ASCII with nothing escaped, and lists of those.
+// It hands the capture the very events the JSON library's parser would. At anything else (an escape,
+// a character beyond ASCII, an object inside, a number out of range, a fault) it gives up, and the
+// library reads the text from the start.
+class PlainTextReader {
+ public:
+  PlainTextReader(std::string_view text, MemberCapture& capture) : text_(text), capture_(capture) {}
+
+  bool Read() {
+    Layout();
+    if (!Take('{') || !capture_.start_object(std::size_t(-1))) return false;
+    Layout();
+    if (!Take('}')) {
+      do {
+        Layout();
+        std::string name;
+        if (!Text(&name) || !capture_.key(name)) return false;
+        Layout();
+        if (!Take(':')) return false;
+        Layout();
+        if (!Value(0)) return false;
+        Layout();
+      } while (Take(','));
+      if (!Take('}')) return false;
+    }
+    if (!capture_.end_object()) return false;
+    Layout();
+    return at_ == text_.size();
+  }
+
+ private:
+  static constexpr int kDeepestList = 4;
+
+  void Layout() {
+    while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\n' || text_[at_] == '\r' || text_[at_] == '\t'))
+      ++at_;
+  }
+  bool Take(char c) {
+    if (at_ >= text_.size() || text_[at_] != c) return false;
+    ++at_;
+    return true;
+  }
+  bool Word(std::string_view word) {
+    if (text_.substr(at_, word.size()) != word) return false;
+    at_ += word.size();
+    return Ends();
+  }
+  // A number or a word ends where the JSON's next part (or its layout, or the end) begins.
+  bool Ends() const {
+    if (at_ >= text_.size()) return true;
+    const char c = text_[at_];
+    return c == ',' || c == ']' || c == '}' || c == ' ' || c == '\n' || c == '\r' || c == '\t';
+  }
+
+  bool Text(std::string* out) {
+    if (!Take('"')) return false;
+    const size_t begin = at_;
+    while (at_ < text_.size() && text_[at_] != '"') {
+      const auto c = static_cast<unsigned char>(text_[at_]);
+      if (c < 0x20 || c > 0x7e || c == '\\') return false;
+      ++at_;
+    }
+    if (at_ >= text_.size()) return false;
+    out->assign(text_.substr(begin, at_ - begin));
+    ++at_;
+    return true;
+  }
+
+  bool Value(int depth) {
+    if (at_ >= text_.size()) return false;
+    const char c = text_[at_];
+    if (c == '"') {
+      std::string value;
+      return Text(&value) && capture_.string(value);
+    }
+    if (c == '[') return List(depth);
+    if (c == 't') return Word("true") && capture_.boolean(true);
+    if (c == 'f') return Word("false") && capture_.boolean(false);
+    if (c == 'n') return Word("null") && capture_.null();
+    return Number();
+  }
+
+  bool List(int depth) {
+    if (depth >= kDeepestList) return false;
+    ++at_;
+    if (!capture_.start_array(std::size_t(-1))) return false;
+    Layout();
+    if (!Take(']')) {
+      do {
+        Layout();
+        if (!Value(depth + 1)) return false;
+        Layout();
+      } while (Take(','));
+      if (!Take(']')) return false;
+    }
+    return capture_.end_array();
+  }
+
+  // JSON's number: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?. A whole one is unsigned unless it has a
+  // minus, and a float when it does not fit 64 bits, as the library reads it.
+  bool Number() {
+    const size_t begin = at_;
+    Take('-');
+    if (!Digits(/*leadingZero=*/false)) return false;
+    bool whole = true;
+    if (Take('.')) {
+      whole = false;
+      if (!Digits(true)) return false;
+    }
+    if (Take('e') || Take('E')) {
+      whole = false;
+      if (!Take('+')) Take('-');
+      if (!Digits(true)) return false;
+    }
+    if (!Ends()) return false;
+    const char* first = text_.data() + begin;
+    const char* last = text_.data() + at_;
+    if (whole) {
+      if (*first == '-') {
+        int64_t v = 0;
+        if (std::from_chars(first, last, v).ec == std::errc()) return capture_.number_integer(v);
+      } else {
+        uint64_t v = 0;
+        if (std::from_chars(first, last, v).ec == std::errc()) return capture_.number_unsigned(v);
+      }
+    }
+    double v = 0;
+    const auto result = std::from_chars(first, last, v);
+    if (result.ec != std::errc() || result.ptr != last || !std::isfinite(v)) return false;
+    return capture_.number_float(v, std::string(first, last));
+  }
+  // Digits: any when `leadingZero`, else a lone 0 or digits not starting with 0.
+  bool Digits(bool leadingZero) {
+    const size_t begin = at_;
+    while (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9') ++at_;
+    if (at_ == begin) return false;
+    return leadingZero || text_[begin] != '0' || at_ - begin == 1;
+  }
+
+  std::string_view text_;
+  size_t at_ = 0;
+  MemberCapture& capture_;
+};
+
 // The text's members, when it is one JSON object.
 bool Capture(std::string_view text, MemberCapture& capture) {
+  if (PlainTextReader(text, capture).Read() && capture.IsObject()) return true;
+  capture.Reset();
   return ReadJson::sax_parse(text.begin(), text.end(), &capture) && capture.IsObject();
 }
 

@@ -243,6 +243,19 @@ TEST(SaveRecord, AwkwardTextsReadAsTheirDocumentReads) {
       {"null", false},
       {"{}", true},
       {R"({"DayMissionExitDate": "no end)", false},
+      // Numbers as JSON writes them, and a few it does not.
+      {R"({"Money": -0, "CashMoney": 0, "CatKindVisitLevel": [0, -0.0, 1.5e+3, 2E-2, 7, 1e-400]})", true},
+      {R"({"Money": 01})", false},
+      {R"({"Money": -})", false},
+      {R"({"Money": 1.0})", false},
+      {R"({"CatKindVisitLevel": [1e400]})", false},
+      {R"({"CatKindVisitLevel": [1.]})", false},
+      {R"({"Money": 5x})", false},
+      {" \n{ \"countBool\" :[ ] ,\"Money\":-9223372036854775808 }\n ", true},
+      {R"({"Money": -9223372036854775809})", false},  // past 64 bits: a float
+      {R"({"countBool": [[[[[true]]]]]})", false},
+      {R"({"DayMissionExitDate": "tab	inside"})", false},
+      {"{\"DayMissionExitDate\": \"del \x7f\"}", true},
       {flags(save_rules::kLongestList + 2), true},  // past the cut: never read
       {flags(save_rules::kLongestList - 1), false},
   };
