@@ -1,5 +1,6 @@
 #pragma once
 // The kitchen: fifteen furniture and machine slots of four tiers each, cooking by machine type, and the sink.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -72,14 +73,14 @@ class KitchenManager : public Manager {
   // Cooking, by machine (0 Coffee, 1 Ramen, 2 Oven, 3 PopCon, 4 Rice, 5 Drink, 6 Fried): the machine is
   // cooking, the seconds of its order, and its progress marker (shown while cooking) with the fill image
   // and the icon behind it.
-  std::vector<bool> makeRecipeBool = std::vector<bool>(7);
+  std::array<bool, 7> makeRecipeBool{};
   std::vector<float> makeRecipeTime = std::vector<float>(7);
   std::vector<platform::GameObject> makeRecipeItemSet = std::vector<platform::GameObject>(7);
   std::vector<platform::GameObject> makeRecipeItemImg = std::vector<platform::GameObject>(7);
   std::vector<platform::GameObject> makeRecipeItemBackImg = std::vector<platform::GameObject>(7);
   std::vector<platform::GameObject> makeSet = std::vector<platform::GameObject>(7);
   // By seat: a dish of the seat cooks or waits to be paid, its seconds, and the bar over the seat.
-  std::vector<bool> makeRecipeTableBool = std::vector<bool>(6);
+  std::array<bool, 6> makeRecipeTableBool{};
   std::vector<float> makeTableRecipeTime = std::vector<float>(6);
   std::vector<platform::GameObject> bookCafeMakeRecipeItemImg = std::vector<platform::GameObject>(6);
   std::vector<platform::GameObject> bookCafeMakeRecipeItemBackImg = std::vector<platform::GameObject>(6);

@@ -1,8 +1,10 @@
 #include "frame/SaveJson.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -12,34 +14,68 @@ namespace game {
 
 namespace {
 
-// Written in the record's order; read into a sorted map, where each of the ~300 members is found by
-// name without a walk along the others.
-using Json = nlohmann::ordered_json;
+// Read into a sorted map, where each of the ~300 members is found by name without a walk along the others.
 using ReadJson = nlohmann::json;
 
 // Not-a-number and infinities never reach the file: they are written as 0.
 float Finite(float v) { return std::isfinite(v) ? v : 0.0f; }
 
-Json ToJson(const SaveData& d, const RecordMember& member) {
-  return std::visit(
-      [&d](auto pointer) -> Json {
-        using T = std::remove_cvref_t<decltype(d.*pointer)>;
-        if constexpr (std::is_same_v<T, float>) {
-          return Finite(d.*pointer);
-        } else if constexpr (std::is_same_v<T, std::vector<float>>) {
-          Json list = Json::array();
-          for (float v : d.*pointer) list.push_back(Finite(v));
-          return list;
-        } else if constexpr (std::is_same_v<T, std::vector<bool>>) {
-          Json list = Json::array();
-          for (bool v : d.*pointer) list.push_back(v);
-          return list;
-        } else {
-          return Json(d.*pointer);
-        }
-      },
-      member);
-}
+// The record's text written straight, member after member, with no document built in between: the
+// same characters the JSON library prints for the document pretty-printed two spaces deep (the file
+// and the cloud's copy keep that form).
+class RecordWriter {
+ public:
+  explicit RecordWriter(std::string& out) : out_(out) {}
+
+  void Value(int64_t v) { Integer(v); }
+  void Value(int32_t v) { Integer(v); }
+  void Value(bool v) { out_ += v ? "true" : "false"; }
+  void Value(float v) {
+    // The library's own shortest form of the number as a double, as its documents hold floats.
+    char buffer[64];
+    const char* end = nlohmann::detail::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(Finite(v)));
+    out_.append(buffer, static_cast<size_t>(end - buffer));
+  }
+  void Value(const std::string& v) { String(v); }
+  template <class E>
+  void Value(const std::vector<E>& list) {
+    if (list.empty()) {
+      out_ += "[]";
+      return;
+    }
+    out_ += "[\n";
+    for (size_t i = 0; i < list.size(); ++i) {
+      out_ += "    ";
+      Value(static_cast<E>(list[i]));
+      out_ += i + 1 < list.size() ? ",\n" : "\n";
+    }
+    out_ += "  ]";
+  }
+
+  // A text in quotes; one with anything to escape is escaped by the library itself.
+  void String(std::string_view text) {
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+      const auto u = static_cast<unsigned char>(c);
+      return u >= 0x20 && u < 0x7f && c != '"' && c != '\\';
+    });
+    if (!plain) {
+      out_ += nlohmann::ordered_json(std::string(text)).dump();
+      return;
+    }
+    out_ += '"';
+    out_ += text;
+    out_ += '"';
+  }
+
+ private:
+  void Integer(int64_t v) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+    out_.append(buffer, static_cast<size_t>(result.ptr - buffer));
+  }
+
+  std::string& out_;
+};
 
 template <class T>
 bool Read(const ReadJson& j, T& out);
@@ -121,11 +157,21 @@ bool Read(const ReadJson& j, std::vector<float>& out) { return ReadList(j, out);
 }  // namespace
 
 std::string SaveDataToJsonText(const SaveData& record, const std::vector<SaveBlock>& blocks) {
-  Json j = Json::object();
+  std::string text;
+  text.reserve(128 * 1024);  // a played cafe's record is about 100 KB
+  RecordWriter writer(text);
+  bool first = true;
   for (const SaveBlock& block : blocks) {
-    for (const auto& [name, member] : block.members) j[name] = ToJson(record, member);
+    for (const auto& [name, member] : block.members) {
+      text += first ? "{\n  " : ",\n  ";
+      first = false;
+      writer.String(name);
+      text += ": ";
+      std::visit([&](auto pointer) { writer.Value(record.*pointer); }, member);
+    }
   }
-  return j.dump(2);
+  text += first ? "{}" : "\n}";
+  return text;
 }
 
 namespace {

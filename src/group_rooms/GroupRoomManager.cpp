@@ -603,12 +603,10 @@ void GroupRoomManager::ReservationUIRefresh() { ReservationUIPass(/*rows=*/true)
 
 void GroupRoomManager::ReservationUIPass(bool rows) {
   if (rows) LayoutRows();
-  const std::string& language = services().localization->CurrentLanguage();
-  const int index = services().localization->CurrentIndex();
   reservationBoolCnt = 0;
   int rowsSeen = 0, firstVisit = -1;
   for (int row = 0; row < kReservationRows && static_cast<size_t>(row) < reservationList.size(); ++row) {
-    if (rows) ReservationRowRefresh(row, language, index);
+    if (rows) ReservationRowRefresh(row, services().localization->CurrentLanguage(), services().localization->CurrentIndex());
     ++rowsSeen;
     if (!reservationSetBool[static_cast<size_t>(row)]) continue;
     reservationBoolCnt += 1;

@@ -61,14 +61,18 @@ MissionManager::MissionManager(platform::Scheduler* scheduler) : Manager(schedul
 int MissionManager::ReadCount(const char* key) const { return services().store->GetInt(key, 0); }
 
 void MissionManager::WriteCount(const char* key, int value) {
+  ++storedWrites_;
   services().store->SetInt(key, value);
 }
 
 float MissionManager::ReadLevel(const char* key) const { return services().store->GetFloat(key, 1.0f); }
 
 void MissionManager::WriteLevel(const char* key, float value) {
+  ++storedWrites_;
   services().store->SetFloat(key, value);
 }
+
+void MissionManager::StoredCountersForgotten() { ++storedWrites_; }
 
 int MissionManager::MoneyRamassageCnt() const { return ReadCount("MoneyRamassageCnt"); }
 void MissionManager::SetMoneyRamassageCnt(int value) { WriteCount("MoneyRamassageCnt", value); }
@@ -222,7 +226,10 @@ void MissionManager::SetMissionLevel(int row, float level) {
 
 double MissionManager::MissionTarget(int row) const {
   if (row < 0 || static_cast<std::size_t>(row) >= missionList.size()) return 0;
-  const float level = MissionLevel(row);
+  return TargetAt(row, MissionLevel(row));
+}
+
+double MissionManager::TargetAt(int row, float level) const {
   const int funcCnt = missionList[row]._funcCnt;
   if (targetMemo_.size() < missionList.size()) targetMemo_.resize(missionList.size());
   TargetMemo& memo = targetMemo_[static_cast<std::size_t>(row)];
@@ -231,6 +238,27 @@ double MissionManager::MissionTarget(int row) const {
     memo = {true, level, funcCnt, mission_formulas::MissionTarget(row, level, funcCnt)};
   }
   return memo.target;
+}
+
+MissionManager::RowInputs MissionManager::PassInputs(int row) {
+  if (mission_tables::CatKindOfRow(row) >= 0) return {MissionCount(row), MissionLevel(row)};
+  // The stored rows are read again only after a counter or a level was written (the list pass asks
+  // for every row ten times a second; the store's values change only through these setters).
+  const platform::KeyValueStore* store = services().store;
+  if (storedRows_.size() != missionList.size() || storedRowsRead_ != storedWrites_ || storedRowsStore_ != store) {
+    storedRows_.assign(missionList.size(), RowInputs{});
+    storedRowKnown_.assign(missionList.size(), false);
+    storedRowsRead_ = storedWrites_;
+    storedRowsStore_ = store;
+  }
+  const std::size_t k = static_cast<std::size_t>(row);
+  if (!storedRowKnown_[k]) {
+    storedRows_[k] = {MissionCount(row), MissionLevel(row)};
+    storedRowKnown_[k] = true;
+  }
+  // The garden's count is a plain field, read as it stands.
+  if (row == 42) return {silverVineWaterCnt, storedRows_[k].level};
+  return storedRows_[k];
 }
 
 int MissionManager::MissionReward(int row) const {
@@ -401,6 +429,7 @@ void MissionManager::DayMission24Init() {
   for (const platform::GameObject& img : dayMissionPlusRewadImg) img.SetActive(true);
   for (const platform::GameObject& btn : dayMissionRewardBtn) btn.SetActive(true);
   for (const platform::GameObject& mark : dayMissionCompleteImg) mark.SetActive(false);
+  dayRowOn_.assign(dayRowOn_.size(), kButtonUnknown);
 }
 
 // ---- Cumulative claims ----
@@ -416,6 +445,8 @@ void MissionManager::MissionRewardCharge(int missionKind) {
   if (static_cast<std::size_t>(missionKind) < missionRewardBtn.size()) {
     missionRewardBtn[missionKind].SetInteractable(false);
   }
+  if (static_cast<std::size_t>(missionKind) < missionButtonOn_.size()) missionButtonOn_[missionKind] = 0;
+  listPassInputs_.known = false;
   missionExclamationMark.SetActive(false);
   missionAllAdCompleteBtn.SetInteractable(false);
   missionCheckMark[0].SetActive(false);

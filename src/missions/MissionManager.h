@@ -94,6 +94,8 @@ class MissionManager : public Manager {
   float MissionLevel(int row) const;
   void SetMissionLevel(int row, float level);
   double MissionTarget(int row) const;
+  // A new game forgot the stored counters and levels (QuestManager deletes their keys).
+  void StoredCountersForgotten();
   int MissionReward(int row) const;
 
   // Builds the three mission tables and puts their pictures on the window's rows.
@@ -296,7 +298,46 @@ class MissionManager : public Manager {
     double target = 0;
   };
   mutable std::vector<TargetMemo> targetMemo_;
+  double TargetAt(int row, float level) const;
+  // A row's counter and level as the list pass reads them: the stored rows' values are kept from the
+  // last read until one of them is written.
+  struct RowInputs {
+    int count = 0;
+    float level = 1.0f;
+  };
+  RowInputs PassInputs(int row);
+  std::uint64_t storedWrites_ = 0;  // counts the writes of stored counters and levels
+  std::uint64_t storedRowsRead_ = 0;
+  const platform::KeyValueStore* storedRowsStore_ = nullptr;
+  std::vector<RowInputs> storedRows_;
+  std::vector<bool> storedRowKnown_;
+  // What each cumulative row's reward button was last set to (interactable 1 or 0; unknown before the
+  // first pass): the list pass sets it again only when it is to change.
+  static constexpr signed char kButtonUnknown = -1;
+  std::vector<signed char> missionButtonOn_;
+  // What the cumulative rows' buttons and marks follow from, as the last full list pass saw it: with
+  // the window closed and none of it changed, the pass only puts the marks back.
+  struct ListPassInputs {
+    bool known = false;
+    std::uint64_t storedWrites = 0;
+    const platform::KeyValueStore* store = nullptr;
+    int gardenCount = 0;
+    std::vector<int> catCounts;
+    std::vector<float> catLevels;
+    std::vector<int> funcCnts;
+  };
+  ListPassInputs listPassInputs_;
+  bool listPassClaimable_ = false;
+  bool ListPassInputsUnchanged() const;
+  void RememberListPassInputs(bool anyClaimable);
+  int missionRewardLanguage_ = -1;  // the language of missionReward and missionRewarding
+  // Each daily row's state as its button and done mark were last set from (2 claimed + 1 claimable).
+  std::vector<signed char> dayRowOn_;
   std::vector<NewCatLabels> newCatLabels_;
+  // Each new-cat row's branch as the last pass found it (-1 before the first), and whether a claim
+  // re-placed a row since.
+  std::vector<int> newCatBranch_;
+  bool newCatRowMoved_ = false;
   // The "+1" or "+2" label of the all-complete buttons, by how many cash the reward pays.
   void AllCompleteCashLabel(int cash);
   void AllCompleteMoneyPlusLabel(int cash);

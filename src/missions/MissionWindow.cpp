@@ -4,6 +4,7 @@
 #include <cmath>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -181,22 +182,38 @@ void MissionManager::Update() {
 void MissionManager::MissionListPass() {
   const int language = services().localization->CurrentIndex();
   const SceneContext& s = scene();
-  if (language >= 0) {
+  if (language >= 0 && language != missionRewardLanguage_) {
+    missionRewardLanguage_ = language;
     missionReward = texts::kMissionReward[language];
     missionRewarding = texts::kMissionRewarding[language];
   }
   // Closed, the window's rows are not written: only the reward buttons (the advert's claim-all reads
   // them) and the marks outside it follow the counts.
   const bool shown = missionPopUpSet.activeInHierarchy();
+  if (!shown && ListPassInputsUnchanged()) {
+    // Nothing the rows follow from has changed: the buttons stand as the last pass set them, and only
+    // the marks (which other windows turn off) are put back.
+    if (listPassClaimable_) {
+      missionExclamationMark.SetActive(true);
+      missionCheckMark[0].SetActive(true);
+    }
+    missionAllAdCompleteBtn.SetInteractable(listPassClaimable_);
+    return;
+  }
+  if (missionButtonOn_.size() != missionList.size()) missionButtonOn_.assign(missionList.size(), kButtonUnknown);
   bool anyClaimable = false;
   for (std::size_t k = 0; k < missionList.size(); ++k) {
     const int row = static_cast<int>(k);
-    const double target = MissionTarget(row);
-    const int count = MissionCount(row);
+    const RowInputs inputs = PassInputs(row);
+    const double target = TargetAt(row, inputs.level);
+    const int count = inputs.count;
     const bool claimable = static_cast<double>(count) >= target;
     anyClaimable = anyClaimable || claimable;
-    GameObject button = platform::At(missionRewardBtn, k);
-    button.SetInteractable(claimable);
+    // Only this pass and a claim set a row's button: it is written when it is to change.
+    if (missionButtonOn_[k] != static_cast<signed char>(claimable)) {
+      platform::At(missionRewardBtn, k).SetInteractable(claimable);
+      missionButtonOn_[k] = static_cast<signed char>(claimable);
+    }
     if (!shown) continue;
     const MissionVO& vo = missionList[k];
     const bool linear = mission_formulas::IsLinearRow(row);
@@ -232,6 +249,38 @@ void MissionManager::MissionListPass() {
   }
   missionAllAdCompleteBtn.SetInteractable(anyClaimable);
   if (shown) StackRows(missionContent, kMissionRowHeight);
+  RememberListPassInputs(anyClaimable);
+}
+
+bool MissionManager::ListPassInputsUnchanged() const {
+  const ListPassInputs& seen = listPassInputs_;
+  if (!seen.known || seen.storedWrites != storedWrites_ || seen.store != services().store ||
+      seen.gardenCount != silverVineWaterCnt || seen.catCounts != CatKindVisitCnt ||
+      seen.catLevels.size() != CatKindVisitLevel.size() || seen.funcCnts.size() != missionList.size()) {
+    return false;
+  }
+  // Levels compare bit for bit, as the targets are worked out from them.
+  if (!seen.catLevels.empty() &&
+      std::memcmp(seen.catLevels.data(), CatKindVisitLevel.data(), seen.catLevels.size() * sizeof(float)) != 0) {
+    return false;
+  }
+  for (std::size_t k = 0; k < missionList.size(); ++k) {
+    if (seen.funcCnts[k] != missionList[k]._funcCnt) return false;
+  }
+  return true;
+}
+
+void MissionManager::RememberListPassInputs(bool anyClaimable) {
+  ListPassInputs& seen = listPassInputs_;
+  seen.known = true;
+  seen.storedWrites = storedWrites_;
+  seen.store = services().store;
+  seen.gardenCount = silverVineWaterCnt;
+  seen.catCounts = CatKindVisitCnt;
+  seen.catLevels = CatKindVisitLevel;
+  seen.funcCnts.resize(missionList.size());
+  for (std::size_t k = 0; k < missionList.size(); ++k) seen.funcCnts[k] = missionList[k]._funcCnt;
+  listPassClaimable_ = anyClaimable;
 }
 
 // ---- Daily list ----
@@ -254,10 +303,19 @@ void MissionManager::DayMissionListPass() {
   // Closed, the window's labels and bars are not written (opening it runs this pass); the buttons, the
   // done marks and the marks outside the window follow the counts.
   const bool shown = missionPopUpSet.activeSelf();
+  if (dayRowOn_.size() != static_cast<std::size_t>(kDayRows)) dayRowOn_.assign(kDayRows, kButtonUnknown);
   for (std::size_t i = 0; i < dayMissionList.size() && i < static_cast<std::size_t>(kDayRows); ++i) {
     const int row = static_cast<int>(i);
     const MissionVO& vo = dayMissionList[i];
-    GameObject button = platform::At(dayMissionRewardBtn, i);
+    const int count = DayClaimed(row) ? 0 : DayCount(row);
+    const int target = DayClaimed(row) ? 0 : vo._funcCnt;
+    const bool claimable = count >= target && count != 0 && target != 0;
+    // The button and the done mark are set by this pass, a claim and a new day only: closed, a row whose
+    // state is what they were last set from is left as it is.
+    const signed char state = static_cast<signed char>((DayClaimed(row) ? 2 : 0) + (claimable ? 1 : 0));
+    const bool write = shown || dayRowOn_[i] != state;
+    dayRowOn_[i] = state;
+    GameObject button = write ? platform::At(dayMissionRewardBtn, i) : GameObject();
     if (DayClaimed(row)) {
       if (shown) {
         if (language >= 0) {
@@ -268,32 +326,34 @@ void MissionManager::DayMissionListPass() {
         SetSlider(platform::At(dayMissionSlider, i), 0, 0);
         platform::At(dayMissionRewardTxt, i).SetText(platform::FormatN0(vo._reward));
       }
-      button.SetActive(false);
-      platform::At(dayMissionCompleteImg, i).SetActive(true);
+      if (write) {
+        button.SetActive(false);
+        platform::At(dayMissionCompleteImg, i).SetActive(true);
+      }
     } else {
       if (shown) {
-        const std::string target = platform::ToText(static_cast<std::int32_t>(vo._funcCnt));
+        const std::string targetText = platform::ToText(static_cast<std::int32_t>(vo._funcCnt));
         if (language >= 0) {
           const std::string& unit = row == 0 ? texts::kUnitWithSpace[language] : texts::kUnitWithoutSpace[language];
-          platform::At(dayMissionTitleTxt, i).SetText(Desc(vo, language) + " " + target + unit);
+          platform::At(dayMissionTitleTxt, i).SetText(Desc(vo, language) + " " + targetText + unit);
         }
         platform::At(dayMissionSliderTxt, i)
-            .SetText(platform::ToText(static_cast<std::int32_t>(DayCount(row))) + " / " + target);
+            .SetText(platform::ToText(static_cast<std::int32_t>(DayCount(row))) + " / " + targetText);
         SetSlider(platform::At(dayMissionSlider, i), vo._funcCnt, DayCount(row));
         platform::At(dayMissionRewardTxt, i).SetText(platform::FormatN0(vo._reward));
         platform::At(dayMissionRewardBtnTxt, i).SetText(missionRewarding);
       }
-      button.SetActive(true);
-      platform::At(dayMissionCompleteImg, i).SetActive(false);
+      if (write) {
+        button.SetActive(true);
+        platform::At(dayMissionCompleteImg, i).SetActive(false);
+      }
     }
-    const int count = DayClaimed(row) ? 0 : DayCount(row);
-    const int target = DayClaimed(row) ? 0 : vo._funcCnt;
-    if (count >= target && count != 0 && target != 0) {
-      button.SetInteractable(true);
+    if (claimable) {
+      if (write) button.SetInteractable(true);
       if (shown) platform::At(dayMissionRewardBtnTxt, i).SetText(missionReward);
       missionExclamationMark.SetActive(true);
       missionCheckMark[1].SetActive(true);
-    } else {
+    } else if (write) {
       button.SetInteractable(false);
     }
   }
@@ -372,6 +432,7 @@ void MissionManager::DayMissionRewardCharge(int missionKind) {
 
   GameObject button = platform::At(dayMissionRewardBtn, k);
   button.SetInteractable(false);
+  if (k < dayRowOn_.size()) dayRowOn_[k] = kButtonUnknown;
   missionExclamationMark.SetActive(false);
   missionCheckMark[1].SetActive(false);
   services().sound->PostEvent("Reward");
@@ -649,64 +710,83 @@ void MissionManager::NewCatMissionPass() {
   const SceneContext& s = scene();
   const int language = services().localization->CurrentIndex();
   if (newCatLabels_.size() < catVisitMissionList.size()) newCatLabels_.resize(catVisitMissionList.size());
+  if (newCatBranch_.size() < catVisitMissionList.size()) newCatBranch_.resize(catVisitMissionList.size(), -1);
+  // The rows' order follows from their branches alone (claimable first, finished last, the others
+  // in index order): it is worked out again only when a branch changed or a claim moved a row.
+  bool replace = newCatRowMoved_;
+  newCatRowMoved_ = false;
   for (std::size_t i = 0; i < catVisitMissionList.size(); ++i) {
     const GuestCatMissionVO& m = catVisitMissionList[i];
-    const bool owned = NewCatOwned(m);
+    // Which liked items are owned, looked up once for the branch and the labels: owned is every bit set.
+    NewCatLabels now = NewCatLabelsOf(m, 0, language);
+    const std::size_t likes = m.catLikeBook.size() + m.catLikeCook.size();
+    const bool owned = likes < 64 ? now.owned == (std::uint64_t{1} << likes) - 1 : NewCatOwned(m);
     const bool claimed = i < newCatMissionRewardBool.size() && newCatMissionRewardBool[i];
     const bool visited =
         m.firstVisitIndex >= 0 &&
         IsOwned(s.bookCafeManager->guestCatFirstVisitBool, static_cast<std::size_t>(m.firstVisitIndex));
     const bool twoBooks = m.catLikeBook.size() >= 2;
-    GameObject label = platform::At(newCatMissionRewardBtnTxt, i);
-    GameObject condition = platform::At(newCatMissionConditionTxt, i);
-    GameObject nameTxt = platform::At(newCatMissionNameTxt, i);
-    GameObject button = platform::At(newCatMissionRewardBtn, i);
-    GameObject badge = platform::At(newCatMissionExImg, i);
-    GameObject set = platform::At(newCatMissionSet, i);
     const int branch = owned && !claimed && visited ? 1 : owned && claimed && visited ? 2 : !claimed && !visited ? 3 : 0;
+    // The button, the shade and the badge of a row are set by this pass and its claim only: they are
+    // set again when the row's branch changes.
+    const bool sameBranch = newCatBranch_[i] == branch;
+    if (!sameBranch) replace = true;
+    newCatBranch_[i] = branch;
     // The labels are written again only when what they are written from has changed.
     bool write = false;
     if (branch != 0) {
-      const NewCatLabels now = NewCatLabelsOf(m, branch, language);
+      now.branch = branch;
       write = !(newCatLabels_[i] == now);
       if (write) newCatLabels_[i] = now;
     }
     if (branch == 1) {
       if (write && language >= 0) {
-        label.SetText((twoBooks ? texts::kNewCatClaimTwoBooks : texts::kNewCatClaimOneBook)[language]);
-        condition.SetText(NewCatConditionText(m, false));
+        platform::At(newCatMissionRewardBtnTxt, i)
+            .SetText((twoBooks ? texts::kNewCatClaimTwoBooks : texts::kNewCatClaimOneBook)[language]);
+        platform::At(newCatMissionConditionTxt, i).SetText(NewCatConditionText(m, false));
         const std::string* name = platform::Pick(services().localization->CurrentLanguage(), m.catName, m.catEnName,
                                                  m.catJaName, m.catCh0Name, m.catCh1Name);
-        nameTxt.SetText(*name);
+        platform::At(newCatMissionNameTxt, i).SetText(*name);
       }
-      button.SetInteractable(true);
-      platform::At(newCatMissionBwImg, i).SetActive(false);
-      badge.SetActive(true);
+      if (!sameBranch) {
+        platform::At(newCatMissionRewardBtn, i).SetInteractable(true);
+        platform::At(newCatMissionBwImg, i).SetActive(false);
+        platform::At(newCatMissionExImg, i).SetActive(true);
+      }
       newCatMissionTabExImg.SetActive(true);
       missionExclamationMark.SetActive(true);
-      set.SetAsFirstSibling();
     } else if (branch == 2) {
       if (write && language >= 0) {
-        label.SetText(texts::kNewCatFinished[language]);
-        condition.SetText(NewCatConditionText(m, false));
+        platform::At(newCatMissionRewardBtnTxt, i).SetText(texts::kNewCatFinished[language]);
+        platform::At(newCatMissionConditionTxt, i).SetText(NewCatConditionText(m, false));
         const std::string* name = platform::Pick(services().localization->CurrentLanguage(), m.catName, m.catEnName,
                                                  m.catJaName, m.catCh0Name, m.catCh1Name);
-        nameTxt.SetText(*name);
+        platform::At(newCatMissionNameTxt, i).SetText(*name);
       }
-      button.SetInteractable(false);
-      platform::At(newCatMissionBwImg, i).SetActive(false);
-      badge.SetActive(false);
-      set.SetAsLastSibling();
+      if (!sameBranch) {
+        platform::At(newCatMissionRewardBtn, i).SetInteractable(false);
+        platform::At(newCatMissionBwImg, i).SetActive(false);
+        platform::At(newCatMissionExImg, i).SetActive(false);
+      }
     } else if (branch == 3) {
       if (write) {
         if (language >= 0) {
-          label.SetText((owned ? texts::kNewCatWaitingForVisit : texts::kNewCatMissingItems)[language]);
-          condition.SetText(NewCatConditionText(m, !owned));
+          platform::At(newCatMissionRewardBtnTxt, i)
+              .SetText((owned ? texts::kNewCatWaitingForVisit : texts::kNewCatMissingItems)[language]);
+          platform::At(newCatMissionConditionTxt, i).SetText(NewCatConditionText(m, !owned));
         }
-        nameTxt.SetText("???");
+        platform::At(newCatMissionNameTxt, i).SetText("???");
       }
-      button.SetInteractable(false);
-      badge.SetActive(false);
+      if (!sameBranch) {
+        platform::At(newCatMissionRewardBtn, i).SetInteractable(false);
+        platform::At(newCatMissionExImg, i).SetActive(false);
+      }
+    }
+  }
+  if (replace) {
+    for (std::size_t i = 0; i < catVisitMissionList.size(); ++i) {
+      if (newCatBranch_[i] == 1) platform::At(newCatMissionSet, i).SetAsFirstSibling();
+      if (newCatBranch_[i] == 2) platform::At(newCatMissionSet, i).SetAsLastSibling();
     }
   }
   if (missionPopUpSet.activeSelf()) StackRows(newCatMissionContent, kNewCatRowHeight);
@@ -723,6 +803,7 @@ void MissionManager::NewCatMissionReward(int index) {
   if (claimed || !visited || !NewCatOwned(m)) return;  // one fish can per cat, once it has come
   platform::At(newCatMissionRewardBtn, i).SetInteractable(false);
   platform::At(newCatMissionSet, i).SetSiblingIndex(index);
+  newCatRowMoved_ = true;
   services().sound->PostEvent("Reward");
   GameManager& gm = *scene().gameManager;
   gm.EarnCashMoney(1);

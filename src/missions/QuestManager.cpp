@@ -130,6 +130,7 @@ void QuestManager::Start() {
   // keeps what was bought.
   if (!SaveRecordPresent()) {
     for (const char* key : quest_tables::GameStoreKeys()) services().store->DeleteKey(key);
+    scene().missionManager->StoredCountersForgotten();
   }
   if (index != 0) SetQuestIndex(0);  // a damaged position below the first quest
   services().sound->ChangePlaylist("Tutorial");

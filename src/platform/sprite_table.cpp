@@ -407,7 +407,7 @@ size_t SkipValue(std::string_view t, size_t i) {
 }
 
 // Each member of the object at t[i], in order, with its value's text; false when t[i] starts no object
-// written as JSON. A key's escapes are read by the JSON reader itself.
+// written as JSON.
 bool ForEachMember(std::string_view t, size_t i, const std::function<void(const std::string&, std::string_view)>& member) {
   i = SkipSpace(t, i);
   if (i >= t.size() || t[i] != '{') return false;
@@ -416,7 +416,12 @@ bool ForEachMember(std::string_view t, size_t i, const std::function<void(const 
   while (i < t.size() && t[i] == '"') {
     const size_t keyEnd = SkipString(t, i);
     if (keyEnd == kNoEnd) return false;
-    const std::string key = Json::parse(t.substr(i, keyEnd - i)).get<std::string>();
+    // A key without escapes is its text between the quotes (the table's paths); one with them is read
+    // by the JSON reader itself.
+    const std::string_view quoted = t.substr(i + 1, keyEnd - i - 2);
+    const std::string key = quoted.find('\\') == std::string_view::npos
+                                ? std::string(quoted)
+                                : Json::parse(t.substr(i, keyEnd - i)).get<std::string>();
     i = SkipSpace(t, keyEnd);
     if (i >= t.size() || t[i] != ':') return false;
     i = SkipSpace(t, i + 1);

@@ -50,6 +50,9 @@ Session::~Session() {
   scene.reset();
   timeServer.OnDisable();
   timeServer.AttachScene(nullptr);
+  // The store's close waits on the disk (its last pages go into the file): it runs beside the rest of
+  // the teardown, which no longer needs it, and the session's end waits for it.
+  storeClosing_ = std::jthread([store = std::move(owned->store)]() mutable { store.reset(); });
 }
 
 bool Session::ProgressLost() const { return owned->store->WriteFailed() || scene->dataManager->SaveWriteFailed(); }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -62,6 +63,12 @@ class Session {
   bool ProgressLost() const;
 
   platform::MainQueue& queue;
+
+ private:
+  // Ends last, after everything below is torn down: the store closing beside that teardown.
+  std::jthread storeClosing_;
+
+ public:
   platform::Engine engine;
   std::unique_ptr<OwnedServices> owned;
   TimeServer timeServer;

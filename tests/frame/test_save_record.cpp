@@ -156,6 +156,29 @@ TEST(SaveRecord, JsonRoundTripKeepsEveryValueAndTheInt64Extremes) {
   }
 }
 
+// The text is written member by member; it is the very text the JSON library prints for the record's
+// document pretty-printed, for awkward numbers and texts too.
+TEST(SaveRecord, TheTextIsTheLibrarysPrettyPrintedDocument) {
+  SceneRig rig;
+  const std::vector<SaveBlock>& blocks = rig.scene->dataManager->saveBlocks;
+  SaveData filled;
+  for (const SaveBlock& block : blocks) Fill(filled, block, SaveData{});
+  SaveData awkward = filled;
+  awkward.CatKindVisitLevel = {0.1f,  1.0f / 3.0f, std::numeric_limits<float>::max(), -0.0f,
+                               std::numeric_limits<float>::denorm_min(), 1e-7f, 123456792.0f, -2.5e12f, 100000.0f};
+  awkward.Money = std::numeric_limits<int64_t>::min();
+  awkward.CashMoney = std::numeric_limits<int32_t>::min();
+  awkward.DayMissionExitDate = "quote \" back\\slash \t tab \x01 \x7f 고양이 카페 ☕ 🐈 /";
+  awkward.lastCloudSaveDate = "";
+  SaveData empty;
+  for (const SaveData* record : {&empty, &filled, &awkward}) {
+    Json document = Json::object();
+    for (const SaveBlock& block : blocks)
+      for (const auto& [name, member] : block.members) document[name] = Member(*record, member, blocks);
+    EXPECT_EQ(SaveDataToJsonText(*record, blocks), document.dump(2));
+  }
+}
+
 TEST(SaveRecord, ReadingTakesOlderForeignAndReorderedTextsAndRefusesWrongTypes) {
   SceneRig rig;
   const std::vector<SaveBlock>& blocks = rig.scene->dataManager->saveBlocks;

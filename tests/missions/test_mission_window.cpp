@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,38 @@ TEST_F(MissionWindowTest, RowsCountedWhileTheWindowWasClosedShowOnTheFrameItOpen
   EXPECT_EQ(CumulativeOrder().front(), 3);
   EXPECT_EQ(CumulativeOrder()[1], 0);
   EXPECT_GT(missions.missionSet[3].localPosition().y, missions.missionSet[0].localPosition().y);
+}
+
+// Closed, the list follows every count wherever it is kept, and puts back the marks that another
+// window turned off even when nothing was counted meanwhile.
+TEST_F(MissionWindowTest, ClosedListFollowsEveryCountAndPutsItsMarksBack) {
+  missions.SetMoneyRamassageCnt(12);
+  game.RunFor(0.15);
+  ASSERT_TRUE(missions.missionRewardBtn[0].interactable());
+  missions.missionExclamationMark.SetActive(false);
+  missions.missionCheckMark[0].SetActive(false);
+  game.RunFor(0.15);
+  EXPECT_TRUE(missions.missionExclamationMark.activeSelf());
+  EXPECT_TRUE(missions.missionCheckMark[0].activeSelf());
+
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+    int row;
+    bool claimable;
+  };
+  const Change changes[] = {
+      {"a stored level past the count", [&] { missions.SetMoneyRamassageLevel(50); }, 0, false},
+      {"a cat kind's visits", [&] { missions.CatKindVisitCnt[1] = 5; }, 7, true},
+      {"a cat kind's level", [&] { missions.CatKindVisitLevel[1] = 40; }, 7, false},
+      {"the garden's waterings", [&] { missions.silverVineWaterCnt = 1000000; }, 42, true},
+  };
+  for (const Change& c : changes) {
+    c.apply();
+    game.RunFor(0.15);
+    EXPECT_EQ(missions.missionRewardBtn[static_cast<size_t>(c.row)].interactable(), c.claimable) << c.what;
+  }
+  EXPECT_TRUE(missions.missionAllAdCompleteBtn.interactable());  // the garden row is still claimable
 }
 
 TEST_F(MissionWindowTest, ClosedInterstitialClaimsEveryLiveRowOnce) {

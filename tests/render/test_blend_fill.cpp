@@ -1,6 +1,6 @@
-// A see-through box painted straight into the headless picture gives the very pixels SDL's software
-// renderer gives for the same box: over every kind of pixel, for boxes with fractions, partly off the
-// picture, inside a viewport with bars and inside a clip.
+// A box painted straight into the headless picture gives the very pixels SDL's software renderer gives
+// for the same box: see-through or opaque, over every kind of pixel, for boxes with fractions, partly
+// off the picture, inside a viewport with bars and inside a clip.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -40,6 +40,10 @@ TEST(BlendFill, PaintsWhatTheSoftwareRendererPaints) {
       {{-2, -2, 200, 200}, {11, 5, 70, 50}, false, {}, {30, 30, 30, 150}},        // a viewport with bars
       {{5.2f, 6.8f, 50.5f, 30.5f}, {11, 5, 70, 50}, true, {8, 9, 30, 20}, {200, 10, 90, 77}},  // a clip
       {{0, 0, kW, kH}, {0, 0, 0, 0}, true, {90, 55, 40, 40}, {1, 2, 3, 199}},     // a clip at the edge
+      // Opaque boxes, which the game fills with blending off.
+      {{3.7f, 2.2f, 40.6f, 17.9f}, {0, 0, 0, 0}, false, {}, {250, 160, 60, 255}},
+      {{-5.5f, -3.3f, 30.2f, 20.8f}, {11, 5, 70, 50}, true, {8, 9, 30, 20}, {0, 0, 0, 255}},
+      {{10.5f, 4, 0.4f, 0.6f}, {0, 0, 0, 0}, false, {}, {255, 255, 255, 255}},
   };
   uint32_t seed = 1;
   for (const Case& c : cases) {
@@ -50,7 +54,7 @@ TEST(BlendFill, PaintsWhatTheSoftwareRendererPaints) {
     const SDL_Rect viewport = c.viewport.w > 0 ? c.viewport : SDL_Rect{0, 0, kW, kH};
     SDL_RenderSetViewport(renderer, c.viewport.w > 0 ? &c.viewport : nullptr);
     SDL_RenderSetClipRect(renderer, c.clipped ? &c.clip : nullptr);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(renderer, c.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
     SDL_RenderFillRectF(renderer, &c.box);
     SDL_RenderPresent(renderer);

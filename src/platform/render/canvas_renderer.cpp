@@ -1,6 +1,5 @@
 #include "platform/render/canvas_renderer.h"
 
-#include <SDL_image.h>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -14,6 +13,8 @@
 
 #include "platform/adverts.h"
 #include "platform/assets.h"
+#include "platform/render/font_file.h"
+#include "platform/render/image_files.h"
 #include "platform/render/text_layout.h"
 
 namespace platform {
@@ -88,7 +89,6 @@ bool EnsureRenderLibraries() {
       std::fprintf(stderr, "render: text is off: %s\n", TTF_GetError());
       return false;
     }
-    IMG_Init(IMG_INIT_PNG);
     return true;
   }();
   return ready;
@@ -113,6 +113,15 @@ void BlendFillArgb(SDL_Surface* surface, const SDL_Rect& viewport, const SDL_Rec
   const uint16_t a = color.a, inva = static_cast<uint16_t>(255 - a);
   const uint8_t add[4] = {static_cast<uint8_t>(color.b * a / 255), static_cast<uint8_t>(color.g * a / 255),
                           static_cast<uint8_t>(color.r * a / 255), static_cast<uint8_t>(a)};
+  if (a == 255) {
+    // An opaque box is the colour itself, pixel after pixel (kept in the cache for what is drawn over it).
+    uint32_t pixel = 0;
+    std::memcpy(&pixel, add, 4);
+    for (int y = rect.y; y < rect.y + rect.h; ++y)
+      std::fill_n(reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch) + rect.x,
+                  rect.w, pixel);
+    return;
+  }
   auto blend = [&](uint8_t* byte, int channel) {
     const uint16_t v = static_cast<uint16_t>(*byte * inva);
     *byte = static_cast<uint8_t>(((v + 1 + (v >> 8)) >> 8) + add[channel]);
@@ -177,6 +186,10 @@ PixelRect CanvasRenderer::Draw(const World& world, int width, int height, const 
   PixelRect vp = ViewportPixels(extras.viewport.value_or(FitViewport(width, height)), width, height);
   const bool shown = vp.w > 0 && vp.h > 0;
   cover_ = 0;
+  occluders_.clear();
+  // What lies under a later opaque box is known to the pixel only for the software surface's arithmetic.
+  occluding_ = surface_ != nullptr;
+  drawingOrder_ = 0;
   if (shown) {
     sx_ = static_cast<float>(vp.w) / kCanvasWidth;
     sy_ = static_cast<float>(vp.h) / kCanvasHeight;
@@ -200,6 +213,7 @@ PixelRect CanvasRenderer::Draw(const World& world, int width, int height, const 
     for (uint32_t root : world.Roots()) DrawTree(world, root, {}, {1, 1, 1}, 0);
     SetClip(nullptr);
   }
+  occluding_ = false;  // the adverts come over everything
   DrawOverlays(extras, width, height);
   EvictUnusedText();
   EvictUnusedSprites();
@@ -225,7 +239,8 @@ CanvasRenderer::Placed CanvasRenderer::PlaceOf(const Node& n, Vec3 parentPositio
 
 uint32_t CanvasRenderer::FindCover(const World& world, float viewportW, float viewportH) {
   std::vector<std::pair<uint32_t, Placed>> found;
-  for (uint32_t root : world.Roots()) FindCovers(world, root, {}, {1, 1, 1}, 0, viewportW, viewportH, found);
+  uint32_t order = 0;
+  for (uint32_t root : world.Roots()) FindCovers(world, root, {}, {1, 1, 1}, 0, false, viewportW, viewportH, order, found);
   // The last one wins; a picture must also be opaque to the last pixel (known once it is painted).
   for (auto it = found.rbegin(); it != found.rend(); ++it) {
     const Image& image = *world.Handle(it->first).GetImage();
@@ -241,22 +256,46 @@ uint32_t CanvasRenderer::FindCover(const World& world, float viewportW, float vi
 }
 
 void CanvasRenderer::FindCovers(const World& world, uint32_t index, Vec3 parentPosition, Vec3 parentScale,
-                                float parentAngle, float viewportW, float viewportH,
+                                float parentAngle, bool clipped, float viewportW, float viewportH, uint32_t& order,
                                 std::vector<std::pair<uint32_t, Placed>>& found) {
   GameObject object = world.Handle(index);
   Node* n = object.node();
   if (!n || !n->active) return;
+  if (index >= order_.size()) order_.resize(index + 1, 0);
+  order_[index] = ++order;
   Vec3 position, scale;
   float angle = 0;
   Placed p = PlaceOf(*n, parentPosition, parentScale, parentAngle, &position, &scale, &angle);
-  // What a scroll view holds is clipped to it: nothing inside covers the screen.
-  if (ScrollRect* scroll = object.GetScrollRect(); scroll && scroll->enabled) return;
+  // What a scroll view holds is clipped to it: nothing inside covers the screen or hides what is under it.
+  if (ScrollRect* scroll = object.GetScrollRect(); scroll && scroll->enabled) clipped = true;
   const Image* image = object.GetImage();
-  if (image && image->enabled && Byte(image->color.a) == 255 && p.angle == 0 &&
-      (image->type == ImageType::Simple || image->fillAmount >= 1) && (image->sprite.empty() || !image->preserveAspect) &&
-      p.rect.x <= 0 && p.rect.y <= 0 && p.rect.x + p.rect.w >= viewportW && p.rect.y + p.rect.h >= viewportH)
-    found.emplace_back(index, p);
-  for (uint32_t child : n->children) FindCovers(world, child, position, scale, angle, viewportW, viewportH, found);
+  if (!clipped && image && image->enabled) {
+    if (Byte(image->color.a) == 255 && p.angle == 0 && (image->type == ImageType::Simple || image->fillAmount >= 1) &&
+        (image->sprite.empty() || !image->preserveAspect) && p.rect.x <= 0 && p.rect.y <= 0 &&
+        p.rect.x + p.rect.w >= viewportW && p.rect.y + p.rect.h >= viewportH)
+      found.emplace_back(index, p);
+    if (occluding_) FindOccluder(*image, p, order_[index]);
+  }
+  for (uint32_t child : n->children)
+    FindCovers(world, child, position, scale, angle, clipped, viewportW, viewportH, order, found);
+}
+
+void CanvasRenderer::FindOccluder(const Image& image, const Placed& p, uint32_t order) {
+  // Drawn by DrawImage with no blending over every pixel of its box, or not at all.
+  if (Byte(image.color.a) != 255 || image.color.a <= 0 || p.angle != 0 || p.flipX || p.flipY) return;
+  const float fill = image.type == ImageType::Filled ? std::clamp(image.fillAmount, 0.0f, 1.0f) : 1.0f;
+  if (fill <= 0) return;
+  if (image.sprite.empty()) {
+    SDL_FRect dst = p.rect;
+    dst.w *= fill;
+    if (dst.w > 0 && dst.h > 0) occluders_.push_back({order, FillPixels(dst)});
+    return;
+  }
+  int tw = 0, th = 0;
+  if (!PaintedExactOpaque(image.sprite, p.rect.w, p.rect.h, &tw, &th)) return;
+  SDL_Rect src{0, 0, tw, th};
+  const SDL_FRect box = PictureBox(image, p, fill, &src);
+  occluders_.push_back({order, CopyPixels(box)});
 }
 
 void CanvasRenderer::DrawTree(const World& world, uint32_t index, Vec3 parentPosition, Vec3 parentScale,
@@ -283,6 +322,7 @@ void CanvasRenderer::DrawTree(const World& world, uint32_t index, Vec3 parentPos
     for (uint32_t child : n->children) DrawTree(world, child, position, scale, angle);
     return;
   }
+  drawingOrder_ = index < order_.size() ? order_[index] : 0;
 
   Image* image = object.GetImage();
   if (image && image->enabled) DrawImage(*image, p);
@@ -344,26 +384,40 @@ void CanvasRenderer::DrawImage(const Image& image, const Placed& p) {
     DrawPlaceholder(image, p, dst);
     return;
   }
-  SDL_FRect box = p.rect;
-  if (image.preserveAspect && tw > 0 && th > 0 && box.w > 0 && box.h > 0) {
-    float k = std::min(box.w / tw, box.h / th);
-    float w = tw * k, h = th * k;
-    box = {box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
-  }
   SDL_Rect src{0, 0, tw, th};
-  if (filled) {
-    src.w = std::max(1, static_cast<int>(std::lround(tw * fill)));
-    box.w *= fill;
+  const SDL_FRect box = PictureBox(image, p, fill, &src);
+  const bool copied = opaque && Byte(image.color.a) == 255;
+  std::vector<SDL_Rect> pieces;
+  if (occluding_ && p.angle == 0 && !p.flipX && !p.flipY) {
+    const SDL_Rect pixels = CopyPixels(box);
+    pieces = VisiblePieces(pixels);
+    if (pieces.empty()) return;  // wholly under what comes later
+    // Only a copy pixel for pixel may be cut in pieces: each piece then copies the same pixels.
+    if (!copied || pixels.w != src.w || pixels.h != src.h || (pieces.size() == 1 && SameRect(pieces[0], pixels)))
+      pieces.clear();
+    else
+      for (SDL_Rect& piece : pieces) piece = {piece.x - pixels.x, piece.y - pixels.y, piece.w, piece.h};
   }
   SDL_SetTextureColorMod(texture, Byte(image.color.r), Byte(image.color.g), Byte(image.color.b));
   SDL_SetTextureAlphaMod(texture, Byte(image.color.a));
   // A whole room with no see-through pixel is copied, not blended (much faster on the software renderer).
-  SDL_SetTextureBlendMode(texture, opaque && Byte(image.color.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(texture, copied ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   int flip = (p.flipX ? SDL_FLIP_HORIZONTAL : 0) | (p.flipY ? SDL_FLIP_VERTICAL : 0);
   // The software renderer's turning path copies the picture into a fresh surface on every call, even
   // unturned: most pictures are drawn straight.
   if (p.angle == 0 && flip == SDL_FLIP_NONE) {
-    SDL_RenderCopyF(renderer_, texture, &src, &box);
+    if (pieces.empty()) {
+      SDL_RenderCopyF(renderer_, texture, &src, &box);
+      return;
+    }
+    // The parts of a straight copy that stay in sight (each piece is an offset into the picture).
+    const SDL_Rect pixels = CopyPixels(box);
+    for (const SDL_Rect& piece : pieces) {
+      const SDL_Rect part{src.x + piece.x, src.y + piece.y, piece.w, piece.h};
+      const SDL_FRect at{static_cast<float>(pixels.x + piece.x), static_cast<float>(pixels.y + piece.y),
+                         static_cast<float>(piece.w), static_cast<float>(piece.h)};
+      SDL_RenderCopyF(renderer_, texture, &part, &at);
+    }
     return;
   }
   SDL_FPoint centre{p.rect.x + p.rect.w / 2 - box.x, p.rect.y + p.rect.h / 2 - box.y};
@@ -434,6 +488,7 @@ void CanvasRenderer::DrawText(const std::string& text, Color color, int pixelSiz
   float y = row == 0 ? rect.y : row == 1 ? rect.y + (rect.h - h) / 2 : rect.y + rect.h - h;
   bool unscaled = scaleX == 1 && scaleY == 1;
   SDL_FRect dst{unscaled ? std::round(x) : x, unscaled ? std::round(y) : y, w, h};
+  if (occluding_ && angle == 0 && VisiblePieces(CopyPixels(dst)).empty()) return;  // wholly under what comes later
   SDL_SetTextureAlphaMod(t->texture, Byte(color.a));
   if (angle == 0) {
     SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
@@ -474,8 +529,24 @@ void CanvasRenderer::DrawOverlays(const FrameExtras& extras, int width, int heig
 
 void CanvasRenderer::FillRect(const SDL_FRect& r, Color c) {
   if (c.a <= 0 || r.w <= 0 || r.h <= 0) return;
-  if (surface_ && Byte(c.a) != 255) {
-    // A see-through box (a window's dim over the whole screen) painted straight into the picture.
+  if (occluding_) {
+    // A box is painted pixel by pixel: only the parts of it that stay in sight are painted.
+    const SDL_Rect pixels = FillPixels(r);
+    const std::vector<SDL_Rect> pieces = VisiblePieces(pixels);
+    if (pieces.size() != 1 || !SameRect(pieces[0], pixels)) {
+      occluding_ = false;
+      for (const SDL_Rect& piece : pieces)
+        FillRect({static_cast<float>(piece.x), static_cast<float>(piece.y), static_cast<float>(piece.w),
+                  static_cast<float>(piece.h)},
+                 c);
+      occluding_ = true;
+      return;
+    }
+  }
+  if (surface_) {
+    // Painted straight into the picture: a see-through box (a window's dim over the whole screen) is
+    // blended several times faster than SDL does it, and an opaque one stays in the cache for what is
+    // drawn over it next (SDL's fill writes past the cache).
     SDL_RenderFlush(renderer_);
     BlendFillArgb(surface_, viewportNow_, clipping_ ? &clipNow_ : nullptr, r, {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)});
     return;
@@ -500,7 +571,7 @@ SDL_Texture* CanvasRenderer::SpriteTexture(const std::string& sprite, float widt
     Sprite entry;
     std::string file = SpriteFile(sprite);
     if (!file.empty()) {
-      if (SDL_Surface* surface = IMG_Load(file.c_str())) {
+      if (SDL_Surface* surface = LoadPictureFile(file)) {
         entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         entry.w = surface->w;
         entry.h = surface->h;
@@ -570,6 +641,78 @@ bool CanvasRenderer::PaintedOpaque(const std::string& sprite, float width, float
   return it != painted_.end() && it->second.texture && it->second.opaque;
 }
 
+bool CanvasRenderer::PaintedExactOpaque(const std::string& sprite, float width, float height, int* w, int* h) const {
+  // With its exact size painted, PaintedTexture hands that picture back whatever was asked before.
+  auto s = sprites_.find(sprite);
+  if (s == sprites_.end() || s->second.texture || !s->second.drawing || width < 0.5f || height < 0.5f) return false;
+  const int exactW = std::min(static_cast<int>(std::lround(width)), 2048), exactH = std::min(static_cast<int>(std::lround(height)), 2048);
+  auto it = painted_.find(PaintedKey{sprite, std::max(1, exactW), std::max(1, exactH)});
+  if (it == painted_.end() || !it->second.texture || !it->second.opaque) return false;
+  *w = std::max(1, exactW);
+  *h = std::max(1, exactH);
+  return true;
+}
+
+SDL_FRect CanvasRenderer::PictureBox(const Image& image, const Placed& p, float fill, SDL_Rect* src) {
+  SDL_FRect box = p.rect;
+  const int tw = src->w, th = src->h;
+  if (image.preserveAspect && tw > 0 && th > 0 && box.w > 0 && box.h > 0) {
+    float k = std::min(box.w / tw, box.h / th);
+    float w = tw * k, h = th * k;
+    box = {box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
+  }
+  if (image.type == ImageType::Filled) {
+    src->w = std::max(1, static_cast<int>(std::lround(tw * fill)));
+    box.w *= fill;
+  }
+  return box;
+}
+
+SDL_Rect CanvasRenderer::FillPixels(const SDL_FRect& r) {
+  // The software renderer cuts a box's corner to whole pixels and keeps at least one pixel each way.
+  return {static_cast<int>(r.x), static_cast<int>(r.y), std::max(static_cast<int>(r.w), 1),
+          std::max(static_cast<int>(r.h), 1)};
+}
+
+SDL_Rect CanvasRenderer::CopyPixels(const SDL_FRect& r) {
+  // A copy goes to its rectangle cut to whole pixels.
+  return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+}
+
+bool CanvasRenderer::SameRect(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+std::vector<SDL_Rect> CanvasRenderer::VisiblePieces(const SDL_Rect& pixels) const {
+  std::vector<SDL_Rect> pieces;
+  if (pixels.w <= 0 || pixels.h <= 0) return pieces;
+  pieces.push_back(pixels);
+  // Occluders are in draw order: those after the object being drawn paint over it.
+  auto later = std::upper_bound(occluders_.begin(), occluders_.end(), drawingOrder_,
+                                [](uint32_t order, const Occluder& o) { return order < o.order; });
+  std::vector<SDL_Rect> left;
+  for (; later != occluders_.end() && !pieces.empty(); ++later) {
+    const SDL_Rect& o = later->pixels;
+    left.clear();
+    for (const SDL_Rect& piece : pieces) {
+      SDL_Rect common;
+      if (!SDL_IntersectRect(&piece, &o, &common)) {
+        left.push_back(piece);
+        continue;
+      }
+      // What is left of the piece around the occluder: the bands above and below, then left and right.
+      if (common.y > piece.y) left.push_back({piece.x, piece.y, piece.w, common.y - piece.y});
+      if (common.y + common.h < piece.y + piece.h)
+        left.push_back({piece.x, common.y + common.h, piece.w, piece.y + piece.h - common.y - common.h});
+      if (common.x > piece.x) left.push_back({piece.x, common.y, common.x - piece.x, common.h});
+      if (common.x + common.w < piece.x + piece.w)
+        left.push_back({common.x + common.w, common.y, piece.x + piece.w - common.x - common.w, common.h});
+    }
+    pieces.swap(left);
+  }
+  return pieces;
+}
+
 void CanvasRenderer::EvictUnusedSprites() {
   for (auto it = asked_.begin(); it != asked_.end();) it = it->second + 1 < frame_ ? asked_.erase(it) : std::next(it);
   if (painted_.size() <= kPaintedCacheSoftLimit) return;
@@ -593,7 +736,7 @@ TTF_Font* CanvasRenderer::Font(int pixelSize) {
     fonts_.clear();
   }
   TTF_Font* font = nullptr;
-  if (!fontPath_.empty() && EnsureRenderLibraries()) font = TTF_OpenFontIndex(fontPath_.c_str(), pixelSize, 0);
+  if (!fontPath_.empty() && EnsureRenderLibraries()) font = OpenFontFile(fontPath_, pixelSize, 0);
   if (!font && !warnedNoFont_) {
     warnedNoFont_ = true;
     std::fprintf(stderr, "render: no font for labels (install fonts-wqy-microhei or set CATCAFE_FONT)\n");

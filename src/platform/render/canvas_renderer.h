@@ -15,12 +15,13 @@
 
 namespace platform {
 
-// Opens SDL_ttf and SDL_image once per process.
+// Opens SDL_ttf once per process (SDL_image is opened by the first picture file, see image_files.h).
 bool EnsureRenderLibraries();
 
-// A see-through box painted straight into a 32-bit ARGB surface, pixel for pixel what SDL's software
-// renderer paints for SDL_RenderFillRectF in blend mode (same rounding of the box, same viewport and
-// clip, same arithmetic), several times faster. `clip` is in viewport coordinates, null for none.
+// A box painted straight into a 32-bit ARGB surface, pixel for pixel what SDL's software renderer paints
+// for SDL_RenderFillRectF (same rounding of the box, same viewport and clip, same arithmetic): blended
+// when see-through, a plain fill (as SDL's with blending off) when opaque. `clip` is in viewport
+// coordinates, null for none.
 void BlendFillArgb(SDL_Surface* surface, const SDL_Rect& viewport, const SDL_Rect* clip, const SDL_FRect& box,
                    SDL_Color color);
 
@@ -54,8 +55,21 @@ class CanvasRenderer {
   // The last object in draw order whose image paints every pixel of the viewport with no see-through
   // pixel (a room's backdrop): nothing drawn before it can show. 0 when there is none.
   uint32_t FindCover(const World& world, float viewportW, float viewportH);
+  // Also numbers every object shown in draw order, and gathers the occluders.
   void FindCovers(const World& world, uint32_t index, Vec3 parentPosition, Vec3 parentScale, float parentAngle,
-                  float viewportW, float viewportH, std::vector<std::pair<uint32_t, Placed>>& found);
+                  bool clipped, float viewportW, float viewportH, uint32_t& order,
+                  std::vector<std::pair<uint32_t, Placed>>& found);
+  // An unclipped image that will paint every pixel of its box with no see-through pixel is an occluder.
+  void FindOccluder(const Image& image, const Placed& p, uint32_t order);
+  // The parts of those pixels no later occluder paints over; none when it hides them all.
+  std::vector<SDL_Rect> VisiblePieces(const SDL_Rect& pixels) const;
+  // The pixels the software renderer paints for a box and for a copy into that rectangle.
+  static SDL_Rect FillPixels(const SDL_FRect& r);
+  static SDL_Rect CopyPixels(const SDL_FRect& r);
+  static bool SameRect(const SDL_Rect& a, const SDL_Rect& b);
+  // Where a picture (src: its pixels) goes in the image's rectangle: fitted when the image keeps the
+  // picture's shape, cut short (src too) when it fills part way.
+  static SDL_FRect PictureBox(const Image& image, const Placed& p, float fill, SDL_Rect* src);
   Placed PlaceOf(const Node& n, Vec3 parentPosition, Vec3 parentScale, float parentAngle, Vec3* position,
                  Vec3* scale, float* angle) const;
   void DrawImage(const Image& image, const Placed& p);
@@ -79,6 +93,9 @@ class CanvasRenderer {
   // Whether the picture PaintedTexture would hand back for this size is painted already, with no
   // see-through pixel (a file's picture counts as see-through).
   bool PaintedOpaque(const std::string& sprite, float width, float height) const;
+  // Whether the picture of exactly that size is painted with no see-through pixel (then it is the one
+  // drawn), and its size.
+  bool PaintedExactOpaque(const std::string& sprite, float width, float height, int* w, int* h) const;
   void EvictUnusedSprites();
   TTF_Font* Font(int pixelSize);
   const TextTexture* TextFor(const std::string& text, Color color, int pixelSize, int wrapWidth, TextAnchor alignment,
@@ -120,6 +137,16 @@ class CanvasRenderer {
   uint32_t cover_ = 0;
   std::vector<bool> aboveCover_;
   bool beforeCover_ = false;
+  // This frame's occluders (on the software surface only): boxes and pictures drawn later in the frame
+  // over every pixel of their rectangle, with no blending. What lies under them is not drawn.
+  struct Occluder {
+    uint32_t order;  // the object's place in draw order
+    SDL_Rect pixels;
+  };
+  std::vector<Occluder> occluders_;
+  std::vector<uint32_t> order_;  // each shown object's place in draw order, by index
+  uint32_t drawingOrder_ = 0;    // the place of the object being drawn (0: before every object)
+  bool occluding_ = false;
 };
 
 }  // namespace platform

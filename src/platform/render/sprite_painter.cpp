@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/render/font_file.h"
+
 namespace platform {
 
 namespace {
@@ -134,7 +136,7 @@ const SpritePainter::GlyphBitmap* SpritePainter::Glyph(const std::string& utf8) 
   if (!fontTried_) {
     fontTried_ = true;
     std::string path = FindEmojiFont();
-    if (!path.empty()) font_ = TTF_OpenFont(path.c_str(), kEmojiBitmapSize);
+    if (!path.empty()) font_ = OpenFontFile(path, kEmojiBitmapSize);
     if (!font_) std::fprintf(stderr, "render: no colour emoji font, sprites show shapes only (install fonts-noto-color-emoji)\n");
   }
   GlyphBitmap picture;
