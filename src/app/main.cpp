@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -262,7 +263,7 @@ int main(int argc, char** argv) {
 
   InstallStopSignals();
   // The scene's tables are read on other threads while this one opens the store and the services.
-  game::StartReadAhead readAhead;
+  std::optional<game::StartReadAhead> readAhead(std::in_place);
   platform::MainQueue& queue = platform::DefaultMainQueue();
   // A window's display module (its libraries are a good share of a start) loads, and makes the
   // speakers' sounds, while the store opens and the other services are made. Nothing in either sets
@@ -291,6 +292,10 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<platform::DisplayWindow> window;
   if (display) {
+    // The readings are done before the window opens: opening it sets the process's locale for a
+    // moment (the keyboard's input method), and no table's numbers may be read under another decimal
+    // point. They have ended by now on any start measured; this only makes it certain.
+    readAhead.reset();
     window = display->MakeWindow();
     if (!window->Open()) {
       std::fprintf(stderr, "catcafe: cannot open a window (is a display available? try --headless)\n");

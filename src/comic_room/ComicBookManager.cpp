@@ -119,6 +119,10 @@ void ComicBookManager::ComicBookInit() {
     bookRentalingIndex[s] = 0;
     bookRentalBookSelfBool[s] = false;
   }
+  // Called every refresh over 500 times: looked over first in one pass, mended only when one is no number.
+  bool allFinite = true;
+  for (const float left : bookRentalTime) allFinite &= std::isfinite(left);
+  if (allFinite) return;
   for (float& left : bookRentalTime) {
     if (!std::isfinite(left)) left = 0;
   }

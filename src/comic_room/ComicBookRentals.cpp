@@ -35,7 +35,13 @@ void SetSlider(GameObject bar, float max, float value) {
 }
 
 void SetPicked(GameObject label, const comic_tables::Texts& texts, const std::string& language, const std::string& tail = {}) {
-  if (const std::string* text = platform::Pick(texts, language)) label.SetText(*text + tail);
+  const std::string* text = platform::Pick(texts, language);
+  if (!text) return;
+  if (tail.empty()) {
+    label.SetText(*text);
+  } else {
+    label.SetText(*text + tail);
+  }
 }
 
 // Cat-story sub-goals that a collected return of a book counts, as (cat quest index, sub-goal).
@@ -48,6 +54,8 @@ constexpr StoryCount kReturnCounts[] = {
     {4039, 25, 2}, {4041, 59, 3}, {4042, 28, 1},
 };
 constexpr int kEveryReturnQuest = 81;  // counts every returned book, sub-goal 2
+
+const std::string kUnknownLabel = "???";  // a free shelf's title and price, written every refresh
 
 }  // namespace
 
@@ -221,12 +229,12 @@ void ComicBookManager::RefreshReturnBox() {
       comicBookMoveExImg.SetActive(true);
     } else {
       At(ComicBookRentalReady, s).SetActive(true);
-      At(ComicBookRentalTitle, s).SetText("???");
+      At(ComicBookRentalTitle, s).SetText(kUnknownLabel);
       if (!sandItemUseBool) At(ComicBookReturnBtn, s).SetInteractable(true);
       SetSlider(At(ComicBookReturnSlider, s), 0, 0);
       SetPicked(At(ReturnSliderTxt, s), t.zeroTime, language);
       SetPicked(At(ComicBookReturnTxt, s), t.freeSlot, language);
-      At(moneytxt, s).SetText("???");
+      At(moneytxt, s).SetText(kUnknownLabel);
       if (ShelfBought(static_cast<int>(s))) {
         At(watingImg, s).SetActive(true);
         if (comicBookQuestClear) comicBookMoveExImg.SetActive(true);

@@ -717,7 +717,10 @@ void MissionManager::NewCatMissionPass() {
   newCatRowMoved_ = false;
   for (std::size_t i = 0; i < catVisitMissionList.size(); ++i) {
     const GuestCatMissionVO& m = catVisitMissionList[i];
-    const bool owned = NewCatOwned(m);
+    // Which liked items are owned, looked up once for the branch and the labels: owned is every bit set.
+    NewCatLabels now = NewCatLabelsOf(m, 0, language);
+    const std::size_t likes = m.catLikeBook.size() + m.catLikeCook.size();
+    const bool owned = likes < 64 ? now.owned == (std::uint64_t{1} << likes) - 1 : NewCatOwned(m);
     const bool claimed = i < newCatMissionRewardBool.size() && newCatMissionRewardBool[i];
     const bool visited =
         m.firstVisitIndex >= 0 &&
@@ -732,7 +735,7 @@ void MissionManager::NewCatMissionPass() {
     // The labels are written again only when what they are written from has changed.
     bool write = false;
     if (branch != 0) {
-      const NewCatLabels now = NewCatLabelsOf(m, branch, language);
+      now.branch = branch;
       write = !(newCatLabels_[i] == now);
       if (write) newCatLabels_[i] = now;
     }

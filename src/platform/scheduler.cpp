@@ -325,7 +325,10 @@ void Scheduler::SetWait(RoutineState* state, WaitRequest&& request) {
   // A step starts with neither; most waits carry neither.
   if (request.condition) state->condition = std::move(request.condition);
   if (request.other) state->other = std::move(request.other);
-  Queue(state);
+  if (state->wait == WaitKind::NextFrame)
+    pending_.push_back({state->waitSeq, state});  // most waits of a frame: kept short
+  else
+    Queue(state);
 }
 
 void Scheduler::Queue(RoutineState* state) {
@@ -334,7 +337,7 @@ void Scheduler::Queue(RoutineState* state) {
     case WaitKind::Seconds:
       if (std::isnan(state->wakeTime)) break;  // a time that never comes
       sleepers_.push_back({state->wakeTime, state->waitSeq, state});
-      std::push_heap(sleepers_.begin(), sleepers_.end(), WakesLater);
+      std::push_heap(sleepers_.begin(), sleepers_.end(), WakesLater{});
       break;
     case WaitKind::NextFrame: pending_.push_back(entry); break;
     case WaitKind::Condition:
@@ -349,14 +352,9 @@ void Scheduler::Queue(RoutineState* state) {
   }
 }
 
-// Heap order of the sleepers: the earliest wake time on top.
-bool Scheduler::WakesLater(const Sleeper& a, const Sleeper& b) {
-  return a.wakeTime > b.wakeTime || (a.wakeTime == b.wakeTime && a.seq > b.seq);
-}
+inline bool Scheduler::TimeHasCome(double wakeTime) const { return clock_.time + kDueEpsilon >= wakeTime; }
 
-bool Scheduler::TimeHasCome(double wakeTime) const { return clock_.time + kDueEpsilon >= wakeTime; }
-
-bool Scheduler::Ready(const RoutineState& s) const {
+inline bool Scheduler::Ready(const RoutineState& s) const {
   if (s.ended || s.suspended || !s.started || s.running > 0 || !s.handle) return false;
   if (clock_.frameCount <= s.waitFrame) return false;  // every wait lasts at least one frame
   switch (s.wait) {
@@ -402,7 +400,7 @@ void Scheduler::WakeSleepers() {
     const Sleeper top = sleepers_.front();
     const bool current = Current(*top.state, top.seq);
     if (current && !TimeHasCome(top.wakeTime)) break;
-    std::pop_heap(sleepers_.begin(), sleepers_.end(), WakesLater);
+    std::pop_heap(sleepers_.begin(), sleepers_.end(), WakesLater{});
     sleepers_.pop_back();
     if (current) pending_.push_back({top.seq, top.state});
   }
@@ -415,13 +413,19 @@ void Scheduler::RunRoutines() {
   BorrowedList<Due> borrowed(dueSpare_, dueLoops_);
   std::vector<Due>& due = borrowed.list;
   WakeSleepers();
-  auto take = [&](const Waiting& w) {
+  // A pending wait set before this frame is taken; whether it runs is asked in the walk below (nothing
+  // a step does can make one due that was not due at the frame's start, and asking has no side effects).
+  TakeDue(pending_, [&](const Waiting& w) {
+    if (w.state->waitFrame >= clock_.frameCount) return false;
+    due.push_back({w.seq, w.state, nullptr});
+    return true;
+  });
+  // The conditions are asked here, once each in start order, and again just before their step.
+  TakeDue(polled_, [&](const Waiting& w) {
     if (!Ready(*w.state)) return false;
     due.push_back({w.seq, w.state, nullptr});
     return true;
-  };
-  TakeDue(pending_, take);
-  TakeDue(polled_, take);
+  });
   for (auto& inv : invokes_)
     if (!inv->cancelled && clock_.frameCount > inv->setFrame && TimeHasCome(inv->nextTime))
       due.push_back({inv->seq, nullptr, inv.get()});
@@ -478,7 +482,7 @@ void Scheduler::Reap() {
     // The wait lists let go of ended routines first: their states are about to be freed.
     auto ended = [](const auto& entry) { return entry.state->ended; };
     std::erase_if(sleepers_, ended);
-    std::make_heap(sleepers_.begin(), sleepers_.end(), WakesLater);
+    std::make_heap(sleepers_.begin(), sleepers_.end(), WakesLater{});
     std::erase_if(pending_, ended);
     std::erase_if(polled_, ended);
     std::erase_if(endOfFrame_, ended);

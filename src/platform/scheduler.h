@@ -266,7 +266,12 @@ class Scheduler {
   void Reap();
   bool Ready(const RoutineState& s) const;
   bool TimeHasCome(double wakeTime) const;
-  static bool WakesLater(const Sleeper& a, const Sleeper& b);
+  // Heap order of the sleepers: the earliest wake time on top.
+  struct WakesLater {
+    bool operator()(const Sleeper& a, const Sleeper& b) const {
+      return a.wakeTime > b.wakeTime || (a.wakeTime == b.wakeTime && a.seq > b.seq);
+    }
+  };
 
   GameClock clock_;
   bool resumePending_ = false;

@@ -1,6 +1,5 @@
 #include "platform/render/canvas_renderer.h"
 
-#include <SDL_image.h>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -15,6 +14,7 @@
 #include "platform/adverts.h"
 #include "platform/assets.h"
 #include "platform/render/font_file.h"
+#include "platform/render/image_files.h"
 #include "platform/render/text_layout.h"
 
 namespace platform {
@@ -89,7 +89,6 @@ bool EnsureRenderLibraries() {
       std::fprintf(stderr, "render: text is off: %s\n", TTF_GetError());
       return false;
     }
-    IMG_Init(IMG_INIT_PNG);
     return true;
   }();
   return ready;
@@ -609,7 +608,7 @@ SDL_Texture* CanvasRenderer::SpriteTexture(const std::string& sprite, float widt
     Sprite entry;
     std::string file = SpriteFile(sprite);
     if (!file.empty()) {
-      if (SDL_Surface* surface = IMG_Load(file.c_str())) {
+      if (SDL_Surface* surface = LoadPictureFile(file)) {
         entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         entry.w = surface->w;
         entry.h = surface->h;

@@ -15,7 +15,7 @@
 
 namespace platform {
 
-// Opens SDL_ttf and SDL_image once per process.
+// Opens SDL_ttf once per process (SDL_image is opened by the first picture file, see image_files.h).
 bool EnsureRenderLibraries();
 
 // A box painted straight into a 32-bit ARGB surface, pixel for pixel what SDL's software renderer paints

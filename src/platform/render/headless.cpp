@@ -1,10 +1,9 @@
 // Off-screen drawing into a software surface, and PNG output. No display is needed.
-#include <SDL_image.h>
-
 #include <cstdio>
 #include <filesystem>
 
 #include "platform/render/canvas_renderer.h"
+#include "platform/render/image_files.h"
 #include "platform/render/render.h"
 
 namespace platform {
@@ -17,7 +16,7 @@ bool SaveRgbPng(SDL_Surface* surface, const std::string& path) {
   SDL_Surface* rgb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB24, 0);
   if (!rgb) return false;
   std::string temporary = path + ".tmp";
-  bool ok = IMG_SavePNG(rgb, temporary.c_str()) == 0;
+  bool ok = SavePngFile(rgb, temporary);
   SDL_FreeSurface(rgb);
   std::error_code ec;
   if (ok) std::filesystem::rename(temporary, path, ec);
