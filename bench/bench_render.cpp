@@ -4,7 +4,12 @@
 // place's floor colour or its room picture.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
+
+#include "platform/render/canvas_renderer.h"
+#include "platform/render/sprite_painter.h"
+#include "platform/sprite_table.h"
 
 #include "platform/render/render.h"
 
@@ -59,6 +64,25 @@ BENCHMARK(BM_DrawBusyScreen)
     ->ArgNames({"width", "icons", "room"})
     ->ArgsProduct({{540, 1080}, {kPlainBoxes, kTablePictures, kLabelledBoxes}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
+
+// The window's first sprite: the intro's first page painted from the sprite table at the size the
+// window's first frame shows it (450 x 800 window), by a new painter (the emoji font opened and the
+// glyphs decoded) or by one that holds them.
+void BM_PaintIntroPage(benchmark::State& state) {
+  const platform::SpriteDrawing* drawing = platform::SpriteTable::ShippedDrawing("Intro/Page0");
+  if (!drawing) {
+    state.SkipWithError("the sprite table has no Intro/Page0");
+    return;
+  }
+  platform::EnsureRenderLibraries();
+  const bool fresh = state.range(0) != 0;
+  auto held = std::make_unique<platform::SpritePainter>();
+  for (auto _ : state) {
+    if (fresh) held = std::make_unique<platform::SpritePainter>();
+    SDL_FreeSurface(held->Paint(*drawing, 360, 431));
+  }
+}
+BENCHMARK(BM_PaintIntroPage)->ArgName("newPainter")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

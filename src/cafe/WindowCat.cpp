@@ -35,7 +35,7 @@ platform::Routine BookCafeManager::HanOkWindowCatCheckCorutine() {
     const bool windowShown = windows[3].activeSelf();
     if (catchCatTime <= catchCatInterval && windowShown) {
       catchCatTime += clock.DeltaTime();
-    } else if (!catchCatAlarmBool && !firstCatVisitBool && !GreetingHeldOff() && !catchCatAnimationBool && windowShown) {
+    } else if (windowShown && !catchCatAlarmBool && !firstCatVisitBool && !catchCatAnimationBool && !GreetingHeldOff()) {
       // Only one alarm at a time; it waits while a greeting, a tutorial or a scene is on.
       catchCatAlarmBool = true;
       StartCoroutine("AlarmAlertCorutine");

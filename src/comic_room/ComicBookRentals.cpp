@@ -34,8 +34,9 @@ void SetSlider(GameObject bar, float max, float value) {
   }
 }
 
-void SetPicked(GameObject label, const comic_tables::Texts& texts, const std::string& language, const std::string& tail = {}) {
-  if (const std::string* text = platform::Pick(texts, language)) label.SetText(*text + tail);
+// The text of the language numbered `language` (unknown, below 0: the label is left as it is).
+void SetPicked(GameObject label, const comic_tables::Texts& texts, int language) {
+  if (language >= 0) label.SetText(texts[static_cast<std::size_t>(language)]);
 }
 
 // Cat-story sub-goals that a collected return of a book counts, as (cat quest index, sub-goal).
@@ -48,6 +49,8 @@ constexpr StoryCount kReturnCounts[] = {
     {4039, 25, 2}, {4041, 59, 3}, {4042, 28, 1},
 };
 constexpr int kEveryReturnQuest = 81;  // counts every returned book, sub-goal 2
+
+const std::string kUnknownLabel = "???";  // a free shelf's title and price, written every refresh
 
 }  // namespace
 
@@ -178,6 +181,7 @@ platform::Routine ComicBookManager::RentalTimeUIInit() {
 void ComicBookManager::RefreshReturnBox() {
   ComicBookInit();
   const std::string& language = Language();
+  const int index = platform::LanguageIndex(language);
   const comic_tables::RentalTexts& t = comic_tables::Rental();
   for (std::size_t s = 0; s < kShelfCount; ++s) {
     const std::size_t b = static_cast<std::size_t>(bookRentalingIndex[s]);
@@ -192,7 +196,7 @@ void ComicBookManager::RefreshReturnBox() {
       showBook();
       At(ComicBookRentalReady, s).SetActive(false);
       At(ComicBookReturnBtn, s).SetInteractable(false);
-      SetPicked(At(ComicBookReturnTxt, s), t.lent, language);
+      SetPicked(At(ComicBookReturnTxt, s), t.lent, index);
       At(ReturnSliderTxt, s).SetText(comic_tables::TimeText(bookRentalTime[b], language));
       SetSlider(At(ComicBookReturnSlider, s), row ? row->bookRentalTime : 0,
                 platform::RoundHalfEven(bookRentalTime[b]));
@@ -214,19 +218,19 @@ void ComicBookManager::RefreshReturnBox() {
       At(ComicBookReturnRewardBtn, s).SetActive(true);
       At(sandUseBtn, s).SetActive(false);
       SetSlider(At(ComicBookReturnSlider, s), 0, 0);
-      SetPicked(At(ReturnSliderTxt, s), t.zeroTime, language);
+      SetPicked(At(ReturnSliderTxt, s), t.zeroTime, index);
       returnBookCheckImg.SetActive(true);
       At(rentingImg, s).SetActive(true);
       At(watingImg, s).SetActive(false);
       comicBookMoveExImg.SetActive(true);
     } else {
       At(ComicBookRentalReady, s).SetActive(true);
-      At(ComicBookRentalTitle, s).SetText("???");
+      At(ComicBookRentalTitle, s).SetText(kUnknownLabel);
       if (!sandItemUseBool) At(ComicBookReturnBtn, s).SetInteractable(true);
       SetSlider(At(ComicBookReturnSlider, s), 0, 0);
-      SetPicked(At(ReturnSliderTxt, s), t.zeroTime, language);
-      SetPicked(At(ComicBookReturnTxt, s), t.freeSlot, language);
-      At(moneytxt, s).SetText("???");
+      SetPicked(At(ReturnSliderTxt, s), t.zeroTime, index);
+      SetPicked(At(ComicBookReturnTxt, s), t.freeSlot, index);
+      At(moneytxt, s).SetText(kUnknownLabel);
       if (ShelfBought(static_cast<int>(s))) {
         At(watingImg, s).SetActive(true);
         if (comicBookQuestClear) comicBookMoveExImg.SetActive(true);

@@ -249,12 +249,17 @@ platform::Routine GameManager::MoneyTxtCorutine() {
 }
 
 void GameManager::WriteMoneyTexts() {
-  moneyTxt.SetText(platform::FormatN0(Money()));
-  popularityTxt.SetText(platform::FormatN0(Popularity()));
-  cashMoneyTxt.SetText(platform::FormatN0(CashMoney()));
-  flatBirdCashMoneyTxt.SetText(platform::FormatN0(CashMoney()));
-  if (const std::string* prefix = services().localization->Pick(kTipLabelPrefix))
-    autoMoneyTxt.SetText(*prefix + platform::FormatN0(autoMoney()));
+  // The counters are written only by this refresh: they are written again when what they show changed.
+  const MoneyLabels now{true, Money(), Popularity(), CashMoney(), autoMoney(), services().localization->CurrentIndex()};
+  if (!(moneyLabels_ == now)) {
+    moneyLabels_ = now;
+    moneyTxt.SetText(platform::FormatN0(now.money));
+    popularityTxt.SetText(platform::FormatN0(now.popularity));
+    cashMoneyTxt.SetText(platform::FormatN0(now.cash));
+    flatBirdCashMoneyTxt.SetText(platform::FormatN0(now.cash));
+    if (const std::string* prefix = services().localization->Pick(kTipLabelPrefix))
+      autoMoneyTxt.SetText(*prefix + platform::FormatN0(now.tips));
+  }
   // The open tip window offers what the jar holds now: that is what its button pays.
   if (autoMoneySet.activeSelf()) {
     if (const std::string* suffix = services().localization->Pick(kReceiveSuffix))

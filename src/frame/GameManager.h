@@ -111,6 +111,17 @@ class GameManager : public Manager {
   // The cap the jar may grow to: 1.3 times the cap with the cafe's tip ability.
   int32_t TipJarCap() const;
   void RelaunchApp();
+  // What the money counters were last written from.
+  struct MoneyLabels {
+    bool known = false;
+    int64_t money = 0;
+    int32_t popularity = 0;
+    int32_t cash = 0;
+    int32_t tips = 0;
+    int language = -1;
+    bool operator==(const MoneyLabels&) const = default;
+  };
+  MoneyLabels moneyLabels_;
 };
 
 }  // namespace game

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/assets.h"
+#include "platform/data_documents.h"
 
 namespace game::shell_tables {
 
@@ -72,11 +72,9 @@ using Texts = std::array<std::string, 5>;
 std::map<std::string, Texts, std::less<>> LoadShellTexts() {
   static constexpr std::array<const char*, 5> kLangKeys = {"ko", "en", "ja", "zh_hans", "zh_hant"};
   std::map<std::string, Texts, std::less<>> texts;
-  std::optional<std::string> raw = platform::ReadDataFile("frame/shell.json");
-  if (!raw) return texts;
-  nlohmann::json doc = nlohmann::json::parse(*raw, nullptr, /*allow_exceptions=*/false);
-  if (!doc.is_object()) return texts;
-  for (const auto& [key, row] : doc.items()) {
+  std::optional<nlohmann::json> doc = platform::ReadDataDocument("frame/shell.json");
+  if (!doc || !doc->is_object()) return texts;
+  for (const auto& [key, row] : doc->items()) {
     if (!row.is_object()) continue;
     Texts& out = texts[key];
     for (size_t l = 0; l < kLangKeys.size(); ++l) {

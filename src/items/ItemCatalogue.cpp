@@ -99,10 +99,6 @@ void BuildItemCatalogue(ItemCatalogue& out) {
 
 void PadOwnership(std::vector<bool>& flags, std::size_t size) { flags.resize(size, false); }
 
-bool IsOwned(const std::vector<bool>& flags, std::size_t index) {
-  return index < flags.size() && flags[index];
-}
-
 const ItemVO* FindItemById(const std::vector<ItemVO>& list, int itemID) {
   for (const ItemVO& item : list) {
     if (item.itemID == itemID) return &item;

@@ -77,7 +77,7 @@ struct ItemOwnershipSize {
 void PadOwnership(std::vector<bool>& flags, std::size_t size);
 
 // Reads a flag without trusting the list's length: a row past the end is not bought.
-bool IsOwned(const std::vector<bool>& flags, std::size_t index);
+inline bool IsOwned(const std::vector<bool>& flags, std::size_t index) { return index < flags.size() && flags[index]; }
 
 // Row with that id, scanning from index 0 as the cafe does; nullptr when the list has none.
 const ItemVO* FindItemById(const std::vector<ItemVO>& list, int itemID);

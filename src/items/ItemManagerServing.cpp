@@ -27,13 +27,16 @@ void MarkQualifying(const std::vector<ItemVO>& items, const std::vector<int>& co
                     const std::array<int, 6>& scope, std::vector<platform::GameObject>& itemMarks,
                     std::vector<platform::GameObject>& bottomMarks, platform::GameObject tabMark) {
   const size_t n = std::min({items.size(), count.size(), level.size()});
+  bool any = false;
   for (size_t i = 0; i < n; ++i) {
     const int l = level[i];
     if (l < 1 || l > 4 || count[i] < scope[static_cast<size_t>(l)]) continue;
     if (i < itemMarks.size()) itemMarks[i].SetActive(true);
-    for (platform::GameObject& mark : bottomMarks) mark.SetActive(true);
-    tabMark.SetActive(true);
+    any = true;
   }
+  if (!any) return;
+  for (platform::GameObject& mark : bottomMarks) mark.SetActive(true);
+  tabMark.SetActive(true);
 }
 
 const char* PriceUpPrefix(const std::string& language) {

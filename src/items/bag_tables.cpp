@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/assets.h"
+#include "platform/data_documents.h"
 
 namespace game::bag_tables {
 
@@ -86,13 +86,11 @@ std::span<const char* const> CatNipTutorialLines() { return kLines; }
 
 std::vector<Five> LoadDescriptions() {
   std::vector<Five> texts(kDescKinds);
-  std::optional<std::string> raw = platform::ReadDataFile("items/bag_items.json");
-  if (!raw) return texts;
-  nlohmann::json doc = nlohmann::json::parse(*raw, nullptr, /*allow_exceptions=*/false);
-  if (!doc.is_object()) return texts;
+  std::optional<nlohmann::json> doc = platform::ReadDataDocument("items/bag_items.json");
+  if (!doc || !doc->is_object()) return texts;
   for (int kind = 0; kind < kDescKinds; ++kind) {
-    auto row = doc.find(std::to_string(kind));
-    if (row == doc.end() || !row->is_object()) continue;
+    auto row = doc->find(std::to_string(kind));
+    if (row == doc->end() || !row->is_object()) continue;
     for (int l = 0; l < 5; ++l) {
       auto text = row->find(kLangKeys[l]);
       if (text != row->end() && text->is_string()) texts[static_cast<size_t>(kind)][static_cast<size_t>(l)] = *text;

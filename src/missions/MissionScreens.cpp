@@ -14,7 +14,7 @@
 #include "missions/QuestManager.h"
 #include "missions/QuizManager.h"
 #include "missions/mission_tables.h"
-#include "platform/assets.h"
+#include "platform/data_documents.h"
 #include "platform/localization.h"
 #include "platform/ui_kit.h"
 #include "shop/AdFullPageManager.h"
@@ -87,8 +87,8 @@ constexpr float kRowWidth = 920;
 class WindowLabels {
  public:
   explicit WindowLabels(const platform::Localization& language) : language_(language) {
-    if (std::optional<std::string> raw = platform::ReadDataFile("missions/mission_window.json")) {
-      doc_ = nlohmann::json::parse(*raw, nullptr, /*allow_exceptions=*/false);
+    if (std::optional<nlohmann::json> doc = platform::ReadDataDocument("missions/mission_window.json")) {
+      doc_ = std::move(*doc);
     }
   }
   std::string operator()(const char* key) const {

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "items/ItemCatalogue.h"
-#include "platform/assets.h"
+#include "platform/data_documents.h"
 
 namespace game::mission_tables {
 
@@ -20,10 +20,9 @@ constexpr std::array<const char*, 5> kLangKeys = {"ko", "en", "ja", "zh_hans", "
 // A missing or broken file gives an empty document: rows keep their given texts and show
 // empty ones elsewhere rather than stopping the game.
 nlohmann::json LoadData(const char* file) {
-  std::optional<std::string> raw = platform::ReadDataFile(std::string("missions/") + file);
-  if (!raw) return nlohmann::json::object();
-  nlohmann::json doc = nlohmann::json::parse(*raw, nullptr, /*allow_exceptions=*/false);
-  return doc.is_object() ? doc : nlohmann::json::object();
+  std::optional<nlohmann::json> doc = platform::ReadDataDocument(std::string("missions/") + file);
+  if (!doc || !doc->is_object()) return nlohmann::json::object();
+  return std::move(*doc);
 }
 
 std::string Text(const nlohmann::json& node, const char* key) {

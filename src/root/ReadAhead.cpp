@@ -32,15 +32,35 @@ std::vector<platform::AuthoredTextsRequest> SceneAuthoredTexts() {
   };
 }
 
+std::vector<std::string> SceneDataDocuments() {
+  return {
+      // The screens: the mission window's labels, the bag's descriptions, the shell's texts.
+      "missions/mission_window.json",
+      "items/bag_items.json",
+      "frame/shell.json",
+      // The managers' creation steps.
+      "items/bag_items.json",
+      "missions/cat_visit_missions.json",
+      "missions/new_cat_missions.json",
+      "missions/quiz.json",
+      "missions/quiz.json",
+  };
+}
+
 StartReadAhead::StartReadAhead() {
-  // The names are what the first sprite lookup waits for (the shop's price texts, then every screen).
-  spriteNames_ = std::thread([] { platform::SpriteTable::ShippedPaths(); });
+  // The names are what the first sprite lookup waits for (the shop's price texts, then every screen); the
+  // documents come next, while the screens are built.
+  platform::DataDocumentsAhead documents(SceneDataDocuments());
+  namesAndDocuments_ = std::thread([documents = std::move(documents)]() mutable {
+    platform::SpriteTable::ShippedPaths();
+    documents.Read();
+  });
   platform::AuthoredTextsAhead texts(SceneAuthoredTexts());
   texts_ = std::thread([texts = std::move(texts)]() mutable { texts.Read(); });
 }
 
 StartReadAhead::~StartReadAhead() {
-  spriteNames_.join();
+  namesAndDocuments_.join();
   texts_.join();
 }
 

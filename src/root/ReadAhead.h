@@ -1,16 +1,20 @@
 #pragma once
-// The start's reading ahead: while the main thread opens the store (whose first writes wait on the disk)
-// and loads the services, two other threads read the shipped tables the game scene is built from, the
-// sprite table's names and the authored texts. A table asked for before its reading is done waits for it.
+// The start's reading ahead: while the main thread opens the store and loads the services, two other
+// threads read the shipped tables the game scene is built from: the sprite table's names then the data
+// documents, and the authored texts. A table asked for before its reading is done waits for it.
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/authored_texts.h"
+#include "platform/data_documents.h"
 
 namespace game {
 
 // The authored texts every game scene reads when it is built, created and started, in that order.
 std::vector<platform::AuthoredTextsRequest> SceneAuthoredTexts();
+// The data documents it reads (a file read twice is named twice), in that order.
+std::vector<std::string> SceneDataDocuments();
 
 class StartReadAhead {
  public:
@@ -21,7 +25,7 @@ class StartReadAhead {
   StartReadAhead& operator=(const StartReadAhead&) = delete;
 
  private:
-  std::thread spriteNames_;
+  std::thread namesAndDocuments_;
   std::thread texts_;
 };
 
