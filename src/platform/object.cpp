@@ -79,9 +79,6 @@ bool Animator::IsTriggerSet(const std::string& name) const {
 
 // ---- GameObject ----
 
-Node* GameObject::node() const { return world_ ? world_->Lookup(index_, generation_) : nullptr; }
-
-bool GameObject::IsValid() const { return node() != nullptr; }
 
 const std::string& GameObject::name() const {
   Node* n = node();
@@ -118,11 +115,6 @@ int GameObject::layerNumber() const {
 bool GameObject::activeSelf() const {
   Node* n = node();
   return n && n->active;
-}
-
-bool GameObject::activeInHierarchy() const {
-  Node* n = node();
-  return n && n->activeInTree;
 }
 
 void GameObject::SetActive(bool active) const {
@@ -390,12 +382,6 @@ uint32_t World::Allocate() {
   nodes_.push_back(std::make_unique<Node>());
   placements_.emplace_back();
   return static_cast<uint32_t>(nodes_.size() - 1);
-}
-
-Node* World::Lookup(uint32_t index, uint32_t generation) const {
-  if (index == 0 || index >= nodes_.size()) return nullptr;
-  Node* n = nodes_[index].get();
-  return n->alive && n->generation == generation ? n : nullptr;
 }
 
 Node* World::LiveNode(uint32_t index) const {

@@ -296,7 +296,12 @@ class World {
   GameObject Handle(uint32_t index) const;
   // The first live object with this name, searched in draw order.
   GameObject FindByName(const std::string& name) const;
-  Node* Lookup(uint32_t index, uint32_t generation) const;
+  // Asked for by every handle call: kept inline.
+  Node* Lookup(uint32_t index, uint32_t generation) const {
+    if (index == 0 || index >= nodes_.size()) return nullptr;
+    Node* n = nodes_[index].get();
+    return n->alive && n->generation == generation ? n : nullptr;
+  }
   Node* LiveNode(uint32_t index) const;  // null when no object lives there
   size_t LiveCount() const;
 
@@ -362,6 +367,15 @@ class World {
   uint64_t scaleVersion_ = 0;
   mutable std::vector<Placement> placements_;  // by object index, beside nodes_
 };
+
+inline Node* GameObject::node() const { return world_ ? world_->Lookup(index_, generation_) : nullptr; }
+
+inline bool GameObject::IsValid() const { return node() != nullptr; }
+
+inline bool GameObject::activeInHierarchy() const {
+  const Node* n = node();
+  return n && n->activeInTree;
+}
 
 template <class T>
 T* GameObject::Get() const {

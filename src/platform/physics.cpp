@@ -111,6 +111,8 @@ Overlap CircleBox(Vec2 c, float r, Vec2 b, Vec2 hb) {
 Physics2D::Physics2D(World& world)
     : world_(world), colliders_(world, ComponentKind<Collider2D>()) {}
 
+Physics2D::~Physics2D() = default;
+
 void Physics2D::IgnoreLayerCollision(const std::string& a, const std::string& b, bool ignore) {
   const size_t x = static_cast<size_t>(world_.LayerNumber(a)), y = static_cast<size_t>(world_.LayerNumber(b));
   const size_t size = std::max(x, y) + 1;
@@ -131,8 +133,8 @@ bool Physics2D::LayersCollide(int a, int b) const {
   return x >= ignored_.size() || y >= ignored_.size() || !ignored_[x][y];
 }
 
-std::vector<Physics2D::Shape> Physics2D::Gather() const {
-  std::vector<Shape> shapes;
+void Physics2D::Gather(std::vector<Shape>& shapes) const {
+  shapes.clear();
   for (const ObjectRegistry::Member& m : colliders_.InDrawOrder()) {
     const GameObject object = m.object;
     const Node* node = object.node();
@@ -159,7 +161,6 @@ std::vector<Physics2D::Shape> Physics2D::Gather() const {
     shape.layer = node->layer;
     shapes.push_back(shape);
   }
-  return shapes;
 }
 
 void Physics2D::Update(float dt) {
@@ -178,7 +179,8 @@ void Physics2D::Step() {
   auto callbacks = fixedStep_;
   for (auto& callback : callbacks) callback();
 
-  std::vector<Shape> shapes = Gather();
+  std::vector<Shape>& shapes = stepShapes_;
+  Gather(shapes);
   const float dt = kFixedStep;
   auto test = [](const Shape& a, const Shape& b) {
     if (a.circle && b.circle) return CircleCircle(a.Centre(), a.radius, b.Centre(), b.radius);
@@ -313,7 +315,8 @@ void Physics2D::Dispatch(const std::vector<ContactEvent>& events) {
 
 std::vector<GameObject> Physics2D::OverlapPointAll(Vec2 point) const {
   std::vector<GameObject> found;
-  std::vector<Shape> shapes = Gather();
+  std::vector<Shape> shapes;
+  Gather(shapes);
   for (auto it = shapes.rbegin(); it != shapes.rend(); ++it) {
     Vec2 c = it->Centre();
     bool inside = it->circle ? Length({point.x - c.x, point.y - c.y}) <= it->radius

@@ -70,6 +70,7 @@ class Physics2D {
   static constexpr int kMaxStepsPerFrame = 8;  // a long frame drops the rest rather than lag behind
 
   explicit Physics2D(World& world);
+  ~Physics2D();
 
   Vec2 gravity{0, -9.81f};
 
@@ -102,7 +103,8 @@ class Physics2D {
     GameObject a, b;
     bool trigger = false;
   };
-  std::vector<Shape> Gather() const;
+  // The colliders taking part, in draw order, into `shapes` (emptied first).
+  void Gather(std::vector<Shape>& shapes) const;
   void Dispatch(const std::vector<ContactEvent>& events);
 
   World& world_;
@@ -112,6 +114,7 @@ class Physics2D {
   std::vector<std::function<void(const ContactEvent&)>> contactCallbacks_;
   std::vector<std::vector<bool>> ignored_;  // by layer numbers, both ways
   std::vector<Contact> contacts_;
+  std::vector<Shape> stepShapes_;  // a step's shapes, kept to spare the allocations
 };
 
 }  // namespace platform

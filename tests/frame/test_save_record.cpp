@@ -17,6 +17,7 @@
 #include "frame/GameManager.h"
 #include "frame/SaveBlocks.h"
 #include "frame/SaveJson.h"
+#include "frame/save_rules.h"
 #include "frame/UIManager.h"
 #include "harness/GameHarness.h"
 #include "items/ItemManager.h"
@@ -205,6 +206,68 @@ TEST(SaveRecord, ReadingTakesOlderForeignAndReorderedTextsAndRefusesWrongTypes) 
       {"", false},
   };
   for (const Case& c : cases) EXPECT_EQ(SaveDataFromJsonText(c.text, blocks).has_value(), c.readable) << c.text;
+}
+
+// The reader takes the members from the parser's events: what it makes of awkward texts is what a
+// document of the text gives (the last of two members of one name counts, foreign members of any shape
+// are passed over, a list is checked up to the longest list the game keeps).
+TEST(SaveRecord, AwkwardTextsReadAsTheirDocumentReads) {
+  SceneRig rig;
+  const std::vector<SaveBlock>& blocks = rig.scene->dataManager->saveBlocks;
+  struct Case {
+    std::string text;
+    bool readable;
+  };
+  auto flags = [](size_t badAt) {
+    std::string text = R"({"countBool": [)";
+    for (size_t i = 0; i < save_rules::kLongestList + 5; ++i) text += std::string(i ? ", " : "") + (i == badAt ? "7" : "true");
+    return text + "]}";
+  };
+  const Case cases[] = {
+      {R"({"CashMoney": 1, "CashMoney": "x"})", false},  // the last one counts
+      {R"({"CashMoney": "x", "CashMoney": 1})", true},
+      {R"({"noSuchField": {"a": [1, {"b": [2, "c"]}]}, "Money": 3})", true},
+      {R"({"countBool": [true, [false]]})", false},  // a list inside a list
+      {R"({"countBool": {"a": true}})", false},
+      {R"({"countBool": null, "DayMissionExitDate": null})", true},
+      {R"({"CashMoney": null})", false},
+      {R"({"DayMissionExitDate": [1]})", false},
+      {R"({"CatKindVisitLevel": [1, 2.5, -3, 18446744073709551615]})", true},
+      {R"({"Money": 18446744073709551615})", true},  // read as a 64-bit integer, as a document reads it
+      {R"({"Money": 1e3})", false},
+      {R"({"Money": 100000000000000000000})", false},  // past 64 bits: a float
+      {R"({"DayMissionExitDate": "caf\u00e9 \ud83d\udc08 \"q\""})", true},
+      {R"({"DayMissionExitDate": "\ud83d"})", false},  // half a character
+      {R"({"Money": 1} x)", false},
+      {R"("a text")", false},
+      {"null", false},
+      {"{}", true},
+      {R"({"DayMissionExitDate": "no end)", false},
+      // Numbers as JSON writes them, and a few it does not.
+      {R"({"Money": -0, "CashMoney": 0, "CatKindVisitLevel": [0, -0.0, 1.5e+3, 2E-2, 7, 1e-400]})", true},
+      {R"({"Money": 01})", false},
+      {R"({"Money": -})", false},
+      {R"({"Money": 1.0})", false},
+      {R"({"CatKindVisitLevel": [1e400]})", false},
+      {R"({"CatKindVisitLevel": [1.]})", false},
+      {R"({"Money": 5x})", false},
+      {" \n{ \"countBool\" :[ ] ,\"Money\":-9223372036854775808 }\n ", true},
+      {R"({"Money": -9223372036854775809})", false},  // past 64 bits: a float
+      {R"({"countBool": [[[[[true]]]]]})", false},
+      {R"({"DayMissionExitDate": "tab	inside"})", false},
+      {"{\"DayMissionExitDate\": \"del \x7f\"}", true},
+      {flags(save_rules::kLongestList + 2), true},  // past the cut: never read
+      {flags(save_rules::kLongestList - 1), false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SaveDataFromJsonText(c.text, blocks).has_value(), c.readable) << c.text.substr(0, 80);
+  }
+  EXPECT_EQ(SaveDataFromJsonText(cases[1].text, blocks)->CashMoney, 1);
+  EXPECT_EQ(SaveDataFromJsonText(cases[9].text, blocks)->Money, -1);
+  EXPECT_EQ(SaveDataFromJsonText(cases[12].text, blocks)->DayMissionExitDate, "café 🐈 \"q\"");
+  EXPECT_EQ(SaveDataFromJsonText(cases[8].text, blocks)->CatKindVisitLevel,
+            (std::vector<float>{1, 2.5f, -3, 18446744073709551615.0f}));
+  EXPECT_EQ(SaveDataFromJsonText(flags(save_rules::kLongestList + 2), blocks)->countBool.size(), save_rules::kLongestList);
 }
 
 TEST(SaveRecord, NotANumberNeverReachesTheFile) {

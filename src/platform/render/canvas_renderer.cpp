@@ -94,19 +94,44 @@ bool EnsureRenderLibraries() {
   return ready;
 }
 
+namespace {
+
+// What the software renderer may paint: the viewport, within the clip when one is set, within the surface.
+bool PaintableArea(const SDL_Surface* surface, const SDL_Rect& viewport, const SDL_Rect* clip, SDL_Rect* bounds) {
+  *bounds = viewport;
+  if (clip) {
+    const SDL_Rect moved{clip->x + viewport.x, clip->y + viewport.y, clip->w, clip->h};
+    if (!SDL_IntersectRect(&viewport, &moved, bounds)) return false;
+  }
+  const SDL_Rect whole{0, 0, surface->w, surface->h};
+  return SDL_IntersectRect(bounds, &whole, bounds) == SDL_TRUE;
+}
+
+// A picture's pixels from (fromX, fromY) copied as they are to `to` (viewport pixels), as SDL's copy with
+// blending off does it for two ARGB surfaces, but through the cache: what is drawn next reads them.
+void CopyArgb(SDL_Surface* surface, const SDL_Rect& viewport, const SDL_Rect* clip, const SDL_Rect& to,
+              const SDL_Surface* picture, int fromX, int fromY) {
+  SDL_Rect rect{to.x + viewport.x, to.y + viewport.y, to.w, to.h};
+  SDL_Rect bounds, shown;
+  if (!PaintableArea(surface, viewport, clip, &bounds) || !SDL_IntersectRect(&rect, &bounds, &shown)) return;
+  fromX += shown.x - rect.x;
+  fromY += shown.y - rect.y;
+  for (int y = 0; y < shown.h; ++y) {
+    const auto* from = static_cast<const uint8_t*>(picture->pixels) + (fromY + y) * picture->pitch + fromX * 4;
+    auto* into = static_cast<uint8_t*>(surface->pixels) + (shown.y + y) * surface->pitch + shown.x * 4;
+    std::memcpy(into, from, static_cast<size_t>(shown.w) * 4);
+  }
+}
+
+}  // namespace
+
 void BlendFillArgb(SDL_Surface* surface, const SDL_Rect& viewport, const SDL_Rect* clip, const SDL_FRect& box,
                    SDL_Color color) {
   // The box as the software renderer rounds it, moved by the viewport.
   SDL_Rect rect{static_cast<int>(box.x) + viewport.x, static_cast<int>(box.y) + viewport.y,
                 std::max(static_cast<int>(box.w), 1), std::max(static_cast<int>(box.h), 1)};
-  // What it may paint: the viewport, within the clip when one is set, within the surface.
-  SDL_Rect bounds = viewport;
-  if (clip) {
-    const SDL_Rect moved{clip->x + viewport.x, clip->y + viewport.y, clip->w, clip->h};
-    if (!SDL_IntersectRect(&viewport, &moved, &bounds)) return;
-  }
-  const SDL_Rect whole{0, 0, surface->w, surface->h};
-  if (!SDL_IntersectRect(&bounds, &whole, &bounds) || !SDL_IntersectRect(&rect, &bounds, &rect)) return;
+  SDL_Rect bounds;
+  if (!PaintableArea(surface, viewport, clip, &bounds) || !SDL_IntersectRect(&rect, &bounds, &rect)) return;
   // dst = dst * (255 - a) / 255 + src * a / 255 in each channel, alpha included. In memory a pixel is
   // its bytes B, G, R, A; x / 255 is (x + 1 + (x >> 8)) >> 8 for every product of two bytes, and the
   // sum never passes 255.
@@ -177,7 +202,10 @@ CanvasRenderer::~CanvasRenderer() {
   for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
   for (auto& [name, s] : sprites_)
     if (s.texture) SDL_DestroyTexture(s.texture);
-  for (auto& [key, p] : painted_) SDL_DestroyTexture(p.texture);
+  for (auto& [key, p] : painted_) {
+    SDL_DestroyTexture(p.texture);
+    SDL_FreeSurface(p.pixels);
+  }
   for (auto& [size, font] : fonts_) TTF_CloseFont(font);
 }
 
@@ -393,7 +421,7 @@ void CanvasRenderer::DrawImage(const Image& image, const Placed& p) {
     pieces = VisiblePieces(pixels);
     if (pieces.empty()) return;  // wholly under what comes later
     // Only a copy pixel for pixel may be cut in pieces: each piece then copies the same pixels.
-    if (!copied || pixels.w != src.w || pixels.h != src.h || (pieces.size() == 1 && SameRect(pieces[0], pixels)))
+    if (!copied || pixels.w != src.w || pixels.h != src.h)
       pieces.clear();
     else
       for (SDL_Rect& piece : pieces) piece = {piece.x - pixels.x, piece.y - pixels.y, piece.w, piece.h};
@@ -410,10 +438,19 @@ void CanvasRenderer::DrawImage(const Image& image, const Placed& p) {
       SDL_RenderCopyF(renderer_, texture, &src, &box);
       return;
     }
-    // The parts of a straight copy that stay in sight (each piece is an offset into the picture).
+    // The parts of a straight copy that stay in sight (each piece is an offset into the picture). An
+    // untinted picture the screen holds the pixels of is copied by the screen itself.
     const SDL_Rect pixels = CopyPixels(box);
+    const bool untinted = Byte(image.color.r) == 255 && Byte(image.color.g) == 255 && Byte(image.color.b) == 255;
+    const SDL_Surface* own = untinted ? PaintedPixels(image.sprite, tw, th) : nullptr;
+    if (own) SDL_RenderFlush(renderer_);
     for (const SDL_Rect& piece : pieces) {
       const SDL_Rect part{src.x + piece.x, src.y + piece.y, piece.w, piece.h};
+      if (own) {
+        CopyArgb(surface_, viewportNow_, clipping_ ? &clipNow_ : nullptr,
+                 {pixels.x + piece.x, pixels.y + piece.y, piece.w, piece.h}, own, part.x, part.y);
+        continue;
+      }
       const SDL_FRect at{static_cast<float>(pixels.x + piece.x), static_cast<float>(pixels.y + piece.y),
                          static_cast<float>(piece.w), static_cast<float>(piece.h)};
       SDL_RenderCopyF(renderer_, texture, &part, &at);
@@ -615,7 +652,11 @@ SDL_Texture* CanvasRenderer::PaintedTexture(const std::string& sprite, const Spr
           }
       }
       entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-      SDL_FreeSurface(surface);
+      // The headless screen keeps an opaque picture's pixels, to copy it straight (see DrawImage).
+      if (surface_ && entry.opaque && surface->format->format == SDL_PIXELFORMAT_ARGB8888)
+        entry.pixels = surface;
+      else
+        SDL_FreeSurface(surface);
       if (entry.texture) SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
     }
     it = painted_.emplace(key, entry).first;
@@ -713,12 +754,18 @@ std::vector<SDL_Rect> CanvasRenderer::VisiblePieces(const SDL_Rect& pixels) cons
   return pieces;
 }
 
+const SDL_Surface* CanvasRenderer::PaintedPixels(const std::string& sprite, int w, int h) const {
+  auto it = painted_.find(PaintedKey{sprite, w, h});
+  return it != painted_.end() ? it->second.pixels : nullptr;
+}
+
 void CanvasRenderer::EvictUnusedSprites() {
   for (auto it = asked_.begin(); it != asked_.end();) it = it->second + 1 < frame_ ? asked_.erase(it) : std::next(it);
   if (painted_.size() <= kPaintedCacheSoftLimit) return;
   for (auto it = painted_.begin(); it != painted_.end();) {
     if (it->second.lastFrame + kTextKeepFrames < frame_) {
       SDL_DestroyTexture(it->second.texture);
+      SDL_FreeSurface(it->second.pixels);
       it = painted_.erase(it);
     } else {
       ++it;

@@ -96,6 +96,8 @@ class CanvasRenderer {
   // Whether the picture of exactly that size is painted with no see-through pixel (then it is the one
   // drawn), and its size.
   bool PaintedExactOpaque(const std::string& sprite, float width, float height, int* w, int* h) const;
+  // The pixels of the painted picture of that size, when the screen keeps them; null otherwise.
+  const SDL_Surface* PaintedPixels(const std::string& sprite, int w, int h) const;
   void EvictUnusedSprites();
   TTF_Font* Font(int pixelSize);
   const TextTexture* TextFor(const std::string& text, Color color, int pixelSize, int wrapWidth, TextAnchor alignment,
@@ -123,6 +125,7 @@ class CanvasRenderer {
     SDL_Texture* texture = nullptr;
     bool opaque = false;
     uint64_t lastFrame = 0;
+    SDL_Surface* pixels = nullptr;  // on the headless screen, an opaque picture's own pixels
   };
   using PaintedKey = std::tuple<std::string, int, int>;  // sprite, width and height in pixels
   std::map<PaintedKey, Painted> painted_;
