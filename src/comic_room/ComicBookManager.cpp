@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "comic_room/comic_tables.h"
 #include "frame/GameManager.h"
@@ -119,10 +121,15 @@ void ComicBookManager::ComicBookInit() {
     bookRentalingIndex[s] = 0;
     bookRentalBookSelfBool[s] = false;
   }
-  // Called every refresh over 500 times: looked over first in one pass, mended only when one is no number.
-  bool allFinite = true;
-  for (const float left : bookRentalTime) allFinite &= std::isfinite(left);
-  if (allFinite) return;
+  // Called with every refresh: the 500 times are looked over first, by their bits (an exponent of all
+  // ones is an infinity or no number) in one pass without branches, and mended only when one is bad.
+  std::uint32_t bad = 0;
+  for (const float left : bookRentalTime) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &left, sizeof bits);
+    bad |= (bits & 0x7f800000u) == 0x7f800000u;
+  }
+  if (bad == 0) return;
   for (float& left : bookRentalTime) {
     if (!std::isfinite(left)) left = 0;
   }

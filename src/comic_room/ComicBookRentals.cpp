@@ -34,14 +34,9 @@ void SetSlider(GameObject bar, float max, float value) {
   }
 }
 
-void SetPicked(GameObject label, const comic_tables::Texts& texts, const std::string& language, const std::string& tail = {}) {
-  const std::string* text = platform::Pick(texts, language);
-  if (!text) return;
-  if (tail.empty()) {
-    label.SetText(*text);
-  } else {
-    label.SetText(*text + tail);
-  }
+// The text of the language numbered `language` (unknown, below 0: the label is left as it is).
+void SetPicked(GameObject label, const comic_tables::Texts& texts, int language) {
+  if (language >= 0) label.SetText(texts[static_cast<std::size_t>(language)]);
 }
 
 // Cat-story sub-goals that a collected return of a book counts, as (cat quest index, sub-goal).
@@ -186,6 +181,7 @@ platform::Routine ComicBookManager::RentalTimeUIInit() {
 void ComicBookManager::RefreshReturnBox() {
   ComicBookInit();
   const std::string& language = Language();
+  const int index = platform::LanguageIndex(language);
   const comic_tables::RentalTexts& t = comic_tables::Rental();
   for (std::size_t s = 0; s < kShelfCount; ++s) {
     const std::size_t b = static_cast<std::size_t>(bookRentalingIndex[s]);
@@ -200,7 +196,7 @@ void ComicBookManager::RefreshReturnBox() {
       showBook();
       At(ComicBookRentalReady, s).SetActive(false);
       At(ComicBookReturnBtn, s).SetInteractable(false);
-      SetPicked(At(ComicBookReturnTxt, s), t.lent, language);
+      SetPicked(At(ComicBookReturnTxt, s), t.lent, index);
       At(ReturnSliderTxt, s).SetText(comic_tables::TimeText(bookRentalTime[b], language));
       SetSlider(At(ComicBookReturnSlider, s), row ? row->bookRentalTime : 0,
                 platform::RoundHalfEven(bookRentalTime[b]));
@@ -222,7 +218,7 @@ void ComicBookManager::RefreshReturnBox() {
       At(ComicBookReturnRewardBtn, s).SetActive(true);
       At(sandUseBtn, s).SetActive(false);
       SetSlider(At(ComicBookReturnSlider, s), 0, 0);
-      SetPicked(At(ReturnSliderTxt, s), t.zeroTime, language);
+      SetPicked(At(ReturnSliderTxt, s), t.zeroTime, index);
       returnBookCheckImg.SetActive(true);
       At(rentingImg, s).SetActive(true);
       At(watingImg, s).SetActive(false);
@@ -232,8 +228,8 @@ void ComicBookManager::RefreshReturnBox() {
       At(ComicBookRentalTitle, s).SetText(kUnknownLabel);
       if (!sandItemUseBool) At(ComicBookReturnBtn, s).SetInteractable(true);
       SetSlider(At(ComicBookReturnSlider, s), 0, 0);
-      SetPicked(At(ReturnSliderTxt, s), t.zeroTime, language);
-      SetPicked(At(ComicBookReturnTxt, s), t.freeSlot, language);
+      SetPicked(At(ReturnSliderTxt, s), t.zeroTime, index);
+      SetPicked(At(ComicBookReturnTxt, s), t.freeSlot, index);
       At(moneytxt, s).SetText(kUnknownLabel);
       if (ShelfBought(static_cast<int>(s))) {
         At(watingImg, s).SetActive(true);

@@ -88,7 +88,7 @@ platform::Routine UIManager::UiCheckInitCorutine() {
     InternetBool();
     const platform::Input& input = services().engine->input;
     if (input.GetKeyDown(platform::Key::Escape)) BackKey();
-    if (noticeSet.activeInHierarchy() && (!input.inputString().empty() || input.GetKeyDown(platform::Key::Backspace)))
+    if ((!input.inputString().empty() || input.GetKeyDown(platform::Key::Backspace)) && noticeSet.activeInHierarchy())
       scene().gameManager->TypeCoupon(input.inputString(), input.GetKeyDown(platform::Key::Backspace));
     co_await platform::Wait(0);
   }

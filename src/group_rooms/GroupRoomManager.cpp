@@ -616,9 +616,10 @@ void GroupRoomManager::ReservationUIPass(bool rows) {
   // table button shows.
   if (rowsSeen == 0) return;
   bool on = false;
-  if (firstVisit < 0 || (firstVisit > 0 && !reservationTableBtn.activeSelf())) {
+  const bool tableShown = firstVisit >= 0 && reservationTableBtn.activeSelf();
+  if (firstVisit < 0 || (firstVisit > 0 && !tableShown)) {
     on = false;
-  } else if (reservationTableBtn.activeSelf()) {
+  } else if (tableShown) {
     on = true;
   } else {
     return;  // the first row has a visit and the button is hidden: the marks stay as they are

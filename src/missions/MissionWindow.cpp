@@ -307,16 +307,18 @@ void MissionManager::DayMissionListPass() {
   for (std::size_t i = 0; i < dayMissionList.size() && i < static_cast<std::size_t>(kDayRows); ++i) {
     const int row = static_cast<int>(i);
     const MissionVO& vo = dayMissionList[i];
-    const int count = DayClaimed(row) ? 0 : DayCount(row);
-    const int target = DayClaimed(row) ? 0 : vo._funcCnt;
+    const bool claimed = DayClaimed(row);
+    const int dayCount = DayCount(row);
+    const int count = claimed ? 0 : dayCount;
+    const int target = claimed ? 0 : vo._funcCnt;
     const bool claimable = count >= target && count != 0 && target != 0;
     // The button and the done mark are set by this pass, a claim and a new day only: closed, a row whose
     // state is what they were last set from is left as it is.
-    const signed char state = static_cast<signed char>((DayClaimed(row) ? 2 : 0) + (claimable ? 1 : 0));
+    const signed char state = static_cast<signed char>((claimed ? 2 : 0) + (claimable ? 1 : 0));
     const bool write = shown || dayRowOn_[i] != state;
     dayRowOn_[i] = state;
     GameObject button = write ? platform::At(dayMissionRewardBtn, i) : GameObject();
-    if (DayClaimed(row)) {
+    if (claimed) {
       if (shown) {
         if (language >= 0) {
           platform::At(dayMissionTitleTxt, i).SetText(Desc(vo, language) + texts::kDayMissionClaimedTitleEnd[language]);
@@ -337,9 +339,8 @@ void MissionManager::DayMissionListPass() {
           const std::string& unit = row == 0 ? texts::kUnitWithSpace[language] : texts::kUnitWithoutSpace[language];
           platform::At(dayMissionTitleTxt, i).SetText(Desc(vo, language) + " " + targetText + unit);
         }
-        platform::At(dayMissionSliderTxt, i)
-            .SetText(platform::ToText(static_cast<std::int32_t>(DayCount(row))) + " / " + targetText);
-        SetSlider(platform::At(dayMissionSlider, i), vo._funcCnt, DayCount(row));
+        platform::At(dayMissionSliderTxt, i).SetText(platform::ToText(static_cast<std::int32_t>(dayCount)) + " / " + targetText);
+        SetSlider(platform::At(dayMissionSlider, i), vo._funcCnt, dayCount);
         platform::At(dayMissionRewardTxt, i).SetText(platform::FormatN0(vo._reward));
         platform::At(dayMissionRewardBtnTxt, i).SetText(missionRewarding);
       }
@@ -717,10 +718,7 @@ void MissionManager::NewCatMissionPass() {
   newCatRowMoved_ = false;
   for (std::size_t i = 0; i < catVisitMissionList.size(); ++i) {
     const GuestCatMissionVO& m = catVisitMissionList[i];
-    // Which liked items are owned, looked up once for the branch and the labels: owned is every bit set.
-    NewCatLabels now = NewCatLabelsOf(m, 0, language);
-    const std::size_t likes = m.catLikeBook.size() + m.catLikeCook.size();
-    const bool owned = likes < 64 ? now.owned == (std::uint64_t{1} << likes) - 1 : NewCatOwned(m);
+    const bool owned = NewCatOwned(m);
     const bool claimed = i < newCatMissionRewardBool.size() && newCatMissionRewardBool[i];
     const bool visited =
         m.firstVisitIndex >= 0 &&
@@ -735,7 +733,7 @@ void MissionManager::NewCatMissionPass() {
     // The labels are written again only when what they are written from has changed.
     bool write = false;
     if (branch != 0) {
-      now.branch = branch;
+      const NewCatLabels now = NewCatLabelsOf(m, branch, language);
       write = !(newCatLabels_[i] == now);
       if (write) newCatLabels_[i] = now;
     }
