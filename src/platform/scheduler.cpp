@@ -326,7 +326,7 @@ void Scheduler::SetWait(RoutineState* state, WaitRequest&& request) {
   if (request.condition) state->condition = std::move(request.condition);
   if (request.other) state->other = std::move(request.other);
   if (state->wait == WaitKind::NextFrame)
-    pending_.push_back({state->waitSeq, state});  // most waits of a frame: kept short
+    pending_.push_back({state->waitSeq, state});  // most waits of a frame; the newest wait goes last in line
   else
     Queue(state);
 }
@@ -338,8 +338,13 @@ void Scheduler::Queue(RoutineState* state) {
       if (std::isnan(state->wakeTime)) break;  // a time that never comes
       sleepers_.push_back({state->wakeTime, state->waitSeq, state});
       std::push_heap(sleepers_.begin(), sleepers_.end(), WakesLater{});
+      // A routine started again through its handle leaves its old sleep behind; keep those few.
+      if (sleepers_.size() > 2 * routines_.size() + 16) {
+        std::erase_if(sleepers_, [](const Sleeper& s) { return !Current(*s.state, s.seq); });
+        std::make_heap(sleepers_.begin(), sleepers_.end(), WakesLater{});
+      }
       break;
-    case WaitKind::NextFrame: pending_.push_back(entry); break;
+    case WaitKind::NextFrame: Pend(entry); break;
     case WaitKind::Condition:
     case WaitKind::Routine: {
       auto at = std::upper_bound(polled_.begin(), polled_.end(), state->startOrder,
@@ -394,6 +399,16 @@ void Scheduler::TakeDue(std::vector<Waiting>& list, Take take) {
   list.resize(kept);
 }
 
+void Scheduler::Pend(const Waiting& entry) {
+  if (pending_.empty() || pending_.back().seq < entry.seq) {
+    pending_.push_back(entry);
+    return;
+  }
+  auto at = std::upper_bound(pending_.begin(), pending_.end(), entry.seq,
+                             [](uint64_t seq, const Waiting& w) { return seq < w.seq; });
+  pending_.insert(at, entry);
+}
+
 void Scheduler::WakeSleepers() {
   // Sleepers whose time has come join the pending waits; stale ones on top are dropped on the way.
   while (!sleepers_.empty()) {
@@ -402,7 +417,7 @@ void Scheduler::WakeSleepers() {
     if (current && !TimeHasCome(top.wakeTime)) break;
     std::pop_heap(sleepers_.begin(), sleepers_.end(), WakesLater{});
     sleepers_.pop_back();
-    if (current) pending_.push_back({top.seq, top.state});
+    if (current) Pend({top.seq, top.state});
   }
 }
 
@@ -420,6 +435,7 @@ void Scheduler::RunRoutines() {
     due.push_back({w.seq, w.state, nullptr});
     return true;
   });
+  const size_t fromPending = due.size();  // in wait order already, as the pending waits are kept
   // The conditions are asked here, once each in start order, and again just before their step.
   TakeDue(polled_, [&](const Waiting& w) {
     if (!Ready(*w.state)) return false;
@@ -429,7 +445,8 @@ void Scheduler::RunRoutines() {
   for (auto& inv : invokes_)
     if (!inv->cancelled && clock_.frameCount > inv->setFrame && TimeHasCome(inv->nextTime))
       due.push_back({inv->seq, nullptr, inv.get()});
-  std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.seq < b.seq; });
+  if (due.size() > fromPending)
+    std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.seq < b.seq; });
 
   for (const Due& d : due) {
     if (d.routine) {

@@ -260,6 +260,7 @@ class Scheduler {
   void Finish(RoutineState* state);
   void MarkEnded(RoutineState& state);
   void Queue(RoutineState* state);
+  void Pend(const Waiting& entry);
   template <class Take>
   static void TakeDue(std::vector<Waiting>& list, Take take);
   void WakeSleepers();
@@ -281,7 +282,7 @@ class Scheduler {
   std::vector<std::shared_ptr<RoutineState>> routines_;
   // Game-time waits whose time has not come, a heap by wake time (earliest on top).
   std::vector<Sleeper> sleepers_;
-  // Next-frame waits, and game-time waits whose time has come.
+  // Next-frame waits, and game-time waits whose time has come, in the order the waits were set.
   std::vector<Waiting> pending_;
   // Condition and routine waits, in start order: the conditions are asked in that order every frame.
   std::vector<Waiting> polled_;

@@ -237,6 +237,41 @@ TEST(Scheduler, DestroyedOwnerEndsItsRoutines) {
   EXPECT_EQ(ticks, 0);
 }
 
+// A routine stopped and started through its handle over and over still sleeps out only its last wait,
+// and the routines sleeping beside it wake when they should.
+TEST(Scheduler, RestartedSleeperWakesOnItsLastWaitOnly) {
+  Fixture f;
+  int steps = 0, ticks = 0;
+  auto sleeper = [&]() -> Routine {
+    while (true) {
+      ++steps;
+      co_await platform::Wait(2.0f);
+    }
+  };
+  auto ticker = [&]() -> Routine {
+    while (true) {
+      co_await platform::Wait(0.5f);
+      ++ticks;
+    }
+  };
+  platform::RoutineHandle h = f.owner.CreateRoutine(sleeper());
+  f.owner.StartCoroutine(h);
+  f.owner.StartCoroutine(ticker());
+  f.Frames(60);  // one second
+  for (int i = 0; i < 500; ++i) {
+    f.owner.StopCoroutine(h);
+    f.owner.StartCoroutine(h);  // its next step at once, a new two-second wait
+  }
+  EXPECT_EQ(steps, 501);
+  EXPECT_EQ(ticks, 2);
+  f.Frames(119);
+  EXPECT_EQ(steps, 501);  // none of the 500 earlier waits wakes it
+  f.Frames(1);
+  EXPECT_EQ(steps, 502);
+  EXPECT_EQ(ticks, 6);
+  EXPECT_EQ(f.engine.scheduler.LiveRoutineCount(), 2u);
+}
+
 // The frame on which each kind of wait resumes, started on frame 0 at 60 frames per second.
 TEST(Scheduler, ResumeFrameOfEachWaitKind) {
   struct Case {
