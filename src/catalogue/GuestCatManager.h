@@ -22,7 +22,7 @@ class GuestCatManager : public Manager {
   explicit GuestCatManager(platform::Scheduler* scheduler = nullptr);
 
   // Gives the two saved lists their 500 entries when the save did not bring them.
-  void Start();
+  void Start() override;
   // Scene creation: the catalogue rows.
   void Awake() override;
   void OnDimTapped() override;

@@ -59,11 +59,11 @@ class GameManager : public Manager {
   int32_t timeAfterLastPlay() const;
 
   // Engine hooks. The scene runs Start only once the network time is known.
-  void Start();
-  void OnApplicationPause(bool pauseStatus);  // true: to the background; false: back again
+  void Start() override;
+  void OnApplicationPause(bool pauseStatus) override;  // true: to the background; false: back again
   void OnResumeCatchUp(int32_t secondsAway) override;
   void OnDimTapped() override;
-  void OnApplicationQuit();
+  void OnApplicationQuit() override;
 
   // Tip jar.
   void AutoMoneyCheck();  // the fill for the time away

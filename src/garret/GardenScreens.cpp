@@ -25,7 +25,6 @@ namespace gd = garden_tables;
 
 namespace {
 
-const Color kSoil{0.62f, 0.46f, 0.30f, 1};
 constexpr Vec3 kPlotAt[gd::kPlants] = {{-300, 300, 0}, {15, 300, 0},  {330, 300, 0}, {-300, -90, 0},
                                        {15, -90, 0},    {330, -90, 0}, {15, -480, 0}};
 constexpr platform::Vec2 kPlotSize{290, 350};

@@ -30,7 +30,6 @@ namespace gd = garden_tables;
 
 namespace {
 constexpr float kOpenPollSeconds = 0.5f;
-constexpr float kPointerSeconds = 1.0f;
 
 // Lists loaded from an old or damaged save are brought to seven entries before they are read.
 template <class T>

@@ -31,7 +31,6 @@ constexpr int kLastGarretCat = 22;
 // The tutorial lures Hatu.
 constexpr int kHatu = 5;
 constexpr int kTutorialSteps = 14;
-constexpr float kPointerSeconds = 1.0f;
 
 constexpr platform::Color kBlack{0, 0, 0, 1};
 constexpr platform::Color kWhite{1, 1, 1, 1};

@@ -18,7 +18,6 @@ namespace game {
 
 namespace {
 
-constexpr float kPointerSeconds = 1.0f;
 constexpr float kListMoveSeconds = 0.1f;
 // The reservation tutorial's step that waits on the shop.
 constexpr int kReservationShopStep = 2;

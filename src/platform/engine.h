@@ -21,7 +21,7 @@ class Engine {
 
   World objects;
   Scheduler scheduler;
-  Tweens tweens{objects};
+  Tweens tweens;
   Input input;
   PathAgents agents{objects};
   Physics2D physics{objects};

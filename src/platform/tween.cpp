@@ -116,7 +116,6 @@ void TweenHandle::Kill(bool complete) {
 
 bool TweenHandle::IsActive() const { return data_ && !data_->done; }
 
-Tweens::Tweens(World& world) : world_(world) {}
 
 TweenHandle Tweens::Add(GameObject target, float duration, std::function<void()> capture,
                         std::function<void(float)> apply, Ease ease) {

@@ -31,7 +31,6 @@ class TweenHandle {
 
 class Tweens {
  public:
-  explicit Tweens(World& world);
   void Update(float deltaTime);
 
   TweenHandle DOMove(GameObject target, Vec3 to, float duration);
@@ -70,7 +69,6 @@ class Tweens {
   TweenHandle MoveAxis(GameObject target, float to, float duration, bool world, int axis);
   TweenHandle Add(GameObject target, float duration, std::function<void()> capture, std::function<void(float)> apply,
                   Ease ease = Ease::OutQuad);
-  World& world_;
   std::vector<std::shared_ptr<TweenData>> tweens_;
   unsigned shakeSeed_ = 12345;
 };
