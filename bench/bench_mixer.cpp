@@ -1,6 +1,8 @@
 // What the mixer costs the audio thread: one second of output (48000 samples in device-sized
-// buffers) with the music playing and a number of effects sounding at once, and what the
-// start-up rendering of every sound costs.
+// buffers) with the music playing and a number of effects sounding at once, what the rendering
+// of every sound costs, and what the speakers pay when their device opens (the sounds read, the
+// bank made; the effects and tunes are rendered after, on the renderer thread) or when an effect's
+// first play comes before the renderer reached it.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -59,6 +61,46 @@ void BM_RenderEverySound(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RenderEverySound)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ReadTheSounds(benchmark::State& state) {
+  for (auto _ : state) {
+    auto descriptions = platform::audio::LoadSoundDescriptions(nullptr);
+    benchmark::DoNotOptimize(&descriptions);
+  }
+}
+BENCHMARK(BM_ReadTheSounds)->Unit(benchmark::kMicrosecond);
+
+void BM_MakeTheBankForLater(benchmark::State& state) {
+  auto descriptions = platform::audio::LoadSoundDescriptions(nullptr);
+  for (auto _ : state) {
+    SoundBank bank(*descriptions, SoundBank::Tunes::RenderLater);
+    benchmark::DoNotOptimize(&bank);
+  }
+}
+BENCHMARK(BM_MakeTheBankForLater)->Unit(benchmark::kMicrosecond);
+
+// The longest of the effects (the cost of a first play that comes before the renderer), and all of them.
+void BM_RenderEffects(benchmark::State& state) {
+  auto descriptions = platform::audio::LoadSoundDescriptions(nullptr);
+  const bool longestOnly = state.range(0) != 0;
+  size_t longest = 0;
+  for (size_t i = 0; i < descriptions->effects.size(); ++i) {
+    if (platform::audio::RenderOneShot(descriptions->effects[i].voices).size() >
+        platform::audio::RenderOneShot(descriptions->effects[longest].voices).size()) {
+      longest = i;
+    }
+  }
+  for (auto _ : state) {
+    SoundBank bank(*descriptions, SoundBank::Tunes::RenderLater);
+    if (longestOnly) {
+      benchmark::DoNotOptimize(bank.EffectSamples(static_cast<int>(longest)).data());
+    } else {
+      bank.RenderEffects();
+    }
+  }
+  if (longestOnly) state.SetLabel(descriptions->effects[longest].name);
+}
+BENCHMARK(BM_RenderEffects)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -603,18 +603,19 @@ void GroupRoomManager::ReservationUIRefresh() { ReservationUIPass(/*rows=*/true)
 
 void GroupRoomManager::ReservationUIPass(bool rows) {
   if (rows) LayoutRows();
-  reservationBoolCnt = 0;
-  int rowsSeen = 0, firstVisit = -1;
-  for (int row = 0; row < kReservationRows && static_cast<size_t>(row) < reservationList.size(); ++row) {
+  // Runs every frame: the rows are counted in locals, the count kept once at the end.
+  const int rowCount = static_cast<int>(std::min<size_t>(kReservationRows, reservationList.size()));
+  int visits = 0, firstVisit = -1;
+  for (int row = 0; row < rowCount; ++row) {
     if (rows) ReservationRowRefresh(row, services().localization->CurrentLanguage(), services().localization->CurrentIndex());
-    ++rowsSeen;
     if (!reservationSetBool[static_cast<size_t>(row)]) continue;
-    reservationBoolCnt += 1;
+    ++visits;
     if (firstVisit < 0) firstVisit = row;
   }
+  reservationBoolCnt = visits;
   // The marks as a row-by-row pass leaves them: off while no row so far has a visit, then on while the
   // table button shows.
-  if (rowsSeen == 0) return;
+  if (rowCount == 0) return;
   bool on = false;
   const bool tableShown = firstVisit >= 0 && reservationTableBtn.activeSelf();
   if (firstVisit < 0 || (firstVisit > 0 && !tableShown)) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <condition_variable>
 #include <cerrno>
@@ -143,6 +144,8 @@ struct SqliteKeyValueStore::Impl {
   std::chrono::steady_clock::time_point retryAt{};
   bool refused = false;
   std::string failure;
+  // Set with `failure` (which is never cleared), so the game's every-frame commit looks without locking.
+  std::atomic<bool> failed{false};
   std::thread writer;
 
   ~Impl() {
@@ -439,6 +442,7 @@ struct SqliteKeyValueStore::Impl {
       lock.lock();
       newFileToSync = false;
       if (!synced && failure.empty()) failure = error;
+      failed.store(!failure.empty(), std::memory_order_release);
       workDone.notify_all();
     }
     while (!stopping) {
@@ -482,6 +486,7 @@ struct SqliteKeyValueStore::Impl {
           retryAt = now + std::chrono::seconds(1);
         }
       }
+      failed.store(!failure.empty(), std::memory_order_release);
       workDone.notify_all();
     }
   }
@@ -606,6 +611,7 @@ void SqliteKeyValueStore::RaiseGeneration(int64_t generation) {
 }
 
 void SqliteKeyValueStore::TakeWriterFailure() {
+  if (!impl_->failed.load(std::memory_order_acquire)) return;
   std::string failure;
   {
     std::lock_guard lock(impl_->mutex);

@@ -61,6 +61,7 @@ bool Localization::TrySetKnownLanguage(std::string_view requested) {
   const auto known = FindKnownLanguage(requested);
   if (!known) return false;
   current_ = std::string(*known);
+  index_ = LanguageIndex(current_);
   if (keeper_) keeper_->SetString(kChosenLanguageKey, current_);
   return true;
 }

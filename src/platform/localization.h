@@ -42,12 +42,16 @@ std::optional<std::string_view> FindKnownLanguage(std::string_view requested);
 class Localization {
  public:
   Localization() = default;
-  explicit Localization(std::string languageName) : current_(std::move(languageName)) {}
+  explicit Localization(std::string languageName)
+      : current_(std::move(languageName)), index_(LanguageIndex(current_)) {}
 
   const std::string& CurrentLanguage() const { return current_; }
 
   // Takes any name as it stands (the --language flag, tests of unknown languages).
-  void SetCurrentLanguage(std::string languageName) { current_ = std::move(languageName); }
+  void SetCurrentLanguage(std::string languageName) {
+    current_ = std::move(languageName);
+    index_ = LanguageIndex(current_);
+  }
 
   // The language menu's switch: makes the matching known language current
   // (FindKnownLanguage) and returns true; an unknown name changes nothing.
@@ -59,13 +63,15 @@ class Localization {
   // The language a run starts in: the --language flag, else the kept choice, else the desktop's.
   static std::string StartLanguage(const std::string& flag, const KeyValueStore& store, const std::string& desktop);
 
-  int CurrentIndex() const { return LanguageIndex(current_); }
+  // Kept beside the name: the screens ask for it many times a frame.
+  int CurrentIndex() const { return index_; }
   const std::string* Pick(const std::array<std::string, 5>& texts) const {
-    return platform::Pick(texts, current_);
+    return index_ < 0 ? nullptr : &texts[static_cast<size_t>(index_)];
   }
 
  private:
   std::string current_{kLanguageKorean};
+  int index_ = 0;  // LanguageIndex(current_)
   KeyValueStore* keeper_ = nullptr;
 };
 

@@ -3,8 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/mixer.h"
@@ -43,6 +46,48 @@ double Rms(const std::vector<float>& s, size_t from, size_t to) {
 }
 
 size_t Samples(double seconds) { return static_cast<size_t>(seconds * kSampleRate); }
+
+// However an effect comes to be rendered (the bank made at once; its first play; the renderer
+// thread; both at the same moment), its samples are exactly those of the voices rendered alone.
+TEST(SoundBank, EveryEffectIsTheSameSamplesHoweverItIsRendered) {
+  std::string error;
+  auto descriptions = LoadSoundDescriptions(&error);
+  ASSERT_TRUE(descriptions) << error;
+  ASSERT_FALSE(descriptions->effects.empty());
+  std::vector<std::vector<float>> alone;
+  for (const SoundDescription& d : descriptions->effects) alone.push_back(RenderOneShot(d.voices));
+
+  auto atOnce = [&] { return std::make_shared<SoundBank>(*descriptions); };
+  auto onFirstPlay = [&] {
+    auto bank = std::make_shared<SoundBank>(*descriptions, SoundBank::Tunes::RenderLater);
+    Mixer mixer(bank);
+    for (size_t i = descriptions->effects.size(); i-- > 0;) mixer.PlayEffect(static_cast<int>(i));
+    return bank;
+  };
+  auto byTheRenderer = [&] {
+    auto bank = std::make_shared<SoundBank>(*descriptions, SoundBank::Tunes::RenderLater);
+    bank->RenderEffects();
+    return bank;
+  };
+  auto bothAtOnce = [&] {
+    auto bank = std::make_shared<SoundBank>(*descriptions, SoundBank::Tunes::RenderLater);
+    std::thread renderer([&] { bank->RenderEffects(); });
+    for (size_t i = descriptions->effects.size(); i-- > 0;) bank->EffectSamples(static_cast<int>(i));
+    renderer.join();
+    return bank;
+  };
+  const std::vector<std::pair<const char*, std::function<std::shared_ptr<SoundBank>()>>> ways = {
+      {"at once", atOnce}, {"on first play", onFirstPlay}, {"by the renderer", byTheRenderer}, {"both", bothAtOnce}};
+  for (const auto& [way, make] : ways) {
+    auto bank = make();
+    for (size_t i = 0; i < alone.size(); ++i) {
+      const std::vector<float>& samples = bank->EffectSamples(static_cast<int>(i));
+      ASSERT_EQ(samples.size(), alone[i].size()) << way << " " << descriptions->effects[i].name;
+      EXPECT_EQ(std::memcmp(samples.data(), alone[i].data(), samples.size() * sizeof(float)), 0)
+          << way << " " << descriptions->effects[i].name;
+    }
+  }
+}
 
 TEST(Mixer, EachEffectSoundsForItsLengthThenFallsSilent) {
   auto bank = GameBank();

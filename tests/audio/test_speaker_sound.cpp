@@ -114,6 +114,18 @@ TEST_F(SpeakerSoundTest, ALaterDeviceOpensWhenAskedAndKeepsWhatWasSetBefore) {
   EXPECT_EQ(sound.EventNames().size(), 2u);
 }
 
+TEST_F(SpeakerSoundTest, MusicSwitchedOffBeforeALaterDeviceStaysOff) {
+  SpeakerSound sound(SpeakerSound::DeviceStart::Later);
+  sound.ChangePlaylist("");  // no music, instead of the starting tune
+  sound.OpenDevice();
+  ASSERT_TRUE(sound.Audible()) << sound.SilentReason();
+  for (int i = 0; i < 24'000 && !sound.MusicReady(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_TRUE(sound.MusicReady());
+  const size_t ready = SamplesWritten();
+  ASSERT_TRUE(WaitForSamples(ready + static_cast<size_t>(0.5 * kSampleRate)));
+  for (float sample : Played()) ASSERT_EQ(sample, 0.0f) << "the starting tune played";
+}
+
 TEST_F(SpeakerSoundTest, WithoutADeviceTheGameRunsSilentAndSaysSoOnce) {
   setenv("SDL_AUDIODRIVER", "no-such-device", 1);
   ::testing::internal::CaptureStderr();

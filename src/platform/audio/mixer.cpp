@@ -27,6 +27,9 @@ Mixer::Mixer(std::shared_ptr<const SoundBank> bank, MixerSettings settings)
 
 void Mixer::PlayEffect(int effectIndex) {
   if (effectIndex < 0 || effectIndex >= static_cast<int>(bank_->EffectNames().size())) return;
+  // Its samples are made here, on the game's side, when this is its first play: the audio thread
+  // only ever reads them.
+  bank_->EffectSamples(effectIndex);
   size_t head = queueHead_.load(std::memory_order_relaxed);
   size_t tail = queueTail_.load(std::memory_order_acquire);
   if (head - tail >= kQueueSize) {

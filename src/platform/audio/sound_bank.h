@@ -1,10 +1,12 @@
 #pragma once
 // Every effect and tune rendered to samples, found by the names the game plays them by.
-// Effects are rendered when the bank is made; the tunes, which take longer, may be rendered
-// afterwards on another thread while the mixer already plays effects (a tune not yet rendered
-// is silent and starts once it is).
+// A bank made to render later costs nothing at start-up: the tunes, which take longest, are
+// rendered afterwards on another thread while the mixer already plays effects (a tune not yet
+// rendered is silent and starts once it is); the effects are rendered there first, and an effect
+// played before its turn is rendered on the spot. An effect is the same samples either way.
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +22,9 @@ class SoundBank {
   SoundBank(const SoundBank&) = delete;
   SoundBank& operator=(const SoundBank&) = delete;
 
+  // Renders the effects not yet rendered (each is then ready for the audio thread without waiting);
+  // `stop` (when given) ends it early, between two effects.
+  void RenderEffects(const std::atomic<bool>* stop = nullptr) const;
   // Renders the tunes not yet rendered, in order, each usable as soon as it is done. Runs once;
   // `stop` (when given) ends it early, between two voices of a tune; that tune stays unrendered.
   void RenderTunes(const std::atomic<bool>* stop = nullptr);
@@ -35,7 +40,8 @@ class SoundBank {
     return true;
   }
 
-  const std::vector<float>& EffectSamples(int index) const { return effects_[index]; }
+  // The effect's samples, rendered now if neither RenderEffects nor an earlier call has yet.
+  const std::vector<float>& EffectSamples(int index) const;
   bool PlaylistReady(int index) const { return tuneReady_[index].load(std::memory_order_acquire); }
   // One pass of the tune's loop; only once PlaylistReady.
   const std::vector<float>& PlaylistSamples(int index) const { return playlists_[index]; }
@@ -47,7 +53,12 @@ class SoundBank {
   static int Find(const std::vector<std::string>& names, std::string_view name);
 
   std::vector<std::string> effectNames_, playlistNames_;
-  std::vector<std::vector<float>> effects_, playlists_;
+  std::vector<std::vector<float>> playlists_;
+  std::vector<std::vector<Voice>> effectVoices_;  // what each effect is rendered from
+  // Filled once per effect, by whichever thread renders it first; never changed after.
+  mutable std::vector<std::vector<float>> effects_;
+  std::unique_ptr<std::atomic<bool>[]> effectReady_;
+  mutable std::mutex effectStore_;
   std::vector<SoundDescription> unrendered_;  // the tunes' notes until they are rendered
   std::unique_ptr<std::atomic<bool>[]> tuneReady_;
 };

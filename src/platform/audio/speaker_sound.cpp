@@ -21,20 +21,32 @@ constexpr int kTuneNice = 10;
 }  // namespace
 
 SpeakerSound::SpeakerSound(DeviceStart start) {
-  auto descriptions = LoadSoundDescriptions(&silentReason_);
-  if (!descriptions) {
-    GoSilent(silentReason_);
-    return;
-  }
-  bank_ = std::make_shared<SoundBank>(*descriptions, SoundBank::Tunes::RenderLater);
-  mixer_ = std::make_unique<Mixer>(bank_);
-  mixer_->PlayTune(bank_->PlaylistIndex(descriptions->startingPlaylist));
   if (start == DeviceStart::Now) OpenDevice();
 }
 
+bool SpeakerSound::LoadSounds() {
+  auto descriptions = LoadSoundDescriptions(&silentReason_);
+  if (!descriptions) {
+    GoSilent(silentReason_);
+    return false;
+  }
+  bank_ = std::make_shared<SoundBank>(*descriptions, SoundBank::Tunes::RenderLater);
+  mixer_ = std::make_unique<Mixer>(bank_);
+  // What the game asked for before the device opened holds from its first buffer.
+  const std::string& tune = playlistChosen_ ? CurrentPlaylist() : descriptions->startingPlaylist;
+  mixer_->PlayTune(bank_->PlaylistIndex(tune));
+  mixer_->SetEffectsVolume(EffectsVolume());
+  mixer_->SetMusicVolume(MusicVolume());
+  mixer_->SetPaused(Paused());
+  return true;
+}
+
 void SpeakerSound::OpenDevice() {
-  if (deviceTried_ || !mixer_) return;
+  if (deviceTried_) return;
   deviceTried_ = true;
+  // The sounds are read only now: nothing is heard before the device opens, and a window's first
+  // frame does not wait for them.
+  if (!LoadSounds()) return;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     GoSilent(std::string("no audio: ") + SDL_GetError());
     return;
@@ -58,6 +70,8 @@ void SpeakerSound::OpenDevice() {
   tuneRenderer_ = std::thread([bank = bank_, stop = &stopRendering_] {
     // Behind the game's own thread: the first frames come before the music.
     setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kTuneNice);
+    // The effects first (short, and what a tap wants to hear), then the music.
+    bank->RenderEffects(stop);
     bank->RenderTunes(stop);
   });
   SDL_PauseAudioDevice(device_, 0);
@@ -88,6 +102,7 @@ void SpeakerSound::OnEvent(std::string_view eventName) {
 }
 
 void SpeakerSound::OnPlaylist(std::string_view playlistName) {
+  playlistChosen_ = true;
   if (mixer_) mixer_->PlayTune(mixer_->Bank().PlaylistIndex(playlistName));
 }
 

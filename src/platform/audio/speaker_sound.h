@@ -1,8 +1,9 @@
 #pragma once
 // The sound facility that plays: the recorder's interface and log, with every request also sent
-// to the mixer on the computer's audio output. The sounds are synthesised from data/sounds when
-// it is made. Without an audio device (or without the sound data) it stays silent and says so
-// once, never once per effect.
+// to the mixer on the computer's audio output. The sounds are read from data/sounds when the
+// device opens and synthesised after that, off the game's thread (an effect played before its
+// turn is synthesised on the spot). Without an audio device (or without the sound data) it stays
+// silent and says so once, never once per effect.
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -42,6 +43,8 @@ class SpeakerSound : public Sound {
 
  private:
   static void Fill(void* self, uint8_t* stream, int bytes);
+  // Reads the sounds and makes the mixer with what the game has set so far; false when silent.
+  bool LoadSounds();
   // Says once why nothing will be heard; every request after this is only recorded.
   void GoSilent(std::string reason);
 
@@ -53,6 +56,7 @@ class SpeakerSound : public Sound {
   std::atomic<bool> stopRendering_{false};
   std::string silentReason_;
   bool deviceTried_ = false;
+  bool playlistChosen_ = false;  // the game has switched the music (else the starting tune plays)
 };
 
 // The window's sound plays on the speakers; a headless run, which races through game time, only
