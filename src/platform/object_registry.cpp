@@ -61,7 +61,27 @@ const std::vector<ObjectRegistry::Member>& ObjectRegistry::InDrawOrder() {
     }
   }
   sorted_ = true;
+  ++sorts_;
   return members_;
+}
+
+const std::vector<ObjectRegistry::Member>& ObjectRegistry::ActiveInDrawOrder() {
+  const std::vector<Member>& members = InDrawOrder();
+  // Activity in the tree changes only by a switch (ActivityVersion) or by the tree itself (created,
+  // attached, destroyed: TreeVersion), so while neither moved the last list still holds.
+  if (activeKnown_ && activeSorts_ == sorts_ && activeTreeVersion_ == world_.TreeVersion() &&
+      activeActivityVersion_ == world_.ActivityVersion())
+    return active_;
+  active_.clear();
+  for (const Member& m : members) {
+    const Node* node = m.object.node();
+    if (node && node->activeInTree) active_.push_back(m);
+  }
+  activeKnown_ = true;
+  activeSorts_ = sorts_;
+  activeTreeVersion_ = world_.TreeVersion();
+  activeActivityVersion_ = world_.ActivityVersion();
+  return active_;
 }
 
 }  // namespace platform

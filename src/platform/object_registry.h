@@ -25,6 +25,10 @@ class ObjectRegistry {
   // the last sort stays in the list until the next one (check `object.IsValid()`). Sorted again only
   // after a member joined or a member or one of its parents moved in the tree; valid until then.
   const std::vector<Member>& InDrawOrder();
+  // The live members whose object is active in the tree (its own switch and every parent's), in draw
+  // order. Most colliders sit on closed windows and off-screen rooms, so a step walks only these; the
+  // list is made again only after a sort, a change in the tree or an object switched on or off.
+  const std::vector<Member>& ActiveInDrawOrder();
 
  private:
   void Note(GameObject object, Component* component);
@@ -37,6 +41,10 @@ class ObjectRegistry {
   std::vector<Member> members_;
   std::vector<bool> onPath_;  // by object index: a member or a parent of one, as of the last sort
   bool sorted_ = false;
+  uint64_t sorts_ = 0;  // sorts so far: a new sort means a new list of members
+  std::vector<Member> active_;
+  bool activeKnown_ = false;
+  uint64_t activeSorts_ = 0, activeTreeVersion_ = 0, activeActivityVersion_ = 0;  // as of `active_`
 };
 
 }  // namespace platform

@@ -135,7 +135,7 @@ bool Physics2D::LayersCollide(int a, int b) const {
 
 void Physics2D::Gather(std::vector<Shape>& shapes) const {
   shapes.clear();
-  for (const ObjectRegistry::Member& m : colliders_.InDrawOrder()) {
+  for (const ObjectRegistry::Member& m : colliders_.ActiveInDrawOrder()) {
     const GameObject object = m.object;
     const Node* node = object.node();
     if (!node || !node->activeInTree) continue;

@@ -131,12 +131,19 @@ TweenHandle Tweens::Add(GameObject target, float duration, std::function<void()>
 }
 
 void Tweens::Update(float deltaTime) {
-  // Tweens added by a completion join on the next update.
-  std::vector<std::shared_ptr<TweenData>> current = tweens_;
-  for (auto& d : current) {
-    if (d->done) continue;
+  // Tweens added by a completion join on the next update: only the ones there now are stepped. A completion
+  // may add tweens (the list may grow and move), so each is fetched by its place; the tween itself stays put.
+  const size_t count = tweens_.size();
+  bool anyDone = false;
+  for (size_t i = 0; i < count; ++i) {
+    TweenData* d = tweens_[i].get();
+    if (d->done) {
+      anyDone = true;
+      continue;
+    }
     if (d->hasTarget && !d->target.IsValid()) {
       d->done = true;
+      anyDone = true;
       continue;
     }
     float dt = deltaTime;
@@ -160,15 +167,18 @@ void Tweens::Update(float deltaTime) {
     d->apply(t >= 1 ? 1.0f : Evaluate(d->ease, t));
     if (t >= 1) {
       d->done = true;
+      anyDone = true;
       if (d->onComplete) d->onComplete();
     }
   }
-  std::erase_if(tweens_, [](const std::shared_ptr<TweenData>& d) { return d->done; });
+  // A tween killed through its handle during the step (or a tween joined meanwhile) is swept next time.
+  if (anyDone) std::erase_if(tweens_, [](const std::shared_ptr<TweenData>& d) { return d->done; });
 }
 
 // The local or world position along `path` (start, progress) from where it stands when the tween starts.
-TweenHandle Tweens::Travel(GameObject target, float duration, bool world, std::function<Vec3(Vec3, float)> path,
-                           Ease ease) {
+// The path is called directly (no second function object) since a flying coin walks it every frame.
+template <class Path>
+TweenHandle Tweens::Travel(GameObject target, float duration, bool world, Path path, Ease ease) {
   auto from = std::make_shared<Vec3>();
   return Add(target, duration, [=] { *from = world ? target.position() : target.localPosition(); },
              [=](float t) {

@@ -64,8 +64,9 @@ class Tweens {
   size_t ActiveCount() const;
 
  private:
-  TweenHandle Travel(GameObject target, float duration, bool world, std::function<Vec3(Vec3, float)> path,
-                     Ease ease = Ease::OutQuad);
+  // Path is a callable (start, progress) -> position; defined and used in tween.cpp only.
+  template <class Path>
+  TweenHandle Travel(GameObject target, float duration, bool world, Path path, Ease ease = Ease::OutQuad);
   TweenHandle MoveAxis(GameObject target, float to, float duration, bool world, int axis);
   TweenHandle Add(GameObject target, float duration, std::function<void()> capture, std::function<void(float)> apply,
                   Ease ease = Ease::OutQuad);

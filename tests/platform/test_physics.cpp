@@ -1,5 +1,6 @@
 // The collision layer, stepped on game time at 60 frames a second.
 #include <cmath>
+#include <random>
 #include <gtest/gtest.h>
 
 #include "platform/object.h"
@@ -281,6 +282,44 @@ TEST_F(PhysicsTest, ContactsAndQueriesFollowDrawOrderNotTheOrderCollidersCameIn)
 
   GameObject copy = world.Clone(cat, counter);  // the copy draws above the zone, below the cat
   EXPECT_EQ(physics.OverlapPointAll({0, 0}), (std::vector<GameObject>{cat, copy, zone}));
+}
+
+// The step walks only the colliders that are switched on with all their parents; that list is kept
+// between steps, so it must follow every switch, move, copy and removal in the tree at once.
+TEST_F(PhysicsTest, CollidersTakingPartFollowEverySwitchAndChangeOfTheTree) {
+  std::mt19937 random(33);
+  auto pick = [&](int n) { return static_cast<int>(random() % static_cast<uint32_t>(n)); };
+  std::vector<GameObject> objects;
+  auto make = [&](GameObject parent) {
+    GameObject o = world.Create("o", parent);
+    if (pick(2)) o.Add<Collider2D>() = Collider2D::Box({100, 100}, true);
+    objects.push_back(o);
+  };
+  for (int i = 0; i < 12; ++i) make(i && pick(3) ? objects[static_cast<size_t>(pick(i))] : GameObject());
+  for (int step = 0; step < 3000; ++step) {
+    std::erase_if(objects, [](GameObject o) { return !o.IsValid(); });
+    if (objects.size() < 6) make(GameObject());
+    GameObject o = objects[static_cast<size_t>(pick(static_cast<int>(objects.size())))];
+    GameObject other = objects[static_cast<size_t>(pick(static_cast<int>(objects.size())))];
+    bool inside = false;  // a copy or a move into its own subtree is not something the game does
+    for (GameObject p = other; p.IsValid(); p = p.parent()) inside = inside || p == o;
+    switch (pick(8)) {
+      case 0: case 1: o.SetActive(!o.activeSelf()); break;
+      case 2: if (!inside) o.SetParent(pick(4) ? other : GameObject()); break;
+      case 3: o.SetSiblingIndex(pick(4)); break;
+      case 4: if (world.LiveCount() < 200) make(o); break;
+      case 5: if (world.LiveCount() < 200) objects.push_back(world.Clone(o, inside || pick(2) ? GameObject() : other)); break;
+      case 6: if (pick(3) == 0) world.Destroy(o); break;
+      case 7: if (Collider2D* c = o.Get<Collider2D>()) c->enabled = !c->enabled; break;
+    }
+    if (pick(2)) Run(kFrame);
+    std::vector<GameObject> expected;  // every enabled collider covers the origin: top-most first
+    world.ForEachInDrawOrder([&](GameObject x, bool active) {
+      const Collider2D* c = x.Get<Collider2D>();
+      if (active && c && c->enabled) expected.insert(expected.begin(), x);
+    });
+    ASSERT_EQ(physics.OverlapPointAll({0, 0}), expected) << "step " << step;
+  }
 }
 
 }  // namespace
