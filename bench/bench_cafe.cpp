@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "played_cafe.h"
 #include "serve_everything.h"
 #include "cafe/BookCafeManager.h"
 #include "cafe/KitchenManager.h"
@@ -21,28 +22,11 @@
 namespace game {
 namespace {
 
-// A cafe after the tutorial: six tables, the first five guest kinds unlocked and met, every machine and
-// the sink in place.
 std::unique_ptr<GameHarness> OpenCafe() {
   GameHarness::Options options;
   options.start = false;
   auto h = std::make_unique<GameHarness>(options);
-  BookCafeManager& cafe = *h->scene->bookCafeManager;
-  KitchenManager& kitchen = *h->scene->kitchenManager;
-  ItemManager& items = *h->scene->itemManager;
-  const int books[] = {0, 1, 2, 3, 4};
-  const int recipes[] = {0, 3, 6, 9, 12};
-  for (int b : books) items.bookBuyBool[static_cast<size_t>(b)] = true;
-  for (int r : recipes) items.recipeBuyBool[static_cast<size_t>(r)] = true;
-  items.kitchenItemBuyBool[4] = true;
-  cafe.guestCatFirstVisitBool.assign(39, true);
-  for (auto& table : cafe.tableSet) table.SetActive(true);
-  for (auto* tiers : {&kitchen.coffeeMachine, &kitchen.ramenMachine, &kitchen.ovenMachine, &kitchen.popConMachine,
-                      &kitchen.riceCookerMachine, &kitchen.drinkingMachine, &kitchen.friedMachine})
-    (*tiers)[0].SetActive(true);
-  kitchen.sink[0].SetActive(true);
-  h->owned.store->SetInt("QuestIndex", 33);  // quest 1025, past the tutorial: no tutorial step steers the floor
-  h->scene->questManager->tutorialClearBool = true;
+  bench::FurnishCafe(*h);
   h->Boot();
   return h;
 }

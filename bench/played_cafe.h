@@ -16,6 +16,25 @@
 
 namespace bench {
 
+// A cafe after the tutorial, not yet booted: six tables, the first five guest kinds unlocked and met, every
+// machine and the sink in place.
+inline void FurnishCafe(game::GameHarness& h) {
+  game::BookCafeManager& cafe = *h.scene->bookCafeManager;
+  game::KitchenManager& kitchen = *h.scene->kitchenManager;
+  game::ItemManager& items = *h.scene->itemManager;
+  for (int b : {0, 1, 2, 3, 4}) items.bookBuyBool[static_cast<size_t>(b)] = true;
+  for (int r : {0, 3, 6, 9, 12}) items.recipeBuyBool[static_cast<size_t>(r)] = true;
+  items.kitchenItemBuyBool[4] = true;
+  cafe.guestCatFirstVisitBool.assign(39, true);
+  for (auto& table : cafe.tableSet) table.SetActive(true);
+  for (auto* tiers : {&kitchen.coffeeMachine, &kitchen.ramenMachine, &kitchen.ovenMachine, &kitchen.popConMachine,
+                      &kitchen.riceCookerMachine, &kitchen.drinkingMachine, &kitchen.friedMachine})
+    (*tiers)[0].SetActive(true);
+  kitchen.sink[0].SetActive(true);
+  h.owned.store->SetInt("QuestIndex", 33);  // past the tutorial: no tutorial step steers the floor
+  h.scene->questManager->tutorialClearBool = true;
+}
+
 // A cafe after the tutorial, on a store file in `dataDir`, played for two minutes with every wish served.
 inline std::unique_ptr<game::GameHarness> PlayCafe(const std::string& dataDir) {
   game::GameHarness::Options options;
@@ -26,20 +45,9 @@ inline std::unique_ptr<game::GameHarness> PlayCafe(const std::string& dataDir) {
     return platform::SqliteKeyValueStore::Open(file, nullptr);
   };
   auto h = std::make_unique<game::GameHarness>(options);
+  FurnishCafe(*h);
   game::BookCafeManager& cafe = *h->scene->bookCafeManager;
   game::KitchenManager& kitchen = *h->scene->kitchenManager;
-  game::ItemManager& items = *h->scene->itemManager;
-  for (int b : {0, 1, 2, 3, 4}) items.bookBuyBool[static_cast<size_t>(b)] = true;
-  for (int r : {0, 3, 6, 9, 12}) items.recipeBuyBool[static_cast<size_t>(r)] = true;
-  items.kitchenItemBuyBool[4] = true;
-  cafe.guestCatFirstVisitBool.assign(39, true);
-  for (auto& table : cafe.tableSet) table.SetActive(true);
-  for (auto* tiers : {&kitchen.coffeeMachine, &kitchen.ramenMachine, &kitchen.ovenMachine, &kitchen.popConMachine,
-                      &kitchen.riceCookerMachine, &kitchen.drinkingMachine, &kitchen.friedMachine})
-    (*tiers)[0].SetActive(true);
-  kitchen.sink[0].SetActive(true);
-  h->owned.store->SetInt("QuestIndex", 33);  // past the tutorial: no tutorial step steers the floor
-  h->scene->questManager->tutorialClearBool = true;
   h->Boot();
   double sinceServe = 0;
   h->engine.AddFrameSystem([&cafe, &kitchen, sinceServe](float dt) mutable {

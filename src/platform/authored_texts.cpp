@@ -8,6 +8,7 @@
 
 #include "platform/assets.h"
 #include "platform/json_scan.h"
+#include "platform/readings_ahead.h"
 
 namespace platform {
 
@@ -116,10 +117,7 @@ namespace {
 // the asked fields.
 using AheadKey = std::pair<std::string, std::vector<std::string>>;
 
-struct AheadReadings {
-  std::mutex lock;
-  std::map<AheadKey, std::future<AuthoredTexts>> coming;
-};
+using AheadReadings = ReadingsAhead<std::map<AheadKey, std::future<AuthoredTexts>>>;
 
 AheadReadings& Ahead() {
   static AheadReadings readings;
@@ -163,26 +161,7 @@ std::vector<std::string> UntakenAuthoredTextsAhead() {
 }
 
 AuthoredTexts ReadAuthoredTexts(const std::string& dataFile, const std::vector<std::string>& fields) {
-  std::future<AuthoredTexts> readAhead;
-  {
-    AheadReadings& ahead = Ahead();
-    std::lock_guard<std::mutex> hold(ahead.lock);
-    if (!ahead.coming.empty()) {
-      auto it = ahead.coming.find(KeyOf(dataFile, fields));
-      if (it != ahead.coming.end()) {
-        readAhead = std::move(it->second);
-        ahead.coming.erase(it);
-      }
-    }
-  }
-  if (readAhead.valid()) {
-    try {
-      return readAhead.get();
-    } catch (const std::future_error&) {
-      // The reading ahead was given up: read the file here.
-    }
-  }
-  return ReadFile(dataFile, fields);
+  return Ahead().TakeOr(KeyOf(dataFile, fields), [&] { return ReadFile(dataFile, fields); });
 }
 
 }  // namespace platform

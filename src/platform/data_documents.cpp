@@ -5,16 +5,14 @@
 #include <utility>
 
 #include "platform/assets.h"
+#include "platform/readings_ahead.h"
 
 namespace platform {
 
 namespace {
 
-struct AheadDocuments {
-  std::mutex lock;
-  // By the file's whole path (the content root may differ between two readings).
-  std::multimap<std::string, std::future<std::optional<nlohmann::json>>> coming;
-};
+// By the file's whole path (the content root may differ between two readings).
+using AheadDocuments = ReadingsAhead<std::multimap<std::string, std::future<std::optional<nlohmann::json>>>>;
 
 AheadDocuments& Ahead() {
   static AheadDocuments documents;
@@ -55,26 +53,7 @@ std::vector<std::string> UntakenDataDocumentsAhead() {
 }
 
 std::optional<nlohmann::json> ReadDataDocument(const std::string& relativePath) {
-  std::future<std::optional<nlohmann::json>> readAhead;
-  {
-    AheadDocuments& ahead = Ahead();
-    std::lock_guard<std::mutex> hold(ahead.lock);
-    if (!ahead.coming.empty()) {
-      auto it = ahead.coming.find(PathOf(relativePath));
-      if (it != ahead.coming.end()) {
-        readAhead = std::move(it->second);
-        ahead.coming.erase(it);
-      }
-    }
-  }
-  if (readAhead.valid()) {
-    try {
-      return readAhead.get();
-    } catch (const std::future_error&) {
-      // The reading ahead was given up: read the file here.
-    }
-  }
-  return ReadFile(relativePath);
+  return Ahead().TakeOr(PathOf(relativePath), [&] { return ReadFile(relativePath); });
 }
 
 }  // namespace platform
