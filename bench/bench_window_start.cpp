@@ -32,10 +32,6 @@ int64_t MonotonicNanoseconds() {
 double FirstFrameSeconds(const std::string& dataDir) {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) return -1;
-  std::vector<std::string> args = {CATCAFE_EXE, "--offline", "--run-for", "0", "--data-dir", dataDir};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     const std::string entry = *e;
@@ -46,22 +42,16 @@ double FirstFrameSeconds(const std::string& dataDir) {
   std::vector<char*> envp;
   for (auto& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
-  posix_spawn_file_actions_t quiet;
-  posix_spawn_file_actions_init(&quiet);
-  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addclose(&quiet, pipeEnds[0]);
-  pid_t child = 0;
   const int64_t launched = MonotonicNanoseconds();
-  const int rc = posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&quiet);
+  const pid_t child =
+      bench::StartQuietGame({"--offline", "--run-for", "0", "--data-dir", dataDir}, envp.data(), pipeEnds[0]);
   close(pipeEnds[1]);
   std::string text;
   char buffer[64];
   ssize_t n = 0;
-  while (rc == 0 && (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<size_t>(n));
+  while (child > 0 && (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<size_t>(n));
   close(pipeEnds[0]);
-  if (rc != 0 || !bench::EndedWell(child) || text.empty()) return -1;
+  if (!bench::EndedWell(child) || text.empty()) return -1;
   return static_cast<double>(std::stoll(text) - launched) / 1e9;
 }
 

@@ -21,8 +21,9 @@ inline std::string TempFolder(const std::string& what) {
   return mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
 }
 
-// Starts CATCAFE_EXE with `flags` and returns its pid, or -1.
-inline pid_t StartQuietGame(std::vector<std::string> flags) {
+// Starts CATCAFE_EXE with `flags` (in `environment`, closing `closeInGame` there when it is a descriptor)
+// and returns its pid, or -1.
+inline pid_t StartQuietGame(std::vector<std::string> flags, char** environment = environ, int closeInGame = -1) {
   flags.insert(flags.begin(), CATCAFE_EXE);
   std::vector<char*> argv;
   for (auto& a : flags) argv.push_back(a.data());
@@ -31,8 +32,9 @@ inline pid_t StartQuietGame(std::vector<std::string> flags) {
   posix_spawn_file_actions_init(&quiet);
   posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+  if (closeInGame >= 0) posix_spawn_file_actions_addclose(&quiet, closeInGame);
   pid_t child = 0;
-  const int rc = posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), environ);
+  const int rc = posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), environment);
   posix_spawn_file_actions_destroy(&quiet);
   return rc == 0 ? child : -1;
 }

@@ -48,6 +48,26 @@ class WindowStackTest : public GarretFixture {
     Boot();
   }
   GameObject HitAt(platform::Vec2 at) const { return platform::Input::HitTest(h.engine.objects, at); }
+  struct BackKeyCase {
+    const char* place;
+    std::function<void()> open;
+    std::vector<GameObject> windows;  // top first: each back key closes the next
+  };
+  // Opens the case's windows in its place, then the back key closes them one by one and keeps the place.
+  void BackKeyClosesEachInTurn(const BackKeyCase& c) {
+    ui.MovePlace(c.place);
+    c.open();
+    h.RunFor(0.6);
+    for (const GameObject window : c.windows) {
+      SCOPED_TRACE(std::string(c.place) + " " + window.name());
+      ASSERT_TRUE(Shown(window)) << window.name();
+      BackKey();
+      h.RunFor(0.6);
+      EXPECT_FALSE(Shown(window)) << window.name();
+      EXPECT_EQ(ui.nowPlace, c.place);
+      EXPECT_FALSE(ui.saveExitFadeBlack.activeSelf()) << "the back key offered to quit";
+    }
+  }
   std::vector<std::string> CanvasOrder() const {
     std::vector<std::string> names;
     const GameObject canvas = h.Find("Canvas");
@@ -137,12 +157,7 @@ TEST_F(WindowStackTest, TheBackKeyClosesTheTopWindowAndKeepsThePlace) {
   BootPlayed();
   GuestCatManager& cats = *h.scene->guestCatManager;
   CatStoryManager& stories = *h.scene->catStoryManager;
-  struct Case {
-    const char* place;
-    std::function<void()> open;
-    std::vector<GameObject> windows;  // top first: each back key closes the next
-  };
-  const Case cases[] = {
+  const BackKeyCase cases[] = {
       {"Garret", [&] { garret.GarretCatDictionaryUICall(); }, {garret.garretCatDictionarySet}},
       {"Garret",
        [&] {
@@ -162,19 +177,8 @@ TEST_F(WindowStackTest, TheBackKeyClosesTheTopWindowAndKeepsThePlace) {
        },
        {cats.descPopUpSet, h.Find("CatDictionary")}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.place) + " " + c.windows.front().name());
-    ui.MovePlace(c.place);
-    c.open();
-    h.RunFor(0.6);
-    for (const GameObject window : c.windows) {
-      ASSERT_TRUE(Shown(window)) << window.name();
-      BackKey();
-      h.RunFor(0.6);
-      EXPECT_FALSE(Shown(window)) << window.name();
-      EXPECT_EQ(ui.nowPlace, c.place);
-      EXPECT_FALSE(ui.saveExitFadeBlack.activeSelf()) << "the back key offered to quit";
-    }
+  for (const BackKeyCase& c : cases) {
+    BackKeyClosesEachInTurn(c);
     EXPECT_FALSE(h.scene->fadeBlack.activeSelf()) << "the dimming stayed after the last window";
   }
 }
@@ -182,12 +186,7 @@ TEST_F(WindowStackTest, TheBackKeyClosesTheTopWindowAndKeepsThePlace) {
 TEST_F(WindowStackTest, TheBackKeyClosesTheShellShopWorkerComicAndMiniGameWindows) {
   BootPlayed();
   const SceneContext& s = *h.scene;
-  struct Case {
-    const char* place;
-    std::function<void()> open;
-    std::vector<GameObject> windows;  // top first: each back key closes the next
-  };
-  const Case cases[] = {
+  const BackKeyCase cases[] = {
       {"BookCafe", [&] { ui.OptionUICall(); }, {ui.optionSet}},
       {"BookCafe", [&] { ui.CloudUICall("Save"); }, {ui.cloudUISet}},
       {"BookCafe", [&] { s.bagManager->BagSetUICall(); }, {s.bagManager->bagSet}},
@@ -212,19 +211,8 @@ TEST_F(WindowStackTest, TheBackKeyClosesTheShellShopWorkerComicAndMiniGameWindow
       {"Launderette", [&] { s.fishGameManager->FishGameUICall(); }, {WindowOf(s.fishGameManager->startResultBtn[0])}},
       {"Launderette", [&] { s.moleGameManager->ModeGameUICall(); }, {WindowOf(s.moleGameManager->startResultBtn[0])}},
   };
-  for (const Case& c : cases) {
-    ui.MovePlace(c.place);
-    c.open();
-    h.RunFor(0.6);
-    for (const GameObject window : c.windows) {
-      SCOPED_TRACE(std::string(c.place) + " " + window.name());
-      ASSERT_TRUE(Shown(window)) << window.name();
-      BackKey();
-      h.RunFor(0.6);
-      EXPECT_FALSE(Shown(window)) << window.name();
-      EXPECT_EQ(ui.nowPlace, c.place);
-      EXPECT_FALSE(ui.saveExitFadeBlack.activeSelf()) << "the back key offered to quit";
-    }
+  for (const BackKeyCase& c : cases) {
+    BackKeyClosesEachInTurn(c);
     h.scene->fadeBlack.SetActive(false);  // the recruit window's and the hub dialog's X leave the shared dimming
   }
 }
