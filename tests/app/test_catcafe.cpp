@@ -254,8 +254,10 @@ TEST_F(CatcafeTest, StopSignalsEndTheRunThroughTheQuit) {
 TEST_F(CatcafeTest, ADiskThatFillsDuringPlayEndsTheRunWithStatusOne) {
   ChildOptions fills;
   fills.fileSizeLimit = 512 * 1024;
-  // An hour of play fills the disk; a sanitizer build takes minutes over it.
-  const Ended e = Wait(Start(Headless("3600"), fills), 600s);
+  // Ten hours of play fill the disk, however fast a build plays them: the store's writer merges the frames'
+  // changes that come while it writes, so a quick build writes fewer times an hour. The run ends at the
+  // first refused write (a sanitizer build takes minutes to get there).
+  const Ended e = Wait(Start(Headless("36000"), fills), 600s);
   EXPECT_TRUE(e.exited);
   EXPECT_EQ(e.status, 1);
   const std::string out = Output();
@@ -440,6 +442,8 @@ TEST_F(CatcafeTest, ADamagedStoreIsKeptAsideAndMadeAgainFromTheSave) {
 // never has the span since 1970 paid.
 TEST_F(CatcafeTest, AWrongNetworkClockNeverPaysTheTipJarOnItsOwn) {
   MakePlayedFolder();  // 600 a minute, the cap a million
+  // The span for the first run told a wrong time counts from the start of this one, as for the others.
+  auto previousStart = std::chrono::steady_clock::now();
   ASSERT_EQ(Run(Headless("1")).status, 0) << Output();  // both stamps from the device clock
   game::LoopbackTimeServer server;
   ASSERT_NE(server.port(), 0);
@@ -464,7 +468,6 @@ TEST_F(CatcafeTest, AWrongNetworkClockNeverPaysTheTipJarOnItsOwn) {
       {"1970", static_cast<uint32_t>(kUnixToNtp + 86'400)},  // 1970-01-02
       {"the correct time", std::nullopt},
   };
-  auto previousStart = std::chrono::steady_clock::now();
   for (const Step& step : steps) {
     SCOPED_TRACE(step.told);
     {
