@@ -176,11 +176,10 @@ void ComicBookManager::RentalTimePauseCheck() {
 platform::Routine ComicBookManager::ComicBookTimeCheckCorutine() {
   while (true) {
     const float dt = GetScheduler() ? GetScheduler()->Clock().deltaTime : 0.0f;
-    // Every frame: the shelves' flags are walked once, in order, rather than looked up one by one.
+    // Every frame: the shelves are counted once (the countdown lends nothing).
     const std::size_t shelves = std::min(kShelfCount, bookRentalBookSelfBool.size());
-    auto lent = bookRentalBookSelfBool.cbegin();
-    for (std::size_t s = 0; s < shelves; ++s, ++lent) {
-      if (!*lent) continue;
+    for (std::size_t s = 0; s < shelves; ++s) {
+      if (!bookRentalBookSelfBool[s]) continue;
       float& left = bookRentalTime[static_cast<std::size_t>(bookRentalingIndex[s])];
       if (left > 0) left -= dt;
     }

@@ -608,7 +608,7 @@ void GroupRoomManager::ReservationUIPass(bool rows) {
     for (int row = 0; row < rowCount; ++row)
       ReservationRowRefresh(row, services().localization->CurrentLanguage(), services().localization->CurrentIndex());
   }
-  // Runs every frame: the visits are found with one walk over the rows' flags (writing the rows reads
+  // Runs every frame: the visits are found with one search of the rows' flags (writing the rows reads
   // no flag, so counting after them counts the same).
   const auto flags = reservationSetBool.cbegin();
   const auto flagsEnd = flags + rowCount;
