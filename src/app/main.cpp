@@ -1,7 +1,9 @@
 // catcafe: the game in a portrait window, or headless for a given stretch of game time.
 #include <fcntl.h>
 #include <locale.h>
+#include <malloc.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +12,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -110,6 +113,24 @@ class CNumbersOnThisThread {
   locale_t c_;
   locale_t previous_ = LC_GLOBAL_LOCALE;
 };
+
+// A start makes its screens' ~9,000 objects in small pieces, ~8 MB of the heap, which the system hands
+// over 4 KB at a time: ~1,800 page faults, a sixth of a start. The heap grows once instead, by enough for
+// the start, in 2 MB pages where the system gives them (one fault each). It keeps what it has (big texts
+// such as the save's record come from it as well), so the pages are not given back and taken again.
+void GrowHeapForTheStart() {
+  constexpr size_t kStartHeap = size_t{16} << 20;
+  constexpr uintptr_t kLargePage = uintptr_t{2} << 20;
+  mallopt(M_MMAP_THRESHOLD, 4 << 20);
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
+  mallopt(M_TOP_PAD, static_cast<int>(kStartHeap));
+  void* step = std::malloc(1 << 20);  // more than the heap has left: it grows by the pad
+  const auto from = (reinterpret_cast<uintptr_t>(step) + kLargePage - 1) & ~(kLargePage - 1);
+  const auto to = reinterpret_cast<uintptr_t>(sbrk(0)) & ~(kLargePage - 1);
+  if (step != nullptr && to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+  std::free(step);
+  mallopt(M_TOP_PAD, 128 << 10);  // later growth in the usual steps
+}
 
 bool StopAsked(const platform::Engine& engine) { return g_stopSignal != 0 || engine.QuitRequested(); }
 
@@ -267,9 +288,34 @@ int RunWindow(const game::AppOptions& o, platform::DisplayWindow& window, game::
   return 0;
 }
 
+// Every change of the run on disk (the store's and the save file's) before the status says how it went.
+int KeptRunStatus(game::Session& session, int status) {
+  session.scene->dataManager->WaitUntilKept();
+  if (session.ProgressLost()) {
+    const std::string& storeFailure = session.owned->store->WriteFailure();
+    std::fprintf(stderr, "catcafe: this session's progress could not all be saved: %s\n",
+                 !storeFailure.empty() ? storeFailure.c_str() : "the save file could not be written");
+    return 1;
+  }
+  // Stopped by a signal: the quit ran; the status still says how the run ended.
+  if (g_stopSignal != 0) return 128 + g_stopSignal;
+  return status;
+}
+
+// A headless run ends once everything is kept: the store closes (its file complete on the disk) and the
+// process ends there. Taking the session's ~9,000 objects and its services apart one by one would only
+// give back memory, which the process's end gives back at once. (A window's run takes its window and
+// speakers down in order, as their libraries expect.)
+[[noreturn]] void EndHeadlessRun(game::Session& session, int status) {
+  session.owned->store.reset();
+  std::fflush(nullptr);
+  std::_Exit(status);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  GrowHeapForTheStart();
   std::vector<std::string> args(argv + 1, argv + argc);
   game::ParsedOptions parsed = game::ParseAppOptions(args);
   if (!parsed.error.empty()) {
@@ -368,15 +414,7 @@ int main(int argc, char** argv) {
   if (session.StartRefused()) return RefuseStart(session);
   const int status = window ? RunWindow(o, *window, session, adverts) : RunHeadless(o, session, adverts);
   if (session.StartRefused()) return status;
-  // Every change of the run on disk (the store's and the save file's) before the status says how it went.
-  session.scene->dataManager->WaitUntilKept();
-  if (session.ProgressLost()) {
-    const std::string& storeFailure = session.owned->store->WriteFailure();
-    std::fprintf(stderr, "catcafe: this session's progress could not all be saved: %s\n",
-                 !storeFailure.empty() ? storeFailure.c_str() : "the save file could not be written");
-    return 1;
-  }
-  // Stopped by a signal: the quit ran; the status still says how the run ended.
-  if (g_stopSignal != 0) return 128 + g_stopSignal;
-  return status;
+  const int endStatus = KeptRunStatus(session, status);
+  if (!window) EndHeadlessRun(session, endStatus);
+  return endStatus;
 }
