@@ -11,6 +11,8 @@ namespace {
 constexpr float kContactSlop = 0.01f;
 // Passes over the solid contacts in each sub-step.
 constexpr int kSolverPasses = 8;
+// How far past a shape's edge its reach box goes, beyond the slop: far more than a step's rounding.
+constexpr float kReachMargin = kContactSlop + 1.0f;
 
 float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 float Length(Vec2 v) { return std::hypot(v.x, v.y); }
@@ -52,8 +54,24 @@ struct Physics2D::Shape {
   float z = 0;
   int layer = 0;
 
+  // A box around the shape wider than any touch reaches (the slop and then some, for rounding): two shapes
+  // whose boxes miss each other cannot touch, and the exact test is spared.
+  Vec2 reachMin, reachMax;
+
   Vec2 Centre() const { return {position.x + offset.x, position.y + offset.y}; }
   float SmallestExtent() const { return circle ? radius : std::min(halfExtents.x, halfExtents.y); }
+  void Reach() {
+    const Vec2 c = Centre();
+    const float ex = std::fabs(circle ? radius : halfExtents.x), ey = std::fabs(circle ? radius : halfExtents.y);
+    const float mx = kReachMargin + 1e-4f * (std::fabs(c.x) + ex), my = kReachMargin + 1e-4f * (std::fabs(c.y) + ey);
+    reachMin = {c.x - ex - mx, c.y - ey - my};
+    reachMax = {c.x + ex + mx, c.y + ey + my};
+  }
+  // False whenever either box is not a number, so such shapes still meet the exact test.
+  bool Misses(const Shape& o) const {
+    return reachMax.x < o.reachMin.x || o.reachMax.x < reachMin.x || reachMax.y < o.reachMin.y ||
+           o.reachMax.y < reachMin.y;
+  }
 };
 
 namespace {
@@ -183,8 +201,55 @@ void Physics2D::Gather(std::vector<Shape>& shapes) const {
     shape.halfExtents = {collider->size.x * sx * 0.5f, collider->size.y * sy * 0.5f};
     shape.radius = collider->radius * std::max(sx, sy);
     shape.layer = part.object.node()->layer;
+    shape.Reach();
     shapes.push_back(shape);
   }
+}
+
+bool Physics2D::Meet(std::vector<Shape>& shapes, size_t i, size_t j, bool trigger) {
+  Shape& a = shapes[i];
+  Shape& b = shapes[j];
+  Overlap o;
+  if (a.circle && b.circle) {
+    o = CircleCircle(a.Centre(), a.radius, b.Centre(), b.radius);
+  } else if (!a.circle && !b.circle) {
+    o = BoxBox(a.Centre(), a.halfExtents, b.Centre(), b.halfExtents);
+  } else if (a.circle) {
+    o = CircleBox(a.Centre(), a.radius, b.Centre(), b.halfExtents);
+  } else {
+    o = CircleBox(b.Centre(), b.radius, a.Centre(), a.halfExtents);
+    o.normal = {-o.normal.x, -o.normal.y};
+  }
+  if (!o.touching) return false;
+  // One touch per pair and kind a step, with the normal it first had.
+  bool known = std::any_of(stepTouches_.begin(), stepTouches_.end(),
+                           [&](const Touch& t) { return t.a == i && t.b == j && t.trigger == trigger; });
+  if (!known) stepTouches_.push_back({i, j, trigger, o.normal});
+  if (trigger || o.penetration <= 0) return false;
+  // Push apart and stop the approach along the normal.
+  Vec2 n = o.normal;
+  float shareA = a.dynamic && b.dynamic ? 0.5f : (a.dynamic ? 1.0f : 0.0f);
+  float shareB = 1.0f - shareA;
+  a.position.x += n.x * o.penetration * shareA;
+  a.position.y += n.y * o.penetration * shareA;
+  b.position.x -= n.x * o.penetration * shareB;
+  b.position.y -= n.y * o.penetration * shareB;
+  a.Reach();
+  b.Reach();
+  Vec2 va = a.dynamic ? a.body->velocity : Vec2{};
+  Vec2 vb = b.dynamic ? b.body->velocity : Vec2{};
+  float approach = Dot({va.x - vb.x, va.y - vb.y}, n);
+  if (approach < 0) {
+    if (a.dynamic) {
+      a.body->velocity.x -= n.x * approach * shareA;
+      a.body->velocity.y -= n.y * approach * shareA;
+    }
+    if (b.dynamic) {
+      b.body->velocity.x += n.x * approach * shareB;
+      b.body->velocity.y += n.y * approach * shareB;
+    }
+  }
+  return true;
 }
 
 void Physics2D::Update(float dt) {
@@ -218,14 +283,6 @@ void Physics2D::Step() {
   for (size_t i = 0; i < shapes.size(); ++i)
     if (shapes[i].body) moving.push_back(i);
   const float dt = kFixedStep;
-  auto test = [](const Shape& a, const Shape& b) {
-    if (a.circle && b.circle) return CircleCircle(a.Centre(), a.radius, b.Centre(), b.radius);
-    if (!a.circle && !b.circle) return BoxBox(a.Centre(), a.halfExtents, b.Centre(), b.halfExtents);
-    if (a.circle) return CircleBox(a.Centre(), a.radius, b.Centre(), b.halfExtents);
-    Overlap o = CircleBox(b.Centre(), b.radius, a.Centre(), a.halfExtents);
-    o.normal = {-o.normal.x, -o.normal.y};
-    return o;
-  };
 
   // Gravity first, then the step is cut so that no dynamic body moves more than half its size at once.
   int substeps = 1;
@@ -241,56 +298,13 @@ void Physics2D::Step() {
   substeps = std::min(substeps, 16);
   const float h = dt / substeps;
 
-  std::vector<Touch>& touches = stepTouches_;
-  touches.clear();
-  auto touched = [&](size_t a, size_t b, bool trigger, Vec2 normal) {
-    for (const Touch& t : touches) {
-      if (t.a == a && t.b == b && t.trigger == trigger) return;
-    }
-    touches.push_back({a, b, trigger, normal});
-  };
-
-  // One pair, `a` drawn before `b`, one of them with a body that moves; true when it pushed them apart.
-  auto settle = [&](size_t i, size_t j, int pass) {
-    Shape& a = shapes[i];
-    Shape& b = shapes[j];
-    bool trigger = a.trigger || b.trigger;
-    if (!trigger && !a.dynamic && !b.dynamic) return false;
-    if (pass > 0 && trigger) return false;
-    if (!LayersCollide(a.layer, b.layer)) return false;
-    Overlap o = test(a, b);
-    if (!o.touching) return false;
-    touched(i, j, trigger, o.normal);
-    if (trigger || o.penetration <= 0) return false;
-    // Push apart and stop the approach along the normal.
-    Vec2 n = o.normal;
-    float shareA = a.dynamic && b.dynamic ? 0.5f : (a.dynamic ? 1.0f : 0.0f);
-    float shareB = 1.0f - shareA;
-    a.position.x += n.x * o.penetration * shareA;
-    a.position.y += n.y * o.penetration * shareA;
-    b.position.x -= n.x * o.penetration * shareB;
-    b.position.y -= n.y * o.penetration * shareB;
-    Vec2 va = a.dynamic ? a.body->velocity : Vec2{};
-    Vec2 vb = b.dynamic ? b.body->velocity : Vec2{};
-    float approach = Dot({va.x - vb.x, va.y - vb.y}, n);
-    if (approach < 0) {
-      if (a.dynamic) {
-        a.body->velocity.x -= n.x * approach * shareA;
-        a.body->velocity.y -= n.y * approach * shareA;
-      }
-      if (b.dynamic) {
-        b.body->velocity.x += n.x * approach * shareB;
-        b.body->velocity.y += n.y * approach * shareB;
-      }
-    }
-    return true;
-  };
-
+  stepTouches_.clear();
   for (int sub = 0; sub < substeps; ++sub) {
     for (size_t i : moving) {
       Shape& s = shapes[i];
       s.position.x += s.body->velocity.x * h;
       s.position.y += s.body->velocity.y * h;
+      s.Reach();
     }
     // A few passes settle stacks (a body resting on a body resting on the ground).
     for (int pass = 0; pass < kSolverPasses; ++pass) {
@@ -300,10 +314,19 @@ void Physics2D::Step() {
       size_t nextMoving = 0;
       for (size_t i = 0; i < shapes.size(); ++i) {
         while (nextMoving < moving.size() && moving[nextMoving] <= i) ++nextMoving;
-        if (shapes[i].body) {
-          for (size_t j = i + 1; j < shapes.size(); ++j) pushed = settle(i, j, pass) || pushed;
+        const Shape& a = shapes[i];
+        auto consider = [&](size_t j) {
+          const Shape& b = shapes[j];
+          const bool trigger = a.trigger || b.trigger;
+          // Without a dynamic side only triggers meet; the passes after the first only push.
+          if (trigger ? pass > 0 : !a.dynamic && !b.dynamic) return;
+          if (a.Misses(b) || !LayersCollide(a.layer, b.layer)) return;
+          if (Meet(shapes, i, j, trigger)) pushed = true;
+        };
+        if (a.body) {
+          for (size_t j = i + 1; j < shapes.size(); ++j) consider(j);
         } else {
-          for (size_t k = nextMoving; k < moving.size(); ++k) pushed = settle(i, moving[k], pass) || pushed;
+          for (size_t k = nextMoving; k < moving.size(); ++k) consider(moving[k]);
         }
       }
       if (!pushed) break;
@@ -324,7 +347,7 @@ void Physics2D::Step() {
   std::vector<Contact>& now = stepContacts_;
   now.clear();
   std::vector<ContactEvent> events;
-  for (const Touch& t : touches) {
+  for (const Touch& t : stepTouches_) {
     Contact contact{shapes[t.a].object, shapes[t.b].object, t.trigger};
     bool known = std::any_of(contacts_.begin(), contacts_.end(), [&](const Contact& c) {
       return c.trigger == contact.trigger &&

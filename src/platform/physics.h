@@ -122,6 +122,8 @@ class Physics2D {
   static bool Moves(const Part& part);
   // The colliders taking part, in draw order, into `shapes` (emptied first).
   void Gather(std::vector<Shape>& shapes) const;
+  // Tests one pair (i drawn before j) and notes the touch; true when it pushed them apart.
+  bool Meet(std::vector<Shape>& shapes, size_t i, size_t j, bool trigger);
   void Dispatch(const std::vector<ContactEvent>& events);
 
   World& world_;
