@@ -246,6 +246,30 @@ int RunWindow(const game::AppOptions& o, platform::DisplayWindow& window, game::
   return 0;
 }
 
+// Every change of the run on disk (the store's and the save file's) before the status says how it went.
+int KeptRunStatus(game::Session& session, int status) {
+  session.scene->dataManager->WaitUntilKept();
+  if (session.ProgressLost()) {
+    const std::string& storeFailure = session.owned->store->WriteFailure();
+    std::fprintf(stderr, "catcafe: this session's progress could not all be saved: %s\n",
+                 !storeFailure.empty() ? storeFailure.c_str() : "the save file could not be written");
+    return 1;
+  }
+  // Stopped by a signal: the quit ran; the status still says how the run ended.
+  if (g_stopSignal != 0) return 128 + g_stopSignal;
+  return status;
+}
+
+// A headless run ends once everything is kept: the store closes (its file complete on the disk) and the
+// process ends there. Taking the session's ~9,000 objects and its services apart one by one would only
+// give back memory, which the process's end gives back at once. (A window's run takes its window and
+// speakers down in order, as their libraries expect.)
+[[noreturn]] void EndHeadlessRun(game::Session& session, int status) {
+  session.owned->store.reset();
+  std::fflush(nullptr);
+  std::_Exit(status);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -335,15 +359,7 @@ int main(int argc, char** argv) {
   if (session.StartRefused()) return RefuseStart(session);
   const int status = window ? RunWindow(o, *window, session, adverts) : RunHeadless(o, session, adverts);
   if (session.StartRefused()) return status;
-  // Every change of the run on disk (the store's and the save file's) before the status says how it went.
-  session.scene->dataManager->WaitUntilKept();
-  if (session.ProgressLost()) {
-    const std::string& storeFailure = session.owned->store->WriteFailure();
-    std::fprintf(stderr, "catcafe: this session's progress could not all be saved: %s\n",
-                 !storeFailure.empty() ? storeFailure.c_str() : "the save file could not be written");
-    return 1;
-  }
-  // Stopped by a signal: the quit ran; the status still says how the run ended.
-  if (g_stopSignal != 0) return 128 + g_stopSignal;
-  return status;
+  const int endStatus = KeptRunStatus(session, status);
+  if (!window) EndHeadlessRun(session, endStatus);
+  return endStatus;
 }
