@@ -1,5 +1,7 @@
 // catcafe: the game in a portrait window, or headless for a given stretch of game time.
 #include <fcntl.h>
+#include <malloc.h>
+#include <sys/mman.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +11,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -88,6 +91,24 @@ std::string SetStoreAside(const std::string& storePath) {
     return aside;
   }
   return {};
+}
+
+// A start makes its screens' ~9,000 objects in small pieces, ~8 MB of the heap, which the system hands
+// over 4 KB at a time: ~1,800 page faults, a sixth of a start. The heap grows once instead, by enough for
+// the start, in 2 MB pages where the system gives them (one fault each). It keeps what it has (big texts
+// such as the save's record come from it as well), so the pages are not given back and taken again.
+void GrowHeapForTheStart() {
+  constexpr size_t kStartHeap = size_t{16} << 20;
+  constexpr uintptr_t kLargePage = uintptr_t{2} << 20;
+  mallopt(M_MMAP_THRESHOLD, 4 << 20);
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
+  mallopt(M_TOP_PAD, static_cast<int>(kStartHeap));
+  void* step = std::malloc(1 << 20);  // more than the heap has left: it grows by the pad
+  const auto from = (reinterpret_cast<uintptr_t>(step) + kLargePage - 1) & ~(kLargePage - 1);
+  const auto to = reinterpret_cast<uintptr_t>(sbrk(0)) & ~(kLargePage - 1);
+  if (step != nullptr && to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+  std::free(step);
+  mallopt(M_TOP_PAD, 128 << 10);  // later growth in the usual steps
 }
 
 bool StopAsked(const platform::Engine& engine) { return g_stopSignal != 0 || engine.QuitRequested(); }
@@ -273,6 +294,7 @@ int KeptRunStatus(game::Session& session, int status) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  GrowHeapForTheStart();
   std::vector<std::string> args(argv + 1, argv + argc);
   game::ParsedOptions parsed = game::ParseAppOptions(args);
   if (!parsed.error.empty()) {
