@@ -1,6 +1,9 @@
 // catcafe: the game in a portrait window, or headless for a given stretch of game time.
 #include <fcntl.h>
+#include <locale.h>
+#include <malloc.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +12,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -88,6 +92,44 @@ std::string SetStoreAside(const std::string& storePath) {
     return aside;
   }
   return {};
+}
+
+// While it lives, the calling thread reads and writes numbers in the C locale (as the whole game does)
+// even when another thread switches the process's locale meanwhile.
+class CNumbersOnThisThread {
+ public:
+  CNumbersOnThisThread() : c_(newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr))) {
+    if (c_) previous_ = uselocale(c_);
+  }
+  ~CNumbersOnThisThread() {
+    if (!c_) return;
+    uselocale(previous_);
+    freelocale(c_);
+  }
+  CNumbersOnThisThread(const CNumbersOnThisThread&) = delete;
+  CNumbersOnThisThread& operator=(const CNumbersOnThisThread&) = delete;
+
+ private:
+  locale_t c_;
+  locale_t previous_ = LC_GLOBAL_LOCALE;
+};
+
+// A start makes its screens' ~9,000 objects in small pieces, ~8 MB of the heap, which the system hands
+// over 4 KB at a time: ~1,800 page faults, a sixth of a start. The heap grows once instead, by enough for
+// the start, in 2 MB pages where the system gives them (one fault each). It keeps what it has (big texts
+// such as the save's record come from it as well), so the pages are not given back and taken again.
+void GrowHeapForTheStart() {
+  constexpr size_t kStartHeap = size_t{16} << 20;
+  constexpr uintptr_t kLargePage = uintptr_t{2} << 20;
+  mallopt(M_MMAP_THRESHOLD, 4 << 20);
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
+  mallopt(M_TOP_PAD, static_cast<int>(kStartHeap));
+  void* step = std::malloc(1 << 20);  // more than the heap has left: it grows by the pad
+  const auto from = (reinterpret_cast<uintptr_t>(step) + kLargePage - 1) & ~(kLargePage - 1);
+  const auto to = reinterpret_cast<uintptr_t>(sbrk(0)) & ~(kLargePage - 1);
+  if (step != nullptr && to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+  std::free(step);
+  mallopt(M_TOP_PAD, 128 << 10);  // later growth in the usual steps
 }
 
 bool StopAsked(const platform::Engine& engine) { return g_stopSignal != 0 || engine.QuitRequested(); }
@@ -246,9 +288,34 @@ int RunWindow(const game::AppOptions& o, platform::DisplayWindow& window, game::
   return 0;
 }
 
+// Every change of the run on disk (the store's and the save file's) before the status says how it went.
+int KeptRunStatus(game::Session& session, int status) {
+  session.scene->dataManager->WaitUntilKept();
+  if (session.ProgressLost()) {
+    const std::string& storeFailure = session.owned->store->WriteFailure();
+    std::fprintf(stderr, "catcafe: this session's progress could not all be saved: %s\n",
+                 !storeFailure.empty() ? storeFailure.c_str() : "the save file could not be written");
+    return 1;
+  }
+  // Stopped by a signal: the quit ran; the status still says how the run ended.
+  if (g_stopSignal != 0) return 128 + g_stopSignal;
+  return status;
+}
+
+// A headless run ends once everything is kept: the store closes (its file complete on the disk) and the
+// process ends there. Taking the session's ~9,000 objects and its services apart one by one would only
+// give back memory, which the process's end gives back at once. (A window's run takes its window and
+// speakers down in order, as their libraries expect.)
+[[noreturn]] void EndHeadlessRun(game::Session& session, int status) {
+  session.owned->store.reset();
+  std::fflush(nullptr);
+  std::_Exit(status);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  GrowHeapForTheStart();
   std::vector<std::string> args(argv + 1, argv + argc);
   game::ParsedOptions parsed = game::ParseAppOptions(args);
   if (!parsed.error.empty()) {
@@ -291,16 +358,18 @@ int main(int argc, char** argv) {
   const platform::AdvertService& adverts = *owned->adverts;
 
   std::unique_ptr<platform::DisplayWindow> window;
+  // A window run connects to the display on a thread (the keyboard's input method is the longest part
+  // of a window's opening) while this one makes the session and builds the game's screens, which need
+  // no window. Connecting switches the process's locale for a moment, and no table's numbers may be
+  // read under another decimal point: the start's readings end first (they have ended by now on any
+  // start measured; this only makes it certain), and this thread keeps to the C locale meanwhile.
+  std::thread videoStarter;
+  bool videoStarted = false;
+  std::optional<CNumbersOnThisThread> cNumbers;
   if (display) {
-    // The readings are done before the window opens: opening it sets the process's locale for a
-    // moment (the keyboard's input method), and no table's numbers may be read under another decimal
-    // point. They have ended by now on any start measured; this only makes it certain.
     readAhead.reset();
-    window = display->MakeWindow();
-    if (!window->Open()) {
-      std::fprintf(stderr, "catcafe: cannot open a window (is a display available? try --headless)\n");
-      return 1;
-    }
+    cNumbers.emplace();
+    videoStarter = std::thread([display, &videoStarted] { videoStarted = display->StartVideo(); });
   }
 
   game::SessionSettings settings;
@@ -322,6 +391,16 @@ int main(int argc, char** argv) {
   settings.timeWait = kTimeWait;
   game::Session session(queue, std::move(owned), std::move(settings));
   running = &session;
+  if (videoStarter.joinable()) {
+    if (o.offline) session.BuildScreens();
+    videoStarter.join();
+    cNumbers.reset();
+    window = display->MakeWindow();
+    if (!videoStarted || !window->Open()) {
+      std::fprintf(stderr, "catcafe: cannot open a window (is a display available? try --headless)\n");
+      return 1;
+    }
+  }
   if (o.offline) {
     // Played offline on purpose: no version to check, so no loading scene; the game scene starts at once.
     session.Boot();
@@ -335,15 +414,7 @@ int main(int argc, char** argv) {
   if (session.StartRefused()) return RefuseStart(session);
   const int status = window ? RunWindow(o, *window, session, adverts) : RunHeadless(o, session, adverts);
   if (session.StartRefused()) return status;
-  // Every change of the run on disk (the store's and the save file's) before the status says how it went.
-  session.scene->dataManager->WaitUntilKept();
-  if (session.ProgressLost()) {
-    const std::string& storeFailure = session.owned->store->WriteFailure();
-    std::fprintf(stderr, "catcafe: this session's progress could not all be saved: %s\n",
-                 !storeFailure.empty() ? storeFailure.c_str() : "the save file could not be written");
-    return 1;
-  }
-  // Stopped by a signal: the quit ran; the status still says how the run ended.
-  if (g_stopSignal != 0) return 128 + g_stopSignal;
-  return status;
+  const int endStatus = KeptRunStatus(session, status);
+  if (!window) EndHeadlessRun(session, endStatus);
+  return endStatus;
 }

@@ -143,6 +143,7 @@ void ComicBookManager::CatStoryImgUIInit() {
 }
 
 void ComicBookManager::BookDictionaryUiExit() {
+  ForgetReturnBox();
   if (!comicbookQuestTutoBool) services().tweens->DOLocalMoveY(scrollViewContent, 0, 0.1f);
   for (std::size_t i = 0; i < sandUseBtn.size(); ++i) {
     sandUseBtn[i].SetActive(false);

@@ -28,6 +28,18 @@ void FillWhenShort(std::vector<T>& list, std::size_t size, T value) {
   if (list.size() < size) list.resize(size, value);
 }
 
+// Not 0 when one of the `N` times from `times` on is an infinity or no number (all ones for each).
+template <std::size_t N>
+std::uint32_t NotFiniteIn(const float* times) {
+  std::uint32_t bad = 0;
+  for (std::size_t i = 0; i < N; ++i) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &times[i], sizeof bits);
+    bad |= (bits & 0x7f800000u) == 0x7f800000u ? ~0u : 0u;
+  }
+  return bad;
+}
+
 }  // namespace
 
 ComicBookManager::ComicBookManager(platform::Scheduler* scheduler) : Manager(scheduler) {
@@ -121,14 +133,12 @@ void ComicBookManager::ComicBookInit() {
     bookRentalingIndex[s] = 0;
     bookRentalBookSelfBool[s] = false;
   }
-  // Called with every refresh: the 500 times are looked over first, by their bits (an exponent of all
-  // ones is an infinity or no number) in one pass without branches, and mended only when one is bad.
-  std::uint32_t bad = 0;
-  for (const float left : bookRentalTime) {
-    std::uint32_t bits;
-    std::memcpy(&bits, &left, sizeof bits);
-    bad |= (bits & 0x7f800000u) == 0x7f800000u;
-  }
+  // Called with every refresh: the times are looked over first, by their bits (an exponent of all
+  // ones is an infinity or no number) without branches, and mended only when one is bad. The list's
+  // own 500 go in one fixed-length pass, which the compiler does several at a time; a longer list
+  // from an old save has its tail looked over one by one.
+  std::uint32_t bad = NotFiniteIn<kBookListSize>(bookRentalTime.data());
+  for (std::size_t b = kBookListSize; b < bookRentalTime.size(); ++b) bad |= NotFiniteIn<1>(&bookRentalTime[b]);
   if (bad == 0) return;
   for (float& left : bookRentalTime) {
     if (!std::isfinite(left)) left = 0;
@@ -166,7 +176,9 @@ void ComicBookManager::RentalTimePauseCheck() {
 platform::Routine ComicBookManager::ComicBookTimeCheckCorutine() {
   while (true) {
     const float dt = GetScheduler() ? GetScheduler()->Clock().deltaTime : 0.0f;
-    for (std::size_t s = 0; s < kShelfCount && s < bookRentalBookSelfBool.size(); ++s) {
+    // Every frame: the shelves are counted once (the countdown lends nothing).
+    const std::size_t shelves = std::min(kShelfCount, bookRentalBookSelfBool.size());
+    for (std::size_t s = 0; s < shelves; ++s) {
       if (!bookRentalBookSelfBool[s]) continue;
       float& left = bookRentalTime[static_cast<std::size_t>(bookRentalingIndex[s])];
       if (left > 0) left -= dt;

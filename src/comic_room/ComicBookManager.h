@@ -313,7 +313,11 @@ class ComicBookManager : public Manager {
   const std::string& Language() const;
   const std::string* PickTitle(const BookRenTalVO& row) const;
   bool ShelfBought(int slot) const;
+  unsigned BoughtShelves() const;  // bit s: shelf slot s has a tier bought
   bool RentalRunning(int slot) const;
+  // Every function that writes the return box's slots (other than the refresh) calls this, so that
+  // the next refresh writes them all again.
+  void ForgetReturnBox() { freeBoxWritten_.known = false; }
   void CountStory(int quest, int subGoal);
   void PointerAt(char which);
   // The dialogue box stays on screen; while it is locked a tap goes through it to the room below.
@@ -334,6 +338,18 @@ class ComicBookManager : public Manager {
   platform::Routine ComicBookGuestCatDestroy(platform::GameObject guest);
   platform::Routine DumyBookPickUpCorutine(int spot);
   platform::Routine MoneyGetCorutine(int spot);
+
+  // What the last refresh wrote a box with every shelf free from: the box's labels follow from these
+  // alone, so a refresh from the same ones writes nothing new (see RefreshReturnBox).
+  struct FreeBoxInputs {
+    bool known = false;
+    int language = -1;
+    bool sandInUse = false;
+    bool questClear = false;
+    unsigned bought = 0;
+    bool operator==(const FreeBoxInputs&) const = default;
+  };
+  FreeBoxInputs freeBoxWritten_;
 
   platform::RoutineHandle rentalTimeUIInit_;
   platform::RoutineHandle timeCheck_;

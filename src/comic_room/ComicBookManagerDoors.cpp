@@ -21,6 +21,7 @@ void ComicBookManager::OnResumeCatchUp(int32_t /*secondsAway*/) {
 }
 
 void ComicBookManager::OnRestored() {
+  ForgetReturnBox();
   for (size_t t = 0; t < kSlotTiers; ++t) {
     // A slot the save never listed keeps the room's own look.
     ShowSavedTier(*this, ComicRoomSlots(), t, true);

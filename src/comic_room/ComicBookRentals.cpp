@@ -1,5 +1,6 @@
 // Lending owned books from the bought shelves, the return box with its 0.3-s refresh, collecting a
 // returned book, and the hourglasses that shorten a running rental.
+#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
 
@@ -63,6 +64,18 @@ bool ComicBookManager::ShelfBought(int slot) const {
   return false;
 }
 
+unsigned ComicBookManager::BoughtShelves() const {
+  // The room's item rows go four tiers to a shelf: rows 4s .. 4s+3 are shelf slot s.
+  const std::vector<bool>& owned = scene().itemManager->comicBookRoomItemBuyBool;
+  const std::size_t rows = std::min(owned.size(), 4 * kShelfCount);
+  unsigned bought = 0;
+  auto row = owned.begin();
+  for (std::size_t r = 0; r < rows; ++r, ++row) {
+    if (*row) bought |= 1u << (r / 4);
+  }
+  return bought;
+}
+
 bool ComicBookManager::RentalRunning(int slot) const {
   const std::size_t s = static_cast<std::size_t>(slot);
   if (s >= bookRentalBookSelfBool.size() || !bookRentalBookSelfBool[s]) return false;
@@ -104,6 +117,7 @@ void ComicBookManager::BookRentalDescPopup(int BookIndex) {
 }
 
 void ComicBookManager::BookRental() {
+  ForgetReturnBox();
   services().sound->PostEvent("Click");
   if (ComicBookQuestIndex() == 11) {
     SetComicBookQuestIndex(12);
@@ -139,6 +153,7 @@ void ComicBookManager::BookRental() {
 // ---- The return box ----
 
 void ComicBookManager::ComicBookRentalReturnUiCall() {
+  ForgetReturnBox();
   scene().adManager->ToggleAd(true);
   ComicBookInit();
   if (ComicBookQuestIndex() == 15) {
@@ -182,6 +197,20 @@ void ComicBookManager::RefreshReturnBox() {
   ComicBookInit();
   const std::string& language = Language();
   const int index = platform::LanguageIndex(language);
+  // With every shelf free, what this pass writes follows from the language, the hourglass selection,
+  // the room's quest chain being done and which shelves are bought, nothing else. When those are what
+  // the last pass wrote from, and no other function has written the slots since (each one that does
+  // calls ForgetReturnBox), every write below would put back the value already there: only the
+  // room's new-mark, which arriving at a place turns off, is put back.
+  bool anyLent = false;
+  for (std::size_t s = 0; s < kShelfCount; ++s) anyLent = anyLent || bookRentalBookSelfBool[s];
+  const unsigned bought = BoughtShelves();
+  const FreeBoxInputs inputs{!anyLent, index, sandItemUseBool, comicBookQuestClear, bought};
+  if (!anyLent && inputs == freeBoxWritten_) {
+    if (bought != 0 && comicBookQuestClear) comicBookMoveExImg.SetActive(true);
+    return;
+  }
+  freeBoxWritten_ = inputs;
   const comic_tables::RentalTexts& t = comic_tables::Rental();
   for (std::size_t s = 0; s < kShelfCount; ++s) {
     const std::size_t b = static_cast<std::size_t>(bookRentalingIndex[s]);
@@ -231,7 +260,7 @@ void ComicBookManager::RefreshReturnBox() {
       SetPicked(At(ReturnSliderTxt, s), t.zeroTime, index);
       SetPicked(At(ComicBookReturnTxt, s), t.freeSlot, index);
       At(moneytxt, s).SetText(kUnknownLabel);
-      if (ShelfBought(static_cast<int>(s))) {
+      if (bought & (1u << s)) {
         At(watingImg, s).SetActive(true);
         if (comicBookQuestClear) comicBookMoveExImg.SetActive(true);
       }
@@ -240,6 +269,7 @@ void ComicBookManager::RefreshReturnBox() {
 }
 
 void ComicBookManager::ComicBookReturnRewardGet(int bookId) {
+  ForgetReturnBox();
   const int s = bookId;
   ComicBookInit();
   if (s < 0 || s >= static_cast<int>(kShelfCount)) return;
@@ -305,6 +335,7 @@ void ComicBookManager::SandTimeBagUIExit() {
 }
 
 void ComicBookManager::SandTimeItemUseUIInit(int index) {
+  ForgetReturnBox();
   ComicBookInit();
   sandItemUseBool = true;
   bool running = false;
@@ -373,6 +404,7 @@ void ComicBookManager::SandTimeBagDescPopupExit() {
 }
 
 void ComicBookManager::SandTimeItemUse() {
+  ForgetReturnBox();
   services().sound->PostEvent("MoneyGet");
   ComicBookInit();
   BagManager& bag = *scene().bagManager;

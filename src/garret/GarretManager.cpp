@@ -173,7 +173,8 @@ void GarretManager::StartRoomPolls() {
 platform::Routine GarretManager::GarretOpenCheckCorutine() {
   while (true) {
     const GameManager& gm = *scene().gameManager;
-    openGarretBtn.SetInteractable(gm.Money() >= garretOpenMoney && gm.Popularity() >= GarretOpenPopulty);
+    // The popularity is asked first: it is the cheaper read (the purse is kept as text).
+    openGarretBtn.SetInteractable(gm.Popularity() >= GarretOpenPopulty && gm.Money() >= garretOpenMoney);
     co_await platform::Wait(kOpenPollSeconds);
   }
 }

@@ -602,12 +602,16 @@ void GroupRoomManager::LayoutRows() {
 void GroupRoomManager::ReservationUIRefresh() { ReservationUIPass(/*rows=*/true); }
 
 void GroupRoomManager::ReservationUIPass(bool rows) {
-  if (rows) LayoutRows();
-  // Runs every frame: the rows are counted in locals, the count kept once at the end.
   const int rowCount = static_cast<int>(std::min<size_t>(kReservationRows, reservationList.size()));
+  if (rows) {
+    LayoutRows();
+    for (int row = 0; row < rowCount; ++row)
+      ReservationRowRefresh(row, services().localization->CurrentLanguage(), services().localization->CurrentIndex());
+  }
+  // Runs every frame: the visits are counted in a loop of their own, which calls nothing (writing the
+  // rows reads no flag, so counting after them counts the same).
   int visits = 0, firstVisit = -1;
   for (int row = 0; row < rowCount; ++row) {
-    if (rows) ReservationRowRefresh(row, services().localization->CurrentLanguage(), services().localization->CurrentIndex());
     if (!reservationSetBool[static_cast<size_t>(row)]) continue;
     ++visits;
     if (firstVisit < 0) firstVisit = row;

@@ -54,11 +54,14 @@ static bool LockReady(size_t slot, int32_t popularity, int64_t money) {
 }
 
 void MiniGameManager::LockCheck() {
+  // The purse and the popularity are read once a check: tinting the locks changes neither.
   const GameManager& gm = *scene().gameManager;
+  const int32_t popularity = gm.Popularity();
+  const int64_t money = gm.Money();
   for (size_t i = 0; i < t::kSlots; ++i) {
     if (i < miniGameLockOpenBool.size() && miniGameLockOpenBool[i]) continue;
     // The lock stays tappable so that a tap can say what is missing; its look shows whether it is ready.
-    miniGameLockBtn[i].SetColor(LockReady(i, gm.Popularity(), gm.Money()) ? kLockReady : kLockWaiting);
+    miniGameLockBtn[i].SetColor(LockReady(i, popularity, money) ? kLockReady : kLockWaiting);
   }
 }
 

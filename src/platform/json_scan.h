@@ -131,28 +131,30 @@ class JsonScanner {
     const char* start = p_;
     if (*p_ == '-') ++p_;
     if (p_ == end_ || !Digit(*p_)) return false;
+    const char* integerStart = p_;
     if (*p_ == '0') {
       ++p_;
     } else {
       while (p_ != end_ && Digit(*p_)) ++p_;
     }
-    bool plainInteger = true;
+    const ptrdiff_t integerDigits = p_ - integerStart;
     if (p_ != end_ && *p_ == '.') {
-      plainInteger = false;
       ++p_;
       if (p_ == end_ || !Digit(*p_)) return false;
       while (p_ != end_ && Digit(*p_)) ++p_;
     }
+    bool exponent = false;
     if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
-      plainInteger = false;
+      exponent = true;
       ++p_;
       if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
       if (p_ == end_ || !Digit(*p_)) return false;
       while (p_ != end_ && Digit(*p_)) ++p_;
     }
-    // An integer of up to 18 digits always fits; anything else is refused when it overflows a double, as
-    // the JSON readers of our tools do.
-    if (plainInteger && p_ - start <= 18) return true;
+    // A number is refused when it overflows a double, as the JSON readers of our tools do. Without an
+    // exponent, one whose whole part has at most 308 digits is below 1e308 and always fits (the tables'
+    // coordinates and prices); only the rest is read out.
+    if (!exponent && integerDigits <= 308) return true;
     std::string token(start, p_);
     const char point = *std::localeconv()->decimal_point;
     for (char& ch : token) {

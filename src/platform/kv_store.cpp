@@ -136,6 +136,8 @@ struct SqliteKeyValueStore::Impl {
   // A store made by this Open, whose file is written but not yet synced: the writer syncs it before
   // anything else, so the start does not wait on the disk for a file that holds nothing yet.
   bool newFileToSync = false;
+  // Asked by StartSync: once the queued changes are in, the log goes into the file, on the disk.
+  bool syncAsked = false;
   bool stopping = false;
   uint64_t attempts = 0;
   bool lastAttemptFailed = false;
@@ -347,12 +349,13 @@ struct SqliteKeyValueStore::Impl {
     return found != cache.end() ? &found->second : nullptr;
   }
 
-  void HandOver() {
-    if (!pending.dirty) return;
+  void HandOver(bool sync = false) {
+    if (!pending.dirty && !sync) return;
     {
       std::lock_guard lock(mutex);
       queued.Absorb(std::move(pending));
       if (refused) retryAt = {};
+      if (sync) syncAsked = true;
     }
     pending = Batch{};
     workReady.notify_one();
@@ -446,6 +449,18 @@ struct SqliteKeyValueStore::Impl {
       workDone.notify_all();
     }
     while (!stopping) {
+      if (!queued.dirty && syncAsked) {
+        writing = true;
+        lock.unlock();
+        // The same step as the close's (the log synced, its pages copied into the file, the file synced).
+        // One that cannot run now (another program reading) is left to the close.
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        lock.lock();
+        writing = false;
+        syncAsked = false;
+        workDone.notify_all();
+        continue;
+      }
       if (!queued.dirty) {
         workReady.wait(lock);
         continue;
@@ -501,7 +516,7 @@ struct SqliteKeyValueStore::Impl {
     const uint64_t startedAt = attempts;
     workReady.notify_one();
     workDone.wait(lock, [&] {
-      if (!queued.dirty && !writing && !newFileToSync) return true;
+      if (!queued.dirty && !writing && !newFileToSync && !syncAsked) return true;
       return !failure.empty() && attempts > startedAt && lastAttemptFailed;
     });
   }
@@ -592,6 +607,11 @@ bool SqliteKeyValueStore::DeleteAll() {
 
 void SqliteKeyValueStore::Commit() {
   impl_->HandOver();
+  TakeWriterFailure();
+}
+
+void SqliteKeyValueStore::StartSync() {
+  impl_->HandOver(/*sync=*/true);
   TakeWriterFailure();
 }
 

@@ -36,6 +36,10 @@ class KeyValueStore {
   // Commits and waits until every change is in the file, or has failed; false when a change has
   // failed since the store opened.
   virtual bool Flush() { return !WriteFailed(); }
+  // Commits, and has the writer then put the whole file on the disk (what closing it does), without
+  // waiting: the quit asks before it waits for the save file, so the two waits on the disk overlap and
+  // the close has nothing left to sync. Flush waits for it too.
+  virtual void StartSync() { Commit(); }
   // The number of the newest state the store holds in memory, counting every state the file has
   // ever had: it grows with the first change after each Commit, and the file keeps it with the
   // changes. A save file that records it can tell whether the store moved on after that save.
@@ -108,6 +112,7 @@ class SqliteKeyValueStore final : public KeyValueStore {
   bool DeleteAll() override;
   void Commit() override;
   bool Flush() override;
+  void StartSync() override;
   int64_t Generation() const override;
   void RaiseGeneration(int64_t generation) override;
 

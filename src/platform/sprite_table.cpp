@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "platform/assets.h"
+#include "platform/json_scan.h"
 
 namespace platform {
 
@@ -52,48 +53,28 @@ bool RangeOf(const std::string& key, std::string* prefix, long* low, long* high)
 }
 
 // The paths the table draws, read off its keys without building a drawing: the entries of "sprites"
-// (ranges counted out) and every cat's face and figure.
-class SpritePathReader : public nlohmann::json_sax<Json> {
+// (ranges counted out) and every cat's face and figure. It only looks at keys and texts, so the
+// one-pass reader feeds it (every start asks, before the first screen is built).
+class SpritePathReader {
  public:
   explicit SpritePathReader(std::set<std::string>& paths) : paths_(paths) {}
 
-  bool key(string_t& k) override {
-    if (depth_ == 1) section_ = k;
-    if (depth_ == 2) entry_ = k;
-    if (depth_ == 3) field_ = k;
-    if (depth_ == 2 && k.rfind("//", 0) != 0) {
+  void StartObject(size_t) {}
+  void EndObject(size_t) {}
+  void Key(size_t depth, const std::string& k) {
+    if (depth == 1) section_ = k;
+    if (depth == 2) entry_ = k;
+    if (depth == 3) field_ = k;
+    if (depth == 2 && k.rfind("//", 0) != 0) {
       if (section_ == "cats") paths_.insert(k);
       if (section_ == "sprites") AddEntry(k);
     }
-    return true;
   }
-  bool string(string_t& value) override {
-    if (depth_ == 3 && section_ == "cats" && field_ == "figure" && entry_.rfind("//", 0) != 0) paths_.insert(value);
-    return true;
+  void Value(size_t depth, const std::string* text) {
+    if (text && depth == 3 && section_ == "cats" && field_ == "figure" && entry_.rfind("//", 0) != 0) {
+      paths_.insert(*text);
+    }
   }
-  bool start_object(std::size_t) override {
-    ++depth_;
-    return true;
-  }
-  bool end_object() override {
-    --depth_;
-    return true;
-  }
-  bool start_array(std::size_t) override {
-    ++depth_;
-    return true;
-  }
-  bool end_array() override {
-    --depth_;
-    return true;
-  }
-  bool null() override { return true; }
-  bool boolean(bool) override { return true; }
-  bool number_integer(number_integer_t) override { return true; }
-  bool number_unsigned(number_unsigned_t) override { return true; }
-  bool number_float(number_float_t, const string_t&) override { return true; }
-  bool binary(binary_t&) override { return true; }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
 
  private:
   void AddEntry(const std::string& key) {
@@ -108,7 +89,6 @@ class SpritePathReader : public nlohmann::json_sax<Json> {
   }
 
   std::set<std::string>& paths_;
-  int depth_ = 0;
   std::string section_, entry_, field_;
 };
 
@@ -569,7 +549,8 @@ const std::set<std::string>& SpriteTable::ShippedPaths() {
   if (added) {
     if (std::optional<std::string> text = ReadDataFile("sprites.json")) {
       SpritePathReader reader(it->second);
-      if (!Json::sax_parse(*text, &reader)) it->second.clear();
+      JsonScanner scanner(*text);
+      if (!scanner.Scan(reader)) it->second.clear();
     }
   }
   return it->second;

@@ -50,6 +50,7 @@
 #include "frame/CameraResolution.h"
 #include "frame/CaptureShare.h"
 #include "platform/files.h"
+#include "platform/kv_store.h"
 #include "platform/render/viewport.h"
 #include "cafe/CafeScreens.h"
 #include "items/BagScreens.h"
@@ -225,8 +226,10 @@ void GameScene::Quit() {
   quit_ = true;
   lifecycleLog_.push_back("Quit");
   for (const Entry& e : Managers()) e.manager->OnApplicationQuit();
-  // Saved after every quit step (the stamp, the rooms' exit dates), and on disk before the run ends.
+  // Saved after every quit step (the stamp, the rooms' exit dates), and on disk before the run ends. The
+  // store goes to the disk while the save file does.
   dataManager->SaveDataToJson();
+  services_.store->StartSync();
   dataManager->WaitUntilKept();
 }
 

@@ -154,9 +154,27 @@ bool CatStoryManager::QuestOfferable(int q) const {
   return true;
 }
 
+int CatStoryManager::QuestsKept() const {
+  return static_cast<int>(std::min<std::size_t>(kQuestCount, catQuestAcceptBool.size()));
+}
+
+template <class Visit>
+void CatStoryManager::ForOpenQuests(int count, Visit visit) const {
+  // The accepted flags are searched for the next one set, rather than read one by one: most quests
+  // are not accepted, and the passes that call this run several times a second.
+  const auto accepted = catQuestAcceptBool.cbegin();
+  const auto end = accepted + std::clamp(count, 0, QuestsKept());
+  for (auto it = std::find(accepted, end, true); it != end; it = std::find(it + 1, end, true)) {
+    const int q = static_cast<int>(it - accepted);
+    if (!Completed(q)) visit(q);
+  }
+}
+
 void CatStoryManager::CatQuestReadyPass() {
+  // Whether the other rooms hold quests off is asked once: marking a quest ready changes none of it.
+  if (QuestHeldOff()) return;
   for (int q = 0; q < static_cast<int>(questCatList.size()) && ValidQuest(q); ++q) {
-    if (QuestHeldOff() || !QuestOfferable(q)) continue;
+    if (!QuestOfferable(q)) continue;
     catQuestReadyBool[static_cast<std::size_t>(q)] = true;
     BottomDictionryExImg();
   }
@@ -164,19 +182,22 @@ void CatStoryManager::CatQuestReadyPass() {
 
 void CatStoryManager::QuestComplteExImgPass() {
   const int count = static_cast<int>(std::min(catQuest.size(), questCatList.size()));
-  for (int q = 0; q < count && ValidQuest(q); ++q) {
-    if (!catQuestAcceptBool[static_cast<std::size_t>(q)] || Completed(q)) continue;
-    if (!QuestCountersReached(q)) continue;
+  ForOpenQuests(count, [this](int q) {
+    if (!QuestCountersReached(q)) return;
     platform::SetActiveAt(questCatIconExImg, q, true);
     questCatExImg.SetActive(true);
-  }
+  });
 }
 
 void CatStoryManager::QuestUiPass() {
-  for (int q = 0; q < static_cast<int>(catQuest.size()) && ValidQuest(q); ++q) {
-    if (catQuestAcceptBool[static_cast<std::size_t>(q)] && !Completed(q)) catQuest[static_cast<std::size_t>(q)].SetActive(true);
-  }
-  WriteStateGoals();
+  const int icons = static_cast<int>(std::min<std::size_t>(catQuest.size(), kQuestCount));
+  bool anyOpen = false;
+  ForOpenQuests(QuestsKept(), [&](int q) {
+    anyOpen = true;
+    if (q < icons) catQuest[static_cast<std::size_t>(q)].SetActive(true);
+  });
+  // The state goals count only for quests accepted and not completed: with none, nothing is written.
+  if (anyOpen) WriteStateGoals();
 }
 
 void CatStoryManager::WriteStateGoals() {

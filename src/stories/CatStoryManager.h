@@ -199,6 +199,11 @@ class CatStoryManager : public Manager {
 
  private:
   bool ValidQuest(int catQuestIndex) const;
+  // The quests whose flags are kept, from 0 (the valid cat quest indices).
+  int QuestsKept() const;
+  // Calls `visit(q)` for each quest below `count` that is accepted and not completed, in index order.
+  template <class Visit>
+  void ForOpenQuests(int count, Visit visit) const;
   bool Completed(int catQuestIndex) const;
   bool QuestHeldOff() const;
   bool QuestOfferable(int catQuestIndex) const;

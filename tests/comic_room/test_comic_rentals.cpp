@@ -1,4 +1,6 @@
 // The comic room's tables, rentals, return box, catch-ups and hourglasses in the whole game.
+#include <functional>
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -224,6 +226,101 @@ TEST_F(Rentals, TheReturnBoxShowsBoughtShelvesAndTheirState) {
   EXPECT_TRUE(comic.watingImg[1].activeSelf());                  // bought and empty
   EXPECT_EQ(comic.ComicBookReturnTxt[1].text(), "Available");
   EXPECT_TRUE(comic.comicBookMoveExImg.activeSelf());
+}
+
+TEST_F(Rentals, AClosedReturnBoxWithEveryShelfFreeFollowsEachThingItShowsFrom) {
+  // Each step changes, with the box closed and no shelf lent, one thing the free slots are written
+  // from; the next refresh (0.3 s) must show it, though the refreshes before it had nothing to write.
+  OpenRoomWithoutTutorial();
+  Boot();
+  Buy(6001);
+  h.RunFor(0.7);
+  ASSERT_FALSE(comic.comicBookRentalReturnSet.activeSelf());
+  const comic_tables::RentalTexts& t = comic_tables::Rental();
+  const auto in = [](const comic_tables::Texts& texts, const char* language) {
+    return texts[static_cast<size_t>(platform::LanguageIndex(language))];
+  };
+  platform::Localization& localization = *h.services.localization;
+  const auto speak = [&](const char* language) {
+    localization.SetCurrentLanguage(language);
+    h.scene->LanguageChanged();
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::function<void()> check;
+  };
+  const Step steps[] = {
+      // As a restored save sets it: rows 4-7 are the second shelf's tiers.
+      {"a second shelf's tier owned", [&] { items.comicBookRoomItemBuyBool[4] = true; },
+       [&] {
+         EXPECT_TRUE(comic.watingImg[1].activeSelf());
+         EXPECT_FALSE(comic.watingImg[2].activeSelf());
+       }},
+      {"arriving at the cafe turned the room's new-mark off",
+       [&] {
+         h.scene->EnterPlace("BookCafe");
+         EXPECT_FALSE(comic.comicBookMoveExImg.activeSelf());
+       },
+       [&] { EXPECT_TRUE(comic.comicBookMoveExImg.activeSelf()); }},
+      {"the language changed", [&] { speak("Japanese"); },
+       [&] {
+         EXPECT_EQ(comic.ComicBookReturnTxt[0].text(), in(t.freeSlot, "Japanese"));
+         EXPECT_EQ(comic.ReturnSliderTxt[5].text(), in(t.zeroTime, "Japanese"));
+       }},
+      {"a language the game lacks leaves the labels", [&] { speak("Klingon"); },
+       [&] { EXPECT_EQ(comic.ComicBookReturnTxt[0].text(), in(t.freeSlot, "Japanese")); }},
+      {"back in English", [&] { speak("English"); },
+       [&] { EXPECT_EQ(comic.ComicBookReturnTxt[3].text(), "Available"); }},
+      {"the lesson's return call set the first bar",
+       [&] {
+         comic.SetComicBookQuestIndex(15);
+         comic.ComicBookRentalReturnUiCall();
+         comic.ComicBookRentalReturnUiExit();
+         comic.SetComicBookQuestIndex(18);
+         EXPECT_NE(comic.ComicBookReturnSlider[0].GetSlider()->maxValue(), 0.0f);
+       },
+       [&] {
+         EXPECT_EQ(comic.ComicBookReturnSlider[0].GetSlider()->maxValue(), 0.0f);
+         EXPECT_EQ(comic.ComicBookReturnSlider[0].GetSlider()->value(), 0.0f);
+       }},
+      {"a damaged time", [&] { comic.bookRentalTime[100] = std::numeric_limits<float>::quiet_NaN(); },
+       [&] { EXPECT_EQ(comic.bookRentalTime[100], 0.0f); }},
+      {"a restore that lends the third shelf",
+       [&] {
+         comic.bookRentalBookSelfBool[2] = true;
+         comic.bookRentalingIndex[2] = 5;
+         comic.bookRentalBool[5] = true;
+         comic.bookRentalTime[5] = 100;
+         h.scene->AfterRestore();
+       },
+       [&] {
+         EXPECT_EQ(comic.ComicBookReturnTxt[2].text(), "Rented out");
+         EXPECT_EQ(comic.ComicBookRentalTitle[2].text(), comic.bookRentalItemList[5].bookEnTitle);
+         EXPECT_TRUE(comic.rentingImg[2].activeSelf());
+       }},
+      {"the book back and collected frees the shelf",
+       [&] {
+         comic.bookRentalTime[5] = 0;
+         h.RunFor(0.35);
+         EXPECT_TRUE(comic.ComicBookReturnRewardBtn[2].activeSelf());
+         comic.ComicBookReturnRewardGet(2);
+       },
+       [&] {
+         EXPECT_EQ(comic.ComicBookReturnTxt[2].text(), "Available");
+         EXPECT_EQ(comic.ComicBookRentalTitle[2].text(), "???");
+         EXPECT_EQ(comic.moneytxt[2].text(), "???");
+         EXPECT_EQ(comic.ReturnSliderTxt[2].text(), in(t.zeroTime, "English"));
+       }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    h.RunFor(0.35);
+    step.check();
+    h.RunFor(0.35);  // and a refresh with nothing new keeps it
+    step.check();
+  }
 }
 
 TEST_F(Rentals, HourglassesShortenARunningRental) {

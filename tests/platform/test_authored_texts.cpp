@@ -130,6 +130,11 @@ TEST(AuthoredTexts, EdgeCasesReadAsTheWholeDocumentDoes) {
       R"({"1": {"en": {"n": 1e-400, "name": "tiny is fine"}}})",
       R"({"1": {"en": {"n": 123456789012345678901234567890, "name": "wide"}}})",
       "{\"1\": {\"en\": {\"n\": " + std::string(400, '9') + "}}}",
+      // Around the largest double, written out in full: 308 digits always fit, 309 may not.
+      "{\"1\": {\"en\": {\"n\": -" + std::string(308, '9') + ".5, \"name\": \"fits\"}}}",
+      "{\"1\": {\"en\": {\"n\": 1" + std::string(308, '0') + ".0, \"name\": \"fits\"}}}",
+      "{\"1\": {\"en\": {\"n\": 2" + std::string(308, '0') + ", \"name\": \"too big\"}}}",
+      "{\"1\": {\"en\": {\"n\": 0." + std::string(400, '7') + ", \"name\": \"long fraction\"}}}",
       R"({"1": {"en": {"n": tru}}})",
       R"({"1": {"en": {"n": nul, "name": "a"}}})",
       R"({"1": {"en": {"name": "a"} /* note */ }})",

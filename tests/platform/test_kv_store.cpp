@@ -274,6 +274,28 @@ TEST_F(KvStoreFileTest, EachCommitIsOneWholeStateOfTheFile) {
   EXPECT_EQ(OpenOrFail()->Generation(), 41);
 }
 
+// The quit's sync puts the whole store into its file while the game goes on: after it, even a kill
+// leaves a file that holds every change on its own, without the log beside it.
+TEST_F(KvStoreFileTest, ASyncPutsEveryChangeIntoTheFileItself) {
+  RunAndKill([this] {
+    SqliteKeyValueStore* store = SqliteKeyValueStore::Open(path_).release();
+    if (store == nullptr) return false;
+    store->SetInt("CashMoney", 7);
+    store->Commit();
+    store->SetString("Money", "1250");
+    store->StartSync();
+    return store->Flush();
+  });
+  const std::string alone = (folder_ / "alone.db").string();
+  fs::copy_file(path_, alone);
+  std::string error;
+  const auto copy = SqliteKeyValueStore::Open(alone, &error);
+  ASSERT_NE(copy, nullptr) << error;
+  EXPECT_EQ(copy->GetInt("CashMoney"), 7);
+  EXPECT_EQ(copy->GetString("Money"), "1250");
+  EXPECT_EQ(copy->Generation(), 2);
+}
+
 // Another program holds the write lock: the game's changes wait for it off the frame's path and
 // land once it goes, none lost and none reported as failed.
 TEST_F(KvStoreFileTest, AForeignLockDelaysChangesWithoutLosingThem) {
