@@ -1,8 +1,9 @@
 // catcafe: the game in a portrait window, or headless for a given stretch of game time.
 #include <fcntl.h>
+#include <locale.h>
 #include <malloc.h>
-#include <sys/mman.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -92,6 +93,26 @@ std::string SetStoreAside(const std::string& storePath) {
   }
   return {};
 }
+
+// While it lives, the calling thread reads and writes numbers in the C locale (as the whole game does)
+// even when another thread switches the process's locale meanwhile.
+class CNumbersOnThisThread {
+ public:
+  CNumbersOnThisThread() : c_(newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr))) {
+    if (c_) previous_ = uselocale(c_);
+  }
+  ~CNumbersOnThisThread() {
+    if (!c_) return;
+    uselocale(previous_);
+    freelocale(c_);
+  }
+  CNumbersOnThisThread(const CNumbersOnThisThread&) = delete;
+  CNumbersOnThisThread& operator=(const CNumbersOnThisThread&) = delete;
+
+ private:
+  locale_t c_;
+  locale_t previous_ = LC_GLOBAL_LOCALE;
+};
 
 // The heap below the start's large pages, held for good (see GrowHeapForTheStart).
 void* g_heapBelowLargePages = nullptr;
@@ -350,16 +371,18 @@ int main(int argc, char** argv) {
   const platform::AdvertService& adverts = *owned->adverts;
 
   std::unique_ptr<platform::DisplayWindow> window;
+  // A window run connects to the display on a thread (the keyboard's input method is the longest part
+  // of a window's opening) while this one makes the session and builds the game's screens, which need
+  // no window. Connecting switches the process's locale for a moment, and no table's numbers may be
+  // read under another decimal point: the start's readings end first (they have ended by now on any
+  // start measured; this only makes it certain), and this thread keeps to the C locale meanwhile.
+  std::thread videoStarter;
+  bool videoStarted = false;
+  std::optional<CNumbersOnThisThread> cNumbers;
   if (display) {
-    // The readings are done before the window opens: opening it sets the process's locale for a
-    // moment (the keyboard's input method), and no table's numbers may be read under another decimal
-    // point. They have ended by now on any start measured; this only makes it certain.
     readAhead.reset();
-    window = display->MakeWindow();
-    if (!window->Open()) {
-      std::fprintf(stderr, "catcafe: cannot open a window (is a display available? try --headless)\n");
-      return 1;
-    }
+    cNumbers.emplace();
+    videoStarter = std::thread([display, &videoStarted] { videoStarted = display->StartVideo(); });
   }
 
   game::SessionSettings settings;
@@ -381,6 +404,16 @@ int main(int argc, char** argv) {
   settings.timeWait = kTimeWait;
   game::Session session(queue, std::move(owned), std::move(settings));
   running = &session;
+  if (videoStarter.joinable()) {
+    if (o.offline) session.BuildScreens();
+    videoStarter.join();
+    cNumbers.reset();
+    window = display->MakeWindow();
+    if (!videoStarted || !window->Open()) {
+      std::fprintf(stderr, "catcafe: cannot open a window (is a display available? try --headless)\n");
+      return 1;
+    }
+  }
   if (o.offline) {
     // Played offline on purpose: no version to check, so no loading scene; the game scene starts at once.
     session.Boot();

@@ -126,14 +126,17 @@ platform::Routine KitchenManager::MakeCookCorutine(cafe_rules::CookOrder order) 
 platform::Routine KitchenManager::MakeRecipeCorutine() {
   const platform::Scheduler& clock = services().engine->scheduler;
   while (true) {
-    const float dt = clock.DeltaTime();
-    for (size_t m = 0; m < makeRecipeBool.size(); ++m)
-      if (makeRecipeBool[m]) AddFill(makeRecipeItemImg[m], makeRecipeTime[m] > 0 ? dt / makeRecipeTime[m] : 1.0f);
-    for (size_t s = 0; s < makeRecipeTableBool.size(); ++s)
-      if (makeRecipeTableBool[s])
-        AddFill(bookCafeMakeRecipeItemImg[s], makeTableRecipeTime[s] > 0 ? dt / makeTableRecipeTime[s] : 1.0f);
+    FillCookingBars(clock.DeltaTime());
     co_await platform::Wait(recipeWait);
   }
+}
+
+void KitchenManager::FillCookingBars(float dt) {
+  for (size_t m = 0; m < makeRecipeBool.size(); ++m)
+    if (makeRecipeBool[m]) AddFill(makeRecipeItemImg[m], makeRecipeTime[m] > 0 ? dt / makeRecipeTime[m] : 1.0f);
+  for (size_t s = 0; s < makeRecipeTableBool.size(); ++s)
+    if (makeRecipeTableBool[s])
+      AddFill(bookCafeMakeRecipeItemImg[s], makeTableRecipeTime[s] > 0 ? dt / makeTableRecipeTime[s] : 1.0f);
 }
 
 // ---- the sink ----

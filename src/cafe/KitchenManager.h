@@ -52,6 +52,9 @@ class KitchenManager : public Manager {
   void MakeCook(const cafe_rules::CookOrder& order);
   platform::Routine MakeCookCorutine(cafe_rules::CookOrder order);
   platform::Routine MakeRecipeCorutine();
+  // One frame of the cooking bars: each machine's and each table's bar that is cooking fills by `dt`
+  // over its cooking time.
+  void FillCookingBars(float dt);
   // The four tier objects of machine m (0 Coffee .. 6 Fried).
   const std::vector<platform::GameObject>& MachineTiers(int machine) const;
 

@@ -28,14 +28,14 @@ void FillWhenShort(std::vector<T>& list, std::size_t size, T value) {
   if (list.size() < size) list.resize(size, value);
 }
 
-// 1 when one of the `N` times from `times` on is an infinity or no number, else 0.
+// Not 0 when one of the `N` times from `times` on is an infinity or no number (all ones for each).
 template <std::size_t N>
 std::uint32_t NotFiniteIn(const float* times) {
   std::uint32_t bad = 0;
   for (std::size_t i = 0; i < N; ++i) {
     std::uint32_t bits;
     std::memcpy(&bits, &times[i], sizeof bits);
-    bad |= (bits & 0x7f800000u) == 0x7f800000u;
+    bad |= (bits & 0x7f800000u) == 0x7f800000u ? ~0u : 0u;
   }
   return bad;
 }

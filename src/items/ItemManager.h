@@ -1,6 +1,8 @@
 #pragma once
 // The upgrade shop: the six catalogue lists and what the player owns of them, the item pop-ups and the
 // purchase, the special backgrounds, the shared dimming panel and the game-wide close-all.
+#include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -286,6 +288,21 @@ class ItemManager : public Manager {
   void PointBuyButton();  // the shop hand and the pop-up's frame on the buy button
   void FillServingPanel(bool book, const ItemVO& row, int listIndex);
   void OpenPopUp();
+
+ public:
+  // One serving list as the watcher last looked at it: the same counts, levels and scopes qualify the
+  // same items, so a look that finds them unchanged only puts those items' marks back.
+  struct ServingLook {
+    bool known = false;
+    std::vector<int> count;
+    std::vector<int> level;
+    std::array<int, 6> scope{};
+    std::vector<std::size_t> qualifying;  // list indices, in order
+  };
+
+ private:
+  ServingLook bookServingLook_;
+  ServingLook recipeServingLook_;
 };
 
 }  // namespace game

@@ -23,18 +23,32 @@ void PadWhenShort(std::vector<int>& list) {
 }
 
 // Marks every item whose count has reached the scope of its level 1-4; the watcher never hides one.
+// Which items qualify follows from the first `n` counts and levels and the scopes alone: they are
+// looked through again only when one of them differs from the last look.
 void MarkQualifying(const std::vector<ItemVO>& items, const std::vector<int>& count, const std::vector<int>& level,
                     const std::array<int, 6>& scope, std::vector<platform::GameObject>& itemMarks,
-                    std::vector<platform::GameObject>& bottomMarks, platform::GameObject tabMark) {
+                    std::vector<platform::GameObject>& bottomMarks, platform::GameObject tabMark,
+                    ItemManager::ServingLook& seen) {
   const size_t n = std::min({items.size(), count.size(), level.size()});
-  bool any = false;
-  for (size_t i = 0; i < n; ++i) {
-    const int l = level[i];
-    if (l < 1 || l > 4 || count[i] < scope[static_cast<size_t>(l)]) continue;
-    if (i < itemMarks.size()) itemMarks[i].SetActive(true);
-    any = true;
+  const bool same = seen.known && seen.count.size() == n && seen.scope == scope &&
+                    std::equal(count.begin(), count.begin() + static_cast<std::ptrdiff_t>(n), seen.count.begin()) &&
+                    std::equal(level.begin(), level.begin() + static_cast<std::ptrdiff_t>(n), seen.level.begin());
+  if (!same) {
+    seen.known = true;
+    seen.count.assign(count.begin(), count.begin() + static_cast<std::ptrdiff_t>(n));
+    seen.level.assign(level.begin(), level.begin() + static_cast<std::ptrdiff_t>(n));
+    seen.scope = scope;
+    seen.qualifying.clear();
+    for (size_t i = 0; i < n; ++i) {
+      const int l = level[i];
+      if (l < 1 || l > 4 || count[i] < scope[static_cast<size_t>(l)]) continue;
+      seen.qualifying.push_back(i);
+    }
   }
-  if (!any) return;
+  for (size_t i : seen.qualifying) {
+    if (i < itemMarks.size()) itemMarks[i].SetActive(true);
+  }
+  if (seen.qualifying.empty()) return;
   for (platform::GameObject& mark : bottomMarks) mark.SetActive(true);
   tabMark.SetActive(true);
 }
@@ -63,9 +77,9 @@ platform::Routine ItemManager::RecipeComicBookServingCorutine() {
                                    &cafe.recipeServingLevel})
       PadWhenShort(*list);
     MarkQualifying(comicBookItemList, cafe.comicBookServingCnt, cafe.comicBookServingLevel, cafe.comicBookServingScope,
-                   comicBookServingExImg, bottomShopExImg, comicBookTabExImg);
+                   comicBookServingExImg, bottomShopExImg, comicBookTabExImg, bookServingLook_);
     MarkQualifying(recipeItemList, cafe.recipeServingCnt, cafe.recipeServingLevel, cafe.recipeServingScope,
-                   recipeServingExImg, bottomShopExImg, recipeTabExImg);
+                   recipeServingExImg, bottomShopExImg, recipeTabExImg, recipeServingLook_);
     co_await platform::Wait(recipeComicBookServingWait);
   }
 }

@@ -2,6 +2,7 @@
 // Missions: the counters every subsystem raises, their levels, the daily twins and the new-day reset.
 // Counters and levels live in the key-value store under their own names (counters 0 and levels 1.0
 // when missing); the per-kind visits, the daily twins and the garden waterings are plain fields.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -288,7 +289,6 @@ class MissionManager : public Manager {
     std::uint64_t owned = 0;  // each liked book, then each liked dish
     bool operator==(const NewCatLabels&) const = default;
   };
-  NewCatLabels NewCatLabelsOf(const GuestCatMissionVO& mission, int branch, int language) const;
   // Each cumulative row's target as last worked out, by the level and count it was worked out from
   // (the list pass asks for every row ten times a second; levels change only on a claim).
   struct TargetMemo {
@@ -338,6 +338,9 @@ class MissionManager : public Manager {
   // re-placed a row since.
   std::vector<int> newCatBranch_;
   bool newCatRowMoved_ = false;
+  // Whether a pass would find every row's branch and labels as the last pass left them (and no claim
+  // moved a row since): then it would write and move nothing.
+  bool NewCatRowsUnchanged(int language) const;
   // The "+1" or "+2" label of the all-complete buttons, by how many cash the reward pays.
   void AllCompleteCashLabel(int cash);
   void AllCompleteMoneyPlusLabel(int cash);

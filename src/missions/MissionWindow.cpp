@@ -285,18 +285,19 @@ void MissionManager::RememberListPassInputs(bool anyClaimable) {
 
 // ---- Daily list ----
 
-int& MissionManager::DayCount(int row) {
-  int* counts[kDayRows] = {&DayMoneyRamassageCnt, &DayDishWashingCnt,  &DayComicBookShowCnt, &DayCookOrderCnt,
-                           &DayTotalCatVisitCnt,  &DayAdViewCnt,       &DayGroupRoomUseCnt,  &DayComicBookRentalCnt};
-  return *counts[std::clamp(row, 0, kDayRows - 1)];
-}
+// Each daily row's counter and claimed flag, top to bottom.
+constexpr int MissionManager::* kDayCounts[kDayRows] = {
+    &MissionManager::DayMoneyRamassageCnt, &MissionManager::DayDishWashingCnt,  &MissionManager::DayComicBookShowCnt,
+    &MissionManager::DayCookOrderCnt,      &MissionManager::DayTotalCatVisitCnt, &MissionManager::DayAdViewCnt,
+    &MissionManager::DayGroupRoomUseCnt,   &MissionManager::DayComicBookRentalCnt};
+constexpr bool MissionManager::* kDayClaims[kDayRows] = {
+    &MissionManager::DayMoneyRamassageBool, &MissionManager::DayDishWashingBool,  &MissionManager::DayComicBookShowBool,
+    &MissionManager::DayCookOrderBool,      &MissionManager::DayTotalCatVisitBool, &MissionManager::DayAdViewBool,
+    &MissionManager::DayGroupRoomUseBool,   &MissionManager::DayComicBookRentalBool};
 
-bool& MissionManager::DayClaimed(int row) {
-  bool* flags[kDayRows] = {&DayMoneyRamassageBool, &DayDishWashingBool, &DayComicBookShowBool,
-                           &DayCookOrderBool,      &DayTotalCatVisitBool, &DayAdViewBool,
-                           &DayGroupRoomUseBool,   &DayComicBookRentalBool};
-  return *flags[std::clamp(row, 0, kDayRows - 1)];
-}
+int& MissionManager::DayCount(int row) { return this->*kDayCounts[std::clamp(row, 0, kDayRows - 1)]; }
+
+bool& MissionManager::DayClaimed(int row) { return this->*kDayClaims[std::clamp(row, 0, kDayRows - 1)]; }
 
 void MissionManager::DayMissionListPass() {
   const int language = services().localization->CurrentIndex();
@@ -691,40 +692,100 @@ std::string MissionManager::NewCatConditionText(const GuestCatMissionVO& m, bool
   return text + mark(cook, cookOwned);
 }
 
-MissionManager::NewCatLabels MissionManager::NewCatLabelsOf(const GuestCatMissionVO& m, int branch,
-                                                             int language) const {
-  const ItemManager& items = *scene().itemManager;
-  NewCatLabels labels;
-  labels.branch = branch;
-  labels.language = language;
+// The bought and visited flags the new-cat rows are read from, with their sizes taken once a pass.
+struct NewCatFlags {
+  const std::vector<bool>& books;
+  const std::vector<bool>& cooks;
+  const std::vector<bool>& visits;
+  const std::vector<bool>& claims;
+  std::size_t bookCount = books.size();
+  std::size_t cookCount = cooks.size();
+  std::size_t visitCount = visits.size();
+  std::size_t claimCount = claims.size();
+};
+
+static bool FlagSet(const std::vector<bool>& flags, std::size_t size, int index) {
+  return index >= 0 && static_cast<std::size_t>(index) < size && flags[static_cast<std::size_t>(index)];
+}
+
+// What new-cat row `i` follows from: whether each liked book, then each liked dish, is bought (one bit of
+// `ownedBits` each, which its labels are written from; `owned` when all are), whether its fish can was
+// claimed and whether the cat came; and the row's branch (1 claimable, 2 finished, 3 waiting, 0 none).
+struct NewCatRow {
+  bool owned = true;
+  bool claimed = false;
+  bool visited = false;
+  std::uint64_t ownedBits = 0;
+  int branch = 0;
+};
+
+static NewCatRow ReadNewCatRow(const GuestCatMissionVO& m, std::size_t i, const NewCatFlags& f) {
+  NewCatRow row;
   int bit = 0;
-  auto add = [&](const std::vector<bool>& bought, int item) {
-    if (item >= 0 && IsOwned(bought, static_cast<std::size_t>(item)) && bit < 64) labels.owned |= std::uint64_t{1} << bit;
+  for (int book : m.catLikeBook) {
+    const bool has = FlagSet(f.books, f.bookCount, book);
+    row.owned = row.owned && has;
+    if (has && bit < 64) row.ownedBits |= std::uint64_t{1} << bit;
     ++bit;
-  };
-  for (int book : m.catLikeBook) add(items.bookBuyBool, book);
-  for (int cook : m.catLikeCook) add(items.recipeBuyBool, cook);
-  return labels;
+  }
+  for (int cook : m.catLikeCook) {
+    const bool has = FlagSet(f.cooks, f.cookCount, cook);
+    row.owned = row.owned && has;
+    if (has && bit < 64) row.ownedBits |= std::uint64_t{1} << bit;
+    ++bit;
+  }
+  row.claimed = i < f.claimCount && f.claims[i];
+  row.visited = FlagSet(f.visits, f.visitCount, m.firstVisitIndex);
+  const bool owned = row.owned, claimed = row.claimed, visited = row.visited;
+  row.branch = owned && !claimed && visited ? 1 : owned && claimed && visited ? 2 : !claimed && !visited ? 3 : 0;
+  return row;
+}
+
+bool MissionManager::NewCatRowsUnchanged(int language) const {
+  if (newCatRowMoved_ || newCatBranch_.size() < catVisitMissionList.size() ||
+      newCatLabels_.size() < catVisitMissionList.size()) {
+    return false;
+  }
+  const SceneContext& s = scene();
+  const NewCatFlags flags{s.itemManager->bookBuyBool, s.itemManager->recipeBuyBool,
+                          s.bookCafeManager->guestCatFirstVisitBool, newCatMissionRewardBool};
+  for (std::size_t i = 0; i < catVisitMissionList.size(); ++i) {
+    const NewCatRow row = ReadNewCatRow(catVisitMissionList[i], i, flags);
+    if (row.branch != newCatBranch_[i]) return false;
+    if (row.branch != 0 && !(newCatLabels_[i] == NewCatLabels{row.branch, language, row.ownedBits})) return false;
+  }
+  return true;
 }
 
 void MissionManager::NewCatMissionPass() {
   const SceneContext& s = scene();
   const int language = services().localization->CurrentIndex();
+  // Every row as the last pass left it: nothing is written or moved, and only the marks each claimable
+  // row puts back (other windows turn them off) are set.
+  if (NewCatRowsUnchanged(language)) {
+    for (std::size_t i = 0; i < catVisitMissionList.size(); ++i) {
+      if (newCatBranch_[i] != 1) continue;
+      newCatMissionTabExImg.SetActive(true);
+      missionExclamationMark.SetActive(true);
+    }
+    if (missionPopUpSet.activeSelf()) StackRows(newCatMissionContent, kNewCatRowHeight);
+    return;
+  }
   if (newCatLabels_.size() < catVisitMissionList.size()) newCatLabels_.resize(catVisitMissionList.size());
   if (newCatBranch_.size() < catVisitMissionList.size()) newCatBranch_.resize(catVisitMissionList.size(), -1);
   // The rows' order follows from their branches alone (claimable first, finished last, the others
   // in index order): it is worked out again only when a branch changed or a claim moved a row.
   bool replace = newCatRowMoved_;
   newCatRowMoved_ = false;
+  const NewCatFlags flags{s.itemManager->bookBuyBool, s.itemManager->recipeBuyBool,
+                          s.bookCafeManager->guestCatFirstVisitBool, newCatMissionRewardBool};
   for (std::size_t i = 0; i < catVisitMissionList.size(); ++i) {
     const GuestCatMissionVO& m = catVisitMissionList[i];
-    const bool owned = NewCatOwned(m);
-    const bool claimed = i < newCatMissionRewardBool.size() && newCatMissionRewardBool[i];
-    const bool visited =
-        m.firstVisitIndex >= 0 &&
-        IsOwned(s.bookCafeManager->guestCatFirstVisitBool, static_cast<std::size_t>(m.firstVisitIndex));
+    const NewCatRow row = ReadNewCatRow(m, i, flags);
+    const bool owned = row.owned;
+    const std::uint64_t ownedBits = row.ownedBits;
+    const int branch = row.branch;
     const bool twoBooks = m.catLikeBook.size() >= 2;
-    const int branch = owned && !claimed && visited ? 1 : owned && claimed && visited ? 2 : !claimed && !visited ? 3 : 0;
     // The button, the shade and the badge of a row are set by this pass and its claim only: they are
     // set again when the row's branch changes.
     const bool sameBranch = newCatBranch_[i] == branch;
@@ -733,7 +794,7 @@ void MissionManager::NewCatMissionPass() {
     // The labels are written again only when what they are written from has changed.
     bool write = false;
     if (branch != 0) {
-      const NewCatLabels now = NewCatLabelsOf(m, branch, language);
+      const NewCatLabels now{branch, language, ownedBits};
       write = !(newCatLabels_[i] == now);
       if (write) newCatLabels_[i] = now;
     }

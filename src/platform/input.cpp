@@ -119,6 +119,10 @@ void Input::InjectWheel(Vec2 position, float notches) {
 
 void Input::BeginFrame(World& world) {
   downThisFrame_ = upThisFrame_ = false;
+  // Most frames nothing was typed, pressed or held: nothing to move on.
+  if (pending_.empty() && pendingText_.empty() && text_.empty() && touches_.empty() && keysDown_.empty() &&
+      keysUp_.empty())
+    return;
   keysDown_.clear();
   keysUp_.clear();
   text_.swap(pendingText_);

@@ -5,13 +5,16 @@ namespace platform {
 void MainQueue::Post(std::function<void()> work) {
   std::lock_guard<std::mutex> lock(mutex_);
   pending_.push_back(std::move(work));
+  posted_.store(true, std::memory_order_release);
 }
 
 void MainQueue::RunPending() {
+  if (!posted_.load(std::memory_order_acquire)) return;
   std::vector<std::function<void()>> batch;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     batch.swap(pending_);
+    posted_.store(false, std::memory_order_relaxed);
   }
   for (auto& work : batch) work();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 
 namespace platform {
 
@@ -202,6 +203,8 @@ Vec3 GameObject::localPosition() const {
 void GameObject::SetLocalPosition(Vec3 p) const {
   Node* n = node();
   if (!n) return;
+  // The very same bits (a figure standing still, set where it stands each step) leave every placement as it was.
+  if (std::memcmp(&n->localPosition, &p, sizeof p) == 0) return;
   n->localPosition = p;
   world_->PlacementChanged(index_);
 }

@@ -81,6 +81,7 @@ const std::vector<ObjectRegistry::Member>& ObjectRegistry::ActiveInDrawOrder() {
   activeSorts_ = sorts_;
   activeTreeVersion_ = world_.TreeVersion();
   activeActivityVersion_ = world_.ActivityVersion();
+  ++activeBuilds_;
   return active_;
 }
 

@@ -29,6 +29,8 @@ class ObjectRegistry {
   // order. Most colliders sit on closed windows and off-screen rooms, so a step walks only these; the
   // list is made again only after a sort, a change in the tree or an object switched on or off.
   const std::vector<Member>& ActiveInDrawOrder();
+  // Moves each time ActiveInDrawOrder makes its list again, so a system can keep what it worked out per member.
+  uint64_t ActiveListVersion() const { return activeBuilds_; }
 
  private:
   void Note(GameObject object, Component* component);
@@ -45,6 +47,7 @@ class ObjectRegistry {
   std::vector<Member> active_;
   bool activeKnown_ = false;
   uint64_t activeSorts_ = 0, activeTreeVersion_ = 0, activeActivityVersion_ = 0;  // as of `active_`
+  uint64_t activeBuilds_ = 0;
 };
 
 }  // namespace platform

@@ -249,12 +249,13 @@ void PathAgents::Walk(GameObject object, PathAgent& agent, float dt) {
 }
 
 void PathAgents::Update(float dt) {
-  std::vector<ObjectRegistry::Member> walkers;
-  for (const ObjectRegistry::Member& m : walkers_.InDrawOrder()) {
-    if (!m.object.activeInHierarchy()) continue;
-    if (m.component->enabled) walkers.push_back(m);
+  // Most figures stand in closed rooms: only the active ones are visited, in draw order.
+  std::vector<ObjectRegistry::Member>& walking = walking_;
+  walking.clear();
+  for (const ObjectRegistry::Member& m : walkers_.ActiveInDrawOrder()) {
+    if (m.component->enabled) walking.push_back(m);
   }
-  for (const ObjectRegistry::Member& m : walkers) {
+  for (const ObjectRegistry::Member& m : walking) {
     if (m.object.IsValid()) Walk(m.object, static_cast<PathAgent&>(*m.component), dt);
   }
 }

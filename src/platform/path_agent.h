@@ -72,6 +72,7 @@ class PathAgents {
   void Walk(GameObject object, PathAgent& agent, float dt);
   std::optional<NavigationGrid> grid_;
   ObjectRegistry walkers_;  // the objects that carry an agent
+  std::vector<ObjectRegistry::Member> walking_;  // a frame's walkers, kept to spare the allocation
 };
 
 }  // namespace platform

@@ -11,6 +11,8 @@ namespace {
 constexpr float kContactSlop = 0.01f;
 // Passes over the solid contacts in each sub-step.
 constexpr int kSolverPasses = 8;
+// How far past a shape's edge its reach box goes, beyond the slop: far more than a step's rounding.
+constexpr float kReachMargin = kContactSlop + 1.0f;
 
 float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 float Length(Vec2 v) { return std::hypot(v.x, v.y); }
@@ -52,8 +54,24 @@ struct Physics2D::Shape {
   float z = 0;
   int layer = 0;
 
+  // A box around the shape wider than any touch reaches (the slop and then some, for rounding): two shapes
+  // whose boxes miss each other cannot touch, and the exact test is spared.
+  Vec2 reachMin, reachMax;
+
   Vec2 Centre() const { return {position.x + offset.x, position.y + offset.y}; }
   float SmallestExtent() const { return circle ? radius : std::min(halfExtents.x, halfExtents.y); }
+  void Reach() {
+    const Vec2 c = Centre();
+    const float ex = std::fabs(circle ? radius : halfExtents.x), ey = std::fabs(circle ? radius : halfExtents.y);
+    const float mx = kReachMargin + 1e-4f * (std::fabs(c.x) + ex), my = kReachMargin + 1e-4f * (std::fabs(c.y) + ey);
+    reachMin = {c.x - ex - mx, c.y - ey - my};
+    reachMax = {c.x + ex + mx, c.y + ey + my};
+  }
+  // False whenever either box is not a number, so such shapes still meet the exact test.
+  bool Misses(const Shape& o) const {
+    return reachMax.x < o.reachMin.x || o.reachMax.x < reachMin.x || reachMax.y < o.reachMin.y ||
+           o.reachMax.y < reachMin.y;
+  }
 };
 
 namespace {
@@ -109,19 +127,28 @@ Overlap CircleBox(Vec2 c, float r, Vec2 b, Vec2 hb) {
 }  // namespace
 
 Physics2D::Physics2D(World& world)
-    : world_(world), colliders_(world, ComponentKind<Collider2D>()) {}
+    : world_(world), colliders_(world, ComponentKind<Collider2D>()) {
+  // A body put on an object (added or cloned) may join a collider already taking part.
+  world_.AddComponentListener([this](GameObject, const Component& component) {
+    if (component.kind() == ComponentKind<Rigidbody2D>()) partsKnown_ = false;
+  });
+}
 
 Physics2D::~Physics2D() = default;
 
 void Physics2D::IgnoreLayerCollision(const std::string& a, const std::string& b, bool ignore) {
   const size_t x = static_cast<size_t>(world_.LayerNumber(a)), y = static_cast<size_t>(world_.LayerNumber(b));
   const size_t size = std::max(x, y) + 1;
-  if (ignored_.size() < size) {
-    ignored_.resize(size);
-    for (auto& row : ignored_) row.resize(size, false);
+  if (ignoredLayers_ < size) {
+    std::vector<uint8_t> grown(size * size, 0);
+    for (size_t row = 0; row < ignoredLayers_; ++row)
+      std::copy_n(ignored_.begin() + static_cast<std::ptrdiff_t>(row * ignoredLayers_), ignoredLayers_,
+                  grown.begin() + static_cast<std::ptrdiff_t>(row * size));
+    ignored_ = std::move(grown);
+    ignoredLayers_ = size;
   }
-  ignored_[x][y] = ignore;
-  ignored_[y][x] = ignore;
+  ignored_[x * ignoredLayers_ + y] = ignore;
+  ignored_[y * ignoredLayers_ + x] = ignore;
 }
 
 bool Physics2D::LayersCollide(const std::string& a, const std::string& b) const {
@@ -130,26 +157,41 @@ bool Physics2D::LayersCollide(const std::string& a, const std::string& b) const 
 
 bool Physics2D::LayersCollide(int a, int b) const {
   const size_t x = static_cast<size_t>(a), y = static_cast<size_t>(b);
-  return x >= ignored_.size() || y >= ignored_.size() || !ignored_[x][y];
+  return x >= ignoredLayers_ || y >= ignoredLayers_ || !ignored_[x * ignoredLayers_ + y];
+}
+
+const std::vector<Physics2D::Part>& Physics2D::Parts() const {
+  const std::vector<ObjectRegistry::Member>& active = colliders_.ActiveInDrawOrder();
+  // Components are never taken off a live object, so while the active list holds and no body was put on
+  // an object, each member's body is the one found last time.
+  if (partsKnown_ && partsVersion_ == colliders_.ActiveListVersion()) return parts_;
+  parts_.clear();
+  for (const ObjectRegistry::Member& m : active)
+    parts_.push_back({m.object, static_cast<const Collider2D*>(m.component), m.object.Get<Rigidbody2D>()});
+  partsVersion_ = colliders_.ActiveListVersion();
+  partsKnown_ = true;
+  return parts_;
+}
+
+bool Physics2D::Moves(const Part& part) {
+  const Rigidbody2D* body = part.body;
+  return body && part.collider->enabled && body->enabled && body->simulated && body->bodyType != BodyType::Static;
 }
 
 void Physics2D::Gather(std::vector<Shape>& shapes) const {
   shapes.clear();
-  for (const ObjectRegistry::Member& m : colliders_.ActiveInDrawOrder()) {
-    const GameObject object = m.object;
-    const Node* node = object.node();
-    if (!node || !node->activeInTree) continue;
-    const Collider2D* collider = static_cast<const Collider2D*>(m.component);
+  for (const Part& part : Parts()) {
+    const Collider2D* collider = part.collider;
     if (!collider->enabled) continue;
-    Rigidbody2D* body = object.Get<Rigidbody2D>();
+    Rigidbody2D* body = part.body;
     if (body && (!body->enabled || !body->simulated)) continue;  // switched off: takes no part
     Shape shape;
-    shape.object = object;
+    shape.object = part.object;
     shape.body = body && body->bodyType != BodyType::Static ? body : nullptr;
     shape.dynamic = shape.body && body->bodyType == BodyType::Dynamic;
     shape.trigger = collider->isTrigger;
     shape.circle = collider->shape == ColliderShape::Circle;
-    const World::Placement& placement = world_.PlacementOf(object.id());
+    const World::Placement& placement = world_.PlacementOf(part.object.id());
     Vec3 p = placement.position;
     Vec3 s = placement.scale;
     float sx = std::fabs(s.x), sy = std::fabs(s.y);
@@ -158,9 +200,56 @@ void Physics2D::Gather(std::vector<Shape>& shapes) const {
     shape.offset = {collider->offset.x * sx, collider->offset.y * sy};
     shape.halfExtents = {collider->size.x * sx * 0.5f, collider->size.y * sy * 0.5f};
     shape.radius = collider->radius * std::max(sx, sy);
-    shape.layer = node->layer;
+    shape.layer = part.object.node()->layer;
+    shape.Reach();
     shapes.push_back(shape);
   }
+}
+
+bool Physics2D::Meet(std::vector<Shape>& shapes, size_t i, size_t j, bool trigger) {
+  Shape& a = shapes[i];
+  Shape& b = shapes[j];
+  Overlap o;
+  if (a.circle && b.circle) {
+    o = CircleCircle(a.Centre(), a.radius, b.Centre(), b.radius);
+  } else if (!a.circle && !b.circle) {
+    o = BoxBox(a.Centre(), a.halfExtents, b.Centre(), b.halfExtents);
+  } else if (a.circle) {
+    o = CircleBox(a.Centre(), a.radius, b.Centre(), b.halfExtents);
+  } else {
+    o = CircleBox(b.Centre(), b.radius, a.Centre(), a.halfExtents);
+    o.normal = {-o.normal.x, -o.normal.y};
+  }
+  if (!o.touching) return false;
+  // One touch per pair and kind a step, with the normal it first had.
+  bool known = std::any_of(stepTouches_.begin(), stepTouches_.end(),
+                           [&](const Touch& t) { return t.a == i && t.b == j && t.trigger == trigger; });
+  if (!known) stepTouches_.push_back({i, j, trigger, o.normal});
+  if (trigger || o.penetration <= 0) return false;
+  // Push apart and stop the approach along the normal.
+  Vec2 n = o.normal;
+  float shareA = a.dynamic && b.dynamic ? 0.5f : (a.dynamic ? 1.0f : 0.0f);
+  float shareB = 1.0f - shareA;
+  a.position.x += n.x * o.penetration * shareA;
+  a.position.y += n.y * o.penetration * shareA;
+  b.position.x -= n.x * o.penetration * shareB;
+  b.position.y -= n.y * o.penetration * shareB;
+  a.Reach();
+  b.Reach();
+  Vec2 va = a.dynamic ? a.body->velocity : Vec2{};
+  Vec2 vb = b.dynamic ? b.body->velocity : Vec2{};
+  float approach = Dot({va.x - vb.x, va.y - vb.y}, n);
+  if (approach < 0) {
+    if (a.dynamic) {
+      a.body->velocity.x -= n.x * approach * shareA;
+      a.body->velocity.y -= n.y * approach * shareA;
+    }
+    if (b.dynamic) {
+      b.body->velocity.x += n.x * approach * shareB;
+      b.body->velocity.y += n.y * approach * shareB;
+    }
+  }
+  return true;
 }
 
 void Physics2D::Update(float dt) {
@@ -176,24 +265,29 @@ void Physics2D::Update(float dt) {
 }
 
 void Physics2D::Step() {
-  auto callbacks = fixedStep_;
-  for (auto& callback : callbacks) callback();
+  // Those added while these run wait for the next step.
+  for (size_t i = 0, count = fixedStep_.size(); i < count; ++i) fixedStep_[i]();
+
+  // A pair is tested only when one side has a body that moves: with none (the cafe between guests, every
+  // closed mini-game) nothing moves, nothing touches and the contacts are over.
+  const std::vector<Part>& parts = Parts();
+  if (std::none_of(parts.begin(), parts.end(), Moves)) {
+    contacts_.clear();
+    return;
+  }
 
   std::vector<Shape>& shapes = stepShapes_;
   Gather(shapes);
+  std::vector<size_t>& moving = stepMoving_;
+  moving.clear();
+  for (size_t i = 0; i < shapes.size(); ++i)
+    if (shapes[i].body) moving.push_back(i);
   const float dt = kFixedStep;
-  auto test = [](const Shape& a, const Shape& b) {
-    if (a.circle && b.circle) return CircleCircle(a.Centre(), a.radius, b.Centre(), b.radius);
-    if (!a.circle && !b.circle) return BoxBox(a.Centre(), a.halfExtents, b.Centre(), b.halfExtents);
-    if (a.circle) return CircleBox(a.Centre(), a.radius, b.Centre(), b.halfExtents);
-    Overlap o = CircleBox(b.Centre(), b.radius, a.Centre(), a.halfExtents);
-    o.normal = {-o.normal.x, -o.normal.y};
-    return o;
-  };
 
   // Gravity first, then the step is cut so that no dynamic body moves more than half its size at once.
   int substeps = 1;
-  for (Shape& s : shapes) {
+  for (size_t i : moving) {
+    Shape& s = shapes[i];
     if (!s.dynamic) continue;
     s.body->velocity.x += gravity.x * s.body->gravityScale * dt;
     s.body->velocity.y += gravity.y * s.body->gravityScale * dt;
@@ -204,71 +298,43 @@ void Physics2D::Step() {
   substeps = std::min(substeps, 16);
   const float h = dt / substeps;
 
-  struct Touch {
-    size_t a, b;
-    bool trigger;
-    Vec2 normal;
-  };
-  std::vector<Touch> touches;
-  auto touched = [&](size_t a, size_t b, bool trigger, Vec2 normal) {
-    for (const Touch& t : touches) {
-      if (t.a == a && t.b == b && t.trigger == trigger) return;
-    }
-    touches.push_back({a, b, trigger, normal});
-  };
-
+  stepTouches_.clear();
   for (int sub = 0; sub < substeps; ++sub) {
-    for (Shape& s : shapes) {
-      if (!s.body) continue;
+    for (size_t i : moving) {
+      Shape& s = shapes[i];
       s.position.x += s.body->velocity.x * h;
       s.position.y += s.body->velocity.y * h;
+      s.Reach();
     }
     // A few passes settle stacks (a body resting on a body resting on the ground).
     for (int pass = 0; pass < kSolverPasses; ++pass) {
       bool pushed = false;
+      // Every pair in draw order (i before j), skipping those where neither side has a body: a shape
+      // with a body meets every later one, a shape without only the later ones with a body.
+      size_t nextMoving = 0;
       for (size_t i = 0; i < shapes.size(); ++i) {
-        for (size_t j = i + 1; j < shapes.size(); ++j) {
-          Shape& a = shapes[i];
-          Shape& b = shapes[j];
-          if (!a.body && !b.body) continue;
-          bool trigger = a.trigger || b.trigger;
-          if (!trigger && !a.dynamic && !b.dynamic) continue;
-          if (pass > 0 && trigger) continue;
-          if (!LayersCollide(a.layer, b.layer)) continue;
-          Overlap o = test(a, b);
-          if (!o.touching) continue;
-          touched(i, j, trigger, o.normal);
-          if (trigger || o.penetration <= 0) continue;
-          pushed = true;
-          // Push apart and stop the approach along the normal.
-          Vec2 n = o.normal;
-          float shareA = a.dynamic && b.dynamic ? 0.5f : (a.dynamic ? 1.0f : 0.0f);
-          float shareB = 1.0f - shareA;
-          a.position.x += n.x * o.penetration * shareA;
-          a.position.y += n.y * o.penetration * shareA;
-          b.position.x -= n.x * o.penetration * shareB;
-          b.position.y -= n.y * o.penetration * shareB;
-          Vec2 va = a.dynamic ? a.body->velocity : Vec2{};
-          Vec2 vb = b.dynamic ? b.body->velocity : Vec2{};
-          float approach = Dot({va.x - vb.x, va.y - vb.y}, n);
-          if (approach < 0) {
-            if (a.dynamic) {
-              a.body->velocity.x -= n.x * approach * shareA;
-              a.body->velocity.y -= n.y * approach * shareA;
-            }
-            if (b.dynamic) {
-              b.body->velocity.x += n.x * approach * shareB;
-              b.body->velocity.y += n.y * approach * shareB;
-            }
-          }
+        while (nextMoving < moving.size() && moving[nextMoving] <= i) ++nextMoving;
+        const Shape& a = shapes[i];
+        auto consider = [&](size_t j) {
+          const Shape& b = shapes[j];
+          const bool trigger = a.trigger || b.trigger;
+          // Without a dynamic side only triggers meet; the passes after the first only push.
+          if (trigger ? pass > 0 : !a.dynamic && !b.dynamic) return;
+          if (a.Misses(b) || !LayersCollide(a.layer, b.layer)) return;
+          if (Meet(shapes, i, j, trigger)) pushed = true;
+        };
+        if (a.body) {
+          for (size_t j = i + 1; j < shapes.size(); ++j) consider(j);
+        } else {
+          for (size_t k = nextMoving; k < moving.size(); ++k) consider(moving[k]);
         }
       }
       if (!pushed) break;
     }
   }
 
-  for (Shape& s : shapes) {
-    if (!s.body) continue;
+  for (size_t i : moving) {
+    Shape& s = shapes[i];
     s.object.SetPosition({s.position.x, s.position.y, s.z});
     if (s.body->angularVelocity != 0) {
       Vec3 e = s.object.localEulerAngles();
@@ -278,9 +344,10 @@ void Physics2D::Step() {
   }
 
   // Enter events for contacts that were not there at the end of the last step.
-  std::vector<Contact> now;
+  std::vector<Contact>& now = stepContacts_;
+  now.clear();
   std::vector<ContactEvent> events;
-  for (const Touch& t : touches) {
+  for (const Touch& t : stepTouches_) {
     Contact contact{shapes[t.a].object, shapes[t.b].object, t.trigger};
     bool known = std::any_of(contacts_.begin(), contacts_.end(), [&](const Contact& c) {
       return c.trigger == contact.trigger &&
@@ -289,7 +356,7 @@ void Physics2D::Step() {
     if (!known) events.push_back({contact.a, contact.b, contact.trigger, t.normal});
     now.push_back(contact);
   }
-  contacts_ = std::move(now);
+  contacts_.swap(now);
   Dispatch(events);
 }
 

@@ -10,6 +10,8 @@
 // dynamic side. Each contact raises one enter event when it begins, on both objects: to every
 // component of the object that is a ContactListener, and to the world's contact callbacks.
 // Switching a collider between trigger and solid starts a new contact.
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <utility>
@@ -79,7 +81,8 @@ class Physics2D {
   // One fixed step: the fixed-step callbacks, then movement and contacts, then the events.
   void Step();
 
-  // Runs at the start of every fixed step (per-step movement of players and the like).
+  // Runs at the start of every fixed step (per-step movement of players and the like); one added during a
+  // step first runs at the next.
   void AddFixedStepCallback(std::function<void()> callback) { fixedStep_.push_back(std::move(callback)); }
   void AddContactCallback(std::function<void(const ContactEvent&)> callback) {
     contactCallbacks_.push_back(std::move(callback));
@@ -103,18 +106,43 @@ class Physics2D {
     GameObject a, b;
     bool trigger = false;
   };
+  struct Touch {
+    size_t a, b;  // shapes of the step, a drawn before b
+    bool trigger;
+    Vec2 normal;
+  };
+  // An active collider with its object's body (null: none), found once while the active list holds.
+  struct Part {
+    GameObject object;
+    const Collider2D* collider;
+    Rigidbody2D* body;
+  };
+  const std::vector<Part>& Parts() const;
+  // A part with a body that moves or is moved (not static), switched on: only such pairs are tested.
+  static bool Moves(const Part& part);
   // The colliders taking part, in draw order, into `shapes` (emptied first).
   void Gather(std::vector<Shape>& shapes) const;
+  // Tests one pair (i drawn before j) and notes the touch; true when it pushed them apart.
+  bool Meet(std::vector<Shape>& shapes, size_t i, size_t j, bool trigger);
   void Dispatch(const std::vector<ContactEvent>& events);
 
   World& world_;
   mutable ObjectRegistry colliders_;  // the objects that carry a collider
+  mutable std::vector<Part> parts_;
+  mutable uint64_t partsVersion_ = 0;  // the registry's active list version `parts_` was made from
+  mutable bool partsKnown_ = false;     // false also once a body was put on any object
   float accumulator_ = 0;
-  std::vector<std::function<void()>> fixedStep_;
+  // A deque, so that a callback adding another while the step runs them leaves the running one in place.
+  std::deque<std::function<void()>> fixedStep_;
   std::vector<std::function<void(const ContactEvent&)>> contactCallbacks_;
-  std::vector<std::vector<bool>> ignored_;  // by layer numbers, both ways
+  std::vector<uint8_t> ignored_;  // layer pairs that never touch: [a * ignoredLayers_ + b], both ways
+  size_t ignoredLayers_ = 0;
   std::vector<Contact> contacts_;
-  std::vector<Shape> stepShapes_;  // a step's shapes, kept to spare the allocations
+  // A step's working lists, kept to spare the allocations.
+  std::vector<Shape> stepShapes_;
+  std::vector<size_t> stepMoving_;  // the step's shapes with a body, in order
+  std::vector<Touch> stepTouches_;
+  std::vector<Contact> stepContacts_;
 };
 
 }  // namespace platform

@@ -322,6 +322,53 @@ TEST_F(CafeVisitTest, ServingLevelMarksShowOnceTheScopeIsReached) {
   EXPECT_FALSE(items.comicBookServingExImg[0].activeSelf());  // the count is short of level 2's scope
 }
 
+// Between two looks a mark that another window turned off comes back while its item still qualifies,
+// and every count, level or scope written in place (a serving, a restore, the price-up) is seen.
+TEST_F(CafeVisitTest, ServingMarksFollowEveryWriteAndComeBackWhenHidden) {
+  StartCafe(0);
+  items.comicBookTabExImg = h.engine.objects.Create("ComicBookTabMark");
+  items.recipeTabExImg = h.engine.objects.Create("RecipeTabMark");
+  for (size_t i = 0; i < 45; ++i) items.comicBookServingExImg[i] = h.engine.objects.Create("BookMark");
+  for (size_t i = 0; i < 62; ++i) items.recipeServingExImg[i] = h.engine.objects.Create("RecipeMark");
+  auto hideAll = [&] {
+    for (platform::GameObject& mark : items.comicBookServingExImg) mark.SetActive(false);
+    for (platform::GameObject& mark : items.recipeServingExImg) mark.SetActive(false);
+    items.comicBookTabExImg.SetActive(false);
+    items.recipeTabExImg.SetActive(false);
+  };
+  hideAll();
+  cafe.comicBookServingLevel[0] = 1;
+  cafe.comicBookServingCnt[0] = cafe.comicBookServingScope[1];
+  h.RunFor(0.1 + kFrame);
+  ASSERT_TRUE(items.comicBookServingExImg[0].activeSelf());
+
+  struct Write {
+    const char* what;
+    std::function<void()> apply;
+    platform::GameObject mark;
+    bool shown;
+  };
+  const Write writes[] = {
+      {"nothing changed", [] {}, items.comicBookServingExImg[0], true},
+      {"a count short of the scope", [&] { cafe.recipeServingLevel[3] = 1; cafe.recipeServingCnt[3] = 1; },
+       items.recipeServingExImg[3], false},
+      {"the count reaching it", [&] { cafe.recipeServingCnt[3] = cafe.recipeServingScope[1]; },
+       items.recipeServingExImg[3], true},
+      {"a restore's lower count", [&] { cafe.comicBookServingCnt[0] = 0; }, items.comicBookServingExImg[0], false},
+      {"a level raised in place", [&] { cafe.comicBookServingLevel[7] = 2; cafe.comicBookServingCnt[7] = cafe.comicBookServingScope[2]; },
+       items.comicBookServingExImg[7], true},
+      {"a lower scope", [&] { cafe.comicBookServingScope[1] = 0; }, items.comicBookServingExImg[0], true},
+  };
+  for (const Write& w : writes) {
+    hideAll();
+    w.apply();
+    h.RunFor(0.1 + kFrame);
+    EXPECT_EQ(w.mark.activeSelf(), w.shown) << w.what;
+  }
+  EXPECT_TRUE(items.comicBookTabExImg.activeSelf());
+  EXPECT_TRUE(items.recipeTabExImg.activeSelf());
+}
+
 TEST_F(CafeVisitTest, ServingLevelsRaiseTheIncome) {
   OwnStarters();
   StartCafe(0);

@@ -10,6 +10,7 @@
 
 #include "cafe/BookCafeManager.h"
 #include "frame/GameManager.h"
+#include "frame/UIManager.h"
 #include "comic_room/ComicBookManager.h"
 #include "group_rooms/GroupRoomManager.h"
 #include "harness/GameHarness.h"
@@ -435,6 +436,47 @@ TEST_F(MissionWindowTest, NewCatClaimPaysOneFishCanAndTheEntryMovesLast) {
   EXPECT_EQ(missions.newCatMissionContent.GetChild(last), missions.newCatMissionSet[0]);
   EXPECT_EQ(missions.newCatMissionRewardBtnTxt[0].text(), "유치 완료");
   EXPECT_EQ(missions.newCatMissionNameTxt[0].text(), "호랑무늬 고양이\n티거");
+}
+
+// With the window closed a row follows each flag it is made from, whoever writes it (a purchase, a
+// visit, a restored save, the language), and puts back the marks other windows turn off.
+TEST_F(MissionWindowTest, ClosedNewCatRowFollowsEveryFlagAndPutsItsMarksBack) {
+  items.bookBuyBool[0] = true;    // 4001
+  items.recipeBuyBool[0] = true;  // 5001
+  cafe.guestCatFirstVisitBool[0] = true;
+  game.RunFor(0.35);
+  ASSERT_TRUE(missions.newCatMissionRewardBtn[0].interactable());
+  missions.newCatMissionTabExImg.SetActive(false);
+  missions.missionExclamationMark.SetActive(false);
+  game.RunFor(0.35);
+  EXPECT_TRUE(missions.newCatMissionTabExImg.activeSelf());
+  EXPECT_TRUE(missions.missionExclamationMark.activeSelf());
+
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+    const char* button;
+    bool claimable;
+    const char* name;
+  };
+  const Change changes[] = {
+      {"a restored save without the visit", [&] { cafe.guestCatFirstVisitBool[0] = false; }, "입장중", false, "???"},
+      {"a restored save without the dish", [&] { items.recipeBuyBool[0] = false; }, "유치중", false, "???"},
+      {"the dish bought again", [&] { items.recipeBuyBool[0] = true; }, "입장중", false, "???"},
+      {"the visit", [&] { cafe.guestCatFirstVisitBool[0] = true; }, "보상 받기", true, "호랑무늬 고양이\n티거"},
+      {"the language", [&] { game.scene->uIManager->ApplyLanguage("English"); }, "Claim", true, nullptr},
+      {"a claim written by a restore", [&] { missions.newCatMissionRewardBool[0] = true; }, "Visited", false, nullptr},
+  };
+  for (const Change& c : changes) {
+    c.apply();
+    game.RunFor(0.35);
+    EXPECT_EQ(missions.newCatMissionRewardBtnTxt[0].text(), c.button) << c.what;
+    EXPECT_EQ(missions.newCatMissionRewardBtn[0].interactable(), c.claimable) << c.what;
+    if (c.name) {
+      EXPECT_EQ(missions.newCatMissionNameTxt[0].text(), c.name) << c.what;
+    }
+  }
+  EXPECT_NE(missions.newCatMissionNameTxt[0].text(), "???");
 }
 
 TEST_F(MissionWindowTest, OnlyTheMissingItemsWearTheRedTag) {

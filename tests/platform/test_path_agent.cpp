@@ -134,6 +134,20 @@ TEST_F(PathAgentTest, StoppedInactiveOrMovedAgents) {
   EXPECT_NEAR(walker.position().x, 50, 1e-3f);
   EXPECT_NEAR(agent->remainingDistance(), 50, 1e-3f);
 
+  GameObject room = world.Create("ClosedRoom");  // a figure in a room that is switched off stands still too
+  walker.SetParent(room);
+  room.SetActive(false);
+  agents.Update(0.5f);
+  EXPECT_NEAR(walker.position().x, 50, 1e-3f);
+  room.SetActive(true);
+  agents.Update(0.25f);
+  EXPECT_NEAR(walker.position().x, 75, 1e-3f);
+  walker.SetParent({});
+  agent->SetDestination({50, 0, 0});  // back where the rest of this walk expects it
+  agents.Update(1.0f);
+  EXPECT_NEAR(walker.position().x, 50, 1e-3f);
+  agent->SetDestination({100, 0, 0});
+
   walker.SetPosition({100, 100, 0});  // put elsewhere by the game: walks on from there
   agents.Update(0.5f);
   EXPECT_NEAR(walker.position().x, 100, 1e-3f);

@@ -1,5 +1,6 @@
 // The collision layer, stepped on game time at 60 frames a second.
 #include <cmath>
+#include <functional>
 #include <random>
 #include <gtest/gtest.h>
 
@@ -220,6 +221,109 @@ TEST_F(PhysicsTest, FixedStepRunsAtFiftyHertz) {
   EXPECT_EQ(steps, 50);
   physics.Update(5.0f);  // a very long frame catches up only so far
   EXPECT_EQ(steps, 50 + Physics2D::kMaxStepsPerFrame);
+
+  // A mini-game starting from within a step adds its own: it runs from the next step on.
+  int late = 0;
+  bool added = false;
+  physics.AddFixedStepCallback([&] {
+    if (added) return;
+    added = true;
+    for (int i = 0; i < 40; ++i) physics.AddFixedStepCallback([&] { ++late; });
+  });
+  physics.Step();
+  EXPECT_EQ(late, 0);
+  physics.Step();
+  EXPECT_EQ(late, 40);
+}
+
+// A figure's collider meets the zones only while its object has a body that moves or is moved. The body is
+// looked up once while the colliders taking part stay the same, so each way a body comes into play counts.
+TEST_F(PhysicsTest, ABodyComingIntoPlayMeetsTheZoneAtTheNextStep) {
+  struct Case {
+    const char* how;
+    std::function<void(GameObject cat)> before, change;
+  };
+  auto body = [](GameObject cat) { return cat.Get<Rigidbody2D>(); };
+  const Case cases[] = {
+      {"body put on", [](GameObject) {}, [](GameObject cat) { cat.Add<Rigidbody2D>().bodyType = BodyType::Kinematic; }},
+      {"static body made kinematic", [](GameObject cat) { cat.Add<Rigidbody2D>().bodyType = BodyType::Static; },
+       [&](GameObject cat) { body(cat)->bodyType = BodyType::Kinematic; }},
+      {"body switched on", [&](GameObject cat) { cat.Add<Rigidbody2D>().enabled = false; },
+       [&](GameObject cat) { body(cat)->enabled = true; }},
+      {"body simulated again", [&](GameObject cat) { cat.Add<Rigidbody2D>().simulated = false; },
+       [&](GameObject cat) { body(cat)->simulated = true; }},
+      {"collider switched on", [&](GameObject cat) {
+         cat.Add<Rigidbody2D>();
+         cat.Get<Collider2D>()->enabled = false;
+       },
+       [](GameObject cat) { cat.Get<Collider2D>()->enabled = true; }},
+      {"shown", [&](GameObject cat) {
+         cat.Add<Rigidbody2D>();
+         cat.SetActive(false);
+       },
+       [](GameObject cat) { cat.SetActive(true); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    World w;
+    Physics2D p{w};
+    GameObject zone = w.Create("CounterZone");
+    zone.Add<Collider2D>() = Collider2D::Box({100, 100}, true);
+    GameObject cat = w.Create("GuestCat");
+    cat.Add<Collider2D>() = Collider2D::Box({40, 40});
+    Probe& probe = cat.Add<Probe>();
+    c.before(cat);
+    for (int i = 0; i < 5; ++i) p.Update(kFrame);
+    EXPECT_TRUE(probe.triggers.empty());
+    EXPECT_EQ(p.ContactCount(), 0u);
+    c.change(cat);
+    p.Step();
+    ASSERT_EQ(probe.triggers.size(), 1u);
+    EXPECT_EQ(probe.triggers[0], zone);
+    EXPECT_EQ(p.ContactCount(), 1u);
+    if (Rigidbody2D* b = body(cat)) b->bodyType = BodyType::Static;  // and out of play again
+    p.Step();
+    EXPECT_EQ(p.ContactCount(), 0u);
+
+    GameObject copy = w.Clone(cat);  // a copy brings its own (static) body
+    body(copy)->bodyType = BodyType::Kinematic;
+    copy.Get<Probe>()->triggers.clear();
+    p.Step();
+    EXPECT_EQ(copy.Get<Probe>()->triggers.size(), 1u);
+  }
+}
+
+// Enter events come pair by pair in draw order (the earlier drawn first in each pair), whatever is skipped:
+// pairs without a body, two kinematic figures, and shapes far apart.
+TEST_F(PhysicsTest, EnterEventsComeInTheDrawOrderOfThePairs) {
+  auto zone = [&](const std::string& name, Vec3 at) {
+    GameObject z = world.Create(name);
+    z.SetPosition(at);
+    z.Add<Collider2D>() = Collider2D::Box({100, 100}, true);
+    return z;
+  };
+  auto cat = [&](const std::string& name, Vec3 at) {
+    GameObject c = world.Create(name);
+    c.SetPosition(at);
+    c.Add<Collider2D>() = Collider2D::Circle(20);
+    c.Add<Rigidbody2D>().bodyType = BodyType::Kinematic;
+    return c;
+  };
+  GameObject z0 = zone("Z0", {0, 0, 0});
+  GameObject c1 = cat("C1", {30, 0, 0});
+  GameObject z2 = zone("Z2", {60, 0, 0});
+  zone("Far", {5000, 0, 0});
+  GameObject c3 = cat("C3", {-30, 10, 0});  // 20 short of Z2
+  GameObject z4 = zone("Z4", {-90, 0, 0});
+  GameObject edge = zone("Edge", {300, 0, 0});
+  GameObject c5 = cat("C5", {300, 70.005f, 0});  // off Edge's top by half the slop: touching
+  cat("C6", {300, -70.5f, 0});                  // off its bottom by half a unit: not
+  std::vector<std::pair<GameObject, GameObject>> seen;
+  physics.AddContactCallback([&](const ContactEvent& e) { seen.push_back({e.a, e.b}); });
+  physics.Step();
+  const std::vector<std::pair<GameObject, GameObject>> expected{{z0, c1}, {z0, c3}, {c1, z2}, {c3, z4}, {edge, c5}};
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(physics.ContactCount(), expected.size());
 }
 
 TEST_F(PhysicsTest, ScaledCollidersAndOffsets) {
