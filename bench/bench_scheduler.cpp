@@ -40,8 +40,17 @@ platform::Routine Gate(const bool* open, int* counter) {
   ++*counter;
 }
 
-// The routines of a new game's cafe: about fifty live, nine of them stepping every frame, the rest
-// sleeping from a tenth of a second to half a minute, two repeating invokes and a condition that holds off.
+// A sleeper whose length is worked out anew at every wait, as a guest's stay is.
+platform::Routine Wanderer(int* counter) {
+  for (int n = 0;; ++n) {
+    co_await platform::Wait(0.2f + 0.05f * static_cast<float>(n % 7));
+    ++*counter;
+  }
+}
+
+// The routines of a new game's cafe: about sixty live, nine of them stepping every frame, the rest
+// sleeping from a tenth of a second to half a minute (a dozen on the lengths the game's loops share,
+// one on a length worked out each time), two repeating invokes and a condition that holds off.
 void BM_SchedulerCafeMix(benchmark::State& state) {
   platform::Engine engine;
   Owner owner(&engine.scheduler);
@@ -49,6 +58,9 @@ void BM_SchedulerCafeMix(benchmark::State& state) {
   bool open = false;
   for (int i = 0; i < 9; ++i) owner.StartCoroutine(EveryFrame(&counter));
   for (int i = 0; i < 42; ++i) owner.StartCoroutine(Ticker(&counter, 0.1f + 0.7f * static_cast<float>(i)));
+  for (float wait : {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0.5f, 0.5f, 0.5f, 0.5f, 0.1f, 0.1f})
+    owner.StartCoroutine(Ticker(&counter, wait));
+  owner.StartCoroutine(Wanderer(&counter));
   owner.StartCoroutine(Gate(&open, &counter));
   owner.RegisterMethod("Stamp", [&counter] { ++counter; });
   owner.RegisterMethod("Refresh", [&counter] { ++counter; });

@@ -40,6 +40,7 @@ class SdlWindow final : public platform::DisplayWindow {
 class SdlDisplay final : public platform::Display {
  public:
   std::unique_ptr<platform::DisplayWindow> MakeWindow() override { return std::make_unique<SdlWindow>(speakers_); }
+  bool StartVideo() override { return platform::Window::StartVideo(); }
   bool RenderToPng(const platform::World& world, int width, int height, const std::string& path,
                    const platform::FrameExtras& extras) override {
     return platform::RenderToPng(world, width, height, path, extras);

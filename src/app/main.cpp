@@ -1,8 +1,9 @@
 // catcafe: the game in a portrait window, or headless for a given stretch of game time.
 #include <fcntl.h>
+#include <locale.h>
 #include <malloc.h>
-#include <sys/mman.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,6 +42,7 @@
 #include "platform/render/display.h"
 #include "platform/saved_games.h"
 #include "platform/sound.h"
+#include "platform/sprite_table.h"
 
 namespace {
 
@@ -93,6 +95,29 @@ std::string SetStoreAside(const std::string& storePath) {
   return {};
 }
 
+// While it lives, the calling thread reads and writes numbers in the C locale (as the whole game does)
+// even when another thread switches the process's locale meanwhile.
+class CNumbersOnThisThread {
+ public:
+  CNumbersOnThisThread() : c_(newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr))) {
+    if (c_) previous_ = uselocale(c_);
+  }
+  ~CNumbersOnThisThread() {
+    if (!c_) return;
+    uselocale(previous_);
+    freelocale(c_);
+  }
+  CNumbersOnThisThread(const CNumbersOnThisThread&) = delete;
+  CNumbersOnThisThread& operator=(const CNumbersOnThisThread&) = delete;
+
+ private:
+  locale_t c_;
+  locale_t previous_ = LC_GLOBAL_LOCALE;
+};
+
+// The heap below the start's large pages, held for good (see GrowHeapForTheStart).
+void* g_heapBelowLargePages = nullptr;
+
 // A start makes its screens' ~9,000 objects in small pieces, ~8 MB of the heap, which the system hands
 // over 4 KB at a time: ~1,800 page faults, a sixth of a start. The heap grows once instead, by enough for
 // the start, in 2 MB pages where the system gives them (one fault each). It keeps what it has (big texts
@@ -103,12 +128,22 @@ void GrowHeapForTheStart() {
   mallopt(M_MMAP_THRESHOLD, 4 << 20);
   mallopt(M_TRIM_THRESHOLD, 64 << 20);
   mallopt(M_TOP_PAD, static_cast<int>(kStartHeap));
-  void* step = std::malloc(1 << 20);  // more than the heap has left: it grows by the pad
-  const auto from = (reinterpret_cast<uintptr_t>(step) + kLargePage - 1) & ~(kLargePage - 1);
-  const auto to = reinterpret_cast<uintptr_t>(sbrk(0)) & ~(kLargePage - 1);
-  if (step != nullptr && to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+  constexpr size_t kStep = size_t{1} << 20;
+  void* step = std::malloc(kStep);  // more than the heap has left: it grows by the pad
+  const auto stepAt = reinterpret_cast<uintptr_t>(step);
+  const auto end = reinterpret_cast<uintptr_t>(sbrk(0));
+  // Above the step, whose end the heap has already written to (a page touched there keeps its stretch in
+  // small pages).
+  const auto from = (stepAt + kStep + 64 + kLargePage - 1) & ~(kLargePage - 1);
+  const auto to = end & ~(kLargePage - 1);
+  // Only where the step came from the heap's growth (not under another allocator, a sanitizer's).
+  const bool grown = step != nullptr && stepAt < end && end - stepAt <= kStartHeap + (2u << 20) && to > from;
+  if (grown) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
   std::free(step);
   mallopt(M_TOP_PAD, 128 << 10);  // later growth in the usual steps
+  // The stretch of the heap below the first large page is held for good, never used, so the start's
+  // pieces all come from above it.
+  if (grown && from - stepAt > 64) g_heapBelowLargePages = std::malloc(from - stepAt - 64);
 }
 
 bool StopAsked(const platform::Engine& engine) { return g_stopSignal != 0 || engine.QuitRequested(); }
@@ -337,16 +372,18 @@ int main(int argc, char** argv) {
   const platform::AdvertService& adverts = *owned->adverts;
 
   std::unique_ptr<platform::DisplayWindow> window;
+  // A window run connects to the display on a thread (the keyboard's input method is the longest part
+  // of a window's opening) while this one makes the session and builds the game's screens, which need
+  // no window. Connecting switches the process's locale for a moment, and no table's numbers may be
+  // read under another decimal point: the start's readings end first (they have ended by now on any
+  // start measured; this only makes it certain), and this thread keeps to the C locale meanwhile.
+  std::thread videoStarter;
+  bool videoStarted = false;
+  std::optional<CNumbersOnThisThread> cNumbers;
   if (display) {
-    // The readings are done before the window opens: opening it sets the process's locale for a
-    // moment (the keyboard's input method), and no table's numbers may be read under another decimal
-    // point. They have ended by now on any start measured; this only makes it certain.
     readAhead.reset();
-    window = display->MakeWindow();
-    if (!window->Open()) {
-      std::fprintf(stderr, "catcafe: cannot open a window (is a display available? try --headless)\n");
-      return 1;
-    }
+    cNumbers.emplace();
+    videoStarter = std::thread([display, &videoStarted] { videoStarted = display->StartVideo(); });
   }
 
   game::SessionSettings settings;
@@ -368,6 +405,18 @@ int main(int argc, char** argv) {
   settings.timeWait = kTimeWait;
   game::Session session(queue, std::move(owned), std::move(settings));
   running = &session;
+  if (videoStarter.joinable()) {
+    if (o.offline) session.BuildScreens();
+    // The first frame's sprites are read from the table's entries; where they lie is known before it.
+    platform::SpriteTable::IndexShipped();
+    videoStarter.join();
+    cNumbers.reset();
+    window = display->MakeWindow();
+    if (!videoStarted || !window->Open()) {
+      std::fprintf(stderr, "catcafe: cannot open a window (is a display available? try --headless)\n");
+      return 1;
+    }
+  }
   if (o.offline) {
     // Played offline on purpose: no version to check, so no loading scene; the game scene starts at once.
     session.Boot();

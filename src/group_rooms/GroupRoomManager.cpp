@@ -608,13 +608,15 @@ void GroupRoomManager::ReservationUIPass(bool rows) {
     for (int row = 0; row < rowCount; ++row)
       ReservationRowRefresh(row, services().localization->CurrentLanguage(), services().localization->CurrentIndex());
   }
-  // Runs every frame: the visits are found with one search of the rows' flags (writing the rows reads
-  // no flag, so counting after them counts the same).
-  const auto flags = reservationSetBool.cbegin();
-  const auto flagsEnd = flags + rowCount;
-  const auto first = std::find(flags, flagsEnd, true);
-  const int firstVisit = first == flagsEnd ? -1 : static_cast<int>(first - flags);
-  reservationBoolCnt = static_cast<int>(std::count(first, flagsEnd, true));
+  // Runs every frame: the visits are counted in a loop of their own, which calls nothing (writing the
+  // rows reads no flag, so counting after them counts the same).
+  int visits = 0, firstVisit = -1;
+  for (int row = 0; row < rowCount; ++row) {
+    if (!reservationSetBool[static_cast<size_t>(row)]) continue;
+    ++visits;
+    if (firstVisit < 0) firstVisit = row;
+  }
+  reservationBoolCnt = visits;
   // The marks as a row-by-row pass leaves them: off while no row so far has a visit, then on while the
   // table button shows.
   if (rowCount == 0) return;

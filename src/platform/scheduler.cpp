@@ -59,41 +59,10 @@ bool RoutineHandle::await_ready() const noexcept { return !state_ || state_->end
 
 void RoutineHandle::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
   RoutineState* self = h.promise().state;
-  WaitRequest request;
-  request.kind = WaitKind::Routine;
-  request.other = state_;
-  self->scheduler->SetWait(self, std::move(request));
+  self->scheduler->WaitRoutine(self, state_);
 }
 
 // ---- waits ----
-
-void WaitRequest::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
-  RoutineState* self = h.promise().state;
-  self->scheduler->SetWait(self, std::move(*this));
-}
-
-WaitRequest Wait(float seconds) {
-  WaitRequest r;
-  if (seconds <= 0) {
-    r.kind = WaitKind::NextFrame;
-  } else {
-    r.kind = WaitKind::Seconds;
-    r.seconds = seconds;
-  }
-  return r;
-}
-
-WaitRequest NextFrame() {
-  WaitRequest r;
-  r.kind = WaitKind::NextFrame;
-  return r;
-}
-
-WaitRequest EndOfFrame() {
-  WaitRequest r;
-  r.kind = WaitKind::EndOfFrame;
-  return r;
-}
 
 WaitRequest Until(std::function<bool()> condition) {
   WaitRequest r;
@@ -197,20 +166,16 @@ Scheduler::~Scheduler() {
 
 namespace {
 // Whether a wait list's entry still stands for the routine's wait.
-bool Current(const RoutineState& s, uint64_t seq) { return !s.ended && s.wait != WaitKind::None && s.waitSeq == seq; }
+// (A routine that has ended, is stepping or never started waits on nothing: its waitSeq is 0.)
+bool Current(const RoutineState& s, uint64_t seq) { return s.waitSeq == seq; }
 
 // A due list lent out for one walk and given back emptied, so frames reuse one allocation.
 template <class T>
 struct BorrowedList {
   std::vector<T>& spare;
-  int& loops;
   std::vector<T> list;
-  BorrowedList(std::vector<T>& s, int& l) : spare(s), loops(l) {
-    list.swap(spare);
-    ++loops;
-  }
+  explicit BorrowedList(std::vector<T>& s) : spare(s) { list.swap(spare); }
   ~BorrowedList() {
-    --loops;
     list.clear();
     if (list.capacity() > spare.capacity()) list.swap(spare);
   }
@@ -235,7 +200,12 @@ RoutineHandle Scheduler::Launch(Behaviour* owner, Routine routine, const std::st
 
 void Scheduler::Step(RoutineState* state) {
   if (state->ended || state->suspended || !state->handle) return;
+  StepReady(state);
+}
+
+void Scheduler::StepReady(RoutineState* state) {
   state->wait = WaitKind::None;
+  state->waitSeq = 0;
   if (state->condition) state->condition = nullptr;
   if (state->other) state->other.reset();
   ++state->running;
@@ -249,13 +219,15 @@ void Scheduler::Step(RoutineState* state) {
   --state->running;
   if (state->handle && state->handle.done()) {
     Finish(state);
-  } else if (state->ended && state->running == 0) {
-    DestroyFrame(*state);  // stopped by name during its own step
+  } else if (state->ended) {
+    state->waitSeq = 0;  // stopped by name during its own step: the wait it went on to is void
+    if (state->running == 0) DestroyFrame(*state);
   }
 }
 
 void Scheduler::MarkEnded(RoutineState& state) {
   state.ended = true;
+  state.waitSeq = 0;
   reapRoutines_ = true;
 }
 
@@ -318,32 +290,39 @@ void Scheduler::ForgetOwner(Behaviour* owner) {
 }
 
 void Scheduler::SetWait(RoutineState* state, WaitRequest&& request) {
+  switch (request.kind) {
+    case WaitKind::NextFrame: WaitNextFrame(state); return;
+    case WaitKind::Seconds: WaitSeconds(state, request.seconds); return;
+    default: break;
+  }
   state->wait = request.kind;
   state->waitSeq = nextSeq_++;
   state->waitFrame = clock_.frameCount;
-  state->wakeTime = clock_.time + request.seconds;
-  // A step starts with neither; most waits carry neither.
-  if (request.condition) state->condition = std::move(request.condition);
-  if (request.other) state->other = std::move(request.other);
-  if (state->wait == WaitKind::NextFrame)
-    pending_.push_back({state->waitSeq, state});  // most waits of a frame; the newest wait goes last in line
-  else
-    Queue(state);
+  if (request.condition) state->condition = std::move(request.condition);  // a step starts with none
+  Queue(state);
+}
+
+void Scheduler::WaitSeconds(RoutineState* state, double seconds) {
+  state->wait = WaitKind::Seconds;
+  state->waitSeq = nextSeq_++;
+  state->waitFrame = clock_.frameCount;
+  state->wakeTime = clock_.time + seconds;
+  state->sleepSeconds = seconds;
+  Sleep(state);
+}
+
+void Scheduler::WaitRoutine(RoutineState* state, std::shared_ptr<RoutineState> other) {
+  state->wait = WaitKind::Routine;
+  state->waitSeq = nextSeq_++;
+  state->waitFrame = clock_.frameCount;
+  state->other = std::move(other);
+  Queue(state);
 }
 
 void Scheduler::Queue(RoutineState* state) {
   const Waiting entry{state->waitSeq, state};
   switch (state->wait) {
-    case WaitKind::Seconds:
-      if (std::isnan(state->wakeTime)) break;  // a time that never comes
-      sleepers_.push_back({state->wakeTime, state->waitSeq, state});
-      std::push_heap(sleepers_.begin(), sleepers_.end(), WakesLater{});
-      // A routine started again through its handle leaves its old sleep behind; keep those few.
-      if (sleepers_.size() > 2 * routines_.size() + 16) {
-        std::erase_if(sleepers_, [](const Sleeper& s) { return !Current(*s.state, s.seq); });
-        std::make_heap(sleepers_.begin(), sleepers_.end(), WakesLater{});
-      }
-      break;
+    case WaitKind::Seconds: Sleep(state); break;
     case WaitKind::NextFrame: Pend(entry); break;
     case WaitKind::Condition:
     case WaitKind::Routine: {
@@ -357,11 +336,78 @@ void Scheduler::Queue(RoutineState* state) {
   }
 }
 
+inline Scheduler::SleepLine& Scheduler::LineFor(RoutineState* state) {
+  // A routine mostly sleeps the same length again.
+  if (state->sleepLine < sleepLines_.size() && sleepLines_[state->sleepLine].seconds == state->sleepSeconds)
+    return sleepLines_[state->sleepLine];
+  return FindLine(state);
+}
+
+Scheduler::SleepLine& Scheduler::FindLine(RoutineState* state) {
+  const double seconds = state->sleepSeconds;
+  for (size_t i = 0; i < sleepLines_.size(); ++i) {
+    if (sleepLines_[i].seconds == seconds) {
+      state->sleepLine = static_cast<uint32_t>(i);
+      return sleepLines_[i];
+    }
+  }
+  // Lengths worked out at run time could pile up lines; the empty ones go before a new one is made.
+  if (sleepLines_.size() >= 32)
+    std::erase_if(sleepLines_, [](const SleepLine& line) { return line.head == line.items.size(); });
+  sleepLines_.push_back({seconds, {}, 0});
+  state->sleepLine = static_cast<uint32_t>(sleepLines_.size() - 1);
+  return sleepLines_.back();
+}
+
+void Scheduler::Sleep(RoutineState* state) {
+  if (std::isnan(state->wakeTime)) return;  // a time that never comes
+  SleepLine& line = LineFor(state);
+  const Sleeper sleeper{state->wakeTime, state->waitSeq, state};
+  if (line.head == line.items.size()) {
+    line.items.clear();
+    line.head = 0;
+    line.items.push_back(sleeper);
+    line.front = sleeper.wakeTime;
+  } else if (WakesBefore(line.items.back(), sleeper)) {
+    line.items.push_back(sleeper);  // a new wait wakes after every earlier wait of its length
+  } else {
+    // A wait put back after its time had come (held on its frame) goes ahead of the later ones.
+    auto at = std::upper_bound(line.items.begin() + static_cast<std::ptrdiff_t>(line.head), line.items.end(),
+                               sleeper, WakesBefore);
+    line.items.insert(at, sleeper);
+    line.front = line.items[line.head].wakeTime;
+  }
+  ++sleeperCount_;
+  nextWake_ = std::min(nextWake_, sleeper.wakeTime);
+  // A routine started again through its handle leaves its old sleep behind; keep those few.
+  if (sleeperCount_ > 2 * routines_.size() + 16)
+    DropSleepers([](const Sleeper& s) { return !Current(*s.state, s.seq); });
+}
+
+void Scheduler::DropSleepers(bool (*drop)(const Sleeper&)) {
+  sleeperCount_ = 0;
+  nextWake_ = std::numeric_limits<double>::infinity();
+  for (SleepLine& line : sleepLines_) {
+    line.items.erase(line.items.begin(), line.items.begin() + static_cast<std::ptrdiff_t>(line.head));
+    line.head = 0;
+    std::erase_if(line.items, drop);
+    sleeperCount_ += line.items.size();
+    line.front = line.items.empty() ? std::numeric_limits<double>::infinity() : line.items.front().wakeTime;
+    nextWake_ = std::min(nextWake_, line.front);
+  }
+}
+
 inline bool Scheduler::TimeHasCome(double wakeTime) const { return clock_.time + kDueEpsilon >= wakeTime; }
 
+// Of a routine whose wait is current: not held through its handle, not on the call stack, and its wait
+// set on an earlier frame (every wait lasts at least one frame).
+inline bool Scheduler::Free(const RoutineState& s) const {
+  return !s.suspended && s.running == 0 && clock_.frameCount > s.waitFrame;
+}
+
+// Of a routine whose wait is current.
 inline bool Scheduler::Ready(const RoutineState& s) const {
-  if (s.ended || s.suspended || !s.started || s.running > 0 || !s.handle) return false;
-  if (clock_.frameCount <= s.waitFrame) return false;  // every wait lasts at least one frame
+  if (!Free(s)) return false;
   switch (s.wait) {
     case WaitKind::Seconds: return TimeHasCome(s.wakeTime);
     case WaitKind::NextFrame: return true;
@@ -409,74 +455,142 @@ void Scheduler::Pend(const Waiting& entry) {
   pending_.insert(at, entry);
 }
 
-void Scheduler::WakeSleepers() {
-  // Sleepers whose time has come join the pending waits; stale ones on top are dropped on the way.
-  while (!sleepers_.empty()) {
-    const Sleeper top = sleepers_.front();
-    const bool current = Current(*top.state, top.seq);
-    if (current && !TimeHasCome(top.wakeTime)) break;
-    std::pop_heap(sleepers_.begin(), sleepers_.end(), WakesLater{});
-    sleepers_.pop_back();
-    if (current) Pend({top.seq, top.state});
+void Scheduler::WakeSleepers(std::vector<Due>& due) {
+  if (!TimeHasCome(nextWake_)) return;  // most frames: every sleeper's time is still to come
+  // The sleepers whose time has come lie at the heads of their lines; stale ones met on the way are dropped.
+  double next = std::numeric_limits<double>::infinity();
+  for (SleepLine& line : sleepLines_) {
+    if (TimeHasCome(line.front)) {
+      while (line.head < line.items.size()) {
+        const Sleeper top = line.items[line.head];
+        const bool current = Current(*top.state, top.seq);
+        if (current && !TimeHasCome(top.wakeTime)) break;
+        ++line.head;
+        --sleeperCount_;
+        if (!current) continue;
+        if (top.state->waitFrame < clock_.frameCount)
+          due.push_back({top.seq, top.state, nullptr});
+        else
+          Pend({top.seq, top.state});  // set this frame: wakes on the next, among the pending waits
+      }
+      if (line.head == line.items.size()) {
+        line.items.clear();
+        line.head = 0;
+        line.front = std::numeric_limits<double>::infinity();
+      } else {
+        if (line.head > 32 && 2 * line.head > line.items.size()) {
+          line.items.erase(line.items.begin(), line.items.begin() + static_cast<std::ptrdiff_t>(line.head));
+          line.head = 0;
+        }
+        line.front = line.items[line.head].wakeTime;
+      }
+    }
+    next = std::min(next, line.front);
   }
+  nextWake_ = next;
+}
+
+void Scheduler::TakeInvokes(std::vector<Due>& due) {
+  for (auto& inv : invokes_)
+    if (!inv->cancelled && clock_.frameCount > inv->setFrame && TimeHasCome(inv->nextTime))
+      due.push_back({inv->seq, nullptr, inv.get()});
+}
+
+inline void Scheduler::RunDue(RoutineState* s, uint64_t seq) {
+  if (!Current(*s, seq)) return;  // stepped, stopped or waiting anew since it was taken
+  if (Ready(*s))
+    StepReady(s);
+  else
+    Queue(s);  // held this frame (stopped through its handle, or its condition no longer holds): still waits
+}
+
+// A pending wait is ready once free: a next-frame wait, or a sleep whose time had come when it was pended.
+inline void Scheduler::RunPending(RoutineState* s, uint64_t seq) {
+  if (!Current(*s, seq)) return;
+  if (Free(*s))
+    StepReady(s);
+  else
+    Queue(s);
+}
+
+void Scheduler::RunInvoke(Invocation* inv, uint64_t seq) {
+  if (inv->cancelled || inv->seq != seq) return;
+  if (inv->interval < 0) {
+    inv->cancelled = true;
+    reapInvokes_ = true;
+  } else {
+    inv->nextTime += inv->interval;
+    inv->seq = nextSeq_++;
+    inv->setFrame = clock_.frameCount;
+  }
+  Behaviour* owner = inv->owner;
+  std::string name = inv->name;
+  if (owner) owner->SendMessage(name);
 }
 
 void Scheduler::RunRoutines() {
   if (clock_.paused) return;
-  // Routines and invokes that are due this frame, in the order their waits were set. A routine whose
-  // wait is in no list below is not due: a sleeper's time has not come.
-  BorrowedList<Due> borrowed(dueSpare_, dueLoops_);
-  std::vector<Due>& due = borrowed.list;
-  WakeSleepers();
-  // A pending wait set before this frame is taken; whether it runs is asked in the walk below (nothing
-  // a step does can make one due that was not due at the frame's start, and asking has no side effects).
-  TakeDue(pending_, [&](const Waiting& w) {
-    if (w.state->waitFrame >= clock_.frameCount) return false;
-    due.push_back({w.seq, w.state, nullptr});
-    return true;
-  });
-  const size_t fromPending = due.size();  // in wait order already, as the pending waits are kept
+  // What is due this frame runs in the order the waits were set: the next-frame waits set before this
+  // frame (in that order already, taken whole), merged with the few others (sleepers whose time has
+  // come, conditions that hold, ended routines waited on, invokes), sorted. A step's new waits go to
+  // the lists for later frames.
+  ++dueLoops_;
+  BorrowedList<Waiting> borrowedPending(pendingSpare_);
+  std::vector<Waiting>& pending = borrowedPending.list;
+  pending.swap(pending_);
+  // Waits set on this frame already (in an Update hook) come last and stay for the next frame.
+  size_t fromThisFrame = pending.size();
+  while (fromThisFrame > 0 && pending[fromThisFrame - 1].state->waitFrame >= clock_.frameCount) --fromThisFrame;
+  if (fromThisFrame < pending.size()) {
+    pending_.assign(pending.begin() + static_cast<std::ptrdiff_t>(fromThisFrame), pending.end());
+    pending.resize(fromThisFrame);
+  }
+  BorrowedList<Due> borrowedDue(dueSpare_);
+  std::vector<Due>& due = borrowedDue.list;
+  WakeSleepers(due);
   // The conditions are asked here, once each in start order, and again just before their step.
   TakeDue(polled_, [&](const Waiting& w) {
     if (!Ready(*w.state)) return false;
     due.push_back({w.seq, w.state, nullptr});
     return true;
   });
-  for (auto& inv : invokes_)
-    if (!inv->cancelled && clock_.frameCount > inv->setFrame && TimeHasCome(inv->nextTime))
-      due.push_back({inv->seq, nullptr, inv.get()});
-  if (due.size() > fromPending)
-    std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.seq < b.seq; });
+  const bool invokesAsked = TimeHasCome(invokesFrom_);
+  if (invokesAsked) TakeInvokes(due);
+  if (due.size() > 1) std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.seq < b.seq; });
 
-  for (const Due& d : due) {
-    if (d.routine) {
-      RoutineState* s = d.routine;
-      if (s->waitSeq == d.seq && Ready(*s))
-        Step(s);
-      else if (Current(*s, d.seq))
-        Queue(s);  // held this frame (stopped through its handle, or its condition no longer holds): still waits
-      continue;
-    }
-    Invocation* inv = d.invoke;
-    if (inv->cancelled || inv->seq != d.seq) continue;
-    if (inv->interval < 0) {
-      inv->cancelled = true;
-      reapInvokes_ = true;
-    } else {
-      inv->nextTime += inv->interval;
-      inv->seq = nextSeq_++;
-      inv->setFrame = clock_.frameCount;
-    }
-    Behaviour* owner = inv->owner;
-    std::string name = inv->name;
-    if (owner) owner->SendMessage(name);
+  // Whether a pending wait runs is asked just before its step (nothing a step does can make one due
+  // that was not due at the frame's start, and asking has no side effects).
+  // (The walk's own list: nothing a step does reaches it.)
+  const Waiting* p = pending.data();
+  const Waiting* const pendingEnd = p + pending.size();
+  size_t d = 0;
+  while (d < due.size()) {
+    const Due next = due[d];
+    for (; p != pendingEnd && p->seq < next.seq; ++p) RunPending(p->state, p->seq);
+    ++d;
+    if (next.routine)
+      RunDue(next.routine, next.seq);
+    else
+      RunInvoke(next.invoke, next.seq);
   }
+  for (; p != pendingEnd; ++p) RunPending(p->state, p->seq);
+  if (invokesAsked) {
+    invokesFrom_ = std::numeric_limits<double>::infinity();
+    for (auto& inv : invokes_)
+      if (!inv->cancelled) invokesFrom_ = std::min(invokesFrom_, inv->nextTime);
+  }
+  --dueLoops_;
   Reap();
 }
 
 void Scheduler::EndFrame() {
   if (clock_.paused) return;
-  BorrowedList<Waiting> borrowed(endSpare_, dueLoops_);
+  if (endOfFrame_.empty()) {
+    Reap();
+    return;
+  }
+  ++dueLoops_;
+  BorrowedList<Waiting> borrowed(endSpare_);
   std::vector<Waiting>& due = borrowed.list;
   TakeDue(endOfFrame_, [&](const Waiting& w) {
     const RoutineState& s = *w.state;
@@ -489,17 +603,17 @@ void Scheduler::EndFrame() {
     if (w.state->wait == WaitKind::EndOfFrame) Step(w.state);
     if (Current(*w.state, w.seq)) Queue(w.state);  // not stepped: still waits
   }
+  --dueLoops_;
   Reap();
 }
 
-void Scheduler::Reap() {
+void Scheduler::ReapEnded() {
   // A walk further up the stack still holds states of its due list: it reaps when it is done.
-  if (dueLoops_ > 1) return;
+  if (dueLoops_ > 0) return;
   if (reapRoutines_) {
     // The wait lists let go of ended routines first: their states are about to be freed.
     auto ended = [](const auto& entry) { return entry.state->ended; };
-    std::erase_if(sleepers_, ended);
-    std::make_heap(sleepers_.begin(), sleepers_.end(), WakesLater{});
+    DropSleepers([](const Sleeper& s) { return s.state->ended; });
     std::erase_if(pending_, ended);
     std::erase_if(polled_, ended);
     std::erase_if(endOfFrame_, ended);
@@ -585,6 +699,7 @@ void Scheduler::AddInvoke(Behaviour* owner, const std::string& name, double firs
   inv->interval = interval;
   inv->setFrame = clock_.frameCount;
   inv->seq = nextSeq_++;
+  invokesFrom_ = std::min(invokesFrom_, inv->nextTime);
   invokes_.push_back(std::move(inv));
 }
 

@@ -17,6 +17,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -112,17 +113,34 @@ struct WaitRequest {
   WaitKind kind = WaitKind::None;
   double seconds = 0;
   std::function<bool()> condition;
-  std::shared_ptr<RoutineState> other;
 
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<Routine::promise_type> h);
+  inline void await_suspend(std::coroutine_handle<Routine::promise_type> h);
   void await_resume() const noexcept {}
 };
 
-// N seconds of game time; 0 or less waits for the next frame.
-WaitRequest Wait(float seconds);
-WaitRequest NextFrame();
-WaitRequest EndOfFrame();
+// N seconds of game time; 0 or less waits for the next frame. Built in place at the routine's wait:
+// most routines wait every frame or on a fixed period.
+inline WaitRequest Wait(float seconds) {
+  WaitRequest r;
+  if (seconds <= 0) {
+    r.kind = WaitKind::NextFrame;
+  } else {
+    r.kind = WaitKind::Seconds;
+    r.seconds = seconds;
+  }
+  return r;
+}
+inline WaitRequest NextFrame() {
+  WaitRequest r;
+  r.kind = WaitKind::NextFrame;
+  return r;
+}
+inline WaitRequest EndOfFrame() {
+  WaitRequest r;
+  r.kind = WaitKind::EndOfFrame;
+  return r;
+}
 // Resumes on the first frame on which the condition holds (checked from the next frame on).
 WaitRequest Until(std::function<bool()> condition);
 // Resumes once the condition no longer holds.
@@ -234,6 +252,10 @@ class Scheduler {
   void StopOwner(Behaviour* owner);
   void ForgetOwner(Behaviour* owner);
   void SetWait(RoutineState* state, WaitRequest&& request);
+  // The two waits nearly every step ends on, set without building a request.
+  inline void WaitNextFrame(RoutineState* state);
+  void WaitSeconds(RoutineState* state, double seconds);
+  void WaitRoutine(RoutineState* state, std::shared_ptr<RoutineState> other);
   void AddInvoke(Behaviour* owner, const std::string& name, double first, double interval);
   void CancelInvokes(Behaviour* owner, const std::string* name);
   bool HasInvoke(const Behaviour* owner, const std::string* name) const;
@@ -251,28 +273,48 @@ class Scheduler {
     uint64_t seq;
     RoutineState* state;
   };
+  // The routines sleeping one length of game time, in the order they wake: the order their waits were set,
+  // since game time only moves on. items[head..] still sleep; a line is kept for its next sleeper when empty.
+  struct SleepLine {
+    double seconds;
+    std::vector<Sleeper> items;
+    size_t head = 0;
+    double front = std::numeric_limits<double>::infinity();  // items[head]'s wake time
+  };
+  // A routine or invoke due on the frame besides the next-frame waits.
   struct Due {
     uint64_t seq;
     RoutineState* routine;
     Invocation* invoke;
   };
   void Step(RoutineState* state);
+  void StepReady(RoutineState* state);  // one asked just now whether it may run
+  void RunDue(RoutineState* state, uint64_t seq);
+  void RunPending(RoutineState* state, uint64_t seq);
+  void RunInvoke(Invocation* invoke, uint64_t seq);
   void Finish(RoutineState* state);
   void MarkEnded(RoutineState& state);
   void Queue(RoutineState* state);
   void Pend(const Waiting& entry);
+  void Sleep(RoutineState* state);
+  SleepLine& LineFor(RoutineState* state);
+  SleepLine& FindLine(RoutineState* state);
+  void DropSleepers(bool (*drop)(const Sleeper&));
   template <class Take>
   static void TakeDue(std::vector<Waiting>& list, Take take);
-  void WakeSleepers();
-  void Reap();
+  void WakeSleepers(std::vector<Due>& due);
+  void TakeInvokes(std::vector<Due>& due);
+  void Reap() {
+    if (reapRoutines_ || reapInvokes_) ReapEnded();
+  }
+  void ReapEnded();
   bool Ready(const RoutineState& s) const;
+  bool Free(const RoutineState& s) const;
   bool TimeHasCome(double wakeTime) const;
-  // Heap order of the sleepers: the earliest wake time on top.
-  struct WakesLater {
-    bool operator()(const Sleeper& a, const Sleeper& b) const {
-      return a.wakeTime > b.wakeTime || (a.wakeTime == b.wakeTime && a.seq > b.seq);
-    }
-  };
+  // Sleep order: the earlier wake time first, then the earlier wait.
+  static bool WakesBefore(const Sleeper& a, const Sleeper& b) {
+    return a.wakeTime < b.wakeTime || (a.wakeTime == b.wakeTime && a.seq < b.seq);
+  }
 
   GameClock clock_;
   bool resumePending_ = false;
@@ -280,20 +322,25 @@ class Scheduler {
   uint64_t nextStart_ = 1;
   // Every routine in start order; the owner of their states.
   std::vector<std::shared_ptr<RoutineState>> routines_;
-  // Game-time waits whose time has not come, a heap by wake time (earliest on top).
-  std::vector<Sleeper> sleepers_;
-  // Next-frame waits, and game-time waits whose time has come, in the order the waits were set.
+  // Game-time waits whose time has not come, one line per length of wait.
+  std::vector<SleepLine> sleepLines_;
+  size_t sleeperCount_ = 0;  // entries in the lines, stale ones included
+  double nextWake_ = std::numeric_limits<double>::infinity();  // no sleeper wakes before this game time
+  // Next-frame waits, and game-time waits whose time came on the frame they were set, in the order the
+  // waits were set.
   std::vector<Waiting> pending_;
   // Condition and routine waits, in start order: the conditions are asked in that order every frame.
   std::vector<Waiting> polled_;
   std::vector<Waiting> endOfFrame_;
   // The frame's due lists, kept between frames so a frame allocates nothing.
+  std::vector<Waiting> pendingSpare_;
   std::vector<Due> dueSpare_;
   std::vector<Waiting> endSpare_;
   int dueLoops_ = 0;         // due lists being walked (a step may run a frame of its own)
   bool reapRoutines_ = false;  // a routine ended since the last reap
   bool reapInvokes_ = false;   // an invoke was cancelled since the last reap
   std::vector<std::unique_ptr<Invocation>> invokes_;
+  double invokesFrom_ = std::numeric_limits<double>::infinity();  // no live invoke is due before this game time
   std::vector<Behaviour*> updates_;
   bool inUpdates_ = false;
   bool updatesGone_ = false;  // a behaviour left the update list during the hooks
@@ -308,7 +355,9 @@ struct RoutineState {
   WaitKind wait = WaitKind::None;
   double wakeTime = 0;
   int64_t waitFrame = 0;
-  uint64_t waitSeq = 0;
+  uint64_t waitSeq = 0;  // number of the wait it is on; 0 while it waits on nothing
+  double sleepSeconds = 0;  // length of the game-time wait
+  uint32_t sleepLine = 0;   // where its sleep line was last found
   std::function<bool()> condition;
   std::shared_ptr<RoutineState> other;
   uint64_t startOrder = 0;  // place among the scheduler's routines
@@ -317,5 +366,21 @@ struct RoutineState {
   bool ended = false;      // finished or stopped by name
   int running = 0;         // depth of resumption on the call stack
 };
+
+inline void Scheduler::WaitNextFrame(RoutineState* state) {
+  state->wait = WaitKind::NextFrame;
+  state->waitSeq = nextSeq_++;
+  state->waitFrame = clock_.frameCount;
+  pending_.push_back({state->waitSeq, state});  // the newest wait goes last in line
+}
+
+inline void WaitRequest::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+  RoutineState* self = h.promise().state;
+  switch (kind) {
+    case WaitKind::NextFrame: self->scheduler->WaitNextFrame(self); break;
+    case WaitKind::Seconds: self->scheduler->WaitSeconds(self, seconds); break;
+    default: self->scheduler->SetWait(self, std::move(*this)); break;
+  }
+}
 
 }  // namespace platform

@@ -76,8 +76,14 @@ void Session::TellPlayerOfSaveTrouble() {
   }
 }
 
-void Session::Boot(const std::vector<size_t>& creationOrder) {
+void Session::BuildScreens() {
+  if (screensBuilt_) return;
+  screensBuilt_ = true;
   scene->Build();
+}
+
+void Session::Boot(const std::vector<size_t>& creationOrder) {
+  BuildScreens();
   scene->Awake(creationOrder);
 }
 

@@ -39,6 +39,9 @@ class Session {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
+  // Builds the scene's screens; they need no window, so a start may build them while its window opens.
+  // Boot does it when this was not called first.
+  void BuildScreens();
   // Builds the scene's screens and runs every creation step (`order` shuffles them in tests).
   void Boot(const std::vector<size_t>& creationOrder = {});
   // The start step reads the time away at once, so it waits for the network clock: it runs the
@@ -92,6 +95,7 @@ class Session {
   std::shared_ptr<platform::SceneLoadOperation> gameLoad_;
   std::shared_ptr<platform::SceneLoadOperation> reload_;  // the game scene loaded again
   bool gameBuilt_ = false;
+  bool screensBuilt_ = false;
 };
 
 }  // namespace game

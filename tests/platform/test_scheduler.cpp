@@ -441,3 +441,49 @@ TEST(Scheduler, EndOfFrameOrder) {
   EXPECT_EQ(log, (std::vector<std::string>{"Q@1", "late@1", "P@1", "Q:end@1", "R:end@1", "late@2", "P@2",
                                            "late@3"}));
 }
+
+// Sleeps of many lengths, some switched from wait to wait: each wakes on the frame its length says,
+// and the routines waking on one frame wake in the order their waits were set.
+TEST(Scheduler, SleepsOfManyLengthsWakeOnTimeInWaitOrder) {
+  Fixture f;
+  constexpr int kRoutines = 40;
+  struct Wake {
+    int routine;
+    int64_t frame;
+    int setOrder;
+  };
+  std::vector<Wake> wakes;
+  std::vector<std::vector<int64_t>> expected(kRoutines), woken(kRoutines);
+  int nextSet = 0;
+  auto sleeper = [&](int i) -> Routine {
+    int64_t frame = f.Frame();
+    for (int k = 0; k < 6; ++k) {
+      const int quarters = k % 2 == 0 ? i + 1 : kRoutines - i;  // a quarter second is 15 frames
+      frame += 15 * quarters;
+      expected[static_cast<size_t>(i)].push_back(frame);
+      const int setOrder = nextSet++;
+      co_await platform::Wait(0.25f * static_cast<float>(quarters));
+      wakes.push_back({i, f.Frame(), setOrder});
+      woken[static_cast<size_t>(i)].push_back(f.Frame());
+    }
+  };
+  auto everyFrame = [&]() -> Routine {  // next-frame waits interleaved with the sleeps
+    while (true) {
+      const int setOrder = nextSet++;
+      co_await platform::NextFrame();
+      wakes.push_back({-1, f.Frame(), setOrder});
+    }
+  };
+  for (int i = 0; i < kRoutines; ++i) {
+    if (i % 8 == 0) f.owner.StartCoroutine(everyFrame());
+    f.owner.StartCoroutine(sleeper(i));
+    f.Frames(i % 3);  // not all set on one frame
+  }
+  f.Frames(60 * 65);
+  for (int i = 0; i < kRoutines; ++i) EXPECT_EQ(woken[static_cast<size_t>(i)], expected[static_cast<size_t>(i)]) << i;
+  for (size_t w = 1; w < wakes.size(); ++w) {
+    if (wakes[w].frame != wakes[w - 1].frame) continue;
+    EXPECT_LT(wakes[w - 1].setOrder, wakes[w].setOrder) << "frame " << wakes[w].frame << ": routine "
+                                                        << wakes[w - 1].routine << " then " << wakes[w].routine;
+  }
+}

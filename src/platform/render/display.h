@@ -29,6 +29,9 @@ class Display {
  public:
   virtual ~Display() = default;
   virtual std::unique_ptr<DisplayWindow> MakeWindow() = 0;
+  // Connects to the display (the keyboard's input method included, the longest part of opening a
+  // window); see Window::StartVideo. On any one thread before a window opens; Open does it otherwise.
+  virtual bool StartVideo() = 0;
   // One frame of the world at width x height pixels into a PNG file (no display needed).
   virtual bool RenderToPng(const World& world, int width, int height, const std::string& path,
                            const FrameExtras& extras) = 0;

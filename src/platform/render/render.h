@@ -70,6 +70,11 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
+  // Connects to the display once for the process: the display server, the keyboard's input method (for
+  // the text fields). Any one thread may do it before the first window opens (Open does it otherwise);
+  // it switches the process's locale for a moment, so no other thread may read or write numbers by the
+  // process's locale meanwhile. False when there is no display (the reason is printed).
+  static bool StartVideo();
   bool Open(int width = 450, int height = 800, const std::string& title = "별솔서가");
   bool IsOpen() const;
   void Close();

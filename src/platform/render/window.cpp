@@ -79,14 +79,17 @@ Window::Window(RenderSettings settings) : settings_(std::move(settings)), impl_(
 
 Window::~Window() { Close(); }
 
-bool Window::Open(int width, int height, const std::string& title) {
-  if (IsOpen()) return true;
+bool Window::StartVideo() {
   // Video stays started until the process ends: stopping it unloads the display libraries, whose own
   // caches would then look like leaks, and a window reopened later starts faster.
-  if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    std::fprintf(stderr, "window: no display: %s\n", SDL_GetError());
-    return false;
-  }
+  if (SDL_WasInit(SDL_INIT_VIDEO) != 0 || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+  std::fprintf(stderr, "window: no display: %s\n", SDL_GetError());
+  return false;
+}
+
+bool Window::Open(int width, int height, const std::string& title) {
+  if (IsOpen()) return true;
+  if (!StartVideo()) return false;
   EnsureRenderLibraries();
   impl_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
