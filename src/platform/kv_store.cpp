@@ -296,6 +296,10 @@ struct SqliteKeyValueStore::Impl {
       return false;
     }
     sqlite3_extended_result_codes(db, 1);
+    // The log beside the file stays from one run to the next, emptied at the quit (StartSync), so a run
+    // neither makes it nor deletes it.
+    int keepLog = 1;
+    sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &keepLog);
     // Another instance of the game may hold the write lock for a moment.
     sqlite3_busy_timeout(db, 2000);
     // The schema check is the first read of the file: a file that is not a database, or
@@ -452,9 +456,9 @@ struct SqliteKeyValueStore::Impl {
       if (!queued.dirty && syncAsked) {
         writing = true;
         lock.unlock();
-        // The same step as the close's (the log synced, its pages copied into the file, the file synced).
-        // One that cannot run now (another program reading) is left to the close.
-        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        // The log synced, its pages copied into the file, the file synced, and the log emptied. One that
+        // cannot finish now (another program reading) leaves the rest to the close and the next start.
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
         lock.lock();
         writing = false;
         syncAsked = false;
