@@ -42,6 +42,7 @@
 #include "platform/render/display.h"
 #include "platform/saved_games.h"
 #include "platform/sound.h"
+#include "platform/sprite_table.h"
 
 namespace {
 
@@ -405,6 +406,8 @@ int main(int argc, char** argv) {
   running = &session;
   if (videoStarter.joinable()) {
     if (o.offline) session.BuildScreens();
+    // The first frame's sprites are read from the table's entries; where they lie is known before it.
+    platform::SpriteTable::IndexShipped();
     videoStarter.join();
     cNumbers.reset();
     window = display->MakeWindow();
