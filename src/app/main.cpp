@@ -42,6 +42,7 @@
 #include "platform/render/display.h"
 #include "platform/saved_games.h"
 #include "platform/sound.h"
+#include "platform/sprite_table.h"
 
 namespace {
 
@@ -114,6 +115,9 @@ class CNumbersOnThisThread {
   locale_t previous_ = LC_GLOBAL_LOCALE;
 };
 
+// The heap below the start's large pages, held for good (see GrowHeapForTheStart).
+void* g_heapBelowLargePages = nullptr;
+
 // A start makes its screens' ~9,000 objects in small pieces, ~8 MB of the heap, which the system hands
 // over 4 KB at a time: ~1,800 page faults, a sixth of a start. The heap grows once instead, by enough for
 // the start, in 2 MB pages where the system gives them (one fault each). It keeps what it has (big texts
@@ -124,12 +128,22 @@ void GrowHeapForTheStart() {
   mallopt(M_MMAP_THRESHOLD, 4 << 20);
   mallopt(M_TRIM_THRESHOLD, 64 << 20);
   mallopt(M_TOP_PAD, static_cast<int>(kStartHeap));
-  void* step = std::malloc(1 << 20);  // more than the heap has left: it grows by the pad
-  const auto from = (reinterpret_cast<uintptr_t>(step) + kLargePage - 1) & ~(kLargePage - 1);
-  const auto to = reinterpret_cast<uintptr_t>(sbrk(0)) & ~(kLargePage - 1);
-  if (step != nullptr && to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+  constexpr size_t kStep = size_t{1} << 20;
+  void* step = std::malloc(kStep);  // more than the heap has left: it grows by the pad
+  const auto stepAt = reinterpret_cast<uintptr_t>(step);
+  const auto end = reinterpret_cast<uintptr_t>(sbrk(0));
+  // Above the step, whose end the heap has already written to (a page touched there keeps its stretch in
+  // small pages).
+  const auto from = (stepAt + kStep + 64 + kLargePage - 1) & ~(kLargePage - 1);
+  const auto to = end & ~(kLargePage - 1);
+  // Only where the step came from the heap's growth (not under another allocator, a sanitizer's).
+  const bool grown = step != nullptr && stepAt < end && end - stepAt <= kStartHeap + (2u << 20) && to > from;
+  if (grown) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
   std::free(step);
   mallopt(M_TOP_PAD, 128 << 10);  // later growth in the usual steps
+  // The stretch of the heap below the first large page is held for good, never used, so the start's
+  // pieces all come from above it.
+  if (grown && from - stepAt > 64) g_heapBelowLargePages = std::malloc(from - stepAt - 64);
 }
 
 bool StopAsked(const platform::Engine& engine) { return g_stopSignal != 0 || engine.QuitRequested(); }
@@ -211,10 +225,9 @@ bool MakeDesktopServices(const game::AppOptions& o, platform::MainQueue& queue, 
   platform::PurchaseSettings purchases;
   purchases.ledgerFolder = dataDir;
   // The stand-in store prices the packs as a store of the player's country would.
-  const std::vector<game::CashItemVO> cashRows = game::cash_shop_tables::CashItems();
-  for (size_t row = 1; row < cashRows.size(); ++row) {
-    purchases.priceTexts[game::cash_shop_tables::ProductId(static_cast<int>(row))] =
-        game::cash_shop_tables::CulturePrice(cashRows[row], s.localization->CurrentLanguage());
+  for (int row = 1; row < game::cash_shop_tables::kCashRows; ++row) {
+    purchases.priceTexts[game::cash_shop_tables::ProductId(row)] =
+        game::cash_shop_tables::CulturePrice(row, s.localization->CurrentLanguage());
   }
   s.purchases = std::make_unique<platform::PurchaseService>(queue, purchases);
   platform::PhoneSettings phone;
@@ -393,6 +406,8 @@ int main(int argc, char** argv) {
   running = &session;
   if (videoStarter.joinable()) {
     if (o.offline) session.BuildScreens();
+    // The first frame's sprites are read from the table's entries; where they lie is known before it.
+    platform::SpriteTable::IndexShipped();
     videoStarter.join();
     cNumbers.reset();
     window = display->MakeWindow();

@@ -132,6 +132,11 @@ platform::Routine KitchenManager::MakeRecipeCorutine() {
 }
 
 void KitchenManager::FillCookingBars(float dt) {
+  // Most frames nothing cooks: one look over the flags before the bars.
+  bool cooking = false;
+  for (bool on : makeRecipeBool) cooking = cooking || on;
+  for (bool on : makeRecipeTableBool) cooking = cooking || on;
+  if (!cooking) return;
   for (size_t m = 0; m < makeRecipeBool.size(); ++m)
     if (makeRecipeBool[m]) AddFill(makeRecipeItemImg[m], makeRecipeTime[m] > 0 ? dt / makeRecipeTime[m] : 1.0f);
   for (size_t s = 0; s < makeRecipeTableBool.size(); ++s)

@@ -69,9 +69,8 @@ unsigned ComicBookManager::BoughtShelves() const {
   const std::vector<bool>& owned = scene().itemManager->comicBookRoomItemBuyBool;
   const std::size_t rows = std::min(owned.size(), 4 * kShelfCount);
   unsigned bought = 0;
-  auto row = owned.begin();
-  for (std::size_t r = 0; r < rows; ++r, ++row) {
-    if (*row) bought |= 1u << (r / 4);
+  for (std::size_t r = 0; r < rows; ++r) {
+    if (owned[r]) bought |= 1u << (r / 4);
   }
   return bought;
 }

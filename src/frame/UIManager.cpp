@@ -80,16 +80,29 @@ void UIManager::WideScreenLayout() {
 void UIManager::Start() {
   uiCheckInitCorutine = StartCoroutine(UiCheckInitCorutine());
   if (!noticeBool107 && scene().questManager->tutorialClearBool) NoticeSetUICall();
-  if (!appraisalBool) appraiSalCheckInitCorutine = StartCoroutine(AppraiSalCheckInitCorutine());
+  // A player who has not seen the rating prompt yet: its play-time count runs from now on, every frame
+  // just after the frame's checks (in the same routine, so a frame costs one resume for both).
+  if (!appraisalBool) {
+    appraisalCounting_ = true;
+    AppraiSalCheckInit();
+  }
+}
+
+void UIManager::UiCheckInit() {
+  InternetBool();
+  const platform::Input& input = services().engine->input;
+  if (input.GetKeyDown(platform::Key::Escape)) BackKey();
+  if ((!input.inputString().empty() || input.GetKeyDown(platform::Key::Backspace)) && noticeSet.activeInHierarchy())
+    scene().gameManager->TypeCoupon(input.inputString(), input.GetKeyDown(platform::Key::Backspace));
 }
 
 platform::Routine UIManager::UiCheckInitCorutine() {
+  // The first step, at the start, is the checks alone: the count's first step follows the notice.
+  UiCheckInit();
+  co_await platform::Wait(0);
   while (true) {
-    InternetBool();
-    const platform::Input& input = services().engine->input;
-    if (input.GetKeyDown(platform::Key::Escape)) BackKey();
-    if ((!input.inputString().empty() || input.GetKeyDown(platform::Key::Backspace)) && noticeSet.activeInHierarchy())
-      scene().gameManager->TypeCoupon(input.inputString(), input.GetKeyDown(platform::Key::Backspace));
+    UiCheckInit();
+    if (appraisalCounting_) AppraiSalCheckInit();
     co_await platform::Wait(0);
   }
 }
@@ -179,15 +192,11 @@ void UIManager::CloudUICall(const std::string& status) {
   cloudSaveLoadBtn[1].SetActive(!save);
 }
 
-platform::Routine UIManager::AppraiSalCheckInitCorutine() {
-  while (true) {
-    if (!appraisalBool) {
-      if (appraisalTime < kAppraisalSeconds) appraisalTime += services().engine->scheduler.DeltaTime();
-      if (appraisalTime >= kAppraisalSeconds && appraisalTime < kAppraisalSeconds + 1.0f && !scene().PopUpsHeldOff()) {
-        AppraisalUICall();
-      }
-    }
-    co_await platform::Wait(0);
+void UIManager::AppraiSalCheckInit() {
+  if (appraisalBool) return;
+  if (appraisalTime < kAppraisalSeconds) appraisalTime += services().engine->scheduler.DeltaTime();
+  if (appraisalTime >= kAppraisalSeconds && appraisalTime < kAppraisalSeconds + 1.0f && !scene().PopUpsHeldOff()) {
+    AppraisalUICall();
   }
 }
 

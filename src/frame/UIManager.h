@@ -130,7 +130,6 @@ class UIManager : public Manager {
   std::vector<ShellLabel> shellLabels;
   void WriteShellTexts();
   platform::RoutineHandle uiCheckInitCorutine;
-  platform::RoutineHandle appraiSalCheckInitCorutine;
 
 
   std::string nowPlace;  // empty until the first move
@@ -164,7 +163,11 @@ class UIManager : public Manager {
  private:
   platform::GameObject PlaceRoot(place_tables::Place place) const;
   platform::Routine UiCheckInitCorutine();
-  platform::Routine AppraiSalCheckInitCorutine();
+  // One frame of the shell's checks: the connection notice, the back key and the coupon typing.
+  void UiCheckInit();
+  // One frame of the rating prompt's play-time count; it opens the prompt once the hour is played.
+  void AppraiSalCheckInit();
+  bool appraisalCounting_ = false;  // the count was started (the prompt was not yet seen at the start)
   platform::Routine RetryCorutine();
 };
 

@@ -53,8 +53,10 @@ void DdongVoidManager::Update() {
 }
 
 void DdongVoidManager::PlayerMove() {
+  // Called at every physics step, played or not: the flag is asked before the body is looked up.
+  if (!ddongGameBool) return;
   platform::Rigidbody2D* body = ddongPlayer.body.Get<platform::Rigidbody2D>();
-  if (!body || !ddongGameBool) return;
+  if (!body) return;
   if (!stopTrigger) {
     body->velocity.x = 0;
     return;

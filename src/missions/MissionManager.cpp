@@ -304,6 +304,7 @@ void MissionManager::InItMission() {
     }
   }
   newCatLabels_.assign(catVisitMissionList.size(), NewCatLabels{});  // the next pass writes every row
+  WorkOutNewCatReads();
 }
 
 // ---- Repeating routines ----

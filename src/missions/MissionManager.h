@@ -341,6 +341,20 @@ class MissionManager : public Manager {
   // Whether a pass would find every row's branch and labels as the last pass left them (and no claim
   // moved a row since): then it would write and move nothing.
   bool NewCatRowsUnchanged(int language) const;
+  // Each row's liked items (books, then dishes) and visited-flag index, laid out for that check when
+  // the mission list is put on the window (InItMission); the check runs only while it matches the list.
+  struct NewCatItem {
+    bool dish = false;
+    int id = -1;
+  };
+  struct NewCatReads {
+    std::size_t firstItem = 0;
+    std::size_t endItem = 0;
+    int visit = -1;
+  };
+  std::vector<NewCatItem> newCatItems_;
+  std::vector<NewCatReads> newCatReads_;
+  void WorkOutNewCatReads();
   // The "+1" or "+2" label of the all-complete buttons, by how many cash the reward pays.
   void AllCompleteCashLabel(int cash);
   void AllCompleteMoneyPlusLabel(int cash);

@@ -741,18 +741,45 @@ static NewCatRow ReadNewCatRow(const GuestCatMissionVO& m, std::size_t i, const 
   return row;
 }
 
+void MissionManager::WorkOutNewCatReads() {
+  newCatReads_.clear();
+  newCatItems_.clear();
+  for (const GuestCatMissionVO& m : catVisitMissionList) {
+    NewCatReads row;
+    row.firstItem = newCatItems_.size();
+    for (int book : m.catLikeBook) newCatItems_.push_back({false, book});
+    for (int cook : m.catLikeCook) newCatItems_.push_back({true, cook});
+    row.endItem = newCatItems_.size();
+    row.visit = m.firstVisitIndex;
+    newCatReads_.push_back(row);
+  }
+}
+
 bool MissionManager::NewCatRowsUnchanged(int language) const {
-  if (newCatRowMoved_ || newCatBranch_.size() < catVisitMissionList.size() ||
-      newCatLabels_.size() < catVisitMissionList.size()) {
+  const std::size_t rows = catVisitMissionList.size();
+  if (newCatRowMoved_ || newCatReads_.size() != rows || newCatBranch_.size() < rows || newCatLabels_.size() < rows) {
     return false;
   }
   const SceneContext& s = scene();
-  const NewCatFlags flags{s.itemManager->bookBuyBool, s.itemManager->recipeBuyBool,
-                          s.bookCafeManager->guestCatFirstVisitBool, newCatMissionRewardBool};
-  for (std::size_t i = 0; i < catVisitMissionList.size(); ++i) {
-    const NewCatRow row = ReadNewCatRow(catVisitMissionList[i], i, flags);
-    if (row.branch != newCatBranch_[i]) return false;
-    if (row.branch != 0 && !(newCatLabels_[i] == NewCatLabels{row.branch, language, row.ownedBits})) return false;
+  const NewCatFlags f{s.itemManager->bookBuyBool, s.itemManager->recipeBuyBool,
+                      s.bookCafeManager->guestCatFirstVisitBool, newCatMissionRewardBool};
+  // The same reads as ReadNewCatRow, from the rows' item lists laid out in one table.
+  for (std::size_t i = 0; i < rows; ++i) {
+    const NewCatReads& reads = newCatReads_[i];
+    std::uint64_t ownedBits = 0;
+    bool owned = true;
+    int bit = 0;
+    for (std::size_t k = reads.firstItem; k < reads.endItem; ++k, ++bit) {
+      const NewCatItem item = newCatItems_[k];
+      const bool has = item.dish ? FlagSet(f.cooks, f.cookCount, item.id) : FlagSet(f.books, f.bookCount, item.id);
+      owned = owned && has;
+      if (has && bit < 64) ownedBits |= std::uint64_t{1} << bit;
+    }
+    const bool claimed = i < f.claimCount && f.claims[i];
+    const bool visited = FlagSet(f.visits, f.visitCount, reads.visit);
+    const int branch = owned && !claimed && visited ? 1 : owned && claimed && visited ? 2 : !claimed && !visited ? 3 : 0;
+    if (branch != newCatBranch_[i]) return false;
+    if (branch != 0 && !(newCatLabels_[i] == NewCatLabels{branch, language, ownedBits})) return false;
   }
   return true;
 }

@@ -296,16 +296,22 @@ struct SqliteKeyValueStore::Impl {
       return false;
     }
     sqlite3_extended_result_codes(db, 1);
+    // The log beside the file stays from one run to the next, emptied at the quit (StartSync), so a run
+    // neither makes it nor deletes it.
+    int keepLog = 1;
+    sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &keepLog);
     // Another instance of the game may hold the write lock for a moment.
     sqlite3_busy_timeout(db, 2000);
     // The schema check is the first read of the file: a file that is not a database, or
     // one from a newer game, fails there, before anything has been written to it.
     // A file made now holds nothing of the player's: it is written without waiting for the disk (each
     // write is still made and checked here, so a full disk or a read-only folder refuses it at once),
-    // and the writer syncs it before the first change goes in.
+    // and the writer syncs it before the first change goes in. Its first page goes in through a journal
+    // kept in memory, so no journal file is made and deleted for it.
     const bool opened =
         CheckSchemaVersion(error, refusal) && CheckNotReadOnly(error) &&
         (!makingIt || Exec("PRAGMA synchronous = OFF", "configure", error)) &&
+        (!makingIt || Exec("PRAGMA journal_mode = MEMORY", "configure", error)) &&
         Exec("PRAGMA journal_mode = WAL", "open", error) &&
         // In WAL mode a commit is in the file once it returns, whatever then happens to the game; only
         // a power cut can lose the last moments, which the save file's own sync covers.
@@ -452,9 +458,9 @@ struct SqliteKeyValueStore::Impl {
       if (!queued.dirty && syncAsked) {
         writing = true;
         lock.unlock();
-        // The same step as the close's (the log synced, its pages copied into the file, the file synced).
-        // One that cannot run now (another program reading) is left to the close.
-        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        // The log synced, its pages copied into the file, the file synced, and the log emptied. One that
+        // cannot finish now (another program reading) leaves the rest to the close and the next start.
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
         lock.lock();
         writing = false;
         syncAsked = false;

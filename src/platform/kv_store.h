@@ -36,9 +36,9 @@ class KeyValueStore {
   // Commits and waits until every change is in the file, or has failed; false when a change has
   // failed since the store opened.
   virtual bool Flush() { return !WriteFailed(); }
-  // Commits, and has the writer then put the whole file on the disk (what closing it does), without
-  // waiting: the quit asks before it waits for the save file, so the two waits on the disk overlap and
-  // the close has nothing left to sync. Flush waits for it too.
+  // Commits, and has the writer then put the whole file on the disk and empty its log, without waiting:
+  // the quit asks before it waits for the save file, so the two waits on the disk overlap and the close
+  // has nothing left to do. Flush waits for it too.
   virtual void StartSync() { Commit(); }
   // The number of the newest state the store holds in memory, counting every state the file has
   // ever had: it grows with the first change after each Commit, and the file keeps it with the

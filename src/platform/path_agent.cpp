@@ -226,7 +226,8 @@ void PathAgents::Walk(GameObject object, PathAgent& agent, float dt) {
 
   Vec3 position = object.position();
   Vec2 at{position.x, position.y};
-  if (Distance(at, agent.lastPosition_) > kMovedElsewhere) agent.needsPath_ = true;
+  // Standing exactly where it stopped last frame (a seated guest) it was not moved.
+  if (!(at == agent.lastPosition_) && Distance(at, agent.lastPosition_) > kMovedElsewhere) agent.needsPath_ = true;
   if (agent.needsPath_) {
     agent.corners_ = FindPath(at, {agent.destination_.x, agent.destination_.y});
     agent.needsPath_ = false;

@@ -162,12 +162,13 @@ bool Physics2D::LayersCollide(int a, int b) const {
 
 const std::vector<Physics2D::Part>& Physics2D::Parts() const {
   const std::vector<ObjectRegistry::Member>& active = colliders_.ActiveInDrawOrder();
-  // Components are never taken off a live object, so while the active list holds and no body was put on
-  // an object, each member's body is the one found last time.
+  // Components are never taken off a live object and a node stays where it is while it lives, so while the
+  // active list holds (no object destroyed or switched) and no body was put on an object, each member's node
+  // and body are the ones found last time.
   if (partsKnown_ && partsVersion_ == colliders_.ActiveListVersion()) return parts_;
   parts_.clear();
   for (const ObjectRegistry::Member& m : active)
-    parts_.push_back({m.object, static_cast<const Collider2D*>(m.component), m.object.Get<Rigidbody2D>()});
+    parts_.push_back({m.object, m.object.node(), static_cast<const Collider2D*>(m.component), m.object.Get<Rigidbody2D>()});
   partsVersion_ = colliders_.ActiveListVersion();
   partsKnown_ = true;
   return parts_;
@@ -185,7 +186,7 @@ void Physics2D::Gather(std::vector<Shape>& shapes) const {
     if (!collider->enabled) continue;
     Rigidbody2D* body = part.body;
     if (body && (!body->enabled || !body->simulated)) continue;  // switched off: takes no part
-    Shape shape;
+    Shape& shape = shapes.emplace_back();
     shape.object = part.object;
     shape.body = body && body->bodyType != BodyType::Static ? body : nullptr;
     shape.dynamic = shape.body && body->bodyType == BodyType::Dynamic;
@@ -200,9 +201,8 @@ void Physics2D::Gather(std::vector<Shape>& shapes) const {
     shape.offset = {collider->offset.x * sx, collider->offset.y * sy};
     shape.halfExtents = {collider->size.x * sx * 0.5f, collider->size.y * sy * 0.5f};
     shape.radius = collider->radius * std::max(sx, sy);
-    shape.layer = part.object.node()->layer;
+    shape.layer = part.node->layer;
     shape.Reach();
-    shapes.push_back(shape);
   }
 }
 

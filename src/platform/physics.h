@@ -111,9 +111,10 @@ class Physics2D {
     bool trigger;
     Vec2 normal;
   };
-  // An active collider with its object's body (null: none), found once while the active list holds.
+  // An active collider with its object's node and body (null: none), found once while the active list holds.
   struct Part {
     GameObject object;
+    const Node* node;
     const Collider2D* collider;
     Rigidbody2D* body;
   };

@@ -510,20 +510,27 @@ class ShippedDrawings {
   std::set<std::string> missing_;  // asked for and not drawn
 };
 
-}  // namespace
-
-const SpriteDrawing* SpriteTable::ShippedDrawing(const std::string& resourcePath) {
+// The drawing of `resourcePath` from the shipped table read entry by entry; null for no path (the
+// table's text is read and indexed all the same).
+const SpriteDrawing* ShippedDrawingOf(const std::string* resourcePath) {
   static std::mutex lock;
   static std::map<std::string, std::unique_ptr<ShippedDrawings>> byRoot;  // tests may point the root elsewhere
   std::unique_lock<std::mutex> hold(lock);
   std::unique_ptr<ShippedDrawings>& shipped = byRoot[ContentRoot()];
   if (!shipped) shipped = std::make_unique<ShippedDrawings>(ReadDataFile("sprites.json").value_or(std::string()));
+  if (!resourcePath) return nullptr;
   if (!shipped->Indexed()) {
     hold.unlock();
-    return Shipped().Find(resourcePath);
+    return SpriteTable::Shipped().Find(*resourcePath);
   }
-  return shipped->Find(resourcePath);
+  return shipped->Find(*resourcePath);
 }
+
+}  // namespace
+
+const SpriteDrawing* SpriteTable::ShippedDrawing(const std::string& resourcePath) { return ShippedDrawingOf(&resourcePath); }
+
+void SpriteTable::IndexShipped() { ShippedDrawingOf(nullptr); }
 
 const SpriteTable& SpriteTable::Shipped() {
   static std::mutex lock;

@@ -49,6 +49,9 @@ class SpriteTable {
   // One drawing of the shipped table, built from its own entry on first ask (the same drawing
   // `Shipped().Find(path)` gives, without reading the rest); null when the table has none.
   static const SpriteDrawing* ShippedDrawing(const std::string& resourcePath);
+  // Reads the shipped table's text and where each of its entries lies (what the first ShippedDrawing
+  // does before it builds a drawing), so that a start can do it before its first frame is drawn.
+  static void IndexShipped();
   // Whether the shipped table draws this path, read off its keys alone (nothing is drawn): what
   // `Shipped().Find(path) != nullptr` says of a sound table, at a fraction of the cost.
   static bool ShippedDraws(const std::string& resourcePath);

@@ -199,9 +199,8 @@ TEST_F(CatcafeTest, OfflineStartSavesTheDeviceClocksDate) {
   localtime_r(&now, &local);
   char today[16];
   std::strftime(today, sizeof today, "%Y%m%d", &local);
-  // The run ends with the store closed (no log left beside it) and what it printed written out.
-  EXPECT_FALSE(fs::exists(StorePath() + "-wal"));
-  EXPECT_FALSE(fs::exists(StorePath() + "-shm"));
+  // The run ends with the store's file holding everything (its log left empty) and what it printed written out.
+  EXPECT_EQ(fs::file_size(StorePath() + "-wal"), 0u);
   EXPECT_NE(Output().find("[saved games stand-in] interactive sign-in: success\n"), std::string::npos) << Output();
   EXPECT_EQ(Stored("ExitDate").value_or("missing"), today);
 }

@@ -286,6 +286,7 @@ TEST_F(KvStoreFileTest, ASyncPutsEveryChangeIntoTheFileItself) {
     store->StartSync();
     return store->Flush();
   });
+  EXPECT_EQ(fs::file_size(path_ + "-wal"), 0u);  // and its log emptied
   const std::string alone = (folder_ / "alone.db").string();
   fs::copy_file(path_, alone);
   std::string error;

@@ -1,11 +1,14 @@
 #include "platform/render/sprite_painter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <system_error>
+#include <thread>
 
 #include "platform/render/font_file.h"
 
@@ -15,6 +18,9 @@ namespace {
 
 // The colour emoji font holds its bitmaps at this one size; every other size is scaled from it.
 constexpr int kEmojiBitmapSize = 109;
+// A picture is painted in a band of rows per this many pixels, up to this many bands at once.
+constexpr int64_t kPixelsPerBand = 32 * 1024;
+constexpr int kMostBands = 4;
 
 bool FileExists(const std::string& path) {
   std::error_code ec;
@@ -40,6 +46,14 @@ float BoxDistance(float px, float py, float cx, float cy, float hw, float hh, fl
   float qx = std::fabs(px - cx) - (hw - radius), qy = std::fabs(py - cy) - (hh - radius);
   float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
   return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - radius;
+}
+
+// BoxDistance with what depends on the row alone (`qy`, and `oyy`, the square of max(qy, 0)) worked out
+// once per row: the same arithmetic in the same order, so the same distance.
+inline float BoxRowDistance(float px, float cx, float hw, float radius, float qy, float oyy) {
+  float qx = std::fabs(px - cx) - (hw - radius);
+  float ox = std::max(qx, 0.0f);
+  return std::sqrt(ox * ox + oyy) + std::min(std::max(qx, qy), 0.0f) - radius;
 }
 
 float EllipseDistance(float px, float py, float cx, float cy, float a, float b) {
@@ -165,38 +179,76 @@ const SpritePainter::GlyphBitmap* SpritePainter::Glyph(const std::string& utf8) 
   return &glyphs_.emplace(utf8, std::move(picture)).first->second;
 }
 
+// A glyph layer made ready to lay down: its picture coloured, tinted, flipped and resampled across,
+// with the taps that resample it down.
+struct SpritePainter::ReadyGlyph {
+  int dw = 0, dh = 0, left = 0, top = 0;  // the resampled size, and where it goes on the canvas
+  std::vector<float> wide;                // dw across, the glyph's own height down
+  std::vector<std::vector<Tap>> down;
+};
+
 SDL_Surface* SpritePainter::Paint(const SpriteDrawing& drawing, int width, int height) {
   if (width <= 0 || height <= 0) return nullptr;
   Picture canvas;
   canvas.w = width;
   canvas.h = height;
   canvas.px.assign(static_cast<size_t>(width) * height * 4, 0.0f);
-  for (const SpriteLayer& layer : drawing.layers) {
-    if (layer.shape == SpriteShape::Glyph)
-      PaintGlyph(canvas, layer);
-    else
-      PaintShape(canvas, layer);
-  }
+  std::vector<ReadyGlyph> glyphs;  // one per glyph layer, in order
+  for (const SpriteLayer& layer : drawing.layers)
+    if (layer.shape == SpriteShape::Glyph) glyphs.push_back(PrepareGlyph(canvas, layer));
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!out) return nullptr;
   SDL_LockSurface(out);
-  for (int y = 0; y < height; ++y) {
+  // A big picture (a room's backdrop, an intro page) is painted in bands of rows, on threads of their own
+  // where the machine has the cores: each pixel gets the same layers in the same order, so the same colour.
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const int bands = std::clamp(static_cast<int>(static_cast<int64_t>(width) * height / kPixelsPerBand), 1,
+                               std::min(kMostBands, static_cast<int>(cores)));
+  auto paintBand = [&](int band) {
+    PaintRows(canvas, drawing, glyphs, out, height * band / bands, height * (band + 1) / bands);
+  };
+  std::vector<std::thread> helpers;
+  int started = 1;
+  for (; started < bands; ++started) {
+    try {
+      helpers.emplace_back(paintBand, started);
+    } catch (const std::system_error&) {
+      break;  // no thread to be had: this one paints the rest
+    }
+  }
+  paintBand(0);
+  for (int band = started; band < bands; ++band) paintBand(band);
+  for (std::thread& helper : helpers) helper.join();
+  SDL_UnlockSurface(out);
+  return out;
+}
+
+void SpritePainter::PaintRows(Picture& canvas, const SpriteDrawing& drawing, const std::vector<ReadyGlyph>& glyphs,
+                              SDL_Surface* out, int fromRow, int toRow) {
+  size_t glyph = 0;
+  for (const SpriteLayer& layer : drawing.layers) {
+    if (layer.shape == SpriteShape::Glyph)
+      LayGlyph(canvas, glyphs[glyph++], fromRow, toRow);
+    else
+      PaintShape(canvas, layer, fromRow, toRow);
+  }
+  const int width = canvas.w;
+  for (int y = fromRow; y < toRow; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + y * out->pitch);
     for (int x = 0; x < width; ++x) {
       const float* s = &canvas.px[(static_cast<size_t>(y) * width + x) * 4];
       float a = std::clamp(s[3], 0.0f, 1.0f);
-      float unpremultiply = a > 0 ? 1 / a : 0;
+      // 1 / 1 is 1: an opaque pixel (most of a picture) needs no division.
+      float unpremultiply = a >= 1 ? 1.0f : a > 0 ? 1 / a : 0;
       auto channel = [unpremultiply](float v) {
         return static_cast<uint32_t>(std::clamp(v * unpremultiply, 0.0f, 1.0f) * 255 + 0.5f);
       };
       row[x] = (static_cast<uint32_t>(a * 255 + 0.5f) << 24) | (channel(s[0]) << 16) | (channel(s[1]) << 8) | channel(s[2]);
     }
   }
-  SDL_UnlockSurface(out);
-  return out;
 }
 
-void SpritePainter::PaintShape(Picture& canvas, const SpriteLayer& layer) {
+void SpritePainter::PaintShape(Picture& canvas, const SpriteLayer& layer, int fromRow, int toRow) {
   float side = static_cast<float>(std::min(canvas.w, canvas.h));
   float cx = layer.x * canvas.w, cy = layer.y * canvas.h;
   float hw = layer.w * canvas.w / 2, hh = layer.h * canvas.h / 2;
@@ -206,11 +258,17 @@ void SpritePainter::PaintShape(Picture& canvas, const SpriteLayer& layer) {
   Color well = Mix(layer.fill, {1, 1, 1, layer.fill.a}, 0.35f);
   Color wellLine{layer.fill.r * 0.85f, layer.fill.g * 0.85f, layer.fill.b * 0.85f, layer.fill.a * 0.6f};
   int x0 = std::max(0, static_cast<int>(std::floor(cx - hw - 1))), x1 = std::min(canvas.w, static_cast<int>(std::ceil(cx + hw + 1)));
-  int y0 = std::max(0, static_cast<int>(std::floor(cy - hh - 1))), y1 = std::min(canvas.h, static_cast<int>(std::ceil(cy + hh + 1)));
+  int y0 = std::max(fromRow, static_cast<int>(std::floor(cy - hh - 1))), y1 = std::min(toRow, static_cast<int>(std::ceil(cy + hh + 1)));
+  const bool box = layer.shape == SpriteShape::Box;
+  const float boxRadius = std::clamp(radius, 0.0f, std::min(hw, hh));  // as BoxDistance rounds it
   for (int y = y0; y < y1; ++y) {
+    const float py = y + 0.5f;
+    const float qy = std::fabs(py - cy) - (hh - boxRadius);
+    const float oy = std::max(qy, 0.0f);
+    const float oyy = oy * oy;
     for (int x = x0; x < x1; ++x) {
-      float px = x + 0.5f, py = y + 0.5f;
-      float d = ShapeDistance(layer.shape, px, py, cx, cy, hw, hh, radius);
+      float px = x + 0.5f;
+      float d = box ? BoxRowDistance(px, cx, hw, boxRadius, qy, oyy) : EllipseDistance(px, py, cx, cy, hw, hh);
       float outer = Coverage(d);
       if (outer <= 0) continue;
       float* dst = &canvas.px[(static_cast<size_t>(y) * canvas.w + x) * 4];
@@ -232,14 +290,20 @@ void SpritePainter::PaintShape(Picture& canvas, const SpriteLayer& layer) {
   }
 }
 
-void SpritePainter::PaintGlyph(Picture& canvas, const SpriteLayer& layer) {
+SpritePainter::ReadyGlyph SpritePainter::PrepareGlyph(const Picture& canvas, const SpriteLayer& layer) {
+  ReadyGlyph ready;
   const GlyphBitmap* source = Glyph(layer.glyph);
-  if (!source || source->w == 0 || source->h == 0) return;
+  if (!source || source->w == 0 || source->h == 0) return ready;
   Picture glyph;
   glyph.w = source->w;
   glyph.h = source->h;
   glyph.px.resize(source->px.size());
-  for (size_t i = 0; i < source->px.size(); ++i) glyph.px[i] = source->px[i] / 255.0f;
+  static const std::array<float, 256> kByteValue = [] {
+    std::array<float, 256> values{};
+    for (int i = 0; i < 256; ++i) values[i] = i / 255.0f;
+    return values;
+  }();
+  for (size_t i = 0; i < source->px.size(); ++i) glyph.px[i] = kByteValue[source->px[i]];
   const int gw = glyph.w, gh = glyph.h;
   if (layer.coat) {
     // The fur's usual brightness: the commonest brightness among fur pixels, so its shading keeps its steps.
@@ -293,28 +357,36 @@ void SpritePainter::PaintGlyph(Picture& canvas, const SpriteLayer& layer) {
 
   // Fit the glyph into its box, keeping its aspect, then resample each axis.
   float k = std::min(layer.w * canvas.w / gw, layer.h * canvas.h / gh);
-  int dw = std::max(1, static_cast<int>(std::lround(gw * k))), dh = std::max(1, static_cast<int>(std::lround(gh * k)));
-  std::vector<std::vector<Tap>> across = AxisTaps(gw, dw), down = AxisTaps(gh, dh);
-  std::vector<float> wide(static_cast<size_t>(dw) * gh * 4, 0.0f);
+  const int dw = std::max(1, static_cast<int>(std::lround(gw * k))), dh = std::max(1, static_cast<int>(std::lround(gh * k)));
+  std::vector<std::vector<Tap>> across = AxisTaps(gw, dw);
+  ready.down = AxisTaps(gh, dh);
+  ready.wide.assign(static_cast<size_t>(dw) * gh * 4, 0.0f);
   for (int y = 0; y < gh; ++y)
     for (int j = 0; j < dw; ++j) {
-      float* d = &wide[(static_cast<size_t>(y) * dw + j) * 4];
+      float* d = &ready.wide[(static_cast<size_t>(y) * dw + j) * 4];
       for (const Tap& tap : across[j]) {
         const float* s = &glyph.px[(static_cast<size_t>(y) * gw + tap.index) * 4];
         for (int c = 0; c < 4; ++c) d[c] += s[c] * tap.weight;
       }
     }
-  int left = static_cast<int>(std::lround(layer.x * canvas.w - dw / 2.0f));
-  int top = static_cast<int>(std::lround(layer.y * canvas.h - dh / 2.0f));
-  for (int i = 0; i < dh; ++i) {
-    int y = top + i;
-    if (y < 0 || y >= canvas.h) continue;
+  ready.dw = dw;
+  ready.dh = dh;
+  ready.left = static_cast<int>(std::lround(layer.x * canvas.w - dw / 2.0f));
+  ready.top = static_cast<int>(std::lround(layer.y * canvas.h - dh / 2.0f));
+  return ready;
+}
+
+void SpritePainter::LayGlyph(Picture& canvas, const ReadyGlyph& glyph, int fromRow, int toRow) {
+  const int dw = glyph.dw;
+  for (int i = 0; i < glyph.dh; ++i) {
+    int y = glyph.top + i;
+    if (y < fromRow || y >= toRow) continue;
     for (int j = 0; j < dw; ++j) {
-      int x = left + j;
+      int x = glyph.left + j;
       if (x < 0 || x >= canvas.w) continue;
       float s[4] = {0, 0, 0, 0};
-      for (const Tap& tap : down[i]) {
-        const float* w = &wide[(static_cast<size_t>(tap.index) * dw + j) * 4];
+      for (const Tap& tap : glyph.down[i]) {
+        const float* w = &glyph.wide[(static_cast<size_t>(tap.index) * dw + j) * 4];
         for (int c = 0; c < 4; ++c) s[c] += w[c] * tap.weight;
       }
       float* d = &canvas.px[(static_cast<size_t>(y) * canvas.w + x) * 4];

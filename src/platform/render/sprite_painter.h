@@ -39,9 +39,15 @@ class SpritePainter {
     int w = 0, h = 0;
     std::vector<uint8_t> px;
   };
+  struct ReadyGlyph;
   const GlyphBitmap* Glyph(const std::string& utf8);
-  void PaintShape(Picture& canvas, const SpriteLayer& layer);
-  void PaintGlyph(Picture& canvas, const SpriteLayer& layer);
+  ReadyGlyph PrepareGlyph(const Picture& canvas, const SpriteLayer& layer);
+  // The layers' share of rows [fromRow, toRow), and those rows into `out`; bands of rows may be painted
+  // at the same time (each touches only its own rows).
+  static void PaintRows(Picture& canvas, const SpriteDrawing& drawing, const std::vector<ReadyGlyph>& glyphs,
+                        SDL_Surface* out, int fromRow, int toRow);
+  static void PaintShape(Picture& canvas, const SpriteLayer& layer, int fromRow, int toRow);
+  static void LayGlyph(Picture& canvas, const ReadyGlyph& glyph, int fromRow, int toRow);
 
   TTF_Font* font_ = nullptr;
   bool fontTried_ = false;
