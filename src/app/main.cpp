@@ -225,10 +225,9 @@ bool MakeDesktopServices(const game::AppOptions& o, platform::MainQueue& queue, 
   platform::PurchaseSettings purchases;
   purchases.ledgerFolder = dataDir;
   // The stand-in store prices the packs as a store of the player's country would.
-  const std::vector<game::CashItemVO> cashRows = game::cash_shop_tables::CashItems();
-  for (size_t row = 1; row < cashRows.size(); ++row) {
-    purchases.priceTexts[game::cash_shop_tables::ProductId(static_cast<int>(row))] =
-        game::cash_shop_tables::CulturePrice(cashRows[row], s.localization->CurrentLanguage());
+  for (int row = 1; row < game::cash_shop_tables::kCashRows; ++row) {
+    purchases.priceTexts[game::cash_shop_tables::ProductId(row)] =
+        game::cash_shop_tables::CulturePrice(row, s.localization->CurrentLanguage());
   }
   s.purchases = std::make_unique<platform::PurchaseService>(queue, purchases);
   platform::PhoneSettings phone;

@@ -306,10 +306,12 @@ struct SqliteKeyValueStore::Impl {
     // one from a newer game, fails there, before anything has been written to it.
     // A file made now holds nothing of the player's: it is written without waiting for the disk (each
     // write is still made and checked here, so a full disk or a read-only folder refuses it at once),
-    // and the writer syncs it before the first change goes in.
+    // and the writer syncs it before the first change goes in. Its first page goes in through a journal
+    // kept in memory, so no journal file is made and deleted for it.
     const bool opened =
         CheckSchemaVersion(error, refusal) && CheckNotReadOnly(error) &&
         (!makingIt || Exec("PRAGMA synchronous = OFF", "configure", error)) &&
+        (!makingIt || Exec("PRAGMA journal_mode = MEMORY", "configure", error)) &&
         Exec("PRAGMA journal_mode = WAL", "open", error) &&
         // In WAL mode a commit is in the file once it returns, whatever then happens to the game; only
         // a power cut can lose the last moments, which the save file's own sync covers.

@@ -445,6 +445,8 @@ void Scheduler::TakeDue(std::vector<Waiting>& list, Take take) {
   list.resize(kept);
 }
 
+void Scheduler::PendGrowing(Waiting entry) { pending_.push_back(entry); }
+
 void Scheduler::Pend(const Waiting& entry) {
   if (pending_.empty() || pending_.back().seq < entry.seq) {
     pending_.push_back(entry);

@@ -296,6 +296,7 @@ class Scheduler {
   void MarkEnded(RoutineState& state);
   void Queue(RoutineState* state);
   void Pend(const Waiting& entry);
+  [[gnu::noinline]] void PendGrowing(Waiting entry);
   void Sleep(RoutineState* state);
   SleepLine& LineFor(RoutineState* state);
   SleepLine& FindLine(RoutineState* state);
@@ -371,7 +372,12 @@ inline void Scheduler::WaitNextFrame(RoutineState* state) {
   state->wait = WaitKind::NextFrame;
   state->waitSeq = nextSeq_++;
   state->waitFrame = clock_.frameCount;
-  pending_.push_back({state->waitSeq, state});  // the newest wait goes last in line
+  // The newest wait goes last in line. Growing the list stays out of line: this runs at nearly every step.
+  const Waiting entry{state->waitSeq, state};
+  if (pending_.size() != pending_.capacity()) [[likely]]
+    pending_.push_back(entry);
+  else
+    PendGrowing(entry);
 }
 
 inline void WaitRequest::await_suspend(std::coroutine_handle<Routine::promise_type> h) {

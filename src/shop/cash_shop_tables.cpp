@@ -1,5 +1,6 @@
 #include "shop/cash_shop_tables.h"
 
+#include <iterator>
 #include <utility>
 
 namespace game::cash_shop_tables {
@@ -23,7 +24,11 @@ constexpr CashRow kCashRowsTable[] = {
     {1006, "x200", 19000, 200, 16, 1900, 100}, {1007, "x300", 26000, 300, 22, 2600, 140},
 };
 
+static_assert(std::size(kCashRowsTable) == kBannerRow, "banner removal follows the packs");
+
 const Five kBannerText = {"배너광고 제거", "Remove banner ads", "バナー広告除去", "删除横幅广告", "刪除橫幅廣告"};
+// Banner removal's prices: won, dollars, yen, yuan.
+constexpr int32_t kBannerWon = 2900, kBannerDollars = 3, kBannerYen = 280, kBannerYuan = 15;
 
 struct SpecialRow {
   int32_t price;
@@ -108,7 +113,8 @@ std::vector<CashItemVO> CashItems() {
                       kCashCanName[2], label, kCashCanName[3], label, kCashCanName[4], r.dollars, r.yen, r.yuan);
   }
   const Five& b = kBannerText;
-  rows.emplace_back(1008, b[0], b[0], 2900, 0.0f, 0, 0, b[1], b[1], b[2], b[2], b[3], b[3], b[4], b[4], 3, 280, 15);
+  rows.emplace_back(1008, b[0], b[0], kBannerWon, 0.0f, 0, 0, b[1], b[1], b[2], b[2], b[3], b[3], b[4], b[4],
+                    kBannerDollars, kBannerYen, kBannerYuan);
   return rows;
 }
 
@@ -181,14 +187,29 @@ const Five kTabNames[3] = {{"물고기", "Fish", "魚", "鱼", "魚"},
 
 namespace game::cash_shop_tables {
 
-std::string CulturePrice(const CashItemVO& row, const std::string& language) {
-  if (language == "Korean") return "₩" + platform::FormatN0(row.itemPrice);
+namespace {
+
+std::string PriceText(int32_t won, int32_t dollars, int32_t yen, int32_t yuan, const std::string& language) {
+  if (language == "Korean") return "₩" + platform::FormatN0(won);
   if (language == "English" || language == "Chinese(Taiwan)" || language == "Chinese (Hong Kong)") {
-    return "$" + platform::FormatN0(row.itemEnPrice) + ".00";
+    return "$" + platform::FormatN0(dollars) + ".00";
   }
-  if (language == "Japanese") return "¥" + platform::FormatN0(row.itemJaPrice);
-  if (language == "Chinese") return "¥" + platform::FormatN0(row.itemChPrice) + ".00";
+  if (language == "Japanese") return "¥" + platform::FormatN0(yen);
+  if (language == "Chinese") return "¥" + platform::FormatN0(yuan) + ".00";
   return {};
+}
+
+}  // namespace
+
+std::string CulturePrice(const CashItemVO& row, const std::string& language) {
+  return PriceText(row.itemPrice, row.itemEnPrice, row.itemJaPrice, row.itemChPrice, language);
+}
+
+std::string CulturePrice(int cashRow, const std::string& language) {
+  if (cashRow == kBannerRow) return PriceText(kBannerWon, kBannerDollars, kBannerYen, kBannerYuan, language);
+  if (cashRow < 0 || cashRow >= kBannerRow) return {};
+  const CashRow& r = kCashRowsTable[cashRow];
+  return PriceText(r.won, r.dollars, r.yen, r.yuan, language);
 }
 
 }  // namespace game::cash_shop_tables

@@ -60,4 +60,7 @@ namespace game::cash_shop_tables {
 // A cash row's price as its culture writes money: Korean won "₩2,500", US dollars "$2.00" (English and both
 // traditional-script names), yen "¥250", yuan "¥13.00". Empty for a language outside the six.
 std::string CulturePrice(const CashItemVO& row, const std::string& language);
+// The same for row `cashRow` of CashItems(), read off the table without making the rows (the store's price
+// list is made before the sprite table is read).
+std::string CulturePrice(int cashRow, const std::string& language);
 }  // namespace game::cash_shop_tables

@@ -21,6 +21,7 @@
 #include "shop/AdManager.h"
 #include "shop/CashShopManager.h"
 #include "shop/DayCheckManager.h"
+#include "shop/cash_shop_tables.h"
 #include "stories/CatStoryManager.h"
 #include "harness/GameHarness.h"
 #include "harness/GameHarness.h"
@@ -30,6 +31,23 @@ namespace game {
 namespace {
 
 using Harness = RigTest;
+
+// The store's price list is read off the table before any row is made: every row, in every language (and
+// one outside them), priced as the row itself says.
+TEST(CashPrices, TheTableGivesEachRowsOwnPrice) {
+  namespace t = cash_shop_tables;
+  const std::vector<CashItemVO> rows = t::CashItems();
+  ASSERT_EQ(rows.size(), static_cast<size_t>(t::kCashRows));
+  for (const std::string language :
+       {"Korean", "English", "Japanese", "Chinese", "Chinese(Taiwan)", "Chinese (Hong Kong)", "French"}) {
+    for (int row = 0; row < t::kCashRows; ++row) {
+      SCOPED_TRACE(language + " row " + std::to_string(row));
+      EXPECT_EQ(t::CulturePrice(row, language), t::CulturePrice(rows[static_cast<size_t>(row)], language));
+    }
+  }
+  EXPECT_EQ(t::CulturePrice(t::kBannerRow, "Korean"), "₩2,900");
+  EXPECT_EQ(t::CulturePrice(t::kCashRows, "Korean"), "");
+}
 
 TEST_F(Harness, BannerStaysHiddenOnceRemovalIsBought) {
   platform::AdvertService& adverts = *rig.owned.adverts;

@@ -62,9 +62,10 @@ void SpeakerSound::OpenDevice() {
   // No changes allowed: SDL converts our mono floats to whatever the device wants.
   device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
   if (device_ == 0) {
-    std::string reason = std::string("no audio device: ") + SDL_GetError();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    GoSilent(reason);
+    // SDL's audio stays started until the speakers go: stopping it waits for its watch of the devices
+    // (about 0.1 s), and this runs between the window's first two frames.
+    audioStarted_ = true;
+    GoSilent(std::string("no audio device: ") + SDL_GetError());
     return;
   }
   tuneRenderer_ = std::thread([bank = bank_, stop = &stopRendering_] {
@@ -85,6 +86,7 @@ void SpeakerSound::GoSilent(std::string reason) {
 }
 
 SpeakerSound::~SpeakerSound() {
+  if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   if (device_ == 0) return;
   stopRendering_ = true;
   tuneRenderer_.join();

@@ -56,6 +56,7 @@ class SpeakerSound : public Sound {
   std::atomic<bool> stopRendering_{false};
   std::string silentReason_;
   bool deviceTried_ = false;
+  bool audioStarted_ = false;  // SDL's audio started though no device opened
   bool playlistChosen_ = false;  // the game has switched the music (else the starting tune plays)
 };
 
