@@ -304,6 +304,8 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> c) const {
   c->world_ = world_;
   c->index_ = index_;
   c->generation_ = generation_;
+  // Most objects carry one or two widgets: room for both at once.
+  if (n->components.empty()) n->components.reserve(2);
   n->components.push_back(std::move(c));
   Component* added = n->components.back().get();
   world_->ComponentAdded(*this, *added);
@@ -370,11 +372,13 @@ void World::SpreadActivity(uint32_t index) {
 
 World::World() {
   // Index 0 stands for "no parent".
-  nodes_.push_back(std::make_unique<Node>());
-  placements_.emplace_back();
+  Allocate();
 }
 
-World::~World() = default;
+World::~World() {
+  // Widgets go in the order their objects were made, as they always have.
+  for (Node* n : nodes_) n->components.clear();
+}
 
 uint32_t World::Allocate() {
   if (!free_.empty()) {
@@ -382,14 +386,18 @@ uint32_t World::Allocate() {
     free_.pop_back();
     return index;
   }
-  nodes_.push_back(std::make_unique<Node>());
+  if (nodesInLastBlock_ == kNodeBlock) {
+    nodeBlocks_.push_back(std::make_unique<Node[]>(kNodeBlock));
+    nodesInLastBlock_ = 0;
+  }
+  nodes_.push_back(&nodeBlocks_.back()[nodesInLastBlock_++]);
   placements_.emplace_back();
   return static_cast<uint32_t>(nodes_.size() - 1);
 }
 
 Node* World::LiveNode(uint32_t index) const {
   if (index == 0 || index >= nodes_.size() || !nodes_[index]->alive) return nullptr;
-  return nodes_[index].get();
+  return nodes_[index];
 }
 
 GameObject World::Handle(uint32_t index) const {
@@ -397,14 +405,14 @@ GameObject World::Handle(uint32_t index) const {
   return GameObject(const_cast<World*>(this), index, nodes_[index]->generation);
 }
 
-GameObject World::Create(const std::string& name, GameObject parent) {
+GameObject World::Create(std::string name, GameObject parent) {
   uint32_t index = Allocate();
   Node& n = *nodes_[index];
   uint32_t generation = n.generation + 1;
-  n = Node();
+  if (generation != 1) n = Node();  // a used node starts over; a new one is as made
   n.generation = generation;
   n.alive = true;
-  n.name = name;
+  n.name = std::move(name);
   Attach(index, parent.IsValid() && parent.world() == this ? parent.id() : 0);
   return Handle(index);
 }
@@ -418,6 +426,8 @@ void World::Attach(uint32_t index, uint32_t parent, int siblingIndex) {
   ++treeVersion_;
   nodes_[index]->parent = parent;
   auto& siblings = SiblingsOf(index);
+  // A screen's rows and parts come in handfuls: room for a few at the first.
+  if (siblings.capacity() == 0) siblings.reserve(4);
   if (siblingIndex < 0 || siblingIndex >= static_cast<int>(siblings.size()))
     siblings.push_back(index);
   else

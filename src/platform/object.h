@@ -287,7 +287,7 @@ class World {
   // What a tap on a shown button that is not interactable and has no reason of its own answers.
   std::function<void(GameObject)> onRefusedTap;
 
-  GameObject Create(const std::string& name, GameObject parent = {});
+  GameObject Create(std::string name, GameObject parent = {});
   // Deep copy with components and children, placed under `parent` (or beside the original).
   GameObject Clone(GameObject original, GameObject parent = {});
   void Destroy(GameObject object);
@@ -299,7 +299,7 @@ class World {
   // Asked for by every handle call: kept inline.
   Node* Lookup(uint32_t index, uint32_t generation) const {
     if (index == 0 || index >= nodes_.size()) return nullptr;
-    Node* n = nodes_[index].get();
+    Node* n = nodes_[index];
     return n->alive && n->generation == generation ? n : nullptr;
   }
   Node* LiveNode(uint32_t index) const;  // null when no object lives there
@@ -355,7 +355,12 @@ class World {
   // Works out the object's activity in the tree from its parent's, and its subtree's where that changed.
   void SpreadActivity(uint32_t index);
   uint32_t CloneRecursive(uint32_t index, uint32_t parent);
-  std::vector<std::unique_ptr<Node>> nodes_;
+  // Nodes live in blocks made a batch at a time (a screen makes thousands at the start), and stay where
+  // they are made: a Node* stays good while the tree grows.
+  static constexpr size_t kNodeBlock = 256;
+  std::vector<std::unique_ptr<Node[]>> nodeBlocks_;
+  size_t nodesInLastBlock_ = kNodeBlock;
+  std::vector<Node*> nodes_;
   std::vector<uint32_t> free_;
   std::vector<uint32_t> roots_;
   std::vector<std::function<void(GameObject)>> destroyListeners_;

@@ -6,9 +6,9 @@
 
 namespace platform::ui {
 
-GameObject Panel(World& w, const std::string& name, GameObject parent, Vec3 position, Vec2 size, Color color,
+GameObject Panel(World& w, std::string name, GameObject parent, Vec3 position, Vec2 size, Color color,
                  const std::string& sprite) {
-  GameObject o = w.Create(name, parent);
+  GameObject o = w.Create(std::move(name), parent);
   o.SetLocalPosition(position);
   o.SetSizeDelta(size);
   auto& image = o.Add<Image>();
@@ -17,9 +17,9 @@ GameObject Panel(World& w, const std::string& name, GameObject parent, Vec3 posi
   return o;
 }
 
-GameObject Label(World& w, const std::string& name, GameObject parent, Vec3 position, Vec2 size, int fontSize,
+GameObject Label(World& w, std::string name, GameObject parent, Vec3 position, Vec2 size, int fontSize,
                  Color color, const std::string& text) {
-  GameObject o = w.Create(name, parent);
+  GameObject o = w.Create(std::move(name), parent);
   o.SetLocalPosition(position);
   o.SetSizeDelta(size);
   auto& t = o.Add<Text>();
@@ -53,8 +53,8 @@ void NoTaps(GameObject o) {
   if (Image* image = o.GetImage()) image->raycastTarget = false;
 }
 
-GameObject WindowDim(World& w, const std::string& name, GameObject parent, DimTaps taps, Vec2 size, Vec3 position) {
-  GameObject dim = Panel(w, name, parent, position, size, kDim);
+GameObject WindowDim(World& w, std::string name, GameObject parent, DimTaps taps, Vec2 size, Vec3 position) {
+  GameObject dim = Panel(w, std::move(name), parent, position, size, kDim);
   if (taps == DimTaps::Button) dim.Add<Button>();
   if (taps == DimTaps::PassThrough) NoTaps(dim);
   dim.SetActive(false);
@@ -67,8 +67,8 @@ GameObject TapDim(World& w, const std::string& name, GameObject parent, std::fun
   return dim;
 }
 
-GameObject WindowFrame(World& w, const std::string& name, GameObject parent, Vec3 position, Vec2 size) {
-  return Panel(w, name, parent, position, size, kWindowCream);
+GameObject WindowFrame(World& w, std::string name, GameObject parent, Vec3 position, Vec2 size) {
+  return Panel(w, std::move(name), parent, position, size, kWindowCream);
 }
 
 GameObject CloseButton(World& w, const std::string& name, GameObject parent, Vec3 position, Vec2 size, Color color) {

@@ -40,9 +40,9 @@ inline constexpr Color kReasonRed{0.75f, 0.20f, 0.15f, 1};
 // The soft glow a lesson puts over what it points at.
 inline constexpr Color kHighlight{1, 1, 0.85f, 0.35f};
 
-GameObject Panel(World& w, const std::string& name, GameObject parent, Vec3 position, Vec2 size, Color color,
+GameObject Panel(World& w, std::string name, GameObject parent, Vec3 position, Vec2 size, Color color,
                  const std::string& sprite = {});
-GameObject Label(World& w, const std::string& name, GameObject parent, Vec3 position, Vec2 size, int fontSize,
+GameObject Label(World& w, std::string name, GameObject parent, Vec3 position, Vec2 size, int fontSize,
                  Color color = kInk, const std::string& text = {});
 // A panel with a Button; a caption becomes a white label child named `<name>Txt`.
 GameObject ButtonBox(World& w, const std::string& name, GameObject parent, Vec3 position, Vec2 size, Color color,
@@ -56,12 +56,12 @@ void NoTaps(GameObject o);
 // The dimming behind a window, hidden until the window opens. `Take` catches the taps meant for what lies
 // behind; `Button` does too and carries a button for a tap on the dim; `PassThrough` lets them through.
 enum class DimTaps { Take, Button, PassThrough };
-GameObject WindowDim(World& w, const std::string& name, GameObject parent, DimTaps taps = DimTaps::Take,
+GameObject WindowDim(World& w, std::string name, GameObject parent, DimTaps taps = DimTaps::Take,
                      Vec2 size = {kCanvasWidth, kCanvasHeight}, Vec3 position = {0, 0, 0});
 // A dim whose tap runs `onTap` (most often: close the window over it).
 GameObject TapDim(World& w, const std::string& name, GameObject parent, std::function<void()> onTap);
 // A window's frame: its cream panel. Its close "X" (`CloseButton`) sits in a corner of it.
-GameObject WindowFrame(World& w, const std::string& name, GameObject parent, Vec3 position, Vec2 size);
+GameObject WindowFrame(World& w, std::string name, GameObject parent, Vec3 position, Vec2 size);
 GameObject CloseButton(World& w, const std::string& name, GameObject parent, Vec3 position, Vec2 size = {80, 80},
                        Color color = kCloseRed);
 // A round red "!" mark of that side on a button or an entry: takes no taps, hidden until its rule shows it.
