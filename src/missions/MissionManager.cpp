@@ -304,7 +304,7 @@ void MissionManager::InItMission() {
     }
   }
   newCatLabels_.assign(catVisitMissionList.size(), NewCatLabels{});  // the next pass writes every row
-  WorkOutNewCatReads();
+  newCatInputsKnown_ = false;
 }
 
 // ---- Repeating routines ----

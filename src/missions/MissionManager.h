@@ -338,23 +338,14 @@ class MissionManager : public Manager {
   // re-placed a row since.
   std::vector<int> newCatBranch_;
   bool newCatRowMoved_ = false;
-  // Whether a pass would find every row's branch and labels as the last pass left them (and no claim
-  // moved a row since): then it would write and move nothing.
-  bool NewCatRowsUnchanged(int language) const;
-  // Each row's liked items (books, then dishes) and visited-flag index, laid out for that check when
-  // the mission list is put on the window (InItMission); the check runs only while it matches the list.
-  struct NewCatItem {
-    bool dish = false;
-    int id = -1;
-  };
-  struct NewCatReads {
-    std::size_t firstItem = 0;
-    std::size_t endItem = 0;
-    int visit = -1;
-  };
-  std::vector<NewCatItem> newCatItems_;
-  std::vector<NewCatReads> newCatReads_;
-  void WorkOutNewCatReads();
+  // Every flag the new-cat rows are read from (the language, the bought books and dishes, the first
+  // visits, the rows' claims), packed 64 to a word with each list's length: two packs are equal only when
+  // a pass would read the same flags. The rows also follow from the mission list and the labels memo,
+  // which only InItMission changes (it forgets the last pass's pack).
+  void PackNewCatInputs(int language, std::vector<std::uint64_t>& words) const;
+  std::vector<std::uint64_t> newCatInputsNow_;
+  std::vector<std::uint64_t> newCatInputsSeen_;  // as the last full pass read them
+  bool newCatInputsKnown_ = false;
   // The "+1" or "+2" label of the all-complete buttons, by how many cash the reward pays.
   void AllCompleteCashLabel(int cash);
   void AllCompleteMoneyPlusLabel(int cash);

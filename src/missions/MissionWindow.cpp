@@ -741,55 +741,44 @@ static NewCatRow ReadNewCatRow(const GuestCatMissionVO& m, std::size_t i, const 
   return row;
 }
 
-void MissionManager::WorkOutNewCatReads() {
-  newCatReads_.clear();
-  newCatItems_.clear();
-  for (const GuestCatMissionVO& m : catVisitMissionList) {
-    NewCatReads row;
-    row.firstItem = newCatItems_.size();
-    for (int book : m.catLikeBook) newCatItems_.push_back({false, book});
-    for (int cook : m.catLikeCook) newCatItems_.push_back({true, cook});
-    row.endItem = newCatItems_.size();
-    row.visit = m.firstVisitIndex;
-    newCatReads_.push_back(row);
+// Appends `count` flags from the front of `flags`, 64 to a word, after the count itself.
+static void PackFlags(const std::vector<bool>& flags, std::size_t count, std::vector<std::uint64_t>& words) {
+  words.push_back(count);
+  std::uint64_t word = 0;
+  unsigned bit = 0;
+  auto flag = flags.begin();
+  for (std::size_t i = 0; i < count; ++i, ++flag) {
+    if (*flag) word |= std::uint64_t{1} << bit;
+    if (++bit == 64) {
+      words.push_back(word);
+      word = 0;
+      bit = 0;
+    }
   }
+  if (bit != 0) words.push_back(word);
 }
 
-bool MissionManager::NewCatRowsUnchanged(int language) const {
-  const std::size_t rows = catVisitMissionList.size();
-  if (newCatRowMoved_ || newCatReads_.size() != rows || newCatBranch_.size() < rows || newCatLabels_.size() < rows) {
-    return false;
-  }
+void MissionManager::PackNewCatInputs(int language, std::vector<std::uint64_t>& words) const {
   const SceneContext& s = scene();
-  const NewCatFlags f{s.itemManager->bookBuyBool, s.itemManager->recipeBuyBool,
-                      s.bookCafeManager->guestCatFirstVisitBool, newCatMissionRewardBool};
-  // The same reads as ReadNewCatRow, from the rows' item lists laid out in one table.
-  for (std::size_t i = 0; i < rows; ++i) {
-    const NewCatReads& reads = newCatReads_[i];
-    std::uint64_t ownedBits = 0;
-    bool owned = true;
-    int bit = 0;
-    for (std::size_t k = reads.firstItem; k < reads.endItem; ++k, ++bit) {
-      const NewCatItem item = newCatItems_[k];
-      const bool has = item.dish ? FlagSet(f.cooks, f.cookCount, item.id) : FlagSet(f.books, f.bookCount, item.id);
-      owned = owned && has;
-      if (has && bit < 64) ownedBits |= std::uint64_t{1} << bit;
-    }
-    const bool claimed = i < f.claimCount && f.claims[i];
-    const bool visited = FlagSet(f.visits, f.visitCount, reads.visit);
-    const int branch = owned && !claimed && visited ? 1 : owned && claimed && visited ? 2 : !claimed && !visited ? 3 : 0;
-    if (branch != newCatBranch_[i]) return false;
-    if (branch != 0 && !(newCatLabels_[i] == NewCatLabels{branch, language, ownedBits})) return false;
-  }
-  return true;
+  const std::vector<bool>& books = s.itemManager->bookBuyBool;
+  const std::vector<bool>& cooks = s.itemManager->recipeBuyBool;
+  const std::vector<bool>& visits = s.bookCafeManager->guestCatFirstVisitBool;
+  words.clear();
+  words.push_back(static_cast<std::uint64_t>(static_cast<std::int64_t>(language)));
+  PackFlags(books, books.size(), words);
+  PackFlags(cooks, cooks.size(), words);
+  PackFlags(visits, visits.size(), words);
+  PackFlags(newCatMissionRewardBool, std::min(newCatMissionRewardBool.size(), catVisitMissionList.size()), words);
 }
 
 void MissionManager::NewCatMissionPass() {
   const SceneContext& s = scene();
   const int language = services().localization->CurrentIndex();
-  // Every row as the last pass left it: nothing is written or moved, and only the marks each claimable
-  // row puts back (other windows turn them off) are set.
-  if (NewCatRowsUnchanged(language)) {
+  // Everything the rows follow from as the last full pass read it: that pass's result stands, so nothing
+  // is written or moved, and only the marks each claimable row puts back (other windows turn them off)
+  // are set.
+  PackNewCatInputs(language, newCatInputsNow_);
+  if (newCatInputsKnown_ && !newCatRowMoved_ && newCatInputsNow_ == newCatInputsSeen_) {
     for (std::size_t i = 0; i < catVisitMissionList.size(); ++i) {
       if (newCatBranch_[i] != 1) continue;
       newCatMissionTabExImg.SetActive(true);
@@ -875,6 +864,8 @@ void MissionManager::NewCatMissionPass() {
       if (newCatBranch_[i] == 2) platform::At(newCatMissionSet, i).SetAsLastSibling();
     }
   }
+  newCatInputsSeen_.swap(newCatInputsNow_);
+  newCatInputsKnown_ = true;
   if (missionPopUpSet.activeSelf()) StackRows(newCatMissionContent, kNewCatRowHeight);
 }
 

@@ -311,9 +311,10 @@ void Physics2D::Step() {
       bool pushed = false;
       // Every pair in draw order (i before j), skipping those where neither side has a body: a shape
       // with a body meets every later one, a shape without only the later ones with a body.
+      const size_t count = shapes.size(), movingCount = moving.size();  // a pair's test adds no shape
       size_t nextMoving = 0;
-      for (size_t i = 0; i < shapes.size(); ++i) {
-        while (nextMoving < moving.size() && moving[nextMoving] <= i) ++nextMoving;
+      for (size_t i = 0; i < count; ++i) {
+        while (nextMoving < movingCount && moving[nextMoving] <= i) ++nextMoving;
         const Shape& a = shapes[i];
         auto consider = [&](size_t j) {
           const Shape& b = shapes[j];
@@ -324,9 +325,9 @@ void Physics2D::Step() {
           if (Meet(shapes, i, j, trigger)) pushed = true;
         };
         if (a.body) {
-          for (size_t j = i + 1; j < shapes.size(); ++j) consider(j);
+          for (size_t j = i + 1; j < count; ++j) consider(j);
         } else {
-          for (size_t k = nextMoving; k < moving.size(); ++k) consider(moving[k]);
+          for (size_t k = nextMoving; k < movingCount; ++k) consider(moving[k]);
         }
       }
       if (!pushed) break;

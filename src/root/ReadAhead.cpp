@@ -48,8 +48,8 @@ std::vector<std::string> SceneDataDocuments() {
 }
 
 StartReadAhead::StartReadAhead() {
-  // The names are what the first sprite lookup waits for (the shop's price texts, then every screen); the
-  // documents come next, while the screens are built.
+  // The names are what the first sprite lookup waits for (the first screens built); the documents come
+  // next, while the screens are built.
   platform::DataDocumentsAhead documents(SceneDataDocuments());
   namesAndDocuments_ = std::thread([documents = std::move(documents)]() mutable {
     platform::SpriteTable::ShippedPaths();
