@@ -32,7 +32,7 @@ platform::Routine SwipeControlsManager::SwipeCheckCorutine() {
   while (true) {
     CheckTouch();
     CheckKeys();
-    co_await platform::NextFrame();
+    co_await platform::Wait(0);
   }
 }
 

@@ -308,6 +308,17 @@ void Scheduler::WaitSeconds(RoutineState* state, double seconds) {
   state->waitFrame = clock_.frameCount;
   state->wakeTime = clock_.time + seconds;
   state->sleepSeconds = seconds;
+  // Mostly a routine sleeps its usual length again: it goes last in that line, which has room.
+  if (state->sleepLine < sleepLines_.size()) {
+    SleepLine& line = sleepLines_[state->sleepLine];
+    const Sleeper sleeper{state->wakeTime, state->waitSeq, state};
+    if (line.seconds == seconds && line.head != line.items.size() && WakesBefore(line.items.back(), sleeper) &&
+        line.items.size() != line.items.capacity() && sleeperCount_ < 2 * routines_.size() + 16) [[likely]] {
+      line.items.push_back(sleeper);
+      ++sleeperCount_;  // (no earlier wake: the line's first sleeper wakes before it)
+      return;
+    }
+  }
   Sleep(state);
 }
 

@@ -334,7 +334,7 @@ platform::Routine ArbeitManager::BookCafeArbeitStrawWorkCorutine() {
 
 platform::Routine ArbeitManager::ToriWorkTimeCorutine() {
   while (true) {
-    co_await platform::NextFrame();
+    co_await platform::Wait(0);
     const bool vitamin = vitaNangUseBool.size() > kCook && vitaNangUseBool[kCook];
     if (kitchenArbeitCatToriWorkTime > 0 && !vitamin) kitchenArbeitCatToriWorkTime -= GetScheduler()->DeltaTime();
   }
