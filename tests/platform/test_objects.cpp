@@ -27,6 +27,40 @@ TEST(Objects, DestroyedHandleIsSafeAndReadsDefaults) {
   EXPECT_TRUE(reused.IsValid());
 }
 
+TEST(Objects, NumbersFollowCreationAndAReusedSlotStartsOver) {
+  platform::World w;
+  GameObject first = w.Create("First");
+  platform::Node* firstNode = first.node();
+  // Thousands of objects, as the screens make at the start: numbered in order, and nodes stay put.
+  std::vector<GameObject> made;
+  for (uint32_t i = 0; i < 3000; ++i) {
+    made.push_back(w.Create("Row", i % 7 ? made[i / 7 * 7] : first));
+    ASSERT_EQ(made.back().id(), i + 2);
+  }
+  EXPECT_EQ(first.node(), firstNode);
+  EXPECT_EQ(first.childCount(), 429);
+  // A freed number is given again, last freed first, and its object starts with nothing of the old one.
+  GameObject old = made[700];
+  old.SetTag("Old");
+  old.SetLayer("Cats");
+  old.SetActive(false);
+  old.SetLocalPosition({3, 4, 5});
+  old.Add<platform::Image>().sprite = "old";
+  const uint32_t oldChild = w.Create("OldChild", old).id();
+  w.Destroy(old);
+  GameObject again2 = w.Create("Again2");  // the parent went last, so its number comes back first
+  EXPECT_EQ(again2.id(), old.id());
+  EXPECT_EQ(w.Create("Again").id(), oldChild);
+  EXPECT_FALSE(old.IsValid());
+  EXPECT_EQ(again2.name(), "Again2");
+  EXPECT_EQ(again2.tag(), "");
+  EXPECT_EQ(again2.layer(), "UI");
+  EXPECT_TRUE(again2.activeInHierarchy());
+  EXPECT_EQ(again2.localPosition(), Vec3{});
+  EXPECT_EQ(again2.GetImage(), nullptr);
+  EXPECT_EQ(again2.childCount(), 0);
+}
+
 TEST(Objects, ReparentingKeepsWorldPosition) {
   platform::World w;
   GameObject a = w.Create("A");
