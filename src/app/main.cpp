@@ -117,6 +117,8 @@ class CNumbersOnThisThread {
 
 // The heap below the start's large pages, held for good (see GrowHeapForTheStart).
 void* g_heapBelowLargePages = nullptr;
+// The stretch of the heap given large pages for the start, until the game runs (see SmallPagesFromNowOn).
+uintptr_t g_largePagesFrom = 0, g_largePagesTo = 0;
 
 // A start makes its screens' ~9,000 objects in small pieces, ~8 MB of the heap, which the system hands
 // over 4 KB at a time: ~1,800 page faults, a sixth of a start. The heap grows once instead, by enough for
@@ -138,12 +140,24 @@ void GrowHeapForTheStart() {
   const auto to = end & ~(kLargePage - 1);
   // Only where the step came from the heap's growth (not under another allocator, a sanitizer's).
   const bool grown = step != nullptr && stepAt < end && end - stepAt <= kStartHeap + (2u << 20) && to > from;
-  if (grown) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+  if (grown && madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE) == 0) {
+    g_largePagesFrom = from;
+    g_largePagesTo = to;
+  }
   std::free(step);
   mallopt(M_TOP_PAD, 128 << 10);  // later growth in the usual steps
   // The stretch of the heap below the first large page is held for good, never used, so the start's
   // pieces all come from above it.
   if (grown && from - stepAt > 64) g_heapBelowLargePages = std::malloc(from - stepAt - 64);
+}
+
+// Once the start is made, the rest of that stretch is met in small pages again: a large page met later
+// (the quit's save record reaches into it) can keep the game waiting milliseconds while the system frees
+// one up. The large pages the start has touched stay as they are.
+void SmallPagesFromNowOn() {
+  if (g_largePagesTo <= g_largePagesFrom) return;
+  madvise(reinterpret_cast<void*>(g_largePagesFrom), g_largePagesTo - g_largePagesFrom, MADV_NOHUGEPAGE);
+  g_largePagesFrom = g_largePagesTo = 0;
 }
 
 bool StopAsked(const platform::Engine& engine) { return g_stopSignal != 0 || engine.QuitRequested(); }
@@ -427,6 +441,7 @@ int main(int argc, char** argv) {
     session.BootLoading();
   }
   if (session.StartRefused()) return RefuseStart(session);
+  SmallPagesFromNowOn();
   const int status = window ? RunWindow(o, *window, session, adverts) : RunHeadless(o, session, adverts);
   if (session.StartRefused()) return status;
   const int endStatus = KeptRunStatus(session, status);
