@@ -312,7 +312,6 @@ class ComicBookManager : public Manager {
   int TimeAway() const;
   const std::string& Language() const;
   const std::string* PickTitle(const BookRenTalVO& row) const;
-  bool ShelfBought(int slot) const;
   unsigned BoughtShelves() const;  // bit s: shelf slot s has a tier bought
   bool RentalRunning(int slot) const;
   // Every function that writes the return box's slots (other than the refresh) calls this, so that

@@ -55,15 +55,6 @@ const std::string kUnknownLabel = "???";  // a free shelf's title and price, wri
 
 }  // namespace
 
-bool ComicBookManager::ShelfBought(int slot) const {
-  const std::vector<bool>& owned = scene().itemManager->comicBookRoomItemBuyBool;
-  for (int t = 0; t < 4; ++t) {
-    const std::size_t row = static_cast<std::size_t>(4 * slot + t);
-    if (row < owned.size() && owned[row]) return true;
-  }
-  return false;
-}
-
 unsigned ComicBookManager::BoughtShelves() const {
   // The room's item rows go four tiers to a shelf: rows 4s .. 4s+3 are shelf slot s.
   const std::vector<bool>& owned = scene().itemManager->comicBookRoomItemBuyBool;

@@ -180,6 +180,14 @@ struct BorrowedList {
     if (list.capacity() > spare.capacity()) list.swap(spare);
   }
 };
+
+// Counts a walk of a due list while it lasts, also when a step throws through it (the routines
+// reaped later must not wait on a count left raised).
+struct WalkingDueList {
+  int& loops;
+  explicit WalkingDueList(int& l) : loops(l) { ++loops; }
+  ~WalkingDueList() { --loops; }
+};
 }  // namespace
 
 RoutineHandle Scheduler::Launch(Behaviour* owner, Routine routine, const std::string& name, bool startNow) {
@@ -547,52 +555,53 @@ void Scheduler::RunRoutines() {
   // frame (in that order already, taken whole), merged with the few others (sleepers whose time has
   // come, conditions that hold, ended routines waited on, invokes), sorted. A step's new waits go to
   // the lists for later frames.
-  ++dueLoops_;
-  BorrowedList<Waiting> borrowedPending(pendingSpare_);
-  std::vector<Waiting>& pending = borrowedPending.list;
-  pending.swap(pending_);
-  // Waits set on this frame already (in an Update hook) come last and stay for the next frame.
-  size_t fromThisFrame = pending.size();
-  while (fromThisFrame > 0 && pending[fromThisFrame - 1].state->waitFrame >= clock_.frameCount) --fromThisFrame;
-  if (fromThisFrame < pending.size()) {
-    pending_.assign(pending.begin() + static_cast<std::ptrdiff_t>(fromThisFrame), pending.end());
-    pending.resize(fromThisFrame);
-  }
-  BorrowedList<Due> borrowedDue(dueSpare_);
-  std::vector<Due>& due = borrowedDue.list;
-  WakeSleepers(due);
-  // The conditions are asked here, once each in start order, and again just before their step.
-  TakeDue(polled_, [&](const Waiting& w) {
-    if (!Ready(*w.state)) return false;
-    due.push_back({w.seq, w.state, nullptr});
-    return true;
-  });
-  const bool invokesAsked = TimeHasCome(invokesFrom_);
-  if (invokesAsked) TakeInvokes(due);
-  if (due.size() > 1) std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.seq < b.seq; });
+  {
+    WalkingDueList walking(dueLoops_);
+    BorrowedList<Waiting> borrowedPending(pendingSpare_);
+    std::vector<Waiting>& pending = borrowedPending.list;
+    pending.swap(pending_);
+    // Waits set on this frame already (in an Update hook) come last and stay for the next frame.
+    size_t fromThisFrame = pending.size();
+    while (fromThisFrame > 0 && pending[fromThisFrame - 1].state->waitFrame >= clock_.frameCount) --fromThisFrame;
+    if (fromThisFrame < pending.size()) {
+      pending_.assign(pending.begin() + static_cast<std::ptrdiff_t>(fromThisFrame), pending.end());
+      pending.resize(fromThisFrame);
+    }
+    BorrowedList<Due> borrowedDue(dueSpare_);
+    std::vector<Due>& due = borrowedDue.list;
+    WakeSleepers(due);
+    // The conditions are asked here, once each in start order, and again just before their step.
+    TakeDue(polled_, [&](const Waiting& w) {
+      if (!Ready(*w.state)) return false;
+      due.push_back({w.seq, w.state, nullptr});
+      return true;
+    });
+    const bool invokesAsked = TimeHasCome(invokesFrom_);
+    if (invokesAsked) TakeInvokes(due);
+    if (due.size() > 1) std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.seq < b.seq; });
 
-  // Whether a pending wait runs is asked just before its step (nothing a step does can make one due
-  // that was not due at the frame's start, and asking has no side effects).
-  // (The walk's own list: nothing a step does reaches it.)
-  const Waiting* p = pending.data();
-  const Waiting* const pendingEnd = p + pending.size();
-  size_t d = 0;
-  while (d < due.size()) {
-    const Due next = due[d];
-    for (; p != pendingEnd && p->seq < next.seq; ++p) RunPending(p->state, p->seq);
-    ++d;
-    if (next.routine)
-      RunDue(next.routine, next.seq);
-    else
-      RunInvoke(next.invoke, next.seq);
+    // Whether a pending wait runs is asked just before its step (nothing a step does can make one due
+    // that was not due at the frame's start, and asking has no side effects).
+    // (The walk's own list: nothing a step does reaches it.)
+    const Waiting* p = pending.data();
+    const Waiting* const pendingEnd = p + pending.size();
+    size_t d = 0;
+    while (d < due.size()) {
+      const Due next = due[d];
+      for (; p != pendingEnd && p->seq < next.seq; ++p) RunPending(p->state, p->seq);
+      ++d;
+      if (next.routine)
+        RunDue(next.routine, next.seq);
+      else
+        RunInvoke(next.invoke, next.seq);
+    }
+    for (; p != pendingEnd; ++p) RunPending(p->state, p->seq);
+    if (invokesAsked) {
+      invokesFrom_ = std::numeric_limits<double>::infinity();
+      for (auto& inv : invokes_)
+        if (!inv->cancelled) invokesFrom_ = std::min(invokesFrom_, inv->nextTime);
+    }
   }
-  for (; p != pendingEnd; ++p) RunPending(p->state, p->seq);
-  if (invokesAsked) {
-    invokesFrom_ = std::numeric_limits<double>::infinity();
-    for (auto& inv : invokes_)
-      if (!inv->cancelled) invokesFrom_ = std::min(invokesFrom_, inv->nextTime);
-  }
-  --dueLoops_;
   Reap();
 }
 
@@ -602,21 +611,22 @@ void Scheduler::EndFrame() {
     Reap();
     return;
   }
-  ++dueLoops_;
-  BorrowedList<Waiting> borrowed(endSpare_);
-  std::vector<Waiting>& due = borrowed.list;
-  TakeDue(endOfFrame_, [&](const Waiting& w) {
-    const RoutineState& s = *w.state;
-    if (s.suspended || s.running > 0 || !s.handle || s.waitFrame > clock_.frameCount) return false;
-    due.push_back(w);
-    return true;
-  });
-  std::sort(due.begin(), due.end(), [](const Waiting& a, const Waiting& b) { return a.seq < b.seq; });
-  for (const Waiting& w : due) {
-    if (w.state->wait == WaitKind::EndOfFrame) Step(w.state);
-    if (Current(*w.state, w.seq)) Queue(w.state);  // not stepped: still waits
+  {
+    WalkingDueList walking(dueLoops_);
+    BorrowedList<Waiting> borrowed(endSpare_);
+    std::vector<Waiting>& due = borrowed.list;
+    TakeDue(endOfFrame_, [&](const Waiting& w) {
+      const RoutineState& s = *w.state;
+      if (s.suspended || s.running > 0 || !s.handle || s.waitFrame > clock_.frameCount) return false;
+      due.push_back(w);
+      return true;
+    });
+    std::sort(due.begin(), due.end(), [](const Waiting& a, const Waiting& b) { return a.seq < b.seq; });
+    for (const Waiting& w : due) {
+      if (w.state->wait == WaitKind::EndOfFrame) Step(w.state);
+      if (Current(*w.state, w.seq)) Queue(w.state);  // not stepped: still waits
+    }
   }
-  --dueLoops_;
   Reap();
 }
 
