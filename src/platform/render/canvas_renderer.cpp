@@ -407,7 +407,8 @@ void CanvasRenderer::DrawImage(const Image& image, const Placed& p) {
   }
   int tw = 0, th = 0;
   bool opaque = false;
-  SDL_Texture* texture = SpriteTexture(image.sprite, p.rect.w, p.rect.h, &tw, &th, &opaque);
+  const SDL_Surface* keptPixels = nullptr;
+  SDL_Texture* texture = SpriteTexture(image.sprite, p.rect.w, p.rect.h, &tw, &th, &opaque, &keptPixels);
   if (!texture) {
     DrawPlaceholder(image, p, dst);
     return;
@@ -442,7 +443,7 @@ void CanvasRenderer::DrawImage(const Image& image, const Placed& p) {
     // untinted picture the screen holds the pixels of is copied by the screen itself.
     const SDL_Rect pixels = CopyPixels(box);
     const bool untinted = Byte(image.color.r) == 255 && Byte(image.color.g) == 255 && Byte(image.color.b) == 255;
-    const SDL_Surface* own = untinted ? PaintedPixels(image.sprite, tw, th) : nullptr;
+    const SDL_Surface* own = untinted ? keptPixels : nullptr;
     if (own) SDL_RenderFlush(renderer_);
     for (const SDL_Rect& piece : pieces) {
       const SDL_Rect part{src.x + piece.x, src.y + piece.y, piece.w, piece.h};
@@ -602,7 +603,8 @@ void CanvasRenderer::OutlineRect(const SDL_FRect& r, Color c) {
 }
 
 SDL_Texture* CanvasRenderer::SpriteTexture(const std::string& sprite, float width, float height, int* w, int* h,
-                                           bool* opaque) {
+                                           bool* opaque, const SDL_Surface** pixels) {
+  *pixels = nullptr;
   auto it = sprites_.find(sprite);
   if (it == sprites_.end()) {
     Sprite entry;
@@ -620,7 +622,7 @@ SDL_Texture* CanvasRenderer::SpriteTexture(const std::string& sprite, float widt
     it = sprites_.emplace(sprite, entry).first;
   }
   if (!it->second.texture && it->second.drawing)
-    return PaintedTexture(sprite, *it->second.drawing, width, height, w, h, opaque);
+    return PaintedTexture(sprite, *it->second.drawing, width, height, w, h, opaque, pixels);
   *opaque = false;
   *w = it->second.w;
   *h = it->second.h;
@@ -628,7 +630,7 @@ SDL_Texture* CanvasRenderer::SpriteTexture(const std::string& sprite, float widt
 }
 
 SDL_Texture* CanvasRenderer::PaintedTexture(const std::string& sprite, const SpriteDrawing& drawing, float width,
-                                            float height, int* w, int* h, bool* opaque) {
+                                            float height, int* w, int* h, bool* opaque, const SDL_Surface** pixels) {
   if (width < 0.5f || height < 0.5f) return nullptr;
   // Huge rectangles (a room zoomed in) are painted at most at about a screen's size and stretched.
   int exactW = std::min(static_cast<int>(std::lround(width)), 2048), exactH = std::min(static_cast<int>(std::lround(height)), 2048);
@@ -665,6 +667,7 @@ SDL_Texture* CanvasRenderer::PaintedTexture(const std::string& sprite, const Spr
   *w = std::get<1>(key);
   *h = std::get<2>(key);
   *opaque = it->second.opaque;
+  *pixels = it->second.pixels;
   return it->second.texture;
 }
 
@@ -752,11 +755,6 @@ std::vector<SDL_Rect> CanvasRenderer::VisiblePieces(const SDL_Rect& pixels) cons
     pieces.swap(left);
   }
   return pieces;
-}
-
-const SDL_Surface* CanvasRenderer::PaintedPixels(const std::string& sprite, int w, int h) const {
-  auto it = painted_.find(PaintedKey{sprite, w, h});
-  return it != painted_.end() ? it->second.pixels : nullptr;
 }
 
 void CanvasRenderer::EvictUnusedSprites() {

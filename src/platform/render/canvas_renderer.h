@@ -86,18 +86,18 @@ class CanvasRenderer {
   void OutlineRect(const SDL_FRect& r, Color c);
   // The picture of a sprite drawn into a rectangle of that pixel size: its file under assets/, else its
   // drawing from the sprite table; null when it has neither.
-  // `opaque` tells a picture with no transparent pixel (drawn without blending when untinted in alpha).
-  SDL_Texture* SpriteTexture(const std::string& sprite, float width, float height, int* w, int* h, bool* opaque);
+  // `opaque` tells a picture with no transparent pixel (drawn without blending when untinted in alpha);
+  // `pixels` are its pixels when the screen keeps them (see DrawImage), else null.
+  SDL_Texture* SpriteTexture(const std::string& sprite, float width, float height, int* w, int* h, bool* opaque,
+                             const SDL_Surface** pixels);
   SDL_Texture* PaintedTexture(const std::string& sprite, const SpriteDrawing& drawing, float width, float height, int* w,
-                              int* h, bool* opaque);
+                              int* h, bool* opaque, const SDL_Surface** pixels);
   // Whether the picture PaintedTexture would hand back for this size is painted already, with no
   // see-through pixel (a file's picture counts as see-through).
   bool PaintedOpaque(const std::string& sprite, float width, float height) const;
   // Whether the picture of exactly that size is painted with no see-through pixel (then it is the one
   // drawn), and its size.
   bool PaintedExactOpaque(const std::string& sprite, float width, float height, int* w, int* h) const;
-  // The pixels of the painted picture of that size, when the screen keeps them; null otherwise.
-  const SDL_Surface* PaintedPixels(const std::string& sprite, int w, int h) const;
   void EvictUnusedSprites();
   TTF_Font* Font(int pixelSize);
   const TextTexture* TextFor(const std::string& text, Color color, int pixelSize, int wrapWidth, TextAnchor alignment,
