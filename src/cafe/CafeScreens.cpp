@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/TalkManager.h"
 #include "cafe/BookCafeManager.h"
 #include "cafe/KitchenManager.h"
 #include "cafe/cafe_tables.h"
@@ -299,6 +300,19 @@ void BuildCafeScreens(World& world, SceneContext& scene) {
   BuildFurnitureScreens(world, scene);
   BindCafeButtons(*scene.bookCafeManager);
   BindKitchenButtons(*scene.kitchenManager);
+  // The first guest's greetings: the guest walks to its seat, then the next guests come.
+  TalkManager& talk = *scene.talkManager;
+  BookCafeManager& cafe = *scene.bookCafeManager;
+  talk.RegisterTalkType("FirstTalk", {[&talk, &cafe] {
+                                        talk.HandBack("BookCafeManager.FirstCatVisitAfter");
+                                        cafe.FirstCatVisitAfter();
+                                      },
+                                      true});
+  talk.RegisterTalkType("FirstTalkTutorialSuccess", {[&talk, &cafe] {
+                                                       talk.HandBack("BookCafeManager.GuestCatMoveInvoke");
+                                                       cafe.GuestCatMoveInvoke();
+                                                     },
+                                                     true});
 }
 
 }  // namespace game

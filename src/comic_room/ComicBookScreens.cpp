@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/TalkManager.h"
 #include "comic_room/ComicBookManager.h"
 #include "comic_room/comic_tables.h"
 #include "frame/UIManager.h"
@@ -650,6 +651,11 @@ void BuildComicRoomScreens(World& w, GameObject canvas, SceneContext& scene) {
   BuildQuestPopUp(b, canvas);
   // The room's own hands point through the lessons' one kit.
   for (GameObject hand : {m.bookDictionaryPoint, m.descPoint, m.returnPoint}) quest.pointer.AddHand(hand);
+  TalkManager& talk = *scene.talkManager;
+  talk.RegisterTalkType("comicBookTutorial", {[&talk, &m] {
+                          talk.HandBack("ComicBookManager.QuestProgress");
+                          m.QuestProgress();
+                        }});
 }
 
 }  // namespace game

@@ -1,21 +1,13 @@
 #include "frame/TalkManager.h"
 
-#include "cafe/BookCafeManager.h"
-#include "comic_room/ComicBookManager.h"
-#include "garret/GarretManager.h"
-#include "garret/SilverVineManager.h"
-#include "group_rooms/GroupRoomManager.h"
-#include "items/BagManager.h"
+#include <utility>
+
 #include "missions/QuestManager.h"
-#include "platform/sound.h"
 #include "platform/tween.h"
-#include "stories/CatStoryManager.h"
-#include "workers/ArbeitManager.h"
 
 namespace game {
 
 using talk_tables::StoryPortrait;
-using talk_tables::TalkType;
 
 namespace {
 
@@ -26,12 +18,6 @@ const std::string* SpriteAt(const std::vector<std::string>& sprites, int index) 
 
 // The quest whose step points at the kitchen's menu: every tap moves the pointer there.
 constexpr int kKitchenMenuQuest = 1018;
-
-// Counts of a tutorial's lines, compared with its step.
-template <class Table>
-int Entries(const Table& table) {
-  return static_cast<int>(table.size());
-}
 
 }  // namespace
 
@@ -60,7 +46,8 @@ void TalkManager::CatTalkStart(int spriteIndex, const std::string& catName, cons
   talkTypeBool = type == "tutorial" || type == "quest";
   talkType = type;
   talkSet.SetActive(true);
-  if (talk_tables::IsWorkerTalk(talk_tables::TalkTypeOf(type))) {
+  const TalkTypeSteps* steps = StepsOf(type);
+  if (steps && steps->workerPortrait) {
     SetNarratorAnimator(false);
     ShowPortrait(SpriteAt(arbeitCatSprite, spriteIndex));
   } else {
@@ -107,7 +94,8 @@ void TalkManager::CatTalkEnd() {
   lastHandBack.clear();
   QuestManager& quest = *scene().questManager;
   // The closed line's type: an owner that starts its next line below must not redirect this tap.
-  const TalkType type = talk_tables::TalkTypeOf(talkType);
+  const std::string type = talkType;
+  const TalkTypeSteps* steps = StepsOf(type);
   if (quest.tutorialSkipUISet.activeSelf()) quest.tutorialSkipUISet.SetActive(false);
   talkSet.SetActive(false);
   catNameTxt.SetText("");
@@ -117,15 +105,8 @@ void TalkManager::CatTalkEnd() {
     HandBack("QuestManager.QuestProgress");
     quest.QuestProgress();
   }
-  if (type == TalkType::FirstTalk) {
-    HandBack("BookCafeManager.FirstCatVisitAfter");
-    scene().bookCafeManager->FirstCatVisitAfter();
-  }
-  if (type == TalkType::FirstTalkTutorialSuccess) {
-    HandBack("BookCafeManager.GuestCatMoveInvoke");
-    scene().bookCafeManager->GuestCatMoveInvoke();
-  }
-  if (type == TalkType::TutorialComplete) {
+  if (steps && steps->beforeMenuPointer && steps->closed) steps->closed();
+  if (type == "tutorialComplete") {
     HandBack("QuestManager.TutorialComplete");
     quest.TutorialComplete();
   }
@@ -133,134 +114,16 @@ void TalkManager::CatTalkEnd() {
     HandBack("QuestManager.QuestMenuPointMove");
     quest.QuestMenuPointMove();
   }
-  TypeStep(type);
+  if (steps && !steps->beforeMenuPointer && steps->closed) steps->closed();
 }
 
-void TalkManager::TypeStep(TalkType type) {
-  SceneContext& s = scene();
-  ArbeitManager& arbeit = *s.arbeitManager;
-  GroupRoomManager& groupRoom = *s.groupRoomManager;
-  GarretManager& garret = *s.garretManager;
-  switch (type) {
-    case TalkType::BookCafeArbeit:
-      HandBack("ArbeitManager.InvokeBookCafeArbeitCatMove");
-      arbeit.InvokeBookCafeArbeitCatMove();
-      s.bookCafeManager->firstCatFadeBlack.SetActive(false);
-      arbeit.servArbeitCatFirstVisitBool = false;
-      HandBack("ArbeitManager.DayMissionOpenPopUpUIInit");
-      arbeit.DayMissionOpenPopUpUIInit();
-      break;
-    case TalkType::BookCafeArbeitStraw:
-      HandBack("ArbeitManager.InvokeBookCafeArbeitStrawCatMove");
-      arbeit.InvokeBookCafeArbeitStrawCatMove();
-      s.bookCafeManager->firstCatFadeBlack.SetActive(false);
-      break;
-    case TalkType::BookCafeArbeitTori:
-      HandBack("ArbeitManager.InvokeKitchenCafeArbeitToriCatMove");
-      arbeit.InvokeKitchenCafeArbeitToriCatMove();
-      arbeit.kitchenBlack.SetActive(false);
-      break;
-    case TalkType::BookCafeArbeitRatte:
-      HandBack("ArbeitManager.InvokeKitchenCafeArbeitRatteCatMove");
-      arbeit.InvokeKitchenCafeArbeitRatteCatMove();
-      arbeit.kitchenBlack.SetActive(false);
-      break;
-    case TalkType::ArbeitCatHodu:
-      if (arbeit.ArrbeitCatTalkIndex() < Entries(arbeit.ArbeictCatQuest)) {
-        HandBack("ArbeitManager.QuestProgress");
-        arbeit.QuestProgress();
-      }
-      break;
-    case TalkType::ReservationTutorial:
-      if (groupRoom.ReservationTalkIndex() < Entries(groupRoom.reservationTutorial)) {
-        HandBack("GroupRoomManager.QuestProgress");
-        groupRoom.QuestProgress();
-      }
-      if (groupRoom.ReservationTalkIndex() == GroupRoomManager::kTutorialFinished) {
-        HandBack("GroupRoomManager.DayMissionOpenPopUpUIInit");
-        groupRoom.DayMissionOpenPopUpUIInit();
-      }
-      break;
-    case TalkType::GroupReservation:
-      // The first group of the tutorial hands back to the tutorial's next line.
-      if (groupRoom.ReservationTalkIndex() == 7) {
-        groupRoom.SetReservationTalkIndex(8);
-        HandBack("GroupRoomManager.ReservationTutorialTalkStart");
-        groupRoom.ReservationTutorialTalkStart();
-      }
-      groupRoom.talkBool = false;
-      break;
-    case TalkType::CatStoryTutorial: {
-      CatStoryManager& stories = *s.catStoryManager;
-      if (stories.CatStoryTutorialTalkIndex < Entries(stories.catStoryTutorial)) {
-        HandBack("CatStoryManager.QuestProgress");
-        stories.QuestProgress();
-      }
-      break;
-    }
-    case TalkType::CatStory:
-      StoryContinuation();
-      break;
-    case TalkType::CatNipTutorial: {
-      BagManager& bag = *s.bagManager;
-      if (bag.CatNipTutoTalkIndex() < Entries(bag.catNipTutorial)) {
-        HandBack("BagManager.QuestProgress");
-        bag.QuestProgress();
-      }
-      break;
-    }
-    case TalkType::GarretTutorial:
-      if (garret.garretTutoTalkIndex < Entries(garret.garretTutorial)) {
-        HandBack("GarretManager.QuestProgress");
-        garret.QuestProgress();
-      }
-      break;
-    case TalkType::RoomCat:
-      garret.garretFirstCatVisitFadeBlack.SetActive(false);
-      // The tutorial's own guest: its greeting leads on to the next tutorial line.
-      if (garret.garretTutoTalkIndex == 14) {
-        HandBack("GarretManager.QuestProgress");
-        garret.QuestProgress();
-      }
-      break;
-    case TalkType::SilverVineTutorial: {
-      SilverVineManager& garden = *s.silverVineManager;
-      if (garden.silverVineTutorialTalkIndex < Entries(garden.silverVineTutorial)) {
-        HandBack("SilverVineManager.QuestProgress");
-        garden.QuestProgress();
-      }
-      break;
-    }
-    case TalkType::ComicBookTutorial:
-      HandBack("ComicBookManager.QuestProgress");
-      s.comicBookManager->QuestProgress();
-      break;
-    case TalkType::Tutorial:
-    case TalkType::Quest:
-    case TalkType::TutorialComplete:
-    case TalkType::FirstTalk:
-    case TalkType::FirstTalkTutorialSuccess:
-    case TalkType::MixCoffe:
-    case TalkType::Unknown:
-      break;
-  }
+void TalkManager::RegisterTalkType(const std::string& type, TalkTypeSteps steps) {
+  talkTypes_[type] = std::move(steps);
 }
 
-void TalkManager::StoryContinuation() {
-  CatStoryManager& stories = *scene().catStoryManager;
-  const int closedLine = catStoryTalkIndex;
-  ++catStoryTalkIndex;
-  if (catStoryTalkIndex >= catTalkLength) {
-    services().sound->ChangePlaylist("Bgm");
-    HandBack("CatStoryManager.CatQuestStop");
-    stories.CatQuestStop();
-  } else if (talk_tables::IsIllustrationBreak(catStoryIndex, closedLine)) {
-    HandBack("CatStoryManager.CatStoryIllustration");
-    stories.CatStoryIllustration(catStoryIndex);
-  } else {
-    HandBack("CatStoryManager.QuestCatTalk");
-    stories.QuestCatTalk(catStoryIndex, catStoryTalkIndex);
-  }
+const TalkManager::TalkTypeSteps* TalkManager::StepsOf(const std::string& type) const {
+  auto it = talkTypes_.find(type);
+  return it == talkTypes_.end() ? nullptr : &it->second;
 }
 
 }  // namespace game

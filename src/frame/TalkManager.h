@@ -1,6 +1,8 @@
 #pragma once
 // The shared dialogue box: every tutorial, quest, greeting and story line is spoken through it, and a tap
 // hands control back to the owner of the line's talk type.
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,17 @@ class TalkManager : public Manager {
   // The tap on the box (also called by a group leaving while its arrival line is up).
   void CatTalkEnd();
 
+  // What the owner of a talk type does when the player taps one of its lines away. Each room registers
+  // its own types from its screen builder; a type nobody registered runs only the quest line's steps.
+  struct TalkTypeSteps {
+    std::function<void()> closed;
+    bool beforeMenuPointer = false;  // runs before the kitchen menu quest moves its pointer (the cafe's greetings)
+    bool workerPortrait = false;     // the line's sprite index picks a worker from arbeitCatSprite
+  };
+  void RegisterTalkType(const std::string& type, TalkTypeSteps steps);
+  // Records where a tap led; the owners' steps call it before each operation they run.
+  void HandBack(const char* operation) { lastHandBack.emplace_back(operation); }
+
   // Screen objects. talkSet shown = a line is on screen.
   platform::GameObject talkSet;
   platform::GameObject catImg;
@@ -31,7 +44,8 @@ class TalkManager : public Manager {
   platform::GameObject catTalkTxt;
   platform::GameObject ruzuCatAnimator;  // the narrator, animation flag "Greet"
 
-  // Portraits by dialogue sprite index: 0 the narrator, 1-39 guest cat index + 1, 40 on the garret cats.
+  // Portraits by dialogue sprite index: 0 the narrator, 1-39 guest cat index + 1, 40-53 the garret cats,
+  // 54 the comic room's boss cat.
   std::vector<std::string> catSprite;
   std::vector<std::string> arbeitCatSprite;  // the four worker cats
   std::string catWarmColdSprite;
@@ -53,10 +67,9 @@ class TalkManager : public Manager {
   platform::Routine CatTalkCorutine(std::string text);
   void ShowPortrait(const std::string* sprite);
   void SetNarratorAnimator(bool enabled);
-  void HandBack(const char* operation) { lastHandBack.emplace_back(operation); }
-  // The step of the closed line's own type.
-  void TypeStep(talk_tables::TalkType type);
-  void StoryContinuation();
+  const TalkTypeSteps* StepsOf(const std::string& type) const;
+
+  std::map<std::string, TalkTypeSteps> talkTypes_;
 };
 
 }  // namespace game

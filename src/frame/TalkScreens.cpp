@@ -17,13 +17,15 @@ using namespace platform::ui;
 namespace {
 
 // Dialogue sprite indices: 0 the narrator, 1-39 the guest cats (guest cat index + 1), then the later
-// garret cats up to 53.
-constexpr int kDialogueSprites = 54;
+// garret cats up to 53, then the comic room's boss cat.
+constexpr int kDialogueSprites = 55;
 constexpr int kGuestCats = 39;
+constexpr int kBossCat = 54;
 
 std::string DialogueSprite(int index) {
   if (index == 0) return "Talk/Ruzu";
   if (index <= kGuestCats) return "CatIcon/" + std::to_string(1000 + index);
+  if (index == kBossCat) return "Talk/Ceo";
   return "Talk/GarretCat" + std::to_string(index);
 }
 

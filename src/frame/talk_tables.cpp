@@ -7,29 +7,6 @@ namespace game::talk_tables {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, TalkType>, 20> kTalkTypes = {{
-    {"tutorial", TalkType::Tutorial},
-    {"quest", TalkType::Quest},
-    {"tutorialComplete", TalkType::TutorialComplete},
-    {"FirstTalk", TalkType::FirstTalk},
-    {"FirstTalkTutorialSuccess", TalkType::FirstTalkTutorialSuccess},
-    {"bookCafeArbeit", TalkType::BookCafeArbeit},
-    {"bookCafeArbeitStraw", TalkType::BookCafeArbeitStraw},
-    {"bookCafeArbeitTori", TalkType::BookCafeArbeitTori},
-    {"bookCafeArbeitRatte", TalkType::BookCafeArbeitRatte},
-    {"arbeitCatHodu", TalkType::ArbeitCatHodu},
-    {"reservationTutorial", TalkType::ReservationTutorial},
-    {"GroupReservation", TalkType::GroupReservation},
-    {"catStoryTutorial", TalkType::CatStoryTutorial},
-    {"CatStory", TalkType::CatStory},
-    {"catNipTutorial", TalkType::CatNipTutorial},
-    {"garretTutorial", TalkType::GarretTutorial},
-    {"Room_Cat", TalkType::RoomCat},
-    {"silverVineTutorial", TalkType::SilverVineTutorial},
-    {"comicBookTutorial", TalkType::ComicBookTutorial},
-    {"mixCoffe", TalkType::MixCoffe},
-}};
-
 struct IllustrationBreak {
   int catQuestIndex;
   int closedLine;
@@ -47,18 +24,6 @@ constexpr std::array<std::pair<int, StoryPortrait>, 4> kStoryPortraits = {{
 }};
 
 }  // namespace
-
-TalkType TalkTypeOf(std::string_view talkType) {
-  for (const auto& [name, type] : kTalkTypes) {
-    if (name == talkType) return type;
-  }
-  return TalkType::Unknown;
-}
-
-bool IsWorkerTalk(TalkType type) {
-  return type == TalkType::BookCafeArbeit || type == TalkType::BookCafeArbeitStraw ||
-         type == TalkType::BookCafeArbeitTori || type == TalkType::BookCafeArbeitRatte;
-}
 
 StoryPortrait StoryPortraitOf(int catQuestIndex) {
   for (const auto& [quest, portrait] : kStoryPortraits) {

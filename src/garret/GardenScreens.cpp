@@ -2,6 +2,7 @@
 // the buy, watering, harvest, rest and submarine windows, and the tutorial's hand.
 #include <string>
 
+#include "frame/TalkManager.h"
 #include "frame/UIManager.h"
 #include "garret/GarretScreens.h"
 #include "garret/SilverVineManager.h"
@@ -239,6 +240,13 @@ void BuildGardenScreens(World& w, GameObject canvas, SceneContext& scene) {
   for (GameObject root : {scene.uIManager->silverVineSet, g.silverVineOpenSet, g.silverVineLockOpenSet, g.silverVineWaterSet,
                           g.silverVineGet, g.silverVineRestTimeSet, g.arbeitWakeUpSet, scene.flatBirdManager->flatBirdBack})
     g.languageTexts.Collect(root);
+  TalkManager& talk = *scene.talkManager;
+  talk.RegisterTalkType("silverVineTutorial", {[&talk, &g] {
+                          if (g.silverVineTutorialTalkIndex < static_cast<int>(g.silverVineTutorial.size())) {
+                            talk.HandBack("SilverVineManager.QuestProgress");
+                            g.QuestProgress();
+                          }
+                        }});
 }
 
 }  // namespace game

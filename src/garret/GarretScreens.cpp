@@ -1,5 +1,6 @@
 // The garret: seven rooms on the attic floor, the way up from the cafe's cat tower, the dictionary, the
 // windows of the opening, the room purchase, the description and the time cut, and the tutorial's hands.
+#include "frame/TalkManager.h"
 #include "garret/GarretScreens.h"
 
 #include <string>
@@ -313,6 +314,21 @@ void BuildGarretScreens(World& w, GameObject canvas, SceneContext& scene) {
   for (GameObject root : {g.openGarretBtn, scene.uIManager->garretSet, g.garretOpenSet, g.garretWarningSet,
                           g.garretCatDictionarySet, g.GarretCatDictionaryDesc, g.reservationPopUpSet})
     g.languageTexts.Collect(root);
+  TalkManager& talk = *scene.talkManager;
+  talk.RegisterTalkType("garretTutorial", {[&talk, &g] {
+                          if (g.garretTutoTalkIndex < static_cast<int>(g.garretTutorial.size())) {
+                            talk.HandBack("GarretManager.QuestProgress");
+                            g.QuestProgress();
+                          }
+                        }});
+  talk.RegisterTalkType("Room_Cat", {[&talk, &g] {
+                          g.garretFirstCatVisitFadeBlack.SetActive(false);
+                          // The tutorial's own guest: its greeting leads on to the next tutorial line.
+                          if (g.garretTutoTalkIndex == 14) {
+                            talk.HandBack("GarretManager.QuestProgress");
+                            g.QuestProgress();
+                          }
+                        }});
 }
 
 }  // namespace game

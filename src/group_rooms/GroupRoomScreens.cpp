@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "frame/TalkManager.h"
 #include "catalogue/GuestCatManager.h"
 #include "frame/UIManager.h"
 #include "group_rooms/GroupRoomManager.h"
@@ -541,6 +542,26 @@ void BuildGroupRoomScreens(World& w, GameObject canvas, SceneContext& scene) {
   BuildHourglassBag(w, canvas, scene, language);
   BuildOpeningAndLevels(w, canvas, scene, language);
   BuildStoryScenes(w, canvas, scene, language);
+  TalkManager& talk = *scene.talkManager;
+  talk.RegisterTalkType("reservationTutorial", {[&talk, &g] {
+                          if (g.ReservationTalkIndex() < static_cast<int>(g.reservationTutorial.size())) {
+                            talk.HandBack("GroupRoomManager.QuestProgress");
+                            g.QuestProgress();
+                          }
+                          if (g.ReservationTalkIndex() == GroupRoomManager::kTutorialFinished) {
+                            talk.HandBack("GroupRoomManager.DayMissionOpenPopUpUIInit");
+                            g.DayMissionOpenPopUpUIInit();
+                          }
+                        }});
+  talk.RegisterTalkType("GroupReservation", {[&talk, &g] {
+                          // The first group of the tutorial hands back to the tutorial's next line.
+                          if (g.ReservationTalkIndex() == 7) {
+                            g.SetReservationTalkIndex(8);
+                            talk.HandBack("GroupRoomManager.ReservationTutorialTalkStart");
+                            g.ReservationTutorialTalkStart();
+                          }
+                          g.talkBool = false;
+                        }});
 }
 
 }  // namespace game

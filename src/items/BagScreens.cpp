@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/TalkManager.h"
 #include "cafe/BookCafeManager.h"
 #include "frame/UIManager.h"
 #include "items/BagManager.h"
@@ -257,6 +258,13 @@ void BuildBagScreens(World& world, GameObject canvas, SceneContext& scene) {
   // The lesson's hands go through the quest line's pointer kit: one hand shows at a time.
   for (GameObject hand : {bag.tutorialQuestPoint, bag.bagSetQuestPoint, bag.catNipUseQuestPoint, bag.tutorialDescPoint})
     scene.questManager->pointer.AddHand(hand);
+  TalkManager& talk = *scene.talkManager;
+  talk.RegisterTalkType(bag_tables::kCatNipTutorialTalkType, {[&talk, &bag] {
+                          if (bag.CatNipTutoTalkIndex() < static_cast<int>(bag.catNipTutorial.size())) {
+                            talk.HandBack("BagManager.QuestProgress");
+                            bag.QuestProgress();
+                          }
+                        }});
 }
 
 }  // namespace game

@@ -298,6 +298,23 @@ void CatStoryManager::CatQuestAccept(int catIndex) {
   QuestCatTalk(catIndex, 0);
 }
 
+void CatStoryManager::StoryLineClosed() {
+  TalkManager& talk = *scene().talkManager;
+  const int closedLine = talk.catStoryTalkIndex;
+  ++talk.catStoryTalkIndex;
+  if (talk.catStoryTalkIndex >= talk.catTalkLength) {
+    services().sound->ChangePlaylist("Bgm");
+    talk.HandBack("CatStoryManager.CatQuestStop");
+    CatQuestStop();
+  } else if (talk_tables::IsIllustrationBreak(talk.catStoryIndex, closedLine)) {
+    talk.HandBack("CatStoryManager.CatStoryIllustration");
+    CatStoryIllustration(talk.catStoryIndex);
+  } else {
+    talk.HandBack("CatStoryManager.QuestCatTalk");
+    QuestCatTalk(talk.catStoryIndex, talk.catStoryTalkIndex);
+  }
+}
+
 void CatStoryManager::CatQuestStop() {
   platform::SetActiveAt(questCatIconExImg, catStoryIndex, true);
   catStoryFadeBlack.SetActive(false);

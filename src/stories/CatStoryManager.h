@@ -42,6 +42,8 @@ class CatStoryManager : public Manager {
   // closed line back; the end lights the quest's badge and flies the quest button to the list button.
   void CatQuestAccept(int catIndex);
   void CatQuestStop();
+  // The player tapped a story line away: the next line, the scene's illustration or the scene's end.
+  void StoryLineClosed();
   void CatQuestNoTalkStop();
   void CatStoryStart();
   platform::Routine CatQuestStoryBtnMoveCorutine();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/TalkManager.h"
 #include "frame/GameManager.h"
 #include "items/BagManager.h"
 #include "items/ItemManager.h"
@@ -244,6 +245,14 @@ void BuildStoryScreens(World& w, GameObject canvas, SceneContext& scene) {
   BuildCertificate(w, canvas, s);
   BuildTutorialAids(w, canvas, s, *scene.questManager);
   s.cashResourcePosition = canvas.Find("TopBar/CashBack");
+  TalkManager& talk = *scene.talkManager;
+  talk.RegisterTalkType("catStoryTutorial", {[&talk, &s] {
+                          if (s.CatStoryTutorialTalkIndex < static_cast<int>(s.catStoryTutorial.size())) {
+                            talk.HandBack("CatStoryManager.QuestProgress");
+                            s.QuestProgress();
+                          }
+                        }});
+  talk.RegisterTalkType("CatStory", {[&s] { s.StoryLineClosed(); }});
 }
 
 }  // namespace game

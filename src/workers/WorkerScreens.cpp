@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "cafe/BookCafeManager.h"
+#include "frame/TalkManager.h"
 #include "cafe/KitchenManager.h"
 #include "frame/SwipeControlsManager.h"
 #include "frame/UIManager.h"
@@ -318,6 +320,43 @@ void BuildWorkerScreens(World& w, GameObject canvas, SceneContext& scene) {
   // The lesson's hands go through the quest line's pointer kit: one hand shows at a time.
   scene.questManager->pointer.AddHand(arbeit.arbeitPopUpPoint);
   scene.questManager->pointer.AddHand(arbeit.arbeitDescPopUpPoint);
+  // The hiring talks show the worker; the serving worker's and the accounting worker's lift the cafe's
+  // dimming, the kitchen workers' the kitchen's.
+  TalkManager& talk = *scene.talkManager;
+  BookCafeManager& cafe = *scene.bookCafeManager;
+  talk.RegisterTalkType("bookCafeArbeit", {[&talk, &arbeit, &cafe] {
+                                             talk.HandBack("ArbeitManager.InvokeBookCafeArbeitCatMove");
+                                             arbeit.InvokeBookCafeArbeitCatMove();
+                                             cafe.firstCatFadeBlack.SetActive(false);
+                                             arbeit.servArbeitCatFirstVisitBool = false;
+                                             talk.HandBack("ArbeitManager.DayMissionOpenPopUpUIInit");
+                                             arbeit.DayMissionOpenPopUpUIInit();
+                                           },
+                                           false, true});
+  talk.RegisterTalkType("bookCafeArbeitStraw", {[&talk, &arbeit, &cafe] {
+                                                  talk.HandBack("ArbeitManager.InvokeBookCafeArbeitStrawCatMove");
+                                                  arbeit.InvokeBookCafeArbeitStrawCatMove();
+                                                  cafe.firstCatFadeBlack.SetActive(false);
+                                                },
+                                                false, true});
+  talk.RegisterTalkType("bookCafeArbeitTori", {[&talk, &arbeit] {
+                                                 talk.HandBack("ArbeitManager.InvokeKitchenCafeArbeitToriCatMove");
+                                                 arbeit.InvokeKitchenCafeArbeitToriCatMove();
+                                                 arbeit.kitchenBlack.SetActive(false);
+                                               },
+                                               false, true});
+  talk.RegisterTalkType("bookCafeArbeitRatte", {[&talk, &arbeit] {
+                                                  talk.HandBack("ArbeitManager.InvokeKitchenCafeArbeitRatteCatMove");
+                                                  arbeit.InvokeKitchenCafeArbeitRatteCatMove();
+                                                  arbeit.kitchenBlack.SetActive(false);
+                                                },
+                                                false, true});
+  talk.RegisterTalkType("arbeitCatHodu", {[&talk, &arbeit] {
+                          if (arbeit.ArrbeitCatTalkIndex() < static_cast<int>(arbeit.ArbeictCatQuest.size())) {
+                            talk.HandBack("ArbeitManager.QuestProgress");
+                            arbeit.QuestProgress();
+                          }
+                        }});
 }
 
 }  // namespace game
