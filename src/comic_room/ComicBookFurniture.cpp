@@ -13,9 +13,6 @@ namespace {
 
 using platform::SetActiveAt;
 
-// The tutorial steps that wait for a purchase in the shop.
-bool PurchaseStep(int step) { return step == 3 || step == 6 || step == 9; }
-
 }  // namespace
 
 void ComicBookManager::ShowTier(std::vector<bool> ComicBookManager::*inUse, int positionId) {
@@ -72,7 +69,7 @@ platform::Routine ComicBookManager::BuyEffectCorutine(int itemNum) {
   QuestManager& quest = *scene().questManager;
   // The step this purchase answers; it advances once, even when two effects overlap.
   const int step = ComicBookQuestIndex();
-  const bool tutorialBuy = PurchaseStep(step);
+  const bool tutorialBuy = TutorialPurchaseStep(step);
   auto menuButton = [this](bool on) {
     if (!bottomMenuSet.empty()) bottomMenuSet[0].SetInteractable(on);
   };

@@ -76,6 +76,11 @@ class ComicBookManager : public Manager {
   void QuestGenerate();
   void QuestProgress();
   void NextQuestIndex();
+  // The tutorial steps that wait for a purchase in the shop, and whether that purchase is made already.
+  static bool TutorialPurchaseStep(int step);
+  bool PurchaseMade(int step) const;
+  // The dialogue sprite index of the boss cat's portrait.
+  static constexpr int kBossCatPortrait = 54;
   void CatTalk();
   void CatTalkCeo();
   void QuestInIt();
@@ -308,6 +313,12 @@ class ComicBookManager : public Manager {
   platform::GameObject comicBookAutoMoneyMoveBox;
 
  private:
+  friend struct ComicTutorialSteps;
+  void PointAgainIfLost();
+  void EndTutorial();
+  platform::GameObject ShelfOne() const;
+  platform::GameObject ReturnBox() const;
+  static platform::GameObject ShownTier(const std::vector<platform::GameObject>& tiers);
   void ShowTier(std::vector<bool> ComicBookManager::*inUse, int positionId);
   int TimeAway() const;
   const std::string& Language() const;

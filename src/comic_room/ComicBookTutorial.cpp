@@ -109,7 +109,33 @@ void ComicBookManager::SayWhyNotOpen() {
 platform::Routine ComicBookManager::ComicBookTutorialCheck() {
   while (true) {
     comicBookRoomOpenBtn.SetInteractable(OpenButtonUsable());
+    PointAgainIfLost();
     co_await platform::Wait(0.5f);
+  }
+}
+
+// A window of a step closed another way (a tap beside it, the back key): the hand goes back to what
+// opens it again, so the step can still be made.
+void ComicBookManager::PointAgainIfLost() {
+  if (!comicbookQuestTutoBool || comicBookQuestClear || scene().talkManager->talkSet.activeSelf()) return;
+  TutorialPointer& pointer = scene().questManager->pointer;
+  const GameObject hand = scene().questManager->questPoint;
+  auto shown = [](GameObject w) { return w.activeInHierarchy() && w.lossyScale().x > 0.01f; };
+  auto lost = [&](GameObject h, GameObject target) { return !h.activeSelf() || pointer.TargetOf(h) != target; };
+  const int step = ComicBookQuestIndex();
+  const bool shopShown = shown(scene().itemManager->commonUpgradePopUp);
+  if (TutorialPurchaseStep(step)) {
+    if (!shopShown && At(bottomMenuSet, 0).interactable() && lost(hand, At(bottomMenuSet, 0)))
+      PointerAt(step == 9 ? 'B' : 'A');
+  } else if (step == 11) {
+    if (shown(bookRentalDescPopup)) return;
+    if (shown(bookDictionarySet)) {
+      if (lost(bookDictionaryPoint, At(bookRentalItemBtn, 0))) pointer.Point(bookDictionaryPoint, At(bookRentalItemBtn, 0));
+    } else if (lost(hand, ShelfOne())) {
+      PointerAt('C');
+    }
+  } else if (step == 15 && !shown(comicBookRentalReturnSet) && lost(hand, ReturnBox())) {
+    PointerAt('D');
   }
 }
 
@@ -210,7 +236,8 @@ void ComicBookManager::CatTalkCeo() {
   const std::string* name = platform::Pick(kCeo, Language());
   const std::string* line = platform::Pick(Language(), row.questDesc, row.questEnDesc, row.questJapanDesc,
                                            row.questCh0Desc, row.questCh1Desc);
-  if (name && line) scene().talkManager->CatTalkStart(0, *name, *line, "comicBookTutorial");
+  // The boss cat speaks in its own portrait, not the narrator's.
+  if (name && line) scene().talkManager->CatTalkStart(kBossCatPortrait, *name, *line, "comicBookTutorial");
 }
 
 void ComicBookManager::NextQuestIndex() { SetComicBookQuestIndex(ComicBookQuestIndex() + 1); }
@@ -218,7 +245,7 @@ void ComicBookManager::NextQuestIndex() { SetComicBookQuestIndex(ComicBookQuestI
 void ComicBookManager::PointerAt(char which) {
   // A and B: the shop button; C: bookshelf 1; D: the return box.
   QuestManager& quest = *scene().questManager;
-  GameObject target = which == 'C' ? At(nOneBookSelf, 0) : which == 'D' ? At(returnBook, 0) : At(bottomMenuSet, 0);
+  GameObject target = which == 'C' ? ShelfOne() : which == 'D' ? ReturnBox() : At(bottomMenuSet, 0);
   const int sprite = which == 'D' ? 3 : 2;
   quest.pointer.Point(quest.questPoint, target, quest.questPointSprite[static_cast<std::size_t>(sprite)]);
   quest.pointer.Frame(comicBookFadeWhite, {target});
@@ -232,133 +259,175 @@ void ComicBookManager::SetTalkBoxTappable(bool on) {
 
 // ---- The tutorial's steps ----
 
+// What each step of the tutorial does: its setting, who speaks its row (a spoken step moves on when the
+// line is tapped away) and, for the three purchases, the upgrade list row whose first tier ends it. A
+// purchase already made (the free bookshelf bought in the shop before the room opened) is not waited for.
+struct ComicTutorialSteps {
+  enum class Speaker { None, Ruzu, Boss };
+  using Act = void (*)(ComicBookManager&);
+  struct Step {
+    Act act;
+    Speaker speaker;
+    bool advance;      // the index moves on without a line
+    int purchaseRow;   // the upgrade list row the step waits for, or -1
+  };
+
+  static void Menu(ComicBookManager& m, std::size_t i, bool on) { At(m.bottomMenuSet, i).SetInteractable(on); }
+  static QuestManager& Quest(ComicBookManager& m) { return *m.scene().questManager; }
+
+  static void Open(ComicBookManager& m) {
+    m.sendItemUseBtn.SetInteractable(false);
+    SetAllInteractable(m.bookRentalItemBtn, false);
+    SetAllInteractable(m.scene().catStoryManager->resourceBtns, false);
+    m.comicBookFadeBlack.SetActive(true);
+    m.StartCoroutine("WorkImgFadeCorutine");
+    m.scene().uIManager->MovePlace("ComicBook");
+  }
+  static void FirstPurchase(ComicBookManager& m) {
+    SetAllInteractable(m.bottomMenuSet, false);
+    Menu(m, 0, true);
+    m.placeMoveBtn.SetInteractable(false);
+    m.PointerAt('A');
+  }
+  static void ShelfPurchase(ComicBookManager& m) { m.PointerAt('A'); }
+  static void AfterShelf(ComicBookManager& m) {
+    m.ShelfOne().SetInteractable(false);
+    Quest(m).pointer.Hide(Quest(m).questPoint);
+  }
+  static void ReturnBoxPurchase(ComicBookManager& m) {
+    Menu(m, 0, true);
+    m.PointerAt('B');
+  }
+  static void AfterReturnBox(ComicBookManager& m) {
+    ItemManager& items = *m.scene().itemManager;
+    m.ReturnBox().SetInteractable(false);
+    Menu(m, 0, false);
+    if (items.scrollViewContent.size() > 3) m.services().tweens->DOLocalMoveY(items.scrollViewContent[3], 0, 0.1f);
+    if (platform::ScrollRect* scroll = m.scrollRectEx.GetScrollRect()) scroll->vertical = true;
+    Quest(m).pointer.Hide(Quest(m).questPoint);
+  }
+  static void Lend(ComicBookManager& m) {
+    At(m.bookRentalItemBtn, 0).SetInteractable(true);
+    m.ShelfOne().SetInteractable(true);
+    Menu(m, 0, false);
+    m.PointerAt('C');
+  }
+  static void AfterLending(ComicBookManager& m) {
+    Quest(m).pointer.Hide(Quest(m).questPoint);
+    Quest(m).pointer.Hide(m.descPoint);
+    Quest(m).pointer.Hide(m.bookDictionaryPoint);
+  }
+  static void CloseWindows(ComicBookManager& m) {
+    m.ShelfOne().SetInteractable(false);
+    Quest(m).pointer.Hide(m.comicBookFadeWhite);
+    m.scene().itemManager->FadeBlickExit();
+  }
+  static void OpenReturnBox(ComicBookManager& m) {
+    m.scene().fadeBlack.SetInteractable(false);
+    m.ReturnBox().SetInteractable(true);
+    Menu(m, 0, false);
+    m.PointerAt('D');
+  }
+  static void LockTalkBox(ComicBookManager& m) { m.SetTalkBoxTappable(false); }
+  static void End(ComicBookManager& m) { m.EndTutorial(); }
+
+  static constexpr Step kSteps[19] = {
+      {Open, Speaker::Ruzu, false, -1},                 // 0
+      {nullptr, Speaker::Ruzu, false, -1},              // 1
+      {nullptr, Speaker::Ruzu, false, -1},              // 2
+      {FirstPurchase, Speaker::None, false, 24},        // 3: the librarian desk
+      {nullptr, Speaker::Boss, false, -1},              // 4
+      {nullptr, Speaker::Boss, false, -1},              // 5
+      {ShelfPurchase, Speaker::None, false, 0},         // 6: bookshelf 1
+      {AfterShelf, Speaker::Boss, false, -1},           // 7
+      {nullptr, Speaker::Boss, false, -1},              // 8
+      {ReturnBoxPurchase, Speaker::None, false, 28},    // 9: the return box
+      {AfterReturnBox, Speaker::Boss, false, -1},       // 10
+      {Lend, Speaker::None, false, -1},                 // 11: lend book 4001 from bookshelf 1
+      {AfterLending, Speaker::Boss, false, -1},         // 12
+      {CloseWindows, Speaker::Boss, false, -1},         // 13
+      {OpenReturnBox, Speaker::None, true, -1},         // 14
+      {nullptr, Speaker::None, false, -1},              // 15: the return box is opened
+      {nullptr, Speaker::Boss, false, -1},              // 16: the book is back
+      {LockTalkBox, Speaker::Boss, false, -1},          // 17: the fee is collected through the line
+      {End, Speaker::None, false, -1},                  // 18
+  };
+};
+
+bool ComicBookManager::PurchaseMade(int step) const {
+  if (step < 0 || step >= static_cast<int>(std::size(ComicTutorialSteps::kSteps))) return false;
+  const int row = ComicTutorialSteps::kSteps[step].purchaseRow;
+  const std::vector<bool>& owned = scene().itemManager->comicBookRoomItemBuyBool;
+  return row >= 0 && static_cast<std::size_t>(row) < owned.size() && owned[static_cast<std::size_t>(row)];
+}
+
+bool ComicBookManager::TutorialPurchaseStep(int step) {
+  return step >= 0 && step < static_cast<int>(std::size(ComicTutorialSteps::kSteps)) &&
+         ComicTutorialSteps::kSteps[step].purchaseRow >= 0;
+}
+
+// The shown tier of bookshelf 1 and of the return box: the one a player sees and taps.
+platform::GameObject ComicBookManager::ShelfOne() const { return ShownTier(nOneBookSelf); }
+platform::GameObject ComicBookManager::ReturnBox() const { return ShownTier(returnBook); }
+platform::GameObject ComicBookManager::ShownTier(const std::vector<platform::GameObject>& tiers) {
+  for (GameObject tier : tiers)
+    if (tier.activeSelf()) return tier;
+  return At(tiers, 0);
+}
+
 void ComicBookManager::QuestProgress() {
   comicbookQuestTutoBool = true;
+  using Steps = ComicTutorialSteps;
+  const int at = ComicBookQuestIndex();
+  if (at < 0 || at >= static_cast<int>(std::size(Steps::kSteps))) return;
+  if (PurchaseMade(at)) {
+    // Bought before the lesson asked for it: go on as the purchase's effect would.
+    At(bottomMenuSet, 0).SetInteractable(true);
+    NextQuestIndex();
+    return QuestProgress();
+  }
+  const Steps::Step& step = Steps::kSteps[at];
+  if (step.act) step.act(*this);
+  if (step.speaker == Steps::Speaker::Ruzu) CatTalk();
+  if (step.speaker == Steps::Speaker::Boss) CatTalkCeo();
+  if (step.speaker != Steps::Speaker::None || step.advance) NextQuestIndex();
+}
+
+void ComicBookManager::EndTutorial() {
   SceneContext& s = scene();
   ItemManager& items = *s.itemManager;
   QuestManager& quest = *s.questManager;
-  auto ruzu = [this] {
-    CatTalk();
-    NextQuestIndex();
-  };
-  auto boss = [this] {
-    CatTalkCeo();
-    NextQuestIndex();
-  };
-  auto menu = [this](std::size_t i, bool on) { At(bottomMenuSet, i).SetInteractable(on); };
-  switch (ComicBookQuestIndex()) {
-    case 0:
-      sendItemUseBtn.SetInteractable(false);
-      SetAllInteractable(bookRentalItemBtn, false);
-      SetAllInteractable(s.catStoryManager->resourceBtns, false);
-      comicBookFadeBlack.SetActive(true);
-      StartCoroutine("WorkImgFadeCorutine");
-      s.uIManager->MovePlace("ComicBook");
-      ruzu();
-      break;
-    case 1:
-    case 2:
-      ruzu();
-      break;
-    case 3:
-      SetAllInteractable(bottomMenuSet, false);
-      menu(0, true);
-      placeMoveBtn.SetInteractable(false);
-      PointerAt('A');
-      break;
-    case 4:
-    case 5:
-    case 8:
-      boss();
-      break;
-    case 6:
-      PointerAt('A');
-      break;
-    case 7:
-      At(nOneBookSelf, 0).SetInteractable(false);
-      quest.pointer.Hide(quest.questPoint);
-      boss();
-      break;
-    case 9:
-      menu(0, true);
-      PointerAt('B');
-      break;
-    case 10: {
-      At(returnBook, 0).SetInteractable(false);
-      menu(0, false);
-      if (items.scrollViewContent.size() > 3) services().tweens->DOLocalMoveY(items.scrollViewContent[3], 0, 0.1f);
-      if (platform::ScrollRect* scroll = scrollRectEx.GetScrollRect()) scroll->vertical = true;
-      quest.pointer.Hide(quest.questPoint);
-      boss();
-      break;
-    }
-    case 11:
-      At(bookRentalItemBtn, 0).SetInteractable(true);
-      At(nOneBookSelf, 0).SetInteractable(true);
-      menu(0, false);
-      PointerAt('C');
-      break;
-    case 12:
-      quest.pointer.Hide(quest.questPoint);
-      quest.pointer.Hide(descPoint);
-      boss();
-      break;
-    case 13:
-      At(nOneBookSelf, 0).SetInteractable(false);
-      quest.pointer.Hide(comicBookFadeWhite);
-      items.FadeBlickExit();
-      boss();
-      break;
-    case 14:
-      items.scene().fadeBlack.SetInteractable(false);
-      At(returnBook, 0).SetInteractable(true);
-      menu(0, false);
-      PointerAt('D');
-      NextQuestIndex();
-      break;
-    case 16:
-      boss();
-      break;
-    case 17:
-      boss();
-      SetTalkBoxTappable(false);
-      break;
-    case 18:
-      SelectComicBookIndexPopupExit();
-      quest.pointer.Hide(comicBookFadeWhite);
-      items.FadeBlickExit();
-      quest.pointer.Hide(bookDictionaryPoint);
-      comicBookQuestClear = true;
-      comicbookQuestTutoBool = false;
-      At(nOneBookSelf, 0).SetInteractable(true);
-      At(returnBook, 0).SetInteractable(true);
-      quest.pointer.Hide(quest.questPoint);
-      comicBookFadeBlack.SetActive(false);
-      quest.pointer.Hide(returnPoint);
-      items.scene().fadeBlack.SetInteractable(true);
-      SetAllInteractable(bottomMenuSet, true);
-      placeMoveBtn.SetInteractable(true);
-      quest.pointer.Hide(quest.shopPopUpPoint);
-      SetAllInteractable(items.comicBookRoomItemImg, true);
-      SetAllInteractable(returnBookSelfBuyBtn, true);
-      SetAllInteractable(topTablBtn, true);
-      for (std::size_t j = 0; j < bookRentalItemBtn.size(); ++j) {
-        if (j < items.bookBuyBool.size() && items.bookBuyBool[j])
-          bookRentalItemBtn[j].SetInteractable(!(j < bookRentalBool.size() && bookRentalBool[j]));
-      }
-      for (std::size_t j = 0; j < bookShowItemBtn.size(); ++j)
-        bookShowItemBtn[j].SetInteractable(j < items.bookBuyBool.size() && items.bookBuyBool[j]);
-      SetAllInteractable(s.catStoryManager->resourceBtns, true);
-      SetTalkBoxTappable(true);
-      questBtn.SetActive(true);
-      sendItemUseBtn.SetInteractable(true);
-      // The room is open from now on: its tips and dropped books begin.
-      if (!tipLabel_.Valid()) tipLabel_ = StartCoroutine(ComicBookAutoMoneyUiInit());
-      DayMissionOpenPopUpUIInit();
-      break;
-    default:
-      break;
+  SelectComicBookIndexPopupExit();
+  quest.pointer.Hide(comicBookFadeWhite);
+  items.FadeBlickExit();
+  quest.pointer.Hide(bookDictionaryPoint);
+  comicBookQuestClear = true;
+  comicbookQuestTutoBool = false;
+  ShelfOne().SetInteractable(true);
+  ReturnBox().SetInteractable(true);
+  quest.pointer.Hide(quest.questPoint);
+  comicBookFadeBlack.SetActive(false);
+  quest.pointer.Hide(returnPoint);
+  items.scene().fadeBlack.SetInteractable(true);
+  SetAllInteractable(bottomMenuSet, true);
+  placeMoveBtn.SetInteractable(true);
+  quest.pointer.Hide(quest.shopPopUpPoint);
+  SetAllInteractable(items.comicBookRoomItemImg, true);
+  SetAllInteractable(returnBookSelfBuyBtn, true);
+  SetAllInteractable(topTablBtn, true);
+  for (std::size_t j = 0; j < bookRentalItemBtn.size(); ++j) {
+    if (j < items.bookBuyBool.size() && items.bookBuyBool[j])
+      bookRentalItemBtn[j].SetInteractable(!(j < bookRentalBool.size() && bookRentalBool[j]));
   }
+  for (std::size_t j = 0; j < bookShowItemBtn.size(); ++j)
+    bookShowItemBtn[j].SetInteractable(j < items.bookBuyBool.size() && items.bookBuyBool[j]);
+  SetAllInteractable(s.catStoryManager->resourceBtns, true);
+  SetTalkBoxTappable(true);
+  questBtn.SetActive(true);
+  sendItemUseBtn.SetInteractable(true);
+  // The room is open from now on: its tips and dropped books begin.
+  if (!tipLabel_.Valid()) tipLabel_ = StartCoroutine(ComicBookAutoMoneyUiInit());
+  DayMissionOpenPopUpUIInit();
 }
 
 void ComicBookManager::DayMissionOpenPopUpUIInit() {

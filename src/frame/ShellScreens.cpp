@@ -240,6 +240,7 @@ void BuildShellScreens(World& w, GameObject canvas, SceneContext& scene) {
     const GameObject window = row.window(scene);
     ui.windows.Add(window, row.dim ? row.dim(scene) : GameObject(),
                    row.close.empty() ? GameObject() : window_tables::Inside(window, row.close));
+    scene.questManager->pointer.AddCover(window);
   }
   // A lesson's hand does not float over these windows.
   for (GameObject window : {ui.optionSet, ui.saveExitSet}) scene.questManager->pointer.AddCover(window);

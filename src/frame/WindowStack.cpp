@@ -162,6 +162,11 @@ GameObject WindowStack::Top() const {
   return top ? top->window : GameObject();
 }
 
+GameObject WindowStack::TopCloseButton() const {
+  const Entry* top = TopEntry();
+  return top ? top->closeButton : GameObject();
+}
+
 bool WindowStack::CloseTop() {
   const Entry* top = TopEntry();
   if (!top) return false;

@@ -25,6 +25,8 @@ class WindowStack {
 
   // The open window drawn over the others (none when nothing is open).
   platform::GameObject Top() const;
+  // Its close button (none when it has none, or nothing is open).
+  platform::GameObject TopCloseButton() const;
 
  private:
   struct Entry {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/tween.h"
 
@@ -29,9 +30,11 @@ GameObject ListViewOf(GameObject o) {
   return {};
 }
 
-// On screen: shown, and not scrolled out of the list that holds it.
+// On screen: shown, not in a window shut to nothing, and not scrolled out of the list that holds it.
 bool OnScreen(GameObject o) {
   if (!o.activeInHierarchy()) return false;
+  const Vec3 scale = o.lossyScale();
+  if (std::fabs(scale.x) < 0.01f || std::fabs(scale.y) < 0.01f) return false;
   const Vec2 centre = RectOnCanvas(o).Centre();
   for (GameObject a = o.parent(); a.IsValid(); a = a.parent()) {
     const platform::ScrollRect* scroll = a.GetScrollRect();
@@ -45,6 +48,18 @@ bool ScrolledAway(GameObject o) {
   if (!o.activeInHierarchy()) return false;
   const GameObject view = ListViewOf(o);
   return view.IsValid() && !RectOnCanvas(view).Contains(RectOnCanvas(o));
+}
+
+// `a` is drawn after `b` and is not one of its ancestors: the first of their ancestors that are siblings
+// comes later.
+bool DrawnOver(GameObject a, GameObject b) {
+  std::vector<GameObject> pathA, pathB;
+  for (GameObject o = a; o.IsValid(); o = o.parent()) pathA.insert(pathA.begin(), o);
+  for (GameObject o = b; o.IsValid(); o = o.parent()) pathB.insert(pathB.begin(), o);
+  size_t i = 0;
+  while (i < pathA.size() && i < pathB.size() && pathA[i] == pathB[i]) ++i;
+  if (i == pathA.size() || i == pathB.size() || i == 0) return false;  // one holds the other, or apart in the tree
+  return pathA[i].GetSiblingIndex() > pathB[i].GetSiblingIndex();
 }
 
 void SetDrawn(GameObject o, bool drawn) {
@@ -107,9 +122,7 @@ bool TutorialPointer::Covered(GameObject target) const {
   for (GameObject cover : covers_) {
     // Shut windows stay active at scale 0.
     if (!cover.activeInHierarchy() || std::fabs(cover.lossyScale().x) < 0.01f) continue;
-    bool inside = false;
-    for (GameObject a = target; a.IsValid() && !inside; a = a.parent()) inside = a == cover;
-    if (!inside) return true;
+    if (DrawnOver(cover, target)) return true;
   }
   return false;
 }

@@ -44,8 +44,8 @@ class TutorialPointer {
   // Registers a hand: showing one through the kit hides the others.
   void AddHand(platform::GameObject hand);
   const std::vector<platform::GameObject>& hands() const { return hands_; }
-  // Registers a window that may open over a lesson's target (a confirmation, the options): while it is
-  // shown, hands and frames whose target lies outside it are not drawn.
+  // Registers a window that may open over a lesson's target (a confirmation, the options, any window of
+  // the window stack): while it is shown, hands and frames whose target it is drawn over are not drawn.
   void AddCover(platform::GameObject window);
 
   // Shows `hand` (every other hand hides) and moves its fingertip onto the centre of `target` in

@@ -1,6 +1,8 @@
 // The comic room's opening and its whole tutorial played by taps on the screen, then the room with
 // readers and the page reader drawn headless.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,7 @@
 #include "frame/TalkManager.h"
 #include "frame/UIManager.h"
 #include "harness/PointerChecks.h"
+#include "harness/TourWalker.h"
 #include "missions/MissionManager.h"
 #include "platform/input.h"
 #include "platform/render/render.h"
@@ -22,15 +25,33 @@ class ComicTutorial : public ComicRoomGame {
   void SetUp() override {
     ComicRoomGame::SetUp();
     Boot();
-    h.scene->uIManager->NoticeSetUIExit();
-    items.FadeBlickExit();  // the day's check-in board
-    CloseLines();
-    // The cafe owns book 4001 (the one the tutorial lends), and has the money and fame to open the room.
-    items.bookBuyBool[0] = true;
-    items.comicBookItemBuyBool[0] = true;
-    game.SetMoney(150'000);
-    game.SetPopularity(550);
-    h.RunFor(0.6);
+    ReadyToOpen(h);
+  }
+  // Past the start's windows and lines; the cafe owns book 4001 (the one the tutorial lends), and has the
+  // money and fame to open the room.
+  static void ReadyToOpen(GameHarness& g) {
+    g.scene->uIManager->NoticeSetUIExit();
+    g.scene->itemManager->FadeBlickExit();  // the day's check-in board
+    TalkManager& talk = *g.scene->talkManager;
+    for (int i = 0; i < 10 && talk.talkSet.activeSelf(); ++i) g.Tap(talk.talkSet);
+    g.scene->itemManager->bookBuyBool[0] = true;
+    g.scene->itemManager->comicBookItemBuyBool[0] = true;
+    g.scene->gameManager->SetMoney(150'000);
+    g.scene->gameManager->SetPopularity(550);
+    g.RunFor(0.6);
+  }
+  // A row of the room's upgrade list bought as the shop's buy button buys it, paid for on top.
+  static void BuyRow(GameHarness& g, int row) {
+    ItemManager& items = *g.scene->itemManager;
+    const ItemVO& item = items.comicBookRoomItemList[static_cast<size_t>(row)];
+    g.scene->gameManager->EarnMoney(item.itemPrice);
+    items.selectItemId = item.itemID;
+    items.selectItemPrice = item.itemPrice;
+    items.selectItemItemAbility_0 = item.itemAbility_0;
+    items.selectItemItemAbility_1 = item.itemAbility_1;
+    items.selectItemLiftCondition = item.itemLifeCondition;
+    items.ItemBuy();
+    ASSERT_TRUE(items.comicBookRoomItemBuyBool[static_cast<size_t>(row)]) << row;
   }
   TalkManager& talk() { return *h.scene->talkManager; }
   bool LineOnScreen() { return talk().talkSet.activeSelf(); }
@@ -165,6 +186,149 @@ TEST_F(ComicTutorial, TheWholeTutorialByTaps) {
   EXPECT_EQ(missions.dayMissionOpenRewardKind, 1);
 }
 
+// The tour as a player taps through it, whatever state the room is in: a line is tapped away, a step's
+// button is tapped where its hand points.
+std::vector<TourRule> ComicTourRules(GameHarness& g) {
+  ComicBookManager* m = g.scene->comicBookManager;
+  ItemManager* items = g.scene->itemManager;
+  TalkManager* talk = g.scene->talkManager;
+  QuestManager* quest = g.scene->questManager;
+  GameHarness* h = &g;
+  auto step = [m] { return m->ComicBookQuestIndex(); };
+  auto purchase = [m, step] { return m->comicbookQuestTutoBool && ComicBookManager::TutorialPurchaseStep(step()); };
+  auto row = [step] { return step() == 3 ? 24 : step() == 6 ? 0 : 28; };
+  auto shownTier = [](const std::vector<GameObject>& tiers) {
+    for (GameObject t : tiers)
+      if (t.activeSelf()) return t;
+    return tiers.front();
+  };
+  return {
+      {"the fee through the line", [=] { return step() == 17 && Shown(m->comicBookRentalReturnSet); },
+       [=] { return m->ComicBookReturnRewardBtn[0]; }, [=] { return m->returnPoint; }},
+      {"a line", [=] { return talk->talkSet.activeSelf(); }, [=] { return talk->talkSet; }, nullptr},
+      {"open the room", [=] { return step() == 0 && !m->comicbookQuestTutoBool && !m->comicBookRoomOpenSet.activeSelf(); },
+       [=] { return m->comicBookRoomOpenBtn; }, nullptr},
+      {"confirm the opening", [=] { return Shown(m->comicBookRoomOpenSet); },
+       [=] { return h->Find("ComicBookRoomOpenStartBtn"); }, nullptr},
+      {"buy", [=] { return purchase() && Shown(items->buyPopUpSet); }, [=] { return items->buyConFirmBtn; },
+       [=] { return quest->shopPopUpPoint; }},
+      {"the shop's row", [=] { return purchase() && Shown(items->commonUpgradePopUp); },
+       [=] { return items->comicBookRoomItemImg[static_cast<size_t>(row())]; }, [=] { return quest->shopPopUpPoint; }},
+      {"the shop", [=] { return purchase() && m->bottomMenuSet[0].interactable(); }, [=] { return m->bottomMenuSet[0]; },
+       [=] { return quest->questPoint; }},
+      {"lend the book", [=] { return step() == 11 && Shown(m->bookRentalDescPopup); }, [=] { return m->bookRentalBtn; },
+       [=] { return m->descPoint; }},
+      {"the book", [=] { return step() == 11 && Shown(m->bookDictionarySet); }, [=] { return m->bookRentalItemBtn[0]; },
+       [=] { return m->bookDictionaryPoint; }},
+      {"bookshelf 1", [=] { return step() == 11; }, [=] { return shownTier(m->nOneBookSelf); },
+       [=] { return quest->questPoint; }},
+      {"the return box", [=] { return step() == 15; }, [=] { return shownTier(m->returnBook); },
+       [=] { return quest->questPoint; }},
+  };
+}
+
+bool ComicTourOver(GameHarness& g) {
+  return g.scene->comicBookManager->comicBookQuestClear && g.scene->missionManager->dayMissionOpenPopup.activeSelf();
+}
+
+// Every way into and through the tour ends with the room open and the daily rental row offered.
+TEST_F(ComicTutorial, TheTourByTapsEndsWhateverThePlayerDidBefore) {
+  struct Case {
+    const char* name;
+    std::vector<int> ownedRows;  // upgrade list rows bought in the shop before the room opens
+  };
+  const Case cases[] = {
+      {"a fresh room", {}},
+      {"the free bookshelf bought first", {0}},
+      {"shelf, desk and return box bought first", {0, 24, 28}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameHarness g(Options());
+    Prepare(g);
+    g.Boot();
+    ReadyToOpen(g);
+    for (int r : c.ownedRows) BuyRow(g, r);
+    g.RunFor(2);
+    g.scene->uIManager->MovePlace("ComicBook");
+    TourWalker walk(g, ComicTourRules(g), [&] { return ComicTourOver(g); });
+    ASSERT_TRUE(walk.Walk());
+    EXPECT_EQ(std::count(walk.trail().begin(), walk.trail().end(), "the shop's row"), 3 - std::ssize(c.ownedRows));
+    ComicBookManager& m = *g.scene->comicBookManager;
+    EXPECT_EQ(m.ComicBookQuestIndex(), 18);
+    EXPECT_TRUE(m.questBtn.activeSelf());
+    EXPECT_TRUE(g.scene->questManager->pointer.VisibleHands().empty());
+  }
+}
+
+// At every turn of the tour the player does something else: closes the game, taps beside the open window,
+// or taps the room's other buttons; the tour still plays to its end by taps.
+TEST_F(ComicTutorial, TheTourSurvivesARestartATapOutsideAndOtherButtonsAtEveryTurn) {
+  enum class Upset { Restart, TapOutside, OtherButtons };
+  auto boot = [](GameHarness& g) {
+    Prepare(g);
+    g.Boot();
+  };
+  auto rules = [](GameHarness& g) {
+    std::vector<TourRule> r = StartBoardRules(g);
+    for (TourRule& t : ComicTourRules(g)) r.push_back(std::move(t));
+    ComicBookManager& m = *g.scene->comicBookManager;
+    ItemManager& items = *g.scene->itemManager;
+    r.push_back(WindowInTheWayRule(g, {m.comicBookRentalReturnSet, m.bookDictionarySet, m.bookRentalDescPopup,
+                                       m.comicBookRoomOpenSet, items.commonUpgradePopUp, items.buyPopUpSet}));
+    return r;
+  };
+  // The taps of an undisturbed walk.
+  size_t turns = 0;
+  {
+    GameHarness g(Options());
+    boot(g);
+    ReadyToOpen(g);
+    g.scene->uIManager->MovePlace("ComicBook");
+    TourWalker walk(g, rules(g), [&] { return ComicTourOver(g); });
+    ASSERT_TRUE(walk.Walk());
+    turns = walk.trail().size();
+  }
+  for (Upset upset : {Upset::Restart, Upset::TapOutside, Upset::OtherButtons}) {
+    for (size_t turn = 1; turn < turns; ++turn) {
+      SCOPED_TRACE(::testing::Message() << "upset " << static_cast<int>(upset) << " before tap " << turn);
+      GameHarness g(Options());
+      boot(g);
+      ReadyToOpen(g);
+      g.scene->uIManager->MovePlace("ComicBook");
+      TourWalker first(g, rules(g), [&] { return ComicTourOver(g); });
+      ASSERT_TRUE(first.Walk([&] { return first.trail().size() >= turn; }));
+      if (ComicTourOver(g)) break;
+      g.RunFor(TourWalker::kSettle);
+      if (upset == Upset::Restart) {
+        g.Quit();
+        GameHarness::Options o = Options();
+        o.dataDir = g.dataDir();
+        GameHarness again(o);
+        boot(again);
+        // Closed before the room opened: the player goes back to the room to open it.
+        if (again.scene->comicBookManager->ComicBookQuestIndex() == 0) again.scene->uIManager->MovePlace("ComicBook");
+        TourWalker rest(again, rules(again), [&] { return ComicTourOver(again); });
+        ASSERT_TRUE(rest.Walk());
+        EXPECT_EQ(again.scene->comicBookManager->ComicBookQuestIndex(), 18);
+        continue;
+      }
+      ComicBookManager& m = *g.scene->comicBookManager;
+      if (upset == Upset::TapOutside) {
+        platform::GameObject top = g.scene->uIManager->windows.Top();
+        platform::Vec2 beside;
+        if (top.IsValid() && PointOutside(top, beside)) g.TapAt(beside);
+      } else {
+        for (platform::GameObject b : {m.bottomMenuSet[1], m.bottomMenuSet[2], m.bottomMenuSet[3], m.placeMoveBtn,
+                                       m.tipBtn, m.questBtn, g.Find("BagBtn"), g.Find("OptionBtn")})
+          if (b.IsValid()) g.TapOnScreen(b);
+      }
+      TourWalker rest(g, rules(g), [&] { return ComicTourOver(g); });
+      ASSERT_TRUE(rest.Walk());
+    }
+  }
+}
+
 TEST_F(ComicTutorial, ARestartInTheMiddleSpeaksTheStepAgain) {
   comic.ComicBookRoomOpenStart();
   ASSERT_TRUE(LineOnScreen());  // Ruzu's first line; the game closes here
@@ -196,6 +360,9 @@ TEST_F(ComicTutorial, ARestartWhileTheBookIsOutPointsAtTheReturnBoxAgain) {
   Prepare(again);
   again.Boot();
   ComicBookManager& room = *again.scene->comicBookManager;
+  // The start's boards come over the room; the hand shows once they are closed.
+  again.Tap("DayCheckExitBtn");
+  again.Tap("NoticeExitBtn");
   again.RunFor(1.1);
   EXPECT_TRUE(room.comicbookQuestTutoBool);
   EXPECT_TRUE(HandOn(again.scene->questManager->questPoint, room.returnBook[0]));

@@ -1,8 +1,12 @@
 #include "harness/GameHarness.h"
 
+#include <cmath>
+
 #include "missions/QuestManager.h"
+#include "missions/TutorialPointer.h"
 #include "platform/input.h"
 #include "platform/kv_store.h"
+#include "platform/render/viewport.h"
 
 namespace game {
 
@@ -38,6 +42,29 @@ bool GameHarness::Tap(platform::GameObject object) {
   bool tapped = platform::Input::Tap(object);
   Frames(1);
   return tapped;
+}
+
+void GameHarness::TapAt(platform::Vec2 point) {
+  engine.input.InjectTouch(platform::TouchPhase::Began, point);
+  Frames(1);
+  engine.input.InjectTouch(platform::TouchPhase::Ended, point);
+  Frames(1);
+}
+
+bool GameHarness::Reaches(platform::GameObject button) {
+  if (!button.activeInHierarchy()) return false;
+  ScrollIntoView(button);
+  const platform::Vec3 at = button.position();
+  const platform::Vec2 half{platform::kCanvasWidth / 2.0f, platform::kCanvasHeight / 2.0f};
+  if (std::fabs(at.x) > half.x || std::fabs(at.y) > half.y) return false;  // past the screen's edge
+  return platform::Input::ButtonAt(engine.objects, {at.x, at.y}) == button;
+}
+
+bool GameHarness::TapOnScreen(platform::GameObject button) {
+  if (!Reaches(button)) return false;
+  const platform::Vec3 at = button.position();
+  TapAt({at.x, at.y});
+  return true;
 }
 
 void GameHarness::Swipe(platform::Vec2 from, platform::Vec2 to, int frames) {

@@ -36,6 +36,13 @@ class GameHarness : public TestSession {
   bool Tap(const std::string& name);
   bool Tap(platform::GameObject object);
   void Swipe(platform::Vec2 from, platform::Vec2 to, int frames = 6);
+  // A finger put down and lifted at a canvas point: the hit test decides what it presses, as on the phone.
+  void TapAt(platform::Vec2 point);
+  // A finger on the middle of `button` (its list scrolled to it first): true when the hit test finds that
+  // very button there, so a button under a cover, another window or the screen's edge is not pressed.
+  bool TapOnScreen(platform::GameObject button);
+  // Whether a finger on the middle of `button` would press it (TapOnScreen's test, no tap made).
+  bool Reaches(platform::GameObject button);
 
   void Pause();
   // Comes back after `secondsAway` of network time.

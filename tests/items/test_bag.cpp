@@ -350,6 +350,9 @@ class CatNipLessonTest : public BagTest {
 };
 
 TEST_F(CatNipLessonTest, AWholeLessonGivesThreeLuresAndSpendsOneOnHatu) {
+  // The start's boards closed first: a lesson's hand is not drawn over them.
+  h.scene->uIManager->NoticeSetUIExit();
+  h.Tap("DayCheckExitBtn");
   cafe.guestCatFirstVisitBool.assign(39, false);
   cafe.guestCatFirstVisitBool[5] = true;
   bag.catNip = 1;
