@@ -144,7 +144,9 @@ void BuildPlace(World& w, SceneContext& scene, SilverVineManager& g, const Texts
 }
 
 void BuildWindows(World& w, GameObject canvas, SceneContext& scene, SilverVineManager& g, const Texts& t) {
-  g.silverVineOpenSetFadeBlack = TapDim(w, "SilverVineOpenSetFadeBlack", canvas, [&g] { g.SliverVineOpenRoomOpenUIExit(); });
+  // A window that asks for a choice (open, rent, water, the submarine) takes a tap beside it, as the other
+  // rooms' windows do: only its X closes it, so a lesson waiting on it is not lost to a stray tap.
+  g.silverVineOpenSetFadeBlack = WindowDim(w, "SilverVineOpenSetFadeBlack", canvas);
   g.silverVineOpenSet = Window(w, "SilverVineOpenSet", canvas, {780, 600}, t(gd::kOpenTitle));
   NoTaps(Label(w, "SilverVineOpenDesc", g.silverVineOpenSet, {0, 60, 0}, {700, 180}, 34, kInk, t(gd::kOpenDesc)));
   g.silverVineOpenSetMoneyTxt = Label(w, "SilverVineOpenSetMoneyTxt", g.silverVineOpenSet, {20, -90, 0}, {400, 60}, 40);
@@ -154,7 +156,7 @@ void BuildWindows(World& w, GameObject canvas, SceneContext& scene, SilverVineMa
       ->AddListener([&g] { g.SliverVineOpenConFirm(); });
   Close(w, "SilverVineOpenExitBtn", g.silverVineOpenSet, [&g] { g.SliverVineOpenRoomOpenUIExit(); });
 
-  g.silverVineLockOpenSetFadeBlack = TapDim(w, "SilverVineLockOpenSetFadeBlack", canvas, [&g] { g.SilverVineBuyUIExit(); });
+  g.silverVineLockOpenSetFadeBlack = WindowDim(w, "SilverVineLockOpenSetFadeBlack", canvas);
   g.silverVineLockOpenSet = Window(w, "SilverVineLockOpenSet", canvas, {760, 540}, t(gd::kBuyTitle));
   g.silverVineBuyDescTxt = Label(w, "SilverVineBuyDescTxt", g.silverVineLockOpenSet, {0, 50, 0}, {680, 150}, 36);
   NoTaps(g.silverVineBuyDescTxt);
@@ -164,7 +166,7 @@ void BuildWindows(World& w, GameObject canvas, SceneContext& scene, SilverVineMa
   g.silverVineBuyBtn.GetButton()->AddListener([&g] { g.SilverVineBuyConFirm(); });
   Close(w, "SilverVineBuyExitBtn", g.silverVineLockOpenSet, [&g] { g.SilverVineBuyUIExit(); });
 
-  g.silverVineWaterFadeBlackSet = TapDim(w, "SilverVineWaterFadeBlackSet", canvas, [&g] { g.SilverVineWaterUIExit(); });
+  g.silverVineWaterFadeBlackSet = WindowDim(w, "SilverVineWaterFadeBlackSet", canvas);
   g.silverVineWaterSet = Window(w, "SilverVineWaterSet", canvas, {780, 760}, t(gd::kWaterTitle));
   g.silverVineWaterFreeBtn = ButtonBox(w, "SilverVineWaterFreeBtn", g.silverVineWaterSet, {0, 170, 0}, {420, 130}, kGreenButton);
   g.silverVineWaterFreeBtnTxt = Label(w, "SilverVineWaterFreeBtnTxt", g.silverVineWaterFreeBtn, {0, 0, 0}, {410, 120}, 32, kWhite);
@@ -203,7 +205,7 @@ void BuildWindows(World& w, GameObject canvas, SceneContext& scene, SilverVineMa
   NoTaps(g.silverVineRestTimeTxt);
   Close(w, "SilverVineRestTimeExitBtn", g.silverVineRestTimeSet, [&g] { g.SilverVineRestTimeSetUIExit(); });
 
-  g.arbeitWakeUpSetFadeBlack = TapDim(w, "SilverVineSubmarinePromptFadeBlack", canvas, [&g] { g.FlatBirdGameArbeitWakeUpUIExit(); });
+  g.arbeitWakeUpSetFadeBlack = WindowDim(w, "SilverVineSubmarinePromptFadeBlack", canvas);
   g.arbeitWakeUpSet = Window(w, "SilverVineSubmarinePrompt", canvas, {740, 480}, t(gd::kPromptTitle));
   NoTaps(Label(w, "SilverVineSubmarinePromptDesc", g.arbeitWakeUpSet, {0, 20, 0}, {660, 160}, 34, kInk, t(gd::kPromptDesc)));
   FlatBirdManager& submarine = *scene.flatBirdManager;

@@ -444,8 +444,8 @@ void BuildHourglassBag(World& w, GameObject canvas, SceneContext& s, const std::
 void BuildOpeningAndLevels(World& w, GameObject canvas, SceneContext& s, const std::string& language) {
   GroupRoomManager& g = *s.groupRoomManager;
   ItemManager& items = *s.itemManager;
-  g.groupRoomOpenSetFadeBlack = WindowDim(w, "GroupRoomOpenSetFadeBlack", canvas, DimTaps::Button);
-  g.groupRoomOpenSetFadeBlack.GetButton()->AddListener([&g] { g.GroupRoomOpenUIExit(); });
+  // The opening's question takes a tap beside it: only its X closes it.
+  g.groupRoomOpenSetFadeBlack = WindowDim(w, "GroupRoomOpenSetFadeBlack", canvas);
   g.groupRoomOpenSet = WindowFrame(w, "GroupRoomOpenSet", canvas, {0, 0, 0}, {820, 520});
   platform::Localize(
       Label(w, "GroupRoomOpenTxt", g.groupRoomOpenSet, {0, 90, 0}, {740, 200}, 42, kInk, Say(kOpenAsk, language)),
