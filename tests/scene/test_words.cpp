@@ -77,6 +77,9 @@ TEST(Words, WhatThePlayerReads) {
       // Toto (story cat 9) and Dodo (story cat 29) in Japanese: cold's lock waits for Toto, King's for Dodo.
       {"Japanese", "cold's third lock", [](GameHarness& h) { return ThirdLock(h, 15); }, "トトの", false},
       {"Japanese", "King's third lock", [](GameHarness& h) { return ThirdLock(h, 31); }, "ドド 3段階", false},
+      {"Korean", "tigger's third lock",
+       [](GameHarness& h) { return h.scene->guestCatManager->LockCondition(0, 2, "Korean"); },
+       "② 베리 고양이 이야기 2단계 완료.", false},
       {"Japanese", "Toto's name in the album",
        [](GameHarness& h) { return h.scene->guestCatManager->GuestCatSelect(9, "Name"); }, "'トト'", false},
       {"Japanese", "Dodo's name in the album",
