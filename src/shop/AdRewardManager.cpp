@@ -1,7 +1,6 @@
 #include "shop/AdRewardManager.h"
 
 #include <algorithm>
-#include <array>
 
 #include "comic_room/ComicBookManager.h"
 #include "frame/GameManager.h"
@@ -28,11 +27,6 @@ namespace {
 // A load the service could not fill is asked again after a wait that doubles up to a minute.
 constexpr float kFirstRetrySeconds = 5;
 constexpr float kLongestRetrySeconds = 60;
-
-const std::array<std::string, 5> kNoAdvertYet = {
-    "아직 광고가 준비되지 않았어요. 잠시 후 다시 눌러 주세요.", "No advert is ready yet. Try again in a moment.",
-    "まだ広告の準備ができていません。少ししてからもう一度タップしてください。", "广告还没有准备好，请稍后再点一次。",
-    "廣告還沒有準備好，請稍後再點一次。"};
 
 }  // namespace
 
@@ -72,7 +66,7 @@ void AdRewardManager::Handle(platform::RewardedAd& advert) {
   // load is asked again later, so a later tap finds an advert.
   advert.OnAdFailedToLoad = [this](const platform::AdError&) {
     loading_ = false;
-    if (pending_) scene().uIManager->SayWhy(kNoAdvertYet);
+    if (pending_) scene().uIManager->SayWhy(t::kNoAdvertYet);
     EndRequest();
     AdBtnInit();
     RetryLoadLater();
@@ -126,7 +120,7 @@ void AdRewardManager::Show(const std::string& _type) {
   if (pending_) return;  // the open request keeps its type; this button is already disabled
   if (!videoAd || (!videoAd->IsLoaded() && !loading_)) {
     // Nothing to show and none on its way: the player hears so at once, and the button stays free.
-    scene().uIManager->SayWhy(kNoAdvertYet);
+    scene().uIManager->SayWhy(t::kNoAdvertYet);
     return;
   }
   pending_ = true;
