@@ -16,6 +16,7 @@
 #include "missions/QuestManager.h"
 #include "platform/adverts.h"
 #include "platform/engine.h"
+#include "platform/input.h"
 #include "platform/kv_store.h"
 #include "platform/localization.h"
 #include "platform/purchases.h"
@@ -341,6 +342,79 @@ TEST(CashShopPlay, ANewNetworkDayOpensTheBoardWithTheCheckButton) {
   EXPECT_TRUE(day.dayCheckSet.activeSelf());
   EXPECT_TRUE(day.todayCheckBtn.interactable());
   EXPECT_EQ(day.todayCheckBtnTxt.text(), "출석 체크");
+}
+
+// A finger on the middle of the object, hit-tested as the window sends it: whether that object is what the
+// finger reaches there (a row below the view's edge or under another window is not).
+bool TouchAt(GameHarness& h, platform::GameObject target) {
+  const platform::Vec3 at = target.position();
+  const bool reached = platform::Input::ButtonAt(h.engine.objects, {at.x, at.y}) == target;
+  h.engine.input.InjectTouch(platform::TouchPhase::Began, {at.x, at.y});
+  h.Frames(1);
+  h.engine.input.InjectTouch(platform::TouchPhase::Ended, {at.x, at.y});
+  h.Frames(2);
+  return reached;
+}
+
+bool Reachable(GameHarness& h, platform::GameObject button) {
+  const platform::Vec3 at = button.position();
+  return platform::Input::ButtonAt(h.engine.objects, {at.x, at.y}) == button;
+}
+
+// Both pages hold more rows than the view: drags bring the last row in and stop there, the wheel goes back to
+// the first, and the rows that were out of reach are bought by taps.
+TEST(CashShopPlay, BothPagesScrollToTheirLastRowWhichTapsThenBuy) {
+  Played p;
+  p.gm().SetCashMoney(5000);
+  ASSERT_TRUE(TouchAt(p.h, p.h.Find("CashShopBtn")));
+  ASSERT_TRUE(p.shop().cashShopSet.activeInHierarchy());
+  const platform::GameObject view = p.shop().cashShopScrollRect;
+  const platform::Vec2 centre{view.position().x, view.position().y};
+  auto dragUp = [&](int times) {
+    for (int i = 0; i < times; ++i) p.h.Swipe({centre.x, centre.y - 450}, {centre.x, centre.y + 450});
+  };
+
+  // The fish page: the last of its 29 rows, below the edge, then reached; one drag more moves nothing.
+  const platform::GameObject lastRow = p.shop().moneyPriceTxt[t::kSpecialRows - 1].parent();
+  const platform::GameObject firstRow = p.shop().moneyPriceTxt[1].parent();
+  EXPECT_FALSE(Reachable(p.h, lastRow));
+  dragUp(8);
+  ASSERT_TRUE(Reachable(p.h, lastRow));
+  const float bottom = view.position().y - view.sizeDelta().y / 2;
+  const float lastBottom = lastRow.parent().position().y - lastRow.parent().sizeDelta().y / 2;
+  EXPECT_GE(lastBottom, bottom) << "the last row shows whole";
+  EXPECT_LT(lastBottom, bottom + 60) << "and the page stops at it";
+  const float held = p.shop().moneyBack.localPosition().y;
+  dragUp(1);
+  EXPECT_FLOAT_EQ(p.shop().moneyBack.localPosition().y, held);
+  EXPECT_FALSE(Reachable(p.h, firstRow)) << "rows scrolled out of the view take no taps";
+  ASSERT_TRUE(TouchAt(p.h, lastRow));
+  EXPECT_TRUE(p.shop().itemDescPopup.activeInHierarchy());
+  EXPECT_EQ(p.shop().selectItem, t::kSpecialRows - 1);
+  ASSERT_TRUE(TouchAt(p.h, p.shop().itemDescBuyBtn));
+  EXPECT_LT(p.gm().CashMoney(), 5000) << "the last row's item was bought";
+  p.h.RunFor(0.5);
+  ASSERT_TRUE(p.shop().itemBuySucessPopup.activeInHierarchy());
+  ASSERT_TRUE(TouchAt(p.h, p.h.Find("ItemBuySucessBtn")));
+  for (int i = 0; i < 60; ++i) p.h.engine.input.InjectWheel(centre, 1);
+  p.h.Frames(1);
+  EXPECT_FLOAT_EQ(p.shop().moneyBack.localPosition().y, 0.0f);
+  EXPECT_TRUE(Reachable(p.h, firstRow));
+
+  // The cash page: the banner removal under the edge, reached by a drag and bought by a tap.
+  ASSERT_TRUE(TouchAt(p.h, p.shop().cashTab[1]));
+  ASSERT_TRUE(p.shop().cashBack.activeInHierarchy());
+  EXPECT_FALSE(Reachable(p.h, p.shop().bannerBuyBtn));
+  dragUp(2);
+  ASSERT_TRUE(TouchAt(p.h, p.shop().bannerBuyBtn));
+  p.h.Frames(3);
+  EXPECT_TRUE(p.h.scene->adManager->bannerDelBool);
+
+  // Closed and opened again, each page starts at its first row.
+  ASSERT_TRUE(TouchAt(p.h, p.h.Find("CashShopExitBtn")));
+  ASSERT_TRUE(TouchAt(p.h, p.h.Find("CashShopBtn")));
+  EXPECT_FLOAT_EQ(p.shop().moneyBack.localPosition().y, 0.0f);
+  EXPECT_FLOAT_EQ(p.shop().cashBack.localPosition().y, 0.0f);
 }
 
 TEST(CashShopPlay, TheShopAndTheBoardAreDrawn) {
