@@ -4,6 +4,7 @@
 
 #include "catalogue/GuestCatManager.h"
 #include "comic_room/ComicBookManager.h"
+#include "frame/CloudSaveManager.h"
 #include "frame/GameManager.h"
 #include "frame/UIManager.h"
 #include "garret/GarretManager.h"
@@ -101,9 +102,13 @@ constexpr WindowRow kWindows[] = {
     {[](S s) { return s.guestCatManager->pictureDiarySet; },
      [](S s) { return s.guestCatManager->pictureDiarySetFadeBlack; }, "PictureDiaryExitBtn"},
 
-    // The shell's windows: the options and the cloud save dialog.
+    // The shell's windows: the options, the cloud save dialog, its waiting text and its result (a restore's
+    // result waits for its OK, which ends the game).
     {[](S s) { return s.uIManager->optionSet; }, Shared, "OptionExitBtn"},
     {[](S s) { return s.uIManager->cloudUISet; }, Shared, "CloudExitBtn"},
+    {[](S s) { return s.cloudSaveManager->saveIngTxt; }, nullptr, ""},
+    {[](S s) { return s.cloudSaveManager->cloudCompleteSet; }, [](S s) { return s.cloudSaveManager->cloudCompleteFadeBlack; },
+     "CloudCompleteSaveBtn"},
 
     // The bag, the shop with its buy window, the missions and the workers.
     {[](S s) { return s.bagManager->bagSet; }, Shared, "BagSetExitBtn"},

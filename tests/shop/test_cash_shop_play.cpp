@@ -8,6 +8,7 @@
 
 #include "frame/GameManager.h"
 #include "frame/UIManager.h"
+#include "harness/Fingers.h"
 #include "harness/GameHarness.h"
 #include "items/BagManager.h"
 #include "items/ItemManager.h"
@@ -16,7 +17,6 @@
 #include "missions/QuestManager.h"
 #include "platform/adverts.h"
 #include "platform/engine.h"
-#include "platform/input.h"
 #include "platform/kv_store.h"
 #include "platform/localization.h"
 #include "platform/purchases.h"
@@ -344,23 +344,6 @@ TEST(CashShopPlay, ANewNetworkDayOpensTheBoardWithTheCheckButton) {
   EXPECT_EQ(day.todayCheckBtnTxt.text(), "출석 체크");
 }
 
-// A finger on the middle of the object, hit-tested as the window sends it: whether that object is what the
-// finger reaches there (a row below the view's edge or under another window is not).
-bool TouchAt(GameHarness& h, platform::GameObject target) {
-  const platform::Vec3 at = target.position();
-  const bool reached = platform::Input::ButtonAt(h.engine.objects, {at.x, at.y}) == target;
-  h.engine.input.InjectTouch(platform::TouchPhase::Began, {at.x, at.y});
-  h.Frames(1);
-  h.engine.input.InjectTouch(platform::TouchPhase::Ended, {at.x, at.y});
-  h.Frames(2);
-  return reached;
-}
-
-bool Reachable(GameHarness& h, platform::GameObject button) {
-  const platform::Vec3 at = button.position();
-  return platform::Input::ButtonAt(h.engine.objects, {at.x, at.y}) == button;
-}
-
 // Both pages hold more rows than the view: drags bring the last row in and stop there, the wheel goes back to
 // the first, and the rows that were out of reach are bought by taps.
 TEST(CashShopPlay, BothPagesScrollToTheirLastRowWhichTapsThenBuy) {
@@ -377,9 +360,9 @@ TEST(CashShopPlay, BothPagesScrollToTheirLastRowWhichTapsThenBuy) {
   // The fish page: the last of its 29 rows, below the edge, then reached; one drag more moves nothing.
   const platform::GameObject lastRow = p.shop().moneyPriceTxt[t::kSpecialRows - 1].parent();
   const platform::GameObject firstRow = p.shop().moneyPriceTxt[1].parent();
-  EXPECT_FALSE(Reachable(p.h, lastRow));
+  EXPECT_FALSE(Reaches(p.h, lastRow));
   dragUp(8);
-  ASSERT_TRUE(Reachable(p.h, lastRow));
+  ASSERT_TRUE(Reaches(p.h, lastRow));
   const float bottom = view.position().y - view.sizeDelta().y / 2;
   const float lastBottom = lastRow.parent().position().y - lastRow.parent().sizeDelta().y / 2;
   EXPECT_GE(lastBottom, bottom) << "the last row shows whole";
@@ -387,7 +370,7 @@ TEST(CashShopPlay, BothPagesScrollToTheirLastRowWhichTapsThenBuy) {
   const float held = p.shop().moneyBack.localPosition().y;
   dragUp(1);
   EXPECT_FLOAT_EQ(p.shop().moneyBack.localPosition().y, held);
-  EXPECT_FALSE(Reachable(p.h, firstRow)) << "rows scrolled out of the view take no taps";
+  EXPECT_FALSE(Reaches(p.h, firstRow)) << "rows scrolled out of the view take no taps";
   ASSERT_TRUE(TouchAt(p.h, lastRow));
   EXPECT_TRUE(p.shop().itemDescPopup.activeInHierarchy());
   EXPECT_EQ(p.shop().selectItem, t::kSpecialRows - 1);
@@ -399,12 +382,12 @@ TEST(CashShopPlay, BothPagesScrollToTheirLastRowWhichTapsThenBuy) {
   for (int i = 0; i < 60; ++i) p.h.engine.input.InjectWheel(centre, 1);
   p.h.Frames(1);
   EXPECT_FLOAT_EQ(p.shop().moneyBack.localPosition().y, 0.0f);
-  EXPECT_TRUE(Reachable(p.h, firstRow));
+  EXPECT_TRUE(Reaches(p.h, firstRow));
 
   // The cash page: the banner removal under the edge, reached by a drag and bought by a tap.
   ASSERT_TRUE(TouchAt(p.h, p.shop().cashTab[1]));
   ASSERT_TRUE(p.shop().cashBack.activeInHierarchy());
-  EXPECT_FALSE(Reachable(p.h, p.shop().bannerBuyBtn));
+  EXPECT_FALSE(Reaches(p.h, p.shop().bannerBuyBtn));
   dragUp(2);
   ASSERT_TRUE(TouchAt(p.h, p.shop().bannerBuyBtn));
   p.h.Frames(3);
