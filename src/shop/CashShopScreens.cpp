@@ -298,7 +298,21 @@ void BuildCashShopScreens(World& world, GameObject canvas, SceneContext& scene) 
   if (platform::Button* button = tipAdvert.GetButton()) button->AddListener([&adverts] { adverts.Show("Tip"); });
 
   BuildShopWindow(world, canvas, shop, adverts, *scene.iAPManager, language);
-  BuildDescPopup(world, canvas, shop, *scene.uIManager, language);
+  // An advert offer at its day's cap says so when tapped again.
+  UIManager& ui = *scene.uIManager;
+  const auto sayUsedUp = [&ui](GameObject button, const int& seen, int cap) {
+    button.GetButton()->onRefused = [&ui, &seen, cap] {
+      if (seen >= cap) {
+        ui.SayWhy(t::kOfferUsedUp);
+      } else {
+        ui.SayWhy(t::kAdNotReady);  // shut while its advert is on the way
+      }
+    };
+  };
+  sayUsedUp(shop.moneyAdViewCntBtn, shop.moneyAdViewCnt, t::kMoneyOfferCap);
+  sayUsedUp(shop.cashAdViewCntBtn, shop.cashAdViewCnt, t::kCashOfferCap);
+  sayUsedUp(shop.itemAllAdViewCntBtn, shop.itemAllAdViewCnt, t::kItemSetOfferCap);
+  BuildDescPopup(world, canvas, shop, ui, language);
   BuildSuccessPopup(world, canvas, shop, *scene.inAppManager);
   BuildDayCheckWindow(world, canvas, day);
 }
