@@ -4,6 +4,7 @@
 #include "cafe/BookCafeManager.h"
 #include "catalogue/GuestCatManager.h"
 #include "frame/UIManager.h"
+#include "harness/Fingers.h"
 #include "harness/GameHarness.h"
 #include "items/ItemManager.h"
 #include "missions/QuestManager.h"
@@ -72,10 +73,30 @@ TEST_F(CatalogueTest, TheDictionaryShowsMetCatsAndSilhouettes) {
   EXPECT_FALSE(cats.pictureDiaryBtn.activeSelf());
 }
 
+// A part is offered while its lock still covers the entry: its button, with its word, stands over the lock
+// plate, and a finger on it takes the quest.
+TEST_F(CatalogueTest, AnOfferedPartIsTakenByAFingerOnItsButtonOverTheLock) {
+  Meet(0);
+  stories.catQuestReadyBool[0] = true;
+  h.scene->uIManager->NoticeSetUIExit();  // the start's notice
+  ASSERT_TRUE(TouchAt(h, h.scene->questManager->bottomBtns[3]));
+  ASSERT_TRUE(TouchAt(h, cats.guestCatImg[0].parent()));
+  h.RunFor(0.6);
+  ASSERT_TRUE(TouchAt(h, cats.pictureDiaryBtn));
+  ASSERT_TRUE(cats.catStoryQuestList.activeInHierarchy());
+  ASSERT_TRUE(cats.catStoryLockBack[0].activeInHierarchy()) << "the lock of part 1 is still closed";
+  h.RunFor(0.6);
+  Snap("catalogue_story_offered.png");
+  for (size_t part = 0; part < 3; ++part) EXPECT_FALSE(cats.catStoryQuestBtnTxt[part].text().empty()) << part;
+  EXPECT_TRUE(cats.catStoryQuestBtn[0].interactable());
+  ASSERT_TRUE(TouchAt(h, cats.catStoryQuestBtn[0]));
+  EXPECT_TRUE(stories.catQuestAcceptBool[0]);
+}
+
 TEST_F(CatalogueTest, LocksNameTheirConditionsAndOpenOneAfterAnother) {
   EXPECT_EQ(cats.LockCondition(0, 0, "Korean"), "① 방문20회.");
   EXPECT_EQ(cats.LockCondition(0, 2, "English"), "① Visit 135 times.\n② Berry: Complete stage 2 of the cat story.");
-  EXPECT_EQ(cats.LockCondition(38, 2, "Korean"), "① 방문70회.\n② 점순 3단계, 또또 3단계, 춘향 3단계고양이 이야기 완료");
+  EXPECT_EQ(cats.LockCondition(38, 2, "Korean"), "① 방문70회.\n② 점순 3단계, 또또 3단계, 춘향 3단계 고양이 이야기 완료");
   EXPECT_EQ(cats.LockCondition(0, 0, "Chinese"), "① 访问20次");
   // The cat waited for is named as the catalogue names it.
   EXPECT_EQ(cats.LockCondition(0, 2, "Japanese"), "① 訪問135回\n② ベリーの猫物語 2段階完了.");
