@@ -154,10 +154,36 @@ int WriteShots(const std::string& folder) {
   return ok ? 0 : 1;
 }
 
+// The late game restored from its save, its start windows closed, then the cafe floor and every room after
+// a while in each, as the harness draws them on its fixed clock.
+int WriteLateShots(const std::string& folder) {
+  fs::create_directories(folder);
+  const std::string data = bench::TempFolder("playedbench");
+  bench::PlayLateGame(data)->Quit();
+  auto h = bench::RestoreLateGame(data);
+  bench::CloseStartWindows(*h);
+  platform::FrameExtras extras;
+  extras.viewport = h->scene->cameraResolution->rect;
+  bool ok = true;
+  for (const char* place : {"BookCafe", "Kitchen", "ComicBook", "GroupRoom", "Garret", "SilverVine", "Launderette"}) {
+    h->scene->uIManager->MovePlace(place);
+    bench::late_game::PlayOn(*h, 30);
+    const std::string file = folder + "/late-" + place + ".png";
+    ok = platform::RenderToPng(h->engine.objects, 1080, 1920, file, extras) && ok;
+    std::printf("%s %s (money %lld)\n", ok ? "wrote" : "could not write", file.c_str(),
+                static_cast<long long>(h->scene->gameManager->Money()));
+  }
+  h.reset();
+  std::error_code ec;
+  fs::remove_all(data, ec);
+  return ok ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--shots") == 0) return WriteShots(argv[2]);
+  if (argc == 3 && std::strcmp(argv[1], "--late-shots") == 0) return WriteLateShots(argv[2]);
   if (argc == 3 && std::strcmp(argv[1], "--save") == 0) {
     fs::create_directories(argv[2]);
     bench::PlayCafe(argv[2])->Quit();
