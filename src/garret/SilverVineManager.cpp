@@ -428,8 +428,9 @@ platform::Routine SilverVineManager::SilverVineWaterCorutine() {
           }
         }
       }
-      cansText_.Write(waterItemResourceTxt, waterItem, [&] { return std::to_string(waterItem); });
     }
+    // The cans' count, once a pass (nothing in the pass changes it).
+    if (!silverVineWater.empty()) cansText_.Write(waterItemResourceTxt, waterItem, [&] { return std::to_string(waterItem); });
     co_await platform::Wait(0);
   }
 }
