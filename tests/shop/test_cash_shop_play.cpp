@@ -20,6 +20,7 @@
 #include "platform/localization.h"
 #include "platform/purchases.h"
 #include "platform/render/render.h"
+#include "platform/ui_kit.h"
 #include "shop/AdManager.h"
 #include "shop/AdRewardManager.h"
 #include "shop/CashShopManager.h"
@@ -166,6 +167,11 @@ TEST(CashShopPlay, TheShopsOffersStopAtTheirDailyCaps) {
   p.shop().CashShopUICall();
   EXPECT_FALSE(p.shop().moneyAdViewCntBtn.interactable());
   EXPECT_TRUE(p.shop().cashAdViewCntBtn.interactable());
+  // A third tap is refused, and says why.
+  UIManager& ui = *p.h.scene->uIManager;
+  EXPECT_FALSE(p.h.Tap(p.shop().moneyAdViewCntBtn));
+  EXPECT_TRUE(ui.refusalSet.activeInHierarchy());
+  EXPECT_EQ(ui.refusalTxt.text(), t::kOfferUsedUp[0]);
 }
 
 TEST(CashShopPlay, CountedItemsFollowTheCashAndEveryChargeIsChecked) {
@@ -198,6 +204,10 @@ TEST(CashShopPlay, CountedItemsFollowTheCashAndEveryChargeIsChecked) {
   shop.SpecialItemDescPopupUICall(3);  // 400,000 money for 240 cans: not affordable with 60
   EXPECT_FALSE(shop.itemDescBuyBtn.interactable());
   EXPECT_TRUE(shop.itemDescShortTxt.activeSelf());
+  // The short button looks off, and a tap on it gives the shortage, not the general refusal.
+  EXPECT_EQ(shop.itemDescBuyBtn.GetImage()->color, platform::ui::kOffGrey);
+  EXPECT_FALSE(p.h.Tap(shop.itemDescBuyBtn));
+  EXPECT_EQ(p.h.scene->uIManager->refusalTxt.text(), t::kTooFewCans[0]);
   shop.SpecialItemBuy();
   EXPECT_EQ(p.gm().CashMoney(), 60);
   EXPECT_EQ(p.gm().Money(), 0);
