@@ -347,7 +347,9 @@ TEST(PurchaseRepair, AStoreMadeAgainAfterAKilledPurchaseGrantsEachPurchaseOnce) 
       for (;;) Buy(h);
     };
     ASSERT_TRUE(KillAfter(play, delay, &shown)) << "round " << round;
-    if (round > 0) EXPECT_TRUE(SetAside(folder, round - 1)) << "round " << round;
+    if (round > 0) {
+      EXPECT_TRUE(SetAside(folder, round - 1)) << "round " << round;
+    }
     EXPECT_EQ(shown.grants, shown.bought) << "round " << round;
     EXPECT_EQ(shown.cash - first.cash, (shown.grants - first.grants) * packCans) << "round " << round;
     EXPECT_GE(shown.grants, last.grants) << "round " << round;
