@@ -21,6 +21,7 @@ using platform::GameObject;
 using platform::Vec2;
 using platform::Vec3;
 using platform::World;
+using platform::ui::kGreenButton;
 using platform::ui::kWhite;
 using platform::ui::Panel;
 
@@ -203,7 +204,7 @@ void BuildWindowCat(World& w, GameObject place, GameObject canvas, BookCafeManag
   cafe.catchCatDescRewardTxt =
       platform::ui::Label(w, "CatchCatDescRewardTxt", cafe.catchCatRewardUISet, {100, -20, 0}, {220, 80}, 48);
   platform::ui::ButtonBox(w, "CatchCatRewardGetBtn", cafe.catchCatRewardUISet, {0, -220, 0}, {300, 120},
-                          {0.55f, 0.75f, 0.35f, 1}, "", "UI/Owned")
+                          kGreenButton, "", "UI/Owned")
       .GetButton()
       ->AddListener([m] { m->CatChCatRewardGet(); });
   cafe.catchCatRewardUISet.SetActive(false);

@@ -9,12 +9,13 @@
 
 namespace platform::ui {
 
-// The game's palette: every screen builder takes its colours from here, by their part in a window.
+// The game's palette: every screen builder takes its colours from here, by their part in a window. A button's
+// white caption stands out from its colour at 4.5:1 or more, so every button here is dark enough for it.
 inline constexpr Color kInk{0.25f, 0.16f, 0.09f, 1};
 inline constexpr Color kWhite{1, 1, 1, 1};
 // Windows: their cream, the green of a confirm button, the dimming behind.
 inline constexpr Color kWindowCream{0.99f, 0.95f, 0.87f, 1};
-inline constexpr Color kGreenButton{0.55f, 0.75f, 0.35f, 1};
+inline constexpr Color kGreenButton{0.24f, 0.48f, 0.16f, 1};
 inline constexpr Color kDim{0, 0, 0, 0.55f};
 // Cards, rows and slots inside a window.
 inline constexpr Color kCardCream{1, 0.97f, 0.90f, 1};
@@ -23,10 +24,10 @@ inline constexpr Color kSlotCream{0.98f, 0.94f, 0.86f, 1};
 inline constexpr Color kSlotBeige{0.96f, 0.90f, 0.78f, 1};
 // Buttons: a window's close "X", the shop's and the missions' red buttons, the orange of a selected tab or a
 // second choice, the mini games' orange.
-inline constexpr Color kCloseRed{0.70f, 0.35f, 0.30f, 1};
-inline constexpr Color kRedButton{0.85f, 0.38f, 0.32f, 1};
-inline constexpr Color kOrange{0.95f, 0.62f, 0.25f, 1};
-inline constexpr Color kGameOrange{0.90f, 0.55f, 0.30f, 1};
+inline constexpr Color kCloseRed{0.62f, 0.25f, 0.20f, 1};
+inline constexpr Color kRedButton{0.72f, 0.24f, 0.20f, 1};
+inline constexpr Color kOrange{0.70f, 0.34f, 0.06f, 1};
+inline constexpr Color kGameOrange{0.68f, 0.32f, 0.12f, 1};
 // Browns: title plates and buttons, the shell's plates, the cards' ribbons, a game's score bar.
 inline constexpr Color kBrown{0.58f, 0.40f, 0.26f, 1};
 inline constexpr Color kDarkBrown{0.42f, 0.27f, 0.17f, 1};
