@@ -43,6 +43,12 @@ const T* ItemAt(const std::vector<T>& list, long long i) {
   return InList(list.size(), i) ? &list[static_cast<std::size_t>(i)] : nullptr;
 }
 
+// Lengthens a list from an older save to `size` entries of `value`; a longer list is kept as it is.
+template <class T>
+void PadTo(std::vector<T>& list, std::size_t size, T value) {
+  if (list.size() < size) list.resize(size, value);
+}
+
 inline void SetActiveAt(const std::vector<GameObject>& objects, long long i, bool shown) {
   At(objects, i).SetActive(shown);
 }
