@@ -259,7 +259,7 @@ void BuildRoomMenus(Builder& b, GameObject layer, UIManager& ui) {
   m.placeMoveBtn.GetButton()->AddListener([&ui] { ui.MovePlace("BookCafe"); });
 
   m.tipBtn = ButtonBox(w, "ComicRoomTipBtn", layer, kSlots[6].at + Vec3{150, 150, 0}, {120, 120}, kWhite, {}, "UI/TipJar");
-  m.tipBtnTxt = Label(w, "ComicRoomTipBtnTxt", m.tipBtn, {0, -80, 0}, {260, 50}, 30);
+  m.tipBtnTxt = PlatedLabel(w, "ComicRoomTipBtnTxt", m.tipBtn, {0, -80, 0}, {200, 46}, 28);
   m.tipBtn.GetButton()->AddListener([mp] { mp->ComicBookAutoMoneyUICall(); });
   m.tipBtn.SetActive(false);
   m.questBtn = ButtonBox(w, "ComicRoomQuestBtn", layer, {480, -420, 0}, {160, 160}, kWhite, {}, "Quest/QuestBtn");
@@ -404,9 +404,10 @@ void BuildBookDictionary(Builder& b, GameObject canvas) {
     GameObject on = ButtonBox(w, std::string("DictionaryTab") + (t == 0 ? "Rent" : "Read") + "On", win, at, {300, 100},
                               kOrange);
     GameObject off = ButtonBox(w, std::string("DictionaryTab") + (t == 0 ? "Rent" : "Read") + "Off", win, at, {300, 100},
-                               {0.80f, 0.72f, 0.60f, 1});
+                               kTabOff);
     for (GameObject look : {on, off}) {
-      b.Caption(look.name() + "Txt", look, {0, 0, 0}, {300, 100}, 38, t == 0 ? kRentTab : kReadTab, kWhite);
+      b.Caption(look.name() + "Txt", look, {0, 0, 0}, {300, 100}, 38, t == 0 ? kRentTab : kReadTab,
+                look == on ? kWhite : kInk);
       look.GetButton()->AddListener([mp, t] { mp->TopTabChange(t); });
       m.topTablBtn.push_back(look);
     }
@@ -423,7 +424,7 @@ void BuildBookDictionary(Builder& b, GameObject canvas) {
     tab.SetLocalPosition({-430, 560 - 150.0f * static_cast<float>(k), 0});
     tab.SetSizeDelta({130, 130});
     GameObject on = ButtonBox(w, "ShelfTabOn" + std::to_string(k), tab, {0, 0, 0}, {130, 130}, kOrange);
-    GameObject off = ButtonBox(w, "ShelfTabOff" + std::to_string(k), tab, {0, 0, 0}, {130, 130}, {0.80f, 0.72f, 0.60f, 1});
+    GameObject off = ButtonBox(w, "ShelfTabOff" + std::to_string(k), tab, {0, 0, 0}, {130, 130}, kTabOff);
     for (GameObject look : {on, off}) {
       Texts caption = kShelfWord;
       for (std::string& t : caption) t += std::to_string(k + 1);

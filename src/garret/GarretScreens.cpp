@@ -104,8 +104,7 @@ void BuildRoom(World& w, GameObject garret, GarretManager& g, int r) {
   GameObject room = ButtonBox(w, "GarretRoom" + n, garret, kRoomAt[i], kRoomSize, kRoomWall, {}, "Garret/Room");
   g.garretRoom[i] = room;
   room.GetButton()->AddListener([&g, r] { g.GarretCatBatchUICall(r); });
-  GameObject number = Label(w, "GarretRoomNumber" + n, room, {-205, 135, 0}, {60, 50}, 32, kInk, std::to_string(r + 1));
-  NoTaps(number);
+  PlatedLabel(w, "GarretRoomNumber" + n, room, {-205, 135, 0}, {56, 50}, 32, kInk, std::to_string(r + 1));
   g.garretRoomUseTimeTxt[i] = Label(w, "GarretRoomUseTimeTxt" + n, room, {-60, -135, 0}, {260, 50}, 34);
   NoTaps(g.garretRoomUseTimeTxt[i]);
   g.garretRoomUseTimeTxt[i].SetActive(false);
@@ -136,7 +135,8 @@ void BuildRoom(World& w, GameObject garret, GarretManager& g, int r) {
 
 void BuildGarretPlace(World& w, SceneContext& scene, GarretManager& g, const Texts& t) {
   GameObject garret = scene.uIManager->garretSet;
-  NoTaps(Label(w, "GarretTitle", garret, {80, 770, 0}, {400, 70}, 46, kInk, t(gt::kGarretTitle)));
+  // Between the top bar's buttons, above the top room.
+  PlatedLabel(w, "GarretTitle", garret, {75, 775, 0}, {230, 66}, 42, kInk, t(gt::kGarretTitle));
   g.bookCafePlaceMoveBtn =
       ButtonBox(w, "GarretBookCafeMoveBtn", garret, {430, -850, 0}, {130, 130}, kWhite, {}, "UI/MoveBookCafe");
   UIManager& ui = *scene.uIManager;

@@ -110,7 +110,8 @@ void BuildUnlockDialog(World& w, GameObject canvas, MiniGameManager& m) {
 
 void HoldButton(World& w, const std::string& name, GameObject parent, Vec3 at, const std::string& caption,
                 std::function<void()> down, std::function<void()> up) {
-  GameObject b = ButtonBox(w, name, parent, at, {300, 200}, {1, 1, 1, 0.55f}, caption);
+  // Dark enough under their white arrows to read over the pale sky of the field.
+  GameObject b = ButtonBox(w, name, parent, at, {300, 200}, {kGameOrange.r, kGameOrange.g, kGameOrange.b, 0.9f}, caption);
   platform::PointerHandler& handler = b.Add<platform::PointerHandler>();
   handler.onPointerDown = std::move(down);
   handler.onPointerUp = std::move(up);
@@ -157,7 +158,7 @@ void BuildDdongWindow(World& w, GameObject canvas, MiniGameManager& m, DdongVoid
   d.scoreTxt = Label(w, "DdongScoreTxt", d.gameResourceSet, {0, 0, 0}, {800, 90}, 48, kWhite);
   d.gameResourceSet.SetActive(false);
 
-  d.panel = Panel(w, "DdongPanel", m.ddongGameSet, {0, 0, 0}, {platform::kCanvasWidth, 1680}, {0, 0, 0, 0.35f});
+  d.panel = Panel(w, "DdongPanel", m.ddongGameSet, {0, 0, 0}, {platform::kCanvasWidth, 1680}, {0, 0, 0, 0.6f});
   GameObject title = Panel(w, "DdongTitleImg", d.panel, {0, 620, 0}, {200, 200}, kWhite, "Minigame/Ddong");
   NoTaps(title);
   GameObject close = CloseButton(w, "DdongExitBtn", d.panel, {460, 720, 0});
@@ -182,6 +183,7 @@ void BuildDdongWindow(World& w, GameObject canvas, MiniGameManager& m, DdongVoid
   d.nowScoreTxt.SetParent(d.nowScoreSet, false);
   d.nowScoreTxt.SetLocalPosition({0, 0, 0});
   d.nowScoreSet.SetLocalPosition({0, 270, 0});
+  d.nowScoreSet.SetActive(false);  // the start layout: the run's score shows in the best score's place after a run
   d.descSet = Panel(w, "DdongDescSet", d.panel, {0, 0, 0}, {860, 240}, {1, 1, 1, 0.85f});
   NoTaps(d.descSet);
   platform::Localize(

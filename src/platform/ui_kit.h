@@ -22,6 +22,10 @@ inline constexpr Color kCardCream{1, 0.97f, 0.90f, 1};
 inline constexpr Color kEntryCream{1, 0.98f, 0.93f, 1};
 inline constexpr Color kSlotCream{0.98f, 0.94f, 0.86f, 1};
 inline constexpr Color kSlotBeige{0.96f, 0.90f, 0.78f, 1};
+// A tab not chosen: light, with a dark caption (`TabCaption`), under the chosen one's dark colour.
+inline constexpr Color kTabOff{0.86f, 0.76f, 0.62f, 1};
+// The plate under a caption over a room's picture.
+inline constexpr Color kCaptionPlate{1, 0.97f, 0.90f, 0.92f};
 // Buttons: a window's close "X", the shop's and the missions' red buttons, the orange of a selected tab or a
 // second choice, the mini games' orange.
 inline constexpr Color kCloseRed{0.62f, 0.25f, 0.20f, 1};
@@ -29,14 +33,14 @@ inline constexpr Color kRedButton{0.72f, 0.24f, 0.20f, 1};
 inline constexpr Color kOrange{0.70f, 0.34f, 0.06f, 1};
 inline constexpr Color kGameOrange{0.68f, 0.32f, 0.12f, 1};
 // Browns: title plates and buttons, the shell's plates, the cards' ribbons, a game's score bar.
-inline constexpr Color kBrown{0.58f, 0.40f, 0.26f, 1};
+inline constexpr Color kBrown{0.52f, 0.35f, 0.22f, 1};
 inline constexpr Color kDarkBrown{0.42f, 0.27f, 0.17f, 1};
 inline constexpr Color kCardBrown{0.55f, 0.39f, 0.29f, 1};
 inline constexpr Color kBarBrown{0.42f, 0.27f, 0.17f, 0.92f};
 // Marks: the "!" badge, the cards' and the lists' new-marks, the text of a refused tap.
-inline constexpr Color kBadgeRed{0.90f, 0.25f, 0.22f, 1};
-inline constexpr Color kMarkRed{0.90f, 0.27f, 0.24f, 1};
-inline constexpr Color kNewMarkRed{0.90f, 0.25f, 0.20f, 1};
+inline constexpr Color kBadgeRed{0.80f, 0.18f, 0.15f, 1};
+inline constexpr Color kMarkRed{0.80f, 0.19f, 0.16f, 1};
+inline constexpr Color kNewMarkRed{0.80f, 0.18f, 0.14f, 1};
 inline constexpr Color kReasonRed{0.75f, 0.20f, 0.15f, 1};
 // The soft glow a lesson puts over what it points at.
 inline constexpr Color kHighlight{1, 1, 0.85f, 0.35f};
@@ -45,6 +49,10 @@ GameObject Panel(World& w, std::string name, GameObject parent, Vec3 position, V
                  const std::string& sprite = {});
 GameObject Label(World& w, std::string name, GameObject parent, Vec3 position, Vec2 size, int fontSize,
                  Color color = kInk, const std::string& text = {});
+// A label on a small cream plate of its own (`<name>Plate`, which takes no taps), for a caption that stands
+// over a room's changing picture and must read on every part of it. Returns the label.
+GameObject PlatedLabel(World& w, const std::string& name, GameObject parent, Vec3 position, Vec2 size, int fontSize,
+                       Color color = kInk, const std::string& text = {});
 // A panel with a Button; a caption becomes a white label child named `<name>Txt`.
 GameObject ButtonBox(World& w, const std::string& name, GameObject parent, Vec3 position, Vec2 size, Color color,
                      const std::string& caption = {}, const std::string& sprite = {});
@@ -52,6 +60,8 @@ GameObject ButtonBox(World& w, const std::string& name, GameObject parent, Vec3 
 // is shown at a time.
 GameObject Place(World& w, const std::string& name, GameObject canvas, Color floor, bool shown,
                  const std::string& sprite = {});
+// A button's caption (`<name>Txt`) in the dark ink a light button needs; returns the button.
+GameObject InkCaption(GameObject button);
 // A picture that lets taps through to what lies beneath it.
 void NoTaps(GameObject o);
 // The dimming behind a window, hidden until the window opens. `Take` catches the taps meant for what lies

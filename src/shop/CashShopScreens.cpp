@@ -28,8 +28,7 @@ namespace t = cash_shop_tables;
 namespace {
 
 constexpr Color kRowBack{0.96f, 0.89f, 0.76f, 1};
-constexpr Color kTabOn{0.95f, 0.62f, 0.30f, 1};
-constexpr Color kTabOff{0.80f, 0.72f, 0.62f, 1};
+constexpr Color kTabOn = kOrange;
 constexpr Color kCellBack{0.97f, 0.91f, 0.80f, 1};
 
 constexpr Vec2 kShopSize{940, 1500};
@@ -83,7 +82,8 @@ void BuildShopWindow(World& w, GameObject canvas, CashShopManager& shop, AdRewar
     const Vec3 at{-300.0f + 300.0f * static_cast<float>(i), 570, 0};
     GameObject on = Panel(w, name + "On", shop.cashShopSet, at, {280, 100}, kTabOn);
     Label(w, name + "OnTxt", on, {0, 0, 0}, {270, 90}, 36, kWhite, Word(t::kTabNames[i], language));
-    GameObject off = ButtonBox(w, name + "Off", shop.cashShopSet, at, {280, 100}, kTabOff, Word(t::kTabNames[i], language));
+    GameObject off =
+        InkCaption(ButtonBox(w, name + "Off", shop.cashShopSet, at, {280, 100}, kTabOff, Word(t::kTabNames[i], language)));
     off.GetButton()->AddListener([&shop, i] { shop.CashShopTabChange(i); });
     (*tabs[static_cast<size_t>(i)])[0] = on;
     (*tabs[static_cast<size_t>(i)])[1] = off;

@@ -14,8 +14,10 @@
 #include "group_rooms/GroupRoomManager.h"
 #include "harness/GameHarness.h"
 #include "harness/LabelChecks.h"
+#include "items/ItemManager.h"
 #include "minigames/FlatBirdManager.h"
 #include "minigames/MiniGameManager.h"
+#include "missions/MissionManager.h"
 #include "missions/QuestManager.h"
 #include "missions/QuizManager.h"
 #include "platform/render/render.h"
@@ -27,7 +29,7 @@ namespace {
 // A player with every room open: comic room and group room built, garret with three rooms, garden, every
 // mini game unlocked, the day's check-in done and the start's notice closed.
 struct LateGame {
-  explicit LateGame(const char* language) : h(Opts(language)), s(*h.scene) {
+  LateGame(const char* language, int tier) : h(Opts(language)), s(*h.scene) {
     h.ClearTutorial();
     s.dayCheckManager->toDayCheckBool = true;
     s.uIManager->noticeBool107 = true;
@@ -43,8 +45,23 @@ struct LateGame {
     h.Boot();
     s.uIManager->NoticeSetUIExit();
     for (int i = 0; i < 10 && s.talkManager->talkSet.activeSelf(); ++i) h.Tap(s.talkManager->talkSet);
+    for (const std::vector<ItemVO>* list : {&s.itemManager->kitchenItemList, &s.itemManager->bookCafeItemList,
+                                             &s.itemManager->comicBookRoomItemList, &s.itemManager->groupRoomItemList})
+      BuyTier(*list, tier);
     s.gameManager->SetMoney(1'000'000);
+    h.RunFor(2);
+    for (int i = 0; i < 20 && s.talkManager->talkSet.activeSelf(); ++i) h.Tap(s.talkManager->talkSet);
     h.RunFor(1);
+  }
+  // Buys that tier (1-4) of every furniture slot of a list, as the shop's buy button does.
+  void BuyTier(const std::vector<ItemVO>& rows, int tier) {
+    for (const ItemVO& row : rows) {
+      if ((row.itemID - 1) % 4 != tier - 1) continue;
+      s.gameManager->EarnMoney(row.itemPrice);
+      s.itemManager->selectItemId = row.itemID;
+      s.itemManager->selectItemPrice = row.itemPrice;
+      s.itemManager->ItemBuy();
+    }
   }
   static GameHarness::Options Opts(const char* language) {
     GameHarness::Options o;
@@ -67,17 +84,20 @@ struct LateGame {
 
 class PlacePictures : public ::testing::TestWithParam<const char*> {};
 
+// Every room furnished with the first tiers, then with the last: the same pieces grown better.
 TEST_P(PlacePictures, EveryPlaceShowsItsLabelsReadableAndUncovered) {
-  LateGame game(GetParam());
-  for (const char* place : {"BookCafe", "Kitchen", "Launderette", "ComicBook", "GroupRoom", "SilverVine", "Garret"}) {
-    game.s.uIManager->MovePlace(place);
-    game.h.RunFor(0.6);
-    EXPECT_EQ(game.Faults(std::string(place) + "_" + GetParam()), "") << place;
+  for (int tier : {1, 4}) {
+    LateGame game(GetParam(), tier);
+    for (const char* place : {"BookCafe", "Kitchen", "Launderette", "ComicBook", "GroupRoom", "SilverVine", "Garret"}) {
+      game.s.uIManager->MovePlace(place);
+      game.h.RunFor(0.6);
+      EXPECT_EQ(game.Faults(std::string(place) + "_tier" + std::to_string(tier) + "_" + GetParam()), "") << place;
+    }
   }
 }
 
 TEST_P(PlacePictures, EveryWindowShowsItsLabelsReadableAndUncovered) {
-  LateGame game(GetParam());
+  LateGame game(GetParam(), 1);
   game.s.uIManager->MovePlace("BookCafe");
   int n = 0;
   for (const window_tables::WindowRow& row : window_tables::Windows()) {
@@ -85,6 +105,8 @@ TEST_P(PlacePictures, EveryWindowShowsItsLabelsReadableAndUncovered) {
     const platform::GameObject dim = row.dim ? row.dim(game.s) : platform::GameObject{};
     dim.SetActive(true);
     window.SetActive(true);
+    // A window whose pages its opener picks is opened by it.
+    if (window == game.s.missionManager->missionPopUpSet) game.s.missionManager->MissionUIPopUpCall();
     EXPECT_EQ(game.Faults("window_" + std::to_string(n++) + "_" + window.name() + "_" + GetParam()), "")
         << window.name();
     window.SetActive(false);
