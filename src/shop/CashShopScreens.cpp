@@ -6,6 +6,7 @@
 #include "items/BagManager.h"
 #include "items/ItemManager.h"
 #include "platform/localization.h"
+#include "platform/localized_text.h"
 #include "platform/render/viewport.h"
 #include "platform/ui_kit.h"
 #include "shop/AdRewardManager.h"
@@ -198,9 +199,12 @@ void BuildSuccessPopup(World& w, GameObject canvas, CashShopManager& shop, InApp
 }
 
 // The check-in board: ten cells in two rows of five; a stamp falls from above each and rests on it.
-void BuildDayCheckWindow(World& w, GameObject canvas, DayCheckManager& day) {
+void BuildDayCheckWindow(World& w, GameObject canvas, DayCheckManager& day, const std::string& language) {
   day.dayCheckSet = WindowFrame(w, "DayCheckSet", canvas, {0, 0, 0}, {960, 900});
-  Panel(w, "DayCheckTitleImg", day.dayCheckSet, {0, 360, 0}, {110, 110}, kWhite, "UI/DayCheckMenu");
+  Panel(w, "DayCheckTitleImg", day.dayCheckSet, {-230, 360, 0}, {110, 110}, kWhite, "UI/DayCheckMenu");
+  platform::Localize(Label(w, "DayCheckTitleTxt", day.dayCheckSet, {40, 360, 0}, {420, 90}, 50, kInk,
+                           Word(t::kDayCheckTitle, language)),
+                     t::kDayCheckTitle, language);
   GameObject close = CloseButton(w, "DayCheckExitBtn", day.dayCheckSet, {430, 400, 0});
   close.GetButton()->AddListener([&day] {
     day.DayCheckUIExit();
@@ -286,7 +290,7 @@ void BuildCashShopScreens(World& world, GameObject canvas, SceneContext& scene) 
   BuildShopWindow(world, canvas, shop, adverts, *scene.iAPManager, language);
   BuildDescPopup(world, canvas, shop, language);
   BuildSuccessPopup(world, canvas, shop, *scene.inAppManager);
-  BuildDayCheckWindow(world, canvas, day);
+  BuildDayCheckWindow(world, canvas, day, language);
 }
 
 }  // namespace game

@@ -53,6 +53,8 @@ extern const Five kTooFewCans;        // why a buy button does nothing
 extern const Five kAdNotReady;        // a rewarded advert that is still loading
 extern const Five kOfferUsedUp;       // today's offers are used up
 extern const Five kTabNames[3];
+// The check-in board's title.
+extern const Five kDayCheckTitle;
 
 }  // namespace game::cash_shop_tables
 

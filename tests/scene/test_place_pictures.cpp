@@ -40,6 +40,8 @@ struct LateGame {
     s.garretManager->garretOpenBool = true;
     s.garretManager->lockGarretRoomOpenBool.assign(7, false);
     for (int r = 0; r < 3; ++r) s.garretManager->lockGarretRoomOpenBool[static_cast<size_t>(r)] = true;
+    s.garretManager->lockGarretRoomCatBool.assign(100, false);
+    for (int id : {0, 7}) s.garretManager->lockGarretRoomCatBool[static_cast<size_t>(id)] = true;
     s.silverVineManager->silverVineOpenBool = true;
     s.miniGameManager->miniGameLockOpenBool = {true, true, true, true};
     h.Boot();
@@ -51,6 +53,14 @@ struct LateGame {
     s.gameManager->SetMoney(1'000'000);
     h.RunFor(2);
     for (int i = 0; i < 20 && s.talkManager->talkSet.activeSelf(); ++i) h.Tap(s.talkManager->talkSet);
+    // Two met cats staying in the garret's first rooms, placed as the player places them.
+    s.uIManager->MovePlace("Garret");
+    for (int room : {0, 1}) {
+      const int id = room == 0 ? 0 : 7;
+      EXPECT_TRUE(h.Tap(s.garretManager->garretRoom[static_cast<size_t>(room)]));
+      EXPECT_TRUE(h.Tap(s.garretManager->gCatDictionaryCatImg[static_cast<size_t>(id)]));
+      EXPECT_TRUE(h.Tap(s.garretManager->batchBtn)) << "cat " << id;
+    }
     h.RunFor(1);
   }
   // Buys that tier (1-4) of every furniture slot of a list, as the shop's buy button does.
