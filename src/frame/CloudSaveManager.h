@@ -44,6 +44,7 @@ class CloudSaveManager : public Manager {
 
   // Result pop-up: button 0 closes a save result, button 1 a restore result (and ends the game).
   platform::GameObject cloudCompleteSet;
+  platform::GameObject cloudCompleteFadeBlack;  // the result's own dimming, over the cloud dialog
   std::vector<platform::GameObject> cloudCompleteBtn = std::vector<platform::GameObject>(2);
   platform::GameObject cloudCompleteTitleTxt;
   platform::GameObject cloudCompleteDescTxt;

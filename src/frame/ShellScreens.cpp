@@ -23,7 +23,6 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr Color kOffGrey{0.42f, 0.40f, 0.38f, 1};
 
 // A label whose text is the shell text `key`, rewritten in the player's language on every switch.
 GameObject ShellLabel(World& w, UIManager& ui, const std::string& name, GameObject parent, platform::Vec3 at,
@@ -149,6 +148,8 @@ void BuildCloudDialog(World& w, GameObject canvas, SceneContext& scene) {
   ui.cloudSaveLoadBtn[1].GetButton()->AddListener([&cloud] { cloud.Load("Y"); });
   GameObject close = CloseButton(w, "CloudExitBtn", ui.cloudUISet, {380, 260, 0});
   close.GetButton()->AddListener([&ui] { ui.CloudUIExit(); });
+  // What the wait holds still: a save all three, a load its own button and the X.
+  cloud.saveLoadBtn = {ui.cloudSaveLoadBtn[0], ui.cloudSaveLoadBtn[1], close};
   ui.cloudUISet.SetActive(false);
 }
 

@@ -4,6 +4,7 @@
 
 #include "catalogue/GuestCatManager.h"
 #include "comic_room/ComicBookManager.h"
+#include "frame/CloudSaveManager.h"
 #include "frame/GameManager.h"
 #include "frame/UIManager.h"
 #include "garret/GarretManager.h"
@@ -13,6 +14,7 @@
 #include "items/ItemManager.h"
 #include "minigames/DdongVoidManager.h"
 #include "minigames/FishGameManager.h"
+#include "minigames/FlatBirdManager.h"
 #include "minigames/MiniGameManager.h"
 #include "minigames/MoleGameManager.h"
 #include "missions/MissionManager.h"
@@ -101,15 +103,30 @@ constexpr WindowRow kWindows[] = {
     {[](S s) { return s.guestCatManager->pictureDiarySet; },
      [](S s) { return s.guestCatManager->pictureDiarySetFadeBlack; }, "PictureDiaryExitBtn"},
 
-    // The shell's windows: the options and the cloud save dialog.
+    // The shell's windows: the options, the cloud save dialog, its waiting text and its result (a restore's
+    // result waits for its OK, which ends the game).
     {[](S s) { return s.uIManager->optionSet; }, Shared, "OptionExitBtn"},
     {[](S s) { return s.uIManager->cloudUISet; }, Shared, "CloudExitBtn"},
+    {[](S s) { return s.cloudSaveManager->saveIngTxt; }, nullptr, ""},
+    {[](S s) { return s.cloudSaveManager->cloudCompleteSet; }, [](S s) { return s.cloudSaveManager->cloudCompleteFadeBlack; },
+     "CloudCompleteSaveBtn"},
+    {[](S s) { return s.uIManager->localizationSet; }, [](S s) { return s.uIManager->localizationSetFadeBlack; },
+     "LocalizationExitBtn"},
+    {[](S s) { return s.gameManager->autoMoneySet; }, Shared, "AutoMoneyExitBtn"},
 
     // The bag, the shop with its buy window, the missions and the workers.
     {[](S s) { return s.bagManager->bagSet; }, Shared, "BagSetExitBtn"},
     {[](S s) { return s.itemManager->commonUpgradePopUp; }, Shared, "CommonUpgradePopUpExitBtn"},
     {[](S s) { return s.itemManager->buyPopUpSet; }, [](S s) { return s.itemManager->buyPopupFadeBlack; },
      "BuyPopUpExitBtn"},
+    {[](S s) { return s.itemManager->specialBuyPopUpSet; }, [](S s) { return s.itemManager->buyPopupFadeBlack; },
+     "SpecialBuyPopUpExitBtn"},
+    {[](S s) { return s.itemManager->questionSet; }, [](S s) { return s.itemManager->questionSetFadeBlack; },
+     "QuestionSetExitBtn"},
+    {[](S s) { return s.bagManager->silverVineWaterPlusSet; },
+     [](S s) { return s.bagManager->silverVineWaterPlusFadeBlackSet; }, "SilverVineWaterPlusExitBtn"},
+    {[](S s) { return s.bagManager->catNipUsePopup; }, [](S s) { return s.bagManager->catNipUseFadeBlack; },
+     "CatNipUsePopupExitBtn"},
     {[](S s) { return s.missionManager->missionPopUpSet; }, Shared, "MissionPopUpExitBtn"},
     {[](S s) { return s.arbeitManager->arbeitPopUp; }, Shared, "ArbeitPopUpExitBtn"},
     {[](S s) { return s.arbeitManager->arbeitCatShopDescPopUp; }, [](S s) { return s.arbeitManager->arbeitCatFadeBlack; },
@@ -152,6 +169,18 @@ constexpr WindowRow kWindows[] = {
      "FishHeartPlusExitBtn"},
     {[](S s) { return s.moleGameManager->heartPlusSet; }, [](S s) { return s.moleGameManager->heartPlusFadeBlack; },
      "MoleHeartPlusExitBtn"},
+    // The submarine's window (its X only between races), its heart refill and its prizes.
+    {[](S s) { return s.flatBirdManager->flatBirdBack; }, nullptr, "FlatBirdExitBtn"},
+    {[](S s) { return s.flatBirdManager->heartPlusSet; }, [](S s) { return s.flatBirdManager->heartPlusFadeBlackSet; },
+     "HeartPlusExitBtn"},
+    {[](S s) { return s.flatBirdManager->heartPlusConFirm; },
+     [](S s) { return s.flatBirdManager->heartPlusConFirmFadeBlack; }, "HeartPlusConFirmBtn"},
+    {[](S s) { return s.flatBirdManager->presentListSet; }, [](S s) { return s.flatBirdManager->presentListFadeBlack; },
+     "PresentListExitBtn"},
+    {[](S s) { return s.flatBirdManager->presentGetSet; }, [](S s) { return s.flatBirdManager->presentGetFadeBlackSet; },
+     "PresentGetExitBtn"},
+    {[](S s) { return s.flatBirdManager->presentGetSuccessSet; },
+     [](S s) { return s.flatBirdManager->presentGetSuccessFadeBlackSet; }, "PresentGetSucessBtn"},
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "frame/GameManager.h"
 #include "frame/UIManager.h"
+#include "harness/Fingers.h"
 #include "harness/GameHarness.h"
 #include "items/BagManager.h"
 #include "items/ItemManager.h"
@@ -20,6 +21,7 @@
 #include "platform/localization.h"
 #include "platform/purchases.h"
 #include "platform/render/render.h"
+#include "platform/ui_kit.h"
 #include "shop/AdManager.h"
 #include "shop/AdRewardManager.h"
 #include "shop/CashShopManager.h"
@@ -166,6 +168,11 @@ TEST(CashShopPlay, TheShopsOffersStopAtTheirDailyCaps) {
   p.shop().CashShopUICall();
   EXPECT_FALSE(p.shop().moneyAdViewCntBtn.interactable());
   EXPECT_TRUE(p.shop().cashAdViewCntBtn.interactable());
+  // A third tap is refused, and says why.
+  UIManager& ui = *p.h.scene->uIManager;
+  EXPECT_FALSE(p.h.Tap(p.shop().moneyAdViewCntBtn));
+  EXPECT_TRUE(ui.refusalSet.activeInHierarchy());
+  EXPECT_EQ(ui.refusalTxt.text(), t::kOfferUsedUp[0]);
 }
 
 TEST(CashShopPlay, CountedItemsFollowTheCashAndEveryChargeIsChecked) {
@@ -198,6 +205,10 @@ TEST(CashShopPlay, CountedItemsFollowTheCashAndEveryChargeIsChecked) {
   shop.SpecialItemDescPopupUICall(3);  // 400,000 money for 240 cans: not affordable with 60
   EXPECT_FALSE(shop.itemDescBuyBtn.interactable());
   EXPECT_TRUE(shop.itemDescShortTxt.activeSelf());
+  // The short button looks off, and a tap on it gives the shortage, not the general refusal.
+  EXPECT_EQ(shop.itemDescBuyBtn.GetImage()->color, platform::ui::kOffGrey);
+  EXPECT_FALSE(p.h.Tap(shop.itemDescBuyBtn));
+  EXPECT_EQ(p.h.scene->uIManager->refusalTxt.text(), t::kTooFewCans[0]);
   shop.SpecialItemBuy();
   EXPECT_EQ(p.gm().CashMoney(), 60);
   EXPECT_EQ(p.gm().Money(), 0);
@@ -341,6 +352,62 @@ TEST(CashShopPlay, ANewNetworkDayOpensTheBoardWithTheCheckButton) {
   EXPECT_TRUE(day.dayCheckSet.activeSelf());
   EXPECT_TRUE(day.todayCheckBtn.interactable());
   EXPECT_EQ(day.todayCheckBtnTxt.text(), "출석 체크");
+}
+
+// Both pages hold more rows than the view: drags bring the last row in and stop there, the wheel goes back to
+// the first, and the rows that were out of reach are bought by taps.
+TEST(CashShopPlay, BothPagesScrollToTheirLastRowWhichTapsThenBuy) {
+  Played p;
+  p.gm().SetCashMoney(5000);
+  ASSERT_TRUE(TouchAt(p.h, p.h.Find("CashShopBtn")));
+  ASSERT_TRUE(p.shop().cashShopSet.activeInHierarchy());
+  const platform::GameObject view = p.shop().cashShopScrollRect;
+  const platform::Vec2 centre{view.position().x, view.position().y};
+  auto dragUp = [&](int times) {
+    for (int i = 0; i < times; ++i) p.h.Swipe({centre.x, centre.y - 450}, {centre.x, centre.y + 450});
+  };
+
+  // The fish page: the last of its 29 rows, below the edge, then reached; one drag more moves nothing.
+  const platform::GameObject lastRow = p.shop().moneyPriceTxt[t::kSpecialRows - 1].parent();
+  const platform::GameObject firstRow = p.shop().moneyPriceTxt[1].parent();
+  EXPECT_FALSE(Reaches(p.h, lastRow));
+  dragUp(8);
+  ASSERT_TRUE(Reaches(p.h, lastRow));
+  const float bottom = view.position().y - view.sizeDelta().y / 2;
+  const float lastBottom = lastRow.parent().position().y - lastRow.parent().sizeDelta().y / 2;
+  EXPECT_GE(lastBottom, bottom) << "the last row shows whole";
+  EXPECT_LT(lastBottom, bottom + 60) << "and the page stops at it";
+  const float held = p.shop().moneyBack.localPosition().y;
+  dragUp(1);
+  EXPECT_FLOAT_EQ(p.shop().moneyBack.localPosition().y, held);
+  EXPECT_FALSE(Reaches(p.h, firstRow)) << "rows scrolled out of the view take no taps";
+  ASSERT_TRUE(TouchAt(p.h, lastRow));
+  EXPECT_TRUE(p.shop().itemDescPopup.activeInHierarchy());
+  EXPECT_EQ(p.shop().selectItem, t::kSpecialRows - 1);
+  ASSERT_TRUE(TouchAt(p.h, p.shop().itemDescBuyBtn));
+  EXPECT_LT(p.gm().CashMoney(), 5000) << "the last row's item was bought";
+  p.h.RunFor(0.5);
+  ASSERT_TRUE(p.shop().itemBuySucessPopup.activeInHierarchy());
+  ASSERT_TRUE(TouchAt(p.h, p.h.Find("ItemBuySucessBtn")));
+  for (int i = 0; i < 60; ++i) p.h.engine.input.InjectWheel(centre, 1);
+  p.h.Frames(1);
+  EXPECT_FLOAT_EQ(p.shop().moneyBack.localPosition().y, 0.0f);
+  EXPECT_TRUE(Reaches(p.h, firstRow));
+
+  // The cash page: the banner removal under the edge, reached by a drag and bought by a tap.
+  ASSERT_TRUE(TouchAt(p.h, p.shop().cashTab[1]));
+  ASSERT_TRUE(p.shop().cashBack.activeInHierarchy());
+  EXPECT_FALSE(Reaches(p.h, p.shop().bannerBuyBtn));
+  dragUp(2);
+  ASSERT_TRUE(TouchAt(p.h, p.shop().bannerBuyBtn));
+  p.h.Frames(3);
+  EXPECT_TRUE(p.h.scene->adManager->bannerDelBool);
+
+  // Closed and opened again, each page starts at its first row.
+  ASSERT_TRUE(TouchAt(p.h, p.h.Find("CashShopExitBtn")));
+  ASSERT_TRUE(TouchAt(p.h, p.h.Find("CashShopBtn")));
+  EXPECT_FLOAT_EQ(p.shop().moneyBack.localPosition().y, 0.0f);
+  EXPECT_FLOAT_EQ(p.shop().cashBack.localPosition().y, 0.0f);
 }
 
 TEST(CashShopPlay, TheShopAndTheBoardAreDrawn) {
