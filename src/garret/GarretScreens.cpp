@@ -208,7 +208,7 @@ void BuildDictionary(World& w, GameObject canvas, GarretManager& g, const Texts&
   g.garretCatDictionarySet = WindowFrame(w, "GarretCatDictionarySet", canvas, {0, -20, 0}, {960, 1480});
   Label(w, "GarretCatDictionaryTitle", g.garretCatDictionarySet, {0, 680, 0}, {800, 70}, 44, kInk, t(gt::kDictionaryTitle));
   g.warningTxt = Label(w, "GarretWarningTxt", g.garretCatDictionarySet, {0, 620, 0}, {860, 50}, 30,
-                       {0.80f, 0.30f, 0.20f, 1}, t(gt::kPlaceHint));
+                       kReasonRed, t(gt::kPlaceHint));
   g.warningTxt.SetActive(false);
   CloseButton(w, "GarretCatDictionaryExitBtn", g.garretCatDictionarySet, {430, 690, 0}).GetButton()->AddListener([&g] {
     g.GarretCatDictionaryUIExit();

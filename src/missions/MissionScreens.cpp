@@ -30,7 +30,6 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr Color kBlueButton{0.20f, 0.38f, 0.70f, 1};
 
 // The quiz: a start button on the cafe floor, and a pop-up over its own dim panel with the quiz cat's
 // line, the countdown, the O and X buttons and the two outcomes.

@@ -35,6 +35,8 @@ inline constexpr Color kGameOrange{0.68f, 0.32f, 0.12f, 1};
 // A button that cannot be used just now (an option switched off, a price not yet within reach): dark enough
 // for its white caption.
 inline constexpr Color kOffGrey{0.42f, 0.40f, 0.38f, 1};
+// The blue of the quiz, the missions' reward bars and a price in fish cans.
+inline constexpr Color kBlueButton{0.20f, 0.38f, 0.70f, 1};
 // Browns: title plates and buttons, the shell's plates, the cards' ribbons, a game's score bar.
 inline constexpr Color kBrown{0.52f, 0.35f, 0.22f, 1};
 inline constexpr Color kDarkBrown{0.42f, 0.27f, 0.17f, 1};
