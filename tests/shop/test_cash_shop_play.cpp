@@ -155,6 +155,43 @@ TEST(CashShopPlay, AnAdvertClosedEarlyOrNotFilledGrantsNothingAndFreesItsButton)
   }
 }
 
+// The service has no advert at the start: the load is asked again by itself, a tap meanwhile says
+// there is none and leaves its button free, and once a retry finds one a tap plays it.
+TEST(CashShopPlay, AFailedFirstLoadIsAskedAgainAndATapMeanwhileSaysSo) {
+  GameHarness::Options options;
+  options.start = false;
+  GameHarness h(options);
+  h.owned.adverts->switches.noFill = true;
+  h.ClearTutorial();
+  h.scene->dayCheckManager->toDayCheckBool = true;
+  h.Boot();
+  h.scene->uIManager->NoticeSetUIExit();
+  h.RunFor(1);  // the first load finds no advert
+  CashShopManager& shop = *h.scene->cashShopManager;
+  AdRewardManager& adverts = *h.scene->adRewardManager;
+  UIManager& ui = *h.scene->uIManager;
+  shop.CashShopUICall();
+  shop.CashShopTabChange(0);
+
+  ASSERT_TRUE(h.Tap(shop.moneyAdViewCntBtn));
+  EXPECT_TRUE(ui.refusalSet.activeSelf());
+  EXPECT_EQ(ui.refusalTxt.text(), "아직 광고가 준비되지 않았어요. 잠시 후 다시 눌러 주세요.");
+  EXPECT_FALSE(adverts.RequestPending());
+  EXPECT_TRUE(shop.moneyAdViewCntBtn.interactable());
+
+  h.RunFor(6);  // the first retry finds none either
+  EXPECT_FALSE(adverts.videoAd->IsLoaded());
+  h.owned.adverts->switches.noFill = false;
+  h.RunFor(12);  // the next retry, after a longer wait, finds one
+  ASSERT_TRUE(adverts.videoAd->IsLoaded());
+  ASSERT_TRUE(h.Tap(shop.moneyAdViewCntBtn));
+  EXPECT_TRUE(adverts.RequestPending());
+  h.RunFor(10);
+  EXPECT_EQ(h.scene->gameManager->Money(), 5000);
+  EXPECT_EQ(shop.moneyAdViewCnt, 1);
+  EXPECT_FALSE(adverts.RequestPending());
+}
+
 TEST(CashShopPlay, TheShopsOffersStopAtTheirDailyCaps) {
   Played p;
   for (int i = 0; i < 2; ++i) {
