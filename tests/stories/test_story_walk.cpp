@@ -1,5 +1,6 @@
 // A cat's story walked as a player walks it, every tap a finger on the screen: the offer in the album, the
-// quest taken, its progress in the quest list, its completion and reward, the lock it opens, the diaries.
+// quest taken, its progress in the quest list, its completion and reward, the lock it opens, the diary, and
+// the second part with its fish can and its lock.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "frame/GameManager.h"
 #include "frame/TalkManager.h"
 #include "frame/UIManager.h"
+#include "group_rooms/GroupRoomManager.h"
 #include "harness/GameHarness.h"
 #include "items/ItemManager.h"
 #include "missions/QuestManager.h"
@@ -140,6 +142,37 @@ TEST(StoryWalk, TiggersFirstStoryFromTheOfferToItsDiary) {
     ASSERT_TRUE(w.Touch(w.stories.catStoryListReadBtn[0]));
     w.Shot(tag + "8_diary");
     EXPECT_TRUE(w.cats.pictureDiaryOpenSet.activeInHierarchy());
+    ASSERT_TRUE(w.Touch(w.h.Find("PictureDiaryExitBtn")));
+
+    // Part two: offered at the 85th visit, taken without a scene, done once the group room stands; its
+    // reward is a fish can that flies to the counter, and it opens the second lock.
+    w.stories.catQuestReadyBool[32] = true;
+    w.h.scene->groupRoomManager->groupRoomBuyLevel = 1;
+    ASSERT_TRUE(w.Touch(w.h.Find("CatStoryQuestListExitBtn")));  // back to tigger's card, and in again
+    ASSERT_TRUE(w.Touch(w.cats.pictureDiaryBtn));
+    ASSERT_TRUE(w.Touch(w.cats.catStoryQuestBtn[1])) << "take part two";
+    EXPECT_TRUE(w.stories.catQuestAcceptBool[32]);
+    h_RunFor(w, 1);
+    ASSERT_TRUE(w.Touch(w.stories.resourceBtns[3]));
+    ASSERT_TRUE(w.Touch(w.stories.catQuest[32]));
+    EXPECT_NE(w.stories.catQuestCntTxt.text().find("(1 / 1)"), std::string::npos) << w.stories.catQuestCntTxt.text();
+    const int32_t cans = w.h.scene->gameManager->CashMoney();
+    ASSERT_TRUE(w.Touch(w.stories.catQuestCompleteBtn));
+    EXPECT_TRUE(w.stories.catQuestRewardCashImg.activeInHierarchy());
+    w.Shot(tag + "9_reward2");
+    ASSERT_TRUE(w.Touch(w.stories.questRewardOkBtn));
+    h_RunFor(w, 3);
+    EXPECT_GT(w.h.scene->gameManager->CashMoney(), cans) << "the fish can has landed";
+    EXPECT_EQ(w.cats.catMedalGrade[0], 2);
+    if (w.h.Find("CatQuestExitBtn").activeInHierarchy()) {
+      ASSERT_TRUE(w.Touch(w.h.Find("CatQuestExitBtn")));
+    }
+    ASSERT_TRUE(w.Touch(w.quests.bottomBtns[3]));
+    ASSERT_TRUE(w.Touch(w.h.Find("GuestCatCell1001")));
+    ASSERT_TRUE(w.Touch(w.cats.pictureDiaryBtn));
+    ASSERT_TRUE(w.Touch(w.cats.catStoryLockBack[1])) << "open the second lock";
+    h_RunFor(w, 2);
+    EXPECT_EQ(w.cats.catStoryLockBool[0], 2);
   }
 }
 
