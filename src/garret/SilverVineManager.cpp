@@ -113,11 +113,8 @@ void SilverVineManager::Start() {
     StartCoroutine(SilverVineTutorialCheck());
   }
   SilverVineTutorialGenerate();
-  // A tutorial cut short by a restart counts as done: its locks start released with the new scene.
-  if (silverVineTutorialTalkIndex >= 1 && !silverVineTutorialCompleteBool) {
-    silverVineTutorialCompleteBool = true;
-    silverVineTutorialBool = false;
-  }
+  // A tutorial cut short by a restart (even before its first line) picks up at its step, in the garden.
+  if (silverVineOpenBool && !silverVineTutorialCompleteBool) ResumeTutorial();
   waterItemResourceTxt.SetText(std::to_string(waterItem));
   StartCoroutine(LanguageWatchCorutine());
 }
@@ -232,6 +229,8 @@ void SilverVineManager::SilverVineBuyUICall(int index) {
 void SilverVineManager::SilverVineBuyUIExit() {
   silverVineLockOpenSet.SetActive(false);
   silverVineLockOpenSetFadeBlack.SetActive(false);
+  // Closed by its X (or the back key) while the lesson waits for the purchase: back to the plant's button.
+  if (silverVineTutorialTalkIndex == 6 && !silverVineTutorialCompleteBool) StepBackTo(4);
 }
 
 void SilverVineManager::SilverVineBuyConFirm() {
@@ -312,6 +311,8 @@ void SilverVineManager::SilverVineWaterUICall(int index) {
 void SilverVineManager::SilverVineWaterUIExit() {
   silverVineWaterSet.SetActive(false);
   silverVineWaterFadeBlackSet.SetActive(false);
+  // Closed without watering while the lesson waits for it: back to the plant.
+  if (silverVineTutorialTalkIndex == 10 && !silverVineTutorialCompleteBool) StepBackTo(8);
 }
 
 void SilverVineManager::WaterPlusMinus(int index) {

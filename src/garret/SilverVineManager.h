@@ -65,6 +65,9 @@ class SilverVineManager : public Manager {
   // ---- Tutorial ----
   // Tutorial: runs step silverVineTutorialTalkIndex and moves to the next one.
   void QuestProgress();
+  // A restart in the middle of the tutorial: the locks again, and the step it left, in the garden.
+  void ResumeTutorial();
+  static int ResumeStep(int index);
   void SilverVineTutorialTalkStart();
 
   // Set with the scene.
@@ -151,6 +154,8 @@ class SilverVineManager : public Manager {
   LanguageTexts languageTexts;           // the screens' fixed labels
 
  private:
+  // Runs that step of the tutorial again (a window of the next step closed, a restart).
+  void StepBackTo(int step);
   void SilverVineTutorialGenerate();
   bool Resting(int i) const;
   bool HoldsOffOpening() const;

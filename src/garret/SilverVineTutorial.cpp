@@ -1,7 +1,10 @@
 // The garden tutorial: one purchase, one watering and one visit to the submarine, led by the narrator.
+#include <algorithm>
+
 #include "frame/TalkManager.h"
 #include "garret/SilverVineManager.h"
 #include "garret/garden_tables.h"
+#include "frame/UIManager.h"
 #include "missions/QuestManager.h"
 #include "platform/authored_texts.h"
 #include "platform/engine.h"
@@ -51,6 +54,31 @@ void SilverVineManager::SetTutorialLocks(bool usable) {
   for (auto& button : silverVineTutoBuyBtn) button.SetInteractable(usable);
   groupRoomPlaceMoveBtn.SetInteractable(usable);
   flatBirdMiniGameBtn.SetInteractable(usable);
+}
+
+// The step a restart picks up at, by the index it left: the line that was up is spoken again, a step whose
+// window was open points again at what opens it (the plant's button, the plant, the submarine).
+int SilverVineManager::ResumeStep(int index) {
+  switch (index) {
+    case 6: return 4;
+    case 10: return 8;
+    case 14:
+    case 15: return 12;
+    default: return std::max(index - 1, 0);
+  }
+}
+
+void SilverVineManager::ResumeTutorial() {
+  silverVineTutorialBool = true;
+  SetTutorialLocks(false);
+  silverVineTutoFadeBlack.SetActive(true);
+  scene().uIManager->MovePlace("SilverVine");
+  StepBackTo(ResumeStep(silverVineTutorialTalkIndex));
+}
+
+void SilverVineManager::StepBackTo(int step) {
+  silverVineTutorialTalkIndex = step;
+  QuestProgress();
 }
 
 void SilverVineManager::QuestProgress() {

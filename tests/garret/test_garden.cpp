@@ -1,10 +1,17 @@
 // The silver-vine garden: opening, plants, watering and levels, harvest and rest, the refresh that runs
 // only on screen, the fruits that invite the garret's later cats, and the tutorial, in the whole game.
 #include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
 
 #include "cafe/BookCafeManager.h"
 #include "garret/GarretFixture.h"
 #include "garret/garden_tables.h"
+#include "harness/PointerChecks.h"
+#include "harness/TourWalker.h"
 #include "group_rooms/GroupRoomManager.h"
 #include "minigames/FlatBirdManager.h"
 #include "platform/sound.h"
@@ -337,14 +344,111 @@ TEST_F(GardenTest, TheTutorialRunsByTapsFromTheOpeningToTheSubmarine) {
   EXPECT_TRUE(garden.arbeitWakeUpSet.activeSelf());
 }
 
-TEST_F(GardenTest, ARestartInTheTutorialCountsItDone) {
+TEST_F(GardenTest, ARestartInTheTutorialPicksUpItsStepInTheGarden) {
   OpenGarden({0});
   garden.silverVineTutorialCompleteBool = false;
-  garden.silverVineTutorialBool = true;
-  garden.silverVineTutorialTalkIndex = 7;
+  garden.silverVineTutorialBool = false;
+  garden.silverVineTutorialTalkIndex = 10;  // the watering window was open
   Boot();
-  EXPECT_TRUE(garden.silverVineTutorialCompleteBool);
-  EXPECT_FALSE(garden.silverVineTutorialBool);
+  EXPECT_FALSE(garden.silverVineTutorialCompleteBool);
+  EXPECT_TRUE(garden.silverVineTutorialBool);
+  EXPECT_EQ(ui.nowPlace, "SilverVine");
+  EXPECT_EQ(garden.silverVineTutorialTalkIndex, 9);
+  h.RunFor(1.2);
+  EXPECT_TRUE(HandOn(garden.silverVinePoint, garden.silverVineTuto0));
+}
+
+// The garden's tour as a player taps through it, whatever state it is in.
+std::vector<TourRule> GardenTourRules(GameHarness& g) {
+  SilverVineManager* v = g.scene->silverVineManager;
+  TalkManager* talk = g.scene->talkManager;
+  FlatBirdManager* submarine = g.scene->flatBirdManager;
+  GameHarness* h = &g;
+  auto at = [v] { return v->silverVineTutorialTalkIndex; };
+  auto hand = [v] { return v->silverVinePoint; };
+  std::vector<TourRule> rules = StartBoardRules(g);
+  std::vector<TourRule> tour = {
+      {"a line", [=] { return talk->talkSet.activeSelf(); }, [=] { return talk->talkSet; }, nullptr},
+      {"open the garden", [=] { return !v->silverVineOpenBool && !Shown(v->silverVineOpenSet); },
+       [=] { return v->silverVineRoomOpenBtn; }, nullptr},
+      {"confirm the opening", [=] { return Shown(v->silverVineOpenSet); },
+       [=] { return h->Find("SilverVineOpenConfirmBtn"); }, nullptr},
+      {"buy the seed", [=] { return at() == 6 && Shown(v->silverVineLockOpenSet); }, [=] { return v->silverVineBuyBtn; },
+       hand},
+      {"the seed", [=] { return at() == 5; }, [=] { return v->silverVineTutoBuyBtn[0]; }, hand},
+      {"the free water", [=] { return at() == 10 && Shown(v->silverVineWaterSet); },
+       [=] { return v->silverVineWaterFreeBtn; }, hand},
+      {"the plant", [=] { return at() == 9; }, [=] { return v->silverVineTuto0; }, hand},
+      {"the submarine", [=] { return at() == 13; }, [=] { return v->flatBirdMiniGameBtn; }, hand},
+      {"out of the submarine", [=] { return at() == 15 && submarine->flatBirdBack.activeInHierarchy(); },
+       [=] { return v->miniGameTutoBtn[1]; }, hand},
+  };
+  for (TourRule& r : tour) rules.push_back(std::move(r));
+  return rules;
+}
+
+bool GardenTourOver(GameHarness& g) {
+  const SilverVineManager& v = *g.scene->silverVineManager;
+  return v.silverVineTutorialCompleteBool && !g.scene->talkManager->talkSet.activeSelf();
+}
+
+// At every turn the player does something else: closes the game, taps beside the open window, or closes
+// it by its X; the tour still plays to its end by taps, and the garden ends with its plant watered.
+TEST_F(GardenTest, TheTourSurvivesARestartATapOutsideAndAClosedWindowAtEveryTurn) {
+  enum class Upset { None, Restart, TapOutside, CloseByX };
+  auto start = [](GarretWorld& world) {
+    world.Boot();
+    world.gm.SetMoney(400'000);
+    world.gm.SetPopularity(1'000);
+    world.ui.MovePlace("SilverVine");
+    world.h.RunFor(0.6);
+  };
+  size_t turns = 0;
+  {
+    GarretWorld world;
+    start(world);
+    TourWalker walk(world.h, GardenTourRules(world.h), [&] { return GardenTourOver(world.h); });
+    ASSERT_TRUE(walk.Walk());
+    turns = walk.trail().size();
+    EXPECT_EQ(world.garden.silverVineWater[0], 1);
+  }
+  for (Upset upset : {Upset::Restart, Upset::TapOutside, Upset::CloseByX}) {
+    for (size_t turn = 2; turn < turns; ++turn) {
+      SCOPED_TRACE(::testing::Message() << "upset " << static_cast<int>(upset) << " before tap " << turn);
+      const std::string dir = ::testing::TempDir() + "garden_tour_" + std::to_string(getpid()) + "_" +
+                              std::to_string(static_cast<int>(upset)) + "_" + std::to_string(turn);
+      std::filesystem::create_directories(dir);
+      GarretWorld world(dir);
+      start(world);
+      TourWalker first(world.h, GardenTourRules(world.h), [&] { return GardenTourOver(world.h); });
+      ASSERT_TRUE(first.Walk([&] { return first.trail().size() >= turn; }));
+      if (GardenTourOver(world.h)) break;
+      world.h.RunFor(TourWalker::kSettle);
+      if (upset == Upset::Restart) {
+        world.h.Quit();
+        GarretWorld again(dir);
+        again.h.ClearTutorial();
+        again.h.Boot();
+        // Closed before the garden opened: the player goes back to open it.
+        if (!again.garden.silverVineOpenBool) again.ui.MovePlace("SilverVine");
+        TourWalker rest(again.h, GardenTourRules(again.h), [&] { return GardenTourOver(again.h); });
+        ASSERT_TRUE(rest.Walk());
+        EXPECT_EQ(again.garden.silverVineWater[0], 1);
+        EXPECT_TRUE(again.garden.silverVineBuyBool[0]);
+        continue;
+      }
+      const platform::GameObject top = world.ui.windows.Top();
+      if (upset == Upset::TapOutside) {
+        platform::Vec2 beside;
+        if (top.IsValid() && PointOutside(top, beside)) world.h.TapAt(beside);
+      } else if (top.IsValid() && world.ui.windows.TopCloseButton().IsValid()) {
+        world.h.TapOnScreen(world.ui.windows.TopCloseButton());
+      }
+      TourWalker rest(world.h, GardenTourRules(world.h), [&] { return GardenTourOver(world.h); });
+      ASSERT_TRUE(rest.Walk());
+      EXPECT_EQ(world.garden.silverVineWater[0], 1);
+    }
+  }
 }
 
 // The way a player finds: the cafe's button to the group room, the group room's button to the garden (still
