@@ -113,8 +113,8 @@ void SilverVineManager::Start() {
     StartCoroutine(SilverVineTutorialCheck());
   }
   SilverVineTutorialGenerate();
-  // A tutorial cut short by a restart (even before its first line) picks up at its step, in the garden.
-  if (silverVineOpenBool && !silverVineTutorialCompleteBool) ResumeTutorial();
+  // A tutorial cut short by a restart picks up at its step, in the garden.
+  if (silverVineTutorialTalkIndex >= 1 && !silverVineTutorialCompleteBool) ResumeTutorial();
   waterItemResourceTxt.SetText(std::to_string(waterItem));
   StartCoroutine(LanguageWatchCorutine());
 }

@@ -296,7 +296,14 @@ TEST_F(WindowStackTest, TheBackKeyClosesTheSubmarineWindowOfAGardenTourCutShort)
   garden.silverVineTutorialCompleteBool = false;
   BootPlayed();
   FlatBirdManager& bird = *h.scene->flatBirdManager;
-  BackKeyClosesEachInTurn({"SilverVine", [&] { bird.FlatBirdGameUICall(); }, {bird.flatBirdBack}});
+  // The tour picks up at its step after the restart: its line in the submarine window is read first.
+  BackKeyClosesEachInTurn({"SilverVine",
+                           [&] {
+                             bird.FlatBirdGameUICall();
+                             h.RunFor(0.2);
+                             if (talk.talkSet.activeSelf()) TapLine();
+                           },
+                           {bird.flatBirdBack}});
 }
 
 TEST_F(WindowStackTest, AWindowThatWaitsOrMayNotCloseKeepsTheBackKeyInIt) {

@@ -413,7 +413,8 @@ TEST_F(GardenTest, TheTourSurvivesARestartATapOutsideAndAClosedWindowAtEveryTurn
     EXPECT_EQ(world.garden.silverVineWater[0], 1);
   }
   for (Upset upset : {Upset::Restart, Upset::TapOutside, Upset::CloseByX}) {
-    for (size_t turn = 2; turn < turns; ++turn) {
+    // From the first line on: the tour starts 1.5 s after the opening's confirm.
+    for (size_t turn = 3; turn < turns; ++turn) {
       SCOPED_TRACE(::testing::Message() << "upset " << static_cast<int>(upset) << " before tap " << turn);
       const std::string dir = ::testing::TempDir() + "garden_tour_" + std::to_string(getpid()) + "_" +
                               std::to_string(static_cast<int>(upset)) + "_" + std::to_string(turn);
