@@ -33,12 +33,6 @@ bool Within(GameObject o, GameObject root) {
   return false;
 }
 
-// The window (a child of the canvas) that holds the object.
-GameObject WindowOf(GameObject o) {
-  while (o.parent().IsValid() && o.parent().parent().IsValid()) o = o.parent();
-  return o;
-}
-
 class WindowStackTest : public GarretFixture {
  protected:
   // A player past the tutorial with the group room open.
@@ -83,7 +77,9 @@ class WindowStackTest : public GarretFixture {
 TEST_F(WindowStackTest, EveryListedWindowIsFoundWithItsDimmingAndItsCloseButton) {
   BootPlayed();
   const GameObject canvas = h.Find("Canvas");
-  for (const window_tables::WindowRow& row : window_tables::Windows()) {
+  const std::vector<WindowRow> rows = h.scene->Windows();
+  EXPECT_EQ(rows.size(), 62u) << "every room lists its windows";
+  for (const WindowRow& row : rows) {
     const GameObject window = row.window(*h.scene);
     SCOPED_TRACE(window.name());
     ASSERT_TRUE(window.IsValid());
