@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "game_process.h"
+#include "late_game.h"
 #include "played_cafe.h"
 #include "frame/CameraResolution.h"
 #include "frame/UIManager.h"
@@ -160,6 +161,17 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--save") == 0) {
     fs::create_directories(argv[2]);
     bench::PlayCafe(argv[2])->Quit();
+    return 0;
+  }
+  if (argc == 3 && std::strcmp(argv[1], "--late-save") == 0) {
+    fs::create_directories(argv[2]);
+    auto h = bench::PlayLateGame(argv[2]);
+    const bench::LateGameLook look = bench::LookAtLateGame(*h);
+    h->Quit();
+    std::printf("books out %d, group visit %s, garret stays %d, plants %d (%d resting), games open %d, hearts %s, "
+                "workers %d\n",
+                look.booksOut, look.visitRunning ? "running" : "none", look.garretStays, look.plantsBought,
+                look.plantsResting, look.gamesOpen, look.heartsRefilling ? "refilling" : "full", look.workers);
     return 0;
   }
   benchmark::Initialize(&argc, argv);

@@ -6,20 +6,14 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
-#include <filesystem>
-
 #include <string>
 #include <vector>
+
+#include "temp_folder.h"
 
 extern char** environ;
 
 namespace bench {
-
-// A new empty folder under the system's temporary one, named after `what`; empty if none could be made.
-inline std::string TempFolder(const std::string& what) {
-  std::string pattern = (std::filesystem::temp_directory_path() / (what + "-XXXXXX")).string();
-  return mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
-}
 
 // Starts CATCAFE_EXE with `flags` (in `environment`, closing `closeInGame` there when it is a descriptor)
 // and returns its pid, or -1.

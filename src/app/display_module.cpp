@@ -17,6 +17,7 @@ class SdlWindow final : public platform::DisplayWindow {
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
   bool Open() override { return window_.Open(); }
+  void SetTitle(const std::string& title) override { window_.SetTitle(title); }
   bool PumpEvents(platform::Input& input) override { return window_.PumpEvents(input); }
   void Present(const platform::World& world, const platform::FrameExtras& extras) override {
     window_.Present(world, extras);

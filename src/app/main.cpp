@@ -24,6 +24,7 @@
 #include "frame/CameraResolution.h"
 #include "frame/DataManager.h"
 #include "frame/TimeServer.h"
+#include "frame/shell_tables.h"
 #include "root/AppOptions.h"
 #include "root/ReadAhead.h"
 #include "root/Session.h"
@@ -298,7 +299,13 @@ int RunWindow(const game::AppOptions& o, platform::DisplayWindow& window, game::
   game::GameScene& scene = *session.scene;
   auto last = std::chrono::steady_clock::now();
   double played = 0;
+  std::string title;  // the window's title as last set: it follows the language chosen in the options
   while (!StopAsked(engine) && window.PumpEvents(engine.input)) {
+    if (const std::string& wanted = game::shell_tables::WindowTitle(session.services.localization->CurrentLanguage());
+        wanted != title) {
+      title = wanted;
+      window.SetTitle(title);
+    }
     auto now = std::chrono::steady_clock::now();
     double dt = std::chrono::duration<double>(now - last).count();
     last = now;

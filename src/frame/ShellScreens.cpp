@@ -23,7 +23,6 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr Color kOffGrey{0.62f, 0.60f, 0.58f, 1};
 
 // A label whose text is the shell text `key`, rewritten in the player's language on every switch.
 GameObject ShellLabel(World& w, UIManager& ui, const std::string& name, GameObject parent, platform::Vec3 at,

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/data_documents.h"
+#include "platform/localization.h"
 
 namespace game::shell_tables {
 
@@ -92,6 +93,12 @@ const Texts& ShellText(std::string_view key) {
   static const Texts empty;
   auto it = texts.find(key);
   return it != texts.end() ? it->second : empty;
+}
+
+const std::string& WindowTitle(std::string_view languageName) {
+  const Texts& title = ShellText("windowTitle");
+  const int index = platform::LanguageIndex(languageName);
+  return title[static_cast<size_t>(index < 0 ? 0 : index)];
 }
 
 const char* LoadingCompleteLabel(std::string_view languageName) { return Find(kLoadingComplete, languageName); }

@@ -29,4 +29,7 @@ std::string_view MailSubject(std::string_view languageName);
 // order; empty texts for a key the file lacks.
 const std::array<std::string, 5>& ShellText(std::string_view key);
 
+// The window's title in that language (the Korean one for a language the game has no texts in).
+const std::string& WindowTitle(std::string_view languageName);
+
 }  // namespace game::shell_tables

@@ -255,9 +255,9 @@ void GarretManager::GarretRoomOpenUICall(int index) {
   garretLockOpenSetFadeBlack.SetActive(true);
   const int language = services().localization->CurrentIndex();
   if (language >= 0) {
-    const std::string question = gt::RoomQuestion(language, index + 1);
-    lockOpenUITitleText.SetText(question);
-    lockOpenUIDescText.SetText(question);
+    // The room's name over the question, so the window does not say the same line twice.
+    lockOpenUITitleText.SetText(gt::RoomTitle(language, index + 1));
+    lockOpenUIDescText.SetText(gt::RoomQuestion(language, index + 1));
     lockOpenUIMoneyText.SetText(platform::FormatN0(garretLockOpenNeedMoney[static_cast<size_t>(index)]) +
                                 gt::kRoomPriceSuffix[static_cast<size_t>(language)]);
   }

@@ -87,6 +87,18 @@ std::string RoomQuestion(int languageIndex, int n) {
   }
 }
 
+std::string RoomTitle(int languageIndex, int n) {
+  const std::string number = std::to_string(n);
+  switch (languageIndex) {
+    case 0: return number + "번 다락방";
+    case 1: return "Garret room " + number;
+    case 2: return number + "番の屋根裏部屋";
+    case 3: return number + "号阁楼";
+    case 4: return number + "號閣樓";
+    default: return {};
+  }
+}
+
 const Five kRoomPriceSuffix = {" 오픈", " Open", " オープン", " 开放", " 開放"};
 
 // The Chinese pop-ups put the number after the lead-in and before "减少 %"; the tails read

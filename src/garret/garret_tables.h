@@ -43,6 +43,8 @@ inline constexpr std::array<float, 6> kCoinSlotY = {0, 0, 0, 0, 0, 20};
 
 // The room purchase window: the question and the price suffix.
 std::string RoomQuestion(int languageIndex, int n);
+// Room n's name, the title over that question.
+std::string RoomTitle(int languageIndex, int n);
 extern const Five kRoomPriceSuffix;
 // The time cut pop-up by index (0 group rooms, 1 comic books, 2 both).
 struct CutTexts {

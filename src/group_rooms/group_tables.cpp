@@ -79,8 +79,8 @@ const std::array<Hourglass, 4> kHourglasses = {{
     {3600, {"모래 시계 (60분)", "Hourglass (60 minutes)", "砂時計(60分)", "沙漏 (60分钟)", "沙漏 (60分鐘)"}},
 }};
 const Texts kHourglassCount = {"보유 갯수 : ", "You have: ", "保有数 : ", "持有数量 : ", "持有數量 : "};
-const Texts kTicketCount = {"암표 사용 x", "Cancel the ticket x", "裏チケットの使用を取り消す x", "取消黄牛票使用 x",
-                            "取消黃牛票使用 x"};
+// The button arms a ticket: its words say "use", never "cancel" (the cancel button beside it does that).
+const Texts kTicketCount = {"암표 사용 x", "Use a ticket x", "裏チケットを使う x", "使用黄牛票 x", "使用黃牛票 x"};
 const Texts kTicketSpent = {"암표를 사용하였습니다.", "You used a ticket.", "裏チケットを使いました。", "使用黄牛票.",
                             "使用黃牛票."};
 const Texts kTicketArmed = {"암표가 사용되었습니다.\n목록을 드래그하여 원하는 예약모임을 선택해주세요.",

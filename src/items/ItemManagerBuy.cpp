@@ -316,7 +316,8 @@ void ItemManager::RecipeItemkitchenItem() {
   const int64_t money = scene().gameManager->Money();
   if (money < selectItemPrice) {
     buyConFirmBtn.SetInteractable(false);
-    moneyWarningTxt.SetText(platform::FormatN0(static_cast<int64_t>(selectItemPrice) - money) + " " +
+    // A shortfall reads as a plain number: "3000 부족".
+    moneyWarningTxt.SetText(std::to_string(static_cast<int64_t>(selectItemPrice) - money) + " " +
                             InLanguage(shop_tables::ShortLabel(), language));
     popularityWarningTxt.SetText(InLanguage(shop_tables::MetLabel(), language));
   }

@@ -41,7 +41,7 @@ void SetAt(std::vector<platform::GameObject>& slots, size_t i, const std::string
 
 // A shortfall as a plain number, a blank and the short label.
 std::string Shortage(int64_t shortBy, const std::string& language) {
-  return platform::FormatN0(shortBy) + " " + In(shop_tables::ShortLabel(), language);
+  return std::to_string(shortBy) + " " + In(shop_tables::ShortLabel(), language);
 }
 
 }  // namespace
@@ -154,7 +154,8 @@ void ItemManager::OpenBuyPopUp(Member member, const std::vector<ItemVO>& list, i
   ShowRowTexts(row);
   const std::string needed = std::to_string(row.itemLifeCondition) + In(popup_tables::NeededLabel(), language);
   if (member == Member::Recipe) {
-    buyPopUpItemAbility_0.SetText(platform::ToText(row.itemAbility_0) + In(popup_tables::SecondsLabel(), language));
+    buyPopUpItemAbility_0.SetText(platform::ToText(row.itemAbility_0) +
+                                  In(popup_tables::SecondsLabel(row.itemAbility_0), language));
     poplutyRecipeTimeTxt.SetText(In(popup_tables::CookingTimeLabel(), language));
     buyPopUpPoplutyImg.SetActive(false);
   } else {
@@ -244,7 +245,8 @@ void ItemManager::OpenOwnedPopUp(Member member, const std::vector<ItemVO>& list,
   ShowRowTexts(row);
 
   if (member == Member::Recipe) {
-    buyPopUpItemAbility_0.SetText(platform::ToText(row.itemAbility_0) + In(popup_tables::SecondsLabel(), language));
+    buyPopUpItemAbility_0.SetText(platform::ToText(row.itemAbility_0) +
+                                  In(popup_tables::SecondsLabel(row.itemAbility_0), language));
     poplutyRecipeTimeTxt.SetText(In(popup_tables::CookingTimeLabel(), language));
     buyPopUpPoplutyImg.SetActive(false);
   } else {

@@ -8,7 +8,8 @@ namespace {
 
 const Texts kNeeded{" 필요", " needed", " 必要", " 需要", " 需要"};
 const Texts kPerMinute{" / 분당", " / minute", " / 分", " / 每分钟", " / 每分鐘"};
-const Texts kSeconds{" 초", " second", " 秒", " 秒钟", " 秒鐘"};
+const Texts kSecond{" 초", " second", " 秒", " 秒钟", " 秒鐘"};
+const Texts kSeconds{" 초", " seconds", " 秒", " 秒钟", " 秒鐘"};
 const Texts kBought{"구매완료", "Bought", "購入完了", "购买完毕", "購買完畢"};
 const Texts kBoughtCafe{"구매완료", "Bought", "購入完了", "购买完毕", "购买完毕"};
 const Texts kTipKitchen{"팁 물고기 수입 증가", "Tips: more fish earned", "チップの魚収入アップ", "小费增加鱼的收入", "小費增加魚的收入"};
@@ -48,7 +49,7 @@ const Texts kShelfTier4{"대여시간 4% 감소", "Rental time -4%", "レンタ�
 
 const Texts& NeededLabel() { return kNeeded; }
 const Texts& PerMinuteLabel() { return kPerMinute; }
-const Texts& SecondsLabel() { return kSeconds; }
+const Texts& SecondsLabel(float seconds) { return seconds == 1.0f ? kSecond : kSeconds; }
 const Texts& BoughtLabel() { return kBought; }
 const Texts& BoughtLabelCafe() { return kBoughtCafe; }
 const Texts& TipIncomeKitchen() { return kTipKitchen; }

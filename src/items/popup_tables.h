@@ -8,7 +8,7 @@ using shop_tables::Texts;
 
 const Texts& NeededLabel();        // after the popularity asked
 const Texts& PerMinuteLabel();     // after a tip income
-const Texts& SecondsLabel();       // after a cooking time
+const Texts& SecondsLabel(float seconds);  // after a cooking time of that many seconds (English: 1 second, 2 seconds)
 const Texts& BoughtLabel();        // the price line of an owned row
 const Texts& BoughtLabelCafe();    // the book cafe's, traditional Chinese as simplified
 const Texts& TipIncomeKitchen();   // the second ability's label, kitchen

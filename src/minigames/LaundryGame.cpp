@@ -373,7 +373,8 @@ void MiniGameManager::LaunderetteGameRoundEnd(const std::string& division) {
   if (resultWon_) {
     const int lines = static_cast<int>(launderetteLineSlider.GetSlider()->value());
     launderetteResultTitleTxt.SetText(l::Word(l::kSuccessTitle, language));
-    launderetteResultCleanTxt.SetText(std::to_string(lines) + l::Word(l::kPieces, language));
+    launderResultLinesCaption.SetText(l::Word(l::kLinesLabel, language));
+    launderetteResultCleanTxt.SetText(std::to_string(lines) + l::Word(lines == 1 ? l::kPiece : l::kPieces, language));
     launderDescCntTxt.SetText(std::to_string(lines));
     totalDescTxt.SetText(platform::FormatN0(static_cast<int64_t>(lines) * l::kCoinsPerLine));
     resultBtn[0].SetActive(true);
@@ -383,6 +384,8 @@ void MiniGameManager::LaunderetteGameRoundEnd(const std::string& division) {
     for (int s = 0; s < 3; ++s) resultGameStar[static_cast<size_t>(s)].SetActive(s < stars);
   } else {
     launderetteResultTitleTxt.SetText(l::Word(l::kFailTitle, language));
+    // The bar may show lines hung; a lost round pays for none, and the caption says so over its 0.
+    launderResultLinesCaption.SetText(l::Word(l::kLinesLostLabel, language));
     launderetteResultCleanTxt.SetText("0" + l::Word(l::kPieces, language));
     launderDescCntTxt.SetText("0");
     totalDescTxt.SetText("0");

@@ -217,7 +217,8 @@ void BuildResult(World& w, GameObject window, MiniGameManager& m, const std::str
     m.resultGameStar[s] = Picture(w, "LaunderResultStar" + n, m.launderResultStar[s], {0, 0, 0}, {130, 130},
                                   l::kStarSprite[0]);
   }
-  Label(w, "LaunderResultLinesLabel", set, {0, 10, 0}, {700, 50}, 34, kInk, l::Word(l::kLinesLabel, language));
+  m.launderResultLinesCaption =
+      Label(w, "LaunderResultLinesLabel", set, {0, 10, 0}, {700, 50}, 34, kInk, l::Word(l::kLinesLabel, language));
   m.launderetteResultCleanTxt = Label(w, "LaunderResultCleanTxt", set, {0, -50, 0}, {700, 64}, 46, kInk);
   Label(w, "LaunderResultCoinsLabel", set, {0, -120, 0}, {700, 50}, 34, kInk, l::Word(l::kCoinsLabel, language));
   Picture(w, "LaunderResultCoinIcon", set, {-300, -185, 0}, {60, 60}, "Laundry/Coin");

@@ -100,7 +100,9 @@ void MiniGameManager::MiniGameOpenUICall(int index) {
   selectMIniGameLock = index;
   if (index < 0 || index >= t::kSlots) return;
   const t::Slot& slot = t::kSlotTable[static_cast<size_t>(index)];
-  miniGameOpenUITitleTxt.SetText(t::Word(slot.title, Language()));
+  // The question, then what the unlock costs.
+  miniGameOpenUITitleTxt.SetText(t::Word(slot.title, Language()) + "\n" + t::Word(t::kPriceWord, Language()) +
+                                 platform::FormatN0(slot.price) + t::Word(t::kFishWord, Language()));
   miniGameOpenBtnTxt.SetText(t::Word(slot.button, Language()));
 }
 

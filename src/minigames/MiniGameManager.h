@@ -151,6 +151,7 @@ class MiniGameManager : public Manager {
   platform::GameObject launderetteResultTitleTxt;
   platform::GameObject launderetteResultStageTxt;
   platform::GameObject launderetteResultCleanTxt;
+  platform::GameObject launderResultLinesCaption;  // over the count: what it counts
   platform::GameObject launderDescCntTxt;
   platform::GameObject totalDescTxt;
   std::array<platform::GameObject, 3> launderResultStar;

@@ -100,6 +100,8 @@ std::string CountdownLabel(float seconds, const std::string& language) {
 std::string HeartLabel(int hearts) { return std::to_string(hearts) + " / " + std::to_string(kMaxHearts); }
 
 const Five kComingSoon = {"준비 중이에요", "Coming soon", "準備中です", "准备中", "準備中"};
+const Five kPriceWord = {"가격 : ", "Price: ", "価格：", "价格：", "價格："};
+const Five kFishWord = {" 물고기", " fish", " 魚", " 鱼", " 魚"};
 const Five kNeedMoney = {"돈이 부족해요. 냥!", "Not enough fish yet, meow!", "お金が足りないニャ！", "钱不够喵！",
                          "錢不夠喵！"};
 const Five kNeedPopularity = {"인기도가 부족해요", "Not popular enough yet", "人気度が足りません", "人气不足",

@@ -63,6 +63,8 @@ std::string Word(const Five& texts, const std::string& language);
 
 extern const Five kComingSoon;      // a slot whose game is not open yet
 extern const Five kNeedMoney;       // the unlock dialog's refusal
+extern const Five kPriceWord;       // the unlock dialog's price line: before the amount
+extern const Five kFishWord;        // and after it
 extern const Five kNeedPopularity;  // a lock tapped before its popularity
 extern const Five kHeartPlusTitle;  // the free refill panel
 extern const Five kHeartPlusText;

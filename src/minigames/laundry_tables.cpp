@@ -72,6 +72,7 @@ std::string Word(const Five& texts, const std::string& language) { return arcade
 const Five kTitle = {"빨래 게임", "Laundry", "洗濯ゲーム", "洗衣游戏", "洗衣遊戲"};
 const Five kSuccessTitle = {"빨래 성공", "Laundry done!", "洗濯成功", "洗衣成功", "洗衣成功"};
 const Five kFailTitle = {"실패", "Failed", "失敗", "失败", "失敗"};
+const Five kPiece = {"개", " line", "本", "条", "條"};
 const Five kPieces = {"개", " lines", "本", "条", "條"};
 const Five kRoundWord = {"_ROUND", "_ROUND", "_ROUND", "_ROUND", "_ROUND"};
 const Five kLevelWord = {"레벨 : ", "Level : ", "レベル : ", "等级 : ", "等級 : "};
@@ -110,6 +111,8 @@ const Five kHowTo = {"빨래 더미를 눌러 바구니에 담고,\n빨래줄을
                      "点击衣物堆放进篮子，\n点击晾衣绳晾起来。\n别让衣物堆得太高！",
                      "點擊衣物堆放進籃子，\n點擊曬衣繩曬起來。\n別讓衣物堆得太高！"};
 const Five kLinesLabel = {"널은 빨래", "Lines hung", "干した洗濯物", "晾好的衣物", "曬好的衣物"};
+const Five kLinesLostLabel = {"실패한 판은 널은 빨래가 인정되지 않아요", "A lost round keeps none of its lines",
+                              "失敗したラウンドの洗濯物は数えません", "失败的回合不计晾好的衣物", "失敗的回合不計曬好的衣物"};
 const Five kCoinsLabel = {"빨래 코인", "Laundry coins", "洗濯コイン", "洗衣币", "洗衣幣"};
 const Five kTimeLabel = {"남은 시간 ", "Time ", "残り時間 ", "剩余时间 ", "剩餘時間 "};
 const Five kPilesLabel = {"빨래 더미 ", "Piles ", "洗濯物の山 ", "衣物堆 ", "衣物堆 "};

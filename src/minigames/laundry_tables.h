@@ -86,6 +86,7 @@ std::string Word(const Five& texts, const std::string& language);
 extern const Five kTitle;
 extern const Five kSuccessTitle;  // "빨래 성공"
 extern const Five kFailTitle;     // "실패"
+extern const Five kPiece;         // the same after a count of 1
 extern const Five kPieces;        // "개" after a count
 extern const Five kRoundWord;     // "_ROUND" after the stage
 extern const Five kLevelWord;     // "레벨 : "
@@ -103,6 +104,7 @@ extern const Five kOk;
 extern const Five kRoundSetTitle;  // before the round number
 extern const Five kHowTo;
 extern const Five kLinesLabel;
+extern const Five kLinesLostLabel;  // over the count of a lost round, which keeps none
 extern const Five kCoinsLabel;
 extern const Five kTimeLabel;
 extern const Five kPilesLabel;

@@ -39,8 +39,8 @@ constexpr QuestRow kQuests[] = {
      "A customer is asking for a comic book, but we don't have a single one... (Muttering) A comic book cafe "
      "with no comic books?"},
     {1012, kQuest, 0, "- Buy a comic book -",
-     "'Detective Nyarlock' is a book I really like, meow. Who took the missing fish? If I were the detective, "
-     "I'd have caught the thief on page one!"},
+     "'Red cape cat' is a book I really like, meow. Oh! The bad wolf. If I were the heroine, I'd give that "
+     "wolf a good scolding!"},
     {1013, kQuest, 0, "- Collect fish -", "The customer who read the book has paid. Let's pick it up!"},
     {2001, kQuest, 0, "- Collect fish -", "Picking up the money brought in some income, meow."},
     {2002, kQuest, 0, "- About the counters -",

@@ -27,6 +27,8 @@ inline constexpr Color kCloseRed{0.70f, 0.35f, 0.30f, 1};
 inline constexpr Color kRedButton{0.85f, 0.38f, 0.32f, 1};
 inline constexpr Color kOrange{0.95f, 0.62f, 0.25f, 1};
 inline constexpr Color kGameOrange{0.90f, 0.55f, 0.30f, 1};
+// A button that cannot be used just now (an option switched off, a price not yet within reach).
+inline constexpr Color kOffGrey{0.62f, 0.60f, 0.58f, 1};
 // Browns: title plates and buttons, the shell's plates, the cards' ribbons, a game's score bar.
 inline constexpr Color kBrown{0.58f, 0.40f, 0.26f, 1};
 inline constexpr Color kDarkBrown{0.42f, 0.27f, 0.17f, 1};

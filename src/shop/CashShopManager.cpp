@@ -8,6 +8,7 @@
 #include "platform/localization.h"
 #include "platform/purchases.h"
 #include "platform/sound.h"
+#include "platform/ui_kit.h"
 #include "shop/AdManager.h"
 #include "shop/InAppManager.h"
 #include "shop/cash_shop_tables.h"
@@ -161,9 +162,16 @@ int32_t CashShopManager::RowPrice(int row) const {
 
 void CashShopManager::ApplyAffordability() {
   const int32_t cash = scene().gameManager->CashMoney();
-  itemDescBuyBtn.SetInteractable(magicWatchPrice <= cash);
+  ShowBuyable(magicWatchPrice <= cash);
   magicWatchCntBtn[0].SetInteractable(magicWatchPrice < cash);
-  itemDescShortTxt.SetActive(magicWatchPrice > cash);
+}
+
+// The buy button is green and open while the cans cover the price, grey and shut (with the shortage line
+// under it) while they do not.
+void CashShopManager::ShowBuyable(bool affordable) {
+  itemDescBuyBtn.SetInteractable(affordable);
+  itemDescBuyBtn.SetColor(affordable ? platform::ui::kGreenButton : platform::ui::kOffGrey);
+  itemDescShortTxt.SetActive(!affordable);
 }
 
 void CashShopManager::SpecialItemDescPopupUICall(int index) {
@@ -172,8 +180,7 @@ void CashShopManager::SpecialItemDescPopupUICall(int index) {
   services().sound->PostEvent("Click");
   selectItem = index;
   const int32_t cash = scene().gameManager->CashMoney();
-  itemDescBuyBtn.SetInteractable(cash >= item->itemPrice);
-  itemDescShortTxt.SetActive(cash < item->itemPrice);
+  ShowBuyable(cash >= item->itemPrice);
   if (const std::string* tooFew = services().localization->Pick(t::kTooFewCans)) itemDescShortTxt.SetText(*tooFew);
   // The title is the row's label in the player's language (only the item set's differs from the Korean one).
   itemDescTitleTxt.SetText(item->Desc(services().localization->CurrentLanguage()));

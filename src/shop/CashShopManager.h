@@ -94,6 +94,7 @@ class CashShopManager : public Manager {
 
  private:
   void ApplyAffordability();
+  void ShowBuyable(bool affordable);
   void ShowPage(bool money);
   int32_t RowPrice(int row) const;
 };

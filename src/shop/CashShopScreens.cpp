@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frame/GameManager.h"
+#include "frame/UIManager.h"
 #include "items/BagManager.h"
 #include "items/ItemManager.h"
 #include "platform/localization.h"
@@ -153,7 +154,7 @@ void BuildShopWindow(World& w, GameObject canvas, CashShopManager& shop, AdRewar
   shop.cashShopSet.SetActive(false);
 }
 
-void BuildDescPopup(World& w, GameObject canvas, CashShopManager& shop, const std::string& language) {
+void BuildDescPopup(World& w, GameObject canvas, CashShopManager& shop, UIManager& ui, const std::string& language) {
   shop.itemDescPopupFadeBlack = WindowDim(w, "ItemDescPopupFadeBlack", canvas, DimTaps::PassThrough);
   shop.itemDescPopup = WindowFrame(w, "CashItemDescPopup", canvas, {0, 0, 0}, {720, 760});
   shop.itemDescTitleTxt = Label(w, "CashItemDescTitleTxt", shop.itemDescPopup, {0, 300, 0}, {600, 80}, 44);
@@ -172,6 +173,8 @@ void BuildDescPopup(World& w, GameObject canvas, CashShopManager& shop, const st
   Panel(w, "CashItemDescBuyIcon", shop.itemDescBuyBtn, {-90, 0, 0}, {60, 60}, kWhite, "UI/FishCan");
   shop.itemBuyBtnTxt = Label(w, "CashItemBuyBtnTxt", shop.itemDescBuyBtn, {30, 0, 0}, {180, 90}, 38, kWhite);
   shop.itemDescBuyBtn.GetButton()->AddListener([&shop] { shop.SpecialItemBuy(); });
+  // Shut while the cans are short: a tap says so.
+  shop.itemDescBuyBtn.GetButton()->onRefused = [&ui] { ui.SayWhy(t::kTooFewCans); };
   shop.itemDescShortTxt = Label(w, "CashItemDescShortTxt", shop.itemDescPopup, {0, -345, 0}, {660, 50}, 28,
                                 {0.75f, 0.2f, 0.15f, 1}, Word(t::kTooFewCans, language));
   shop.itemDescShortTxt.SetActive(false);
@@ -284,7 +287,7 @@ void BuildCashShopScreens(World& world, GameObject canvas, SceneContext& scene) 
   if (platform::Button* button = tipAdvert.GetButton()) button->AddListener([&adverts] { adverts.Show("Tip"); });
 
   BuildShopWindow(world, canvas, shop, adverts, *scene.iAPManager, language);
-  BuildDescPopup(world, canvas, shop, language);
+  BuildDescPopup(world, canvas, shop, *scene.uIManager, language);
   BuildSuccessPopup(world, canvas, shop, *scene.inAppManager);
   BuildDayCheckWindow(world, canvas, day);
 }

@@ -330,7 +330,7 @@ TEST_F(ComicRoomGame, TheRoomsTextsFollowALanguageSwitch) {
   Boot();
   platform::GameObject title = h.Find("ComicBookRentalReturnTitle");
   EXPECT_EQ(title.text(), "Return Box");
-  EXPECT_EQ(comic.bookRentalName[0].text(), "Detective Nyarlock");
+  EXPECT_EQ(comic.bookRentalName[0].text(), "Red cape cat");
   h.scene->uIManager->ApplyLanguage("Japanese");
   EXPECT_EQ(title.text(), "返却ボックス");
   EXPECT_EQ(comic.bookRentalName[0].text(), items.comicBookItemList[0].itemJapanName);

@@ -228,7 +228,7 @@ TEST_F(ComicRoomGame, TheRoomWithReadersAndThePageReaderAreDrawn) {
   comic.SelectComicBookIndexPopupCall(0);
   h.RunFor(0.3);
   EXPECT_EQ(comic.comicBookReadCntTxt_0[0].text(), "(3 / 1)");
-  EXPECT_EQ(comic.comicBookIndexDesc_0[2].text(), "Nyarlock's Casebook, Vol. 3");
+  EXPECT_EQ(comic.comicBookIndexDesc_0[2].text(), "Red cape cat, Vol. 3");
   EXPECT_TRUE(comic.comicBookShowBtn_0[6].interactable());
   screen.Draw(h.engine.objects);
   ASSERT_TRUE(screen.SavePng(::testing::TempDir() + "comic_book_index.png"));

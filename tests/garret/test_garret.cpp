@@ -125,7 +125,8 @@ TEST_F(GarretTest, RoomPurchaseChecksThePriceAndRoomZeroBringsCatZerosMark) {
   EXPECT_EQ(garret.lockGarretPopultyTxt[1].text(), "450↑");
 
   ASSERT_TRUE(h.Tap(garret.lockGarretRoom[1]));
-  EXPECT_EQ(garret.lockOpenUITitleText.text(), "2번 다락방을 오픈하시겠습니까?");
+  EXPECT_EQ(garret.lockOpenUITitleText.text(), "2번 다락방");
+  EXPECT_EQ(garret.lockOpenUIDescText.text(), "2번 다락방을 오픈하시겠습니까?");
   EXPECT_EQ(garret.lockOpenUIMoneyText.text(), "30,000 오픈");
   h.Tap("GarretRoomOpenBtn");
   EXPECT_TRUE(garret.lockGarretRoomOpenBool[1]);

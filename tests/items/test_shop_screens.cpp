@@ -98,11 +98,11 @@ TEST_F(ShopScreensTest, BuyPopUpsSayWhatIsShortAndOpenTheButtonOnlyWhenNothingIs
   };
   const Case cases[] = {
       // Kitchen 1002 costs 23,000 and asks popularity 175, which the money rule never tests.
-      {"Korean", 20000, 0, true, 1, false, "3,000 부족", "만족"},
+      {"Korean", 20000, 0, true, 1, false, "3000 부족", "만족"},
       {"Korean", 23000, 0, true, 1, true, "만족", "만족"},
       // Book 4006: 3,200, popularity 130.
       {"English", 100000, 110, false, 5, false, "Met", "20 short"},
-      {"English", 1000, 100, false, 5, false, "2,200 short", "30 short"},
+      {"English", 1000, 100, false, 5, false, "2200 short", "30 short"},
       {"English", 3200, 130, false, 5, true, "Met", "Met"},
   };
   for (const Case& c : cases) {

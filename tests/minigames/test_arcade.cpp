@@ -247,7 +247,7 @@ TEST(MiniGameHub, TheUnlockChargesItsPriceOrSaysWhyNot) {
   MiniGameManager& hub = f.hub();
   f.gm().SetMoney(100'000);
   hub.MiniGameOpenUICall(t::kDdong);
-  EXPECT_EQ(hub.miniGameOpenUITitleTxt.text(), "똥피하기 게임을 오픈하시겠습니까?");
+  EXPECT_EQ(hub.miniGameOpenUITitleTxt.text(), "똥피하기 게임을 오픈하시겠습니까?\n가격 : 145,000 물고기");
   EXPECT_EQ(hub.miniGameOpenBtnTxt.text(), "똥피하기 게임 오픈");
   ASSERT_TRUE(f.h.Tap("MiniGameLockOpenBtn"));
   EXPECT_EQ(f.gm().Money(), 100'000);  // short of 145,000: nothing charged, nothing opened

@@ -170,7 +170,7 @@ TEST(LaundryGame, UnlockedFromTheHubWithItsPriceAndPopularity) {
   EXPECT_FALSE(m.miniGameOpenUISet.activeSelf());
   f.gm().SetMoney(110'000);
   ASSERT_TRUE(f.h.Tap("MiniGameLockBtn0"));
-  EXPECT_EQ(m.miniGameOpenUITitleTxt.text(), "빨래 게임을 오픈하시겠습니까?");
+  EXPECT_EQ(m.miniGameOpenUITitleTxt.text(), "빨래 게임을 오픈하시겠습니까?\n가격 : 105,000 물고기");
   ASSERT_TRUE(f.h.Tap("MiniGameLockOpenBtn"));
   EXPECT_EQ(f.gm().Money(), 5'000);
   EXPECT_TRUE(m.miniGameLockOpenBool[t::kLaundry]);

@@ -18,6 +18,7 @@ class DisplayWindow {
  public:
   virtual ~DisplayWindow() = default;
   virtual bool Open() = 0;
+  virtual void SetTitle(const std::string& title) = 0;
   virtual bool PumpEvents(Input& input) = 0;
   virtual void Present(const World& world, const FrameExtras& extras) = 0;
   virtual int Width() const = 0;

@@ -77,6 +77,7 @@ class Window {
   static bool StartVideo();
   bool Open(int width = 450, int height = 800, const std::string& title = "별솔서가");
   bool IsOpen() const;
+  void SetTitle(const std::string& title);
   void Close();
   // Feeds this frame's mouse and key events into `input`; false once the player closed the window.
   bool PumpEvents(Input& input);

@@ -1,7 +1,9 @@
 #include "platform/render/text_layout.h"
 
 #include <cctype>
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "platform/utf8.h"
 
@@ -65,10 +67,66 @@ std::vector<Glyph> Glyphs(const std::vector<TextRun>& runs) {
   return out;
 }
 
-// Chinese characters, kana and full-width forms may break anywhere; Hangul words break at spaces.
+// Chinese characters, kana and full-width forms: the scripts written without spaces between words.
+// Hangul words break at spaces.
 bool BreaksAnywhere(uint32_t c) {
   return (c >= 0x3000 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
          (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+bool IsHiragana(uint32_t c) { return c >= 0x3041 && c <= 0x309F; }
+bool IsKatakana(uint32_t c) { return (c >= 0x30A0 && c <= 0x30FF) || (c >= 0xFF66 && c <= 0xFF9F); }
+
+bool OneOf(uint32_t c, std::u32string_view set) { return set.find(c) != std::u32string_view::npos; }
+
+// Marks a line may not start with: closing brackets and stops, the prolonged sound mark, small kana,
+// iteration marks.
+bool NoLineStart(uint32_t c) {
+  return OneOf(c, U",.!?:;)]}%~"
+                  U"、。，．・：；？！ー」』）】〉》〕｝〟’”…‥〜々ゝゞヽヾ"
+                  U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ"
+                  U"！？），．：；］｝％～");
+}
+
+// Marks a line may not end with: opening brackets.
+bool NoLineEnd(uint32_t c) { return OneOf(c, U"([{「『（【〈《〔｛〝‘“［"); }
+
+// What a glyph is written in, for the break points between Japanese words.
+enum class Script { Other, Hiragana, Katakana, Han };
+Script ScriptOf(uint32_t c) {
+  if (IsHiragana(c)) return Script::Hiragana;
+  if (IsKatakana(c)) return Script::Katakana;
+  if (BreaksAnywhere(c)) return Script::Han;  // kanji, and the full-width marks with them
+  return Script::Other;
+}
+
+// Whether a line may break between a and b (no space between them). Chinese breaks between any two of
+// its characters. Japanese, whose text carries no spaces, breaks where a word's kana ending meets the
+// next word's kanji or katakana, and after its stops; never inside a run of kanji or of katakana
+// ("屋根裏部屋", "カフェ"). Neither breaks before a closing mark or after an opening one.
+bool BreakBetween(uint32_t a, uint32_t b, bool japanese) {
+  if (NoLineStart(b) || NoLineEnd(a)) return false;
+  if (a == '/') return true;  // resource paths break after their folders
+  const bool wideA = BreaksAnywhere(a), wideB = BreaksAnywhere(b);
+  if (!wideA && !wideB) return false;  // inside a Latin or Hangul word
+  if (!japanese) return true;
+  if (OneOf(a, U"、。，．：；？！…‥")) return true;  // after a stop
+  if (OneOf(a, U"」』）】〉》〕｝〟’”］")) return !IsHiragana(b);  // after a closing mark, unless its particle follows
+  if (NoLineEnd(b)) return true;
+  return ScriptOf(a) == Script::Hiragana && (ScriptOf(b) == Script::Han || ScriptOf(b) == Script::Katakana);
+}
+
+// Where to end the line inside a word too wide for one: the glyphs [from, at) fit, glyph `at` does not.
+// Prefers a change between kanji and katakana, then any place the marks allow.
+size_t CutInWord(const std::vector<Glyph>& word, size_t from, size_t at) {
+  auto allowed = [&](size_t k) { return !NoLineStart(word[k].code) && !NoLineEnd(word[k - 1].code); };
+  size_t cut = at;
+  bool found = false;
+  for (size_t k = at; k > from + 1 && !found; --k)
+    if (allowed(k) && ScriptOf(word[k - 1].code) != ScriptOf(word[k].code)) cut = k, found = true;
+  for (size_t k = at; k > from && !found; --k)
+    if (allowed(k)) cut = k, found = true;
+  return found ? cut : at;  // where nothing is allowed: cut where the line is full
 }
 
 bool IsSpace(uint32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
@@ -127,12 +185,14 @@ std::vector<TextRun> ParseRichText(const std::string& text, Color base, bool ric
 
 std::vector<std::vector<TextRun>> WrapRuns(const std::vector<TextRun>& runs, int maxWidth, const MeasureText& measure) {
   std::vector<Glyph> glyphs = Glyphs(runs);
-  std::vector<std::vector<TextRun>> lines;
+  std::vector<std::vector<Glyph>> lines;
+  std::vector<bool> paragraphEnds;  // per line: whether a new line in the text (or the text's end) ends it
   std::vector<Glyph> line;
   auto fits = [&](const std::vector<Glyph>& candidate) { return maxWidth <= 0 || measure(Plain(candidate)) <= maxWidth; };
   auto pushLine = [&] {
     while (!line.empty() && IsSpace(line.back().code)) line.pop_back();
-    lines.push_back(ToRuns(line));
+    lines.push_back(line);
+    paragraphEnds.push_back(false);
     line.clear();
   };
   // Places a word: on this line when it fits, else on the next, cut where it is wider than a line.
@@ -147,12 +207,15 @@ std::vector<std::vector<TextRun>> WrapRuns(const std::vector<TextRun>& runs, int
     for (const Glyph& g : line) lineHasText |= !IsSpace(g.code);
     if (lineHasText) pushLine();
     line.clear();
-    for (const Glyph& g : word) {
-      line.push_back(g);
+    size_t from = 0;  // where the current line's part of the word begins
+    for (size_t i = 0; i < word.size(); ++i) {
+      line.push_back(word[i]);
       if (line.size() > 1 && !fits(line)) {
-        line.pop_back();
+        const size_t cut = CutInWord(word, from, i);
+        line.assign(word.begin() + static_cast<std::ptrdiff_t>(from), word.begin() + static_cast<std::ptrdiff_t>(cut));
         pushLine();
-        line.push_back(g);
+        line.assign(word.begin() + static_cast<std::ptrdiff_t>(cut), word.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        from = cut;
       }
     }
   };
@@ -162,11 +225,14 @@ std::vector<std::vector<TextRun>> WrapRuns(const std::vector<TextRun>& runs, int
     if (!word.empty()) placeWord(word);
     word.clear();
   };
+  bool japanese = false;  // kana anywhere in the text: Japanese breaks between words, not characters
+  for (const Glyph& g : glyphs) japanese |= IsHiragana(g.code) || IsKatakana(g.code);
   for (const Glyph& g : glyphs) {
     if (g.code == '\r') continue;
     if (g.code == '\n') {
       endWord();
       pushLine();
+      paragraphEnds.back() = true;
       continue;
     }
     if (IsSpace(g.code)) {
@@ -174,17 +240,27 @@ std::vector<std::vector<TextRun>> WrapRuns(const std::vector<TextRun>& runs, int
       if (!line.empty()) line.push_back(g);
       continue;
     }
-    if (BreaksAnywhere(g.code)) {
-      endWord();
-      placeWord({g});
-      continue;
-    }
+    if (!word.empty() && BreakBetween(word.back().code, g.code, japanese)) endWord();
     word.push_back(g);
-    if (g.code == '/') endWord();  // resource paths break after their folders
   }
   endWord();
   if (!line.empty() || lines.empty()) pushLine();
-  return lines;
+  paragraphEnds.back() = true;
+  // A paragraph's last line broken from the one before inside a run of characters keeps two of them,
+  // not one ("屋根裏 / 部屋", not "屋根裏部 / 屋").
+  for (size_t i = 1; i < lines.size(); ++i) {
+    std::vector<Glyph>& before = lines[i - 1];
+    std::vector<Glyph>& last = lines[i];
+    if (!paragraphEnds[i] || paragraphEnds[i - 1] || last.size() != 1 || before.size() < 3) continue;
+    const uint32_t moved = before.back().code, kept = before[before.size() - 2].code;
+    if (!BreaksAnywhere(moved) || !BreaksAnywhere(last.front().code) || NoLineStart(moved) || NoLineEnd(kept)) continue;
+    last.insert(last.begin(), before.back());
+    before.pop_back();
+  }
+  std::vector<std::vector<TextRun>> out;
+  out.reserve(lines.size());
+  for (const std::vector<Glyph>& l : lines) out.push_back(ToRuns(l));
+  return out;
 }
 
 }  // namespace platform

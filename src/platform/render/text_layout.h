@@ -23,7 +23,9 @@ std::vector<TextRun> ParseRichText(const std::string& text, Color base, bool ric
 using MeasureText = std::function<int(const std::string&)>;
 
 // Breaks runs into lines no wider than maxWidth (0 or less: no wrapping). Lines break at spaces and
-// new lines, after "/", and between Chinese and Japanese characters; a word too long for a line is cut.
+// new lines, after "/", between Chinese characters and between Japanese words (where kana meet the next
+// kanji or katakana, after stops), never before a closing mark or the prolonged sound mark nor after an
+// opening mark; a word too long for a line is cut, at a change of script where it has one.
 std::vector<std::vector<TextRun>> WrapRuns(const std::vector<TextRun>& runs, int maxWidth, const MeasureText& measure);
 
 }  // namespace platform

@@ -87,6 +87,10 @@ bool Window::StartVideo() {
   return false;
 }
 
+void Window::SetTitle(const std::string& title) {
+  if (IsOpen()) SDL_SetWindowTitle(impl_->window, title.c_str());
+}
+
 bool Window::Open(int width, int height, const std::string& title) {
   if (IsOpen()) return true;
   if (!StartVideo()) return false;
