@@ -24,6 +24,7 @@
 #include "frame/CameraResolution.h"
 #include "frame/DataManager.h"
 #include "frame/TimeServer.h"
+#include "frame/UIManager.h"
 #include "frame/shell_tables.h"
 #include "root/AppOptions.h"
 #include "root/ReadAhead.h"
@@ -47,13 +48,14 @@
 
 namespace {
 
-// Set by SIGTERM, SIGINT or SIGHUP: the frame loops stop and the quit runs (stamp and save), as when
-// the player quits, so a logout, a Ctrl-C or a closed terminal keeps the session's progress.
+// Set by SIGTERM, SIGINT, SIGHUP or SIGQUIT: the frame loops stop and the quit runs (stamp and save), as
+// when the player quits, so a logout, a Ctrl-C, a Ctrl-\ or a closed terminal keeps the session's progress.
 volatile std::sig_atomic_t g_stopSignal = 0;
 
 extern "C" void OnStopSignal(int signal) { g_stopSignal = signal; }
 
-// Before the window opens, so the window's library leaves these handlers as they are.
+// Before the window opens, so the window's library leaves these handlers as they are. Each is caught
+// whatever the game was started with: a script's background job begins with SIGINT and SIGQUIT ignored.
 void InstallStopSignals() {
   struct sigaction action {};
   action.sa_handler = OnStopSignal;
@@ -61,6 +63,7 @@ void InstallStopSignals() {
   sigaction(SIGTERM, &action, nullptr);
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGHUP, &action, nullptr);
+  sigaction(SIGQUIT, &action, nullptr);
 }
 
 // Held for the whole run: a second game on the same data folder would write over this one's
@@ -162,6 +165,12 @@ void SmallPagesFromNowOn() {
 }
 
 bool StopAsked(const platform::Engine& engine) { return g_stopSignal != 0 || engine.QuitRequested(); }
+
+// The device refused a write and the player has been told: playing on would only earn what cannot be
+// kept. A window waits until the player has closed the notice.
+bool StopForLostProgress(const game::Session& session, bool window) {
+  return session.ToldProgressLost() && (!window || !session.scene->uIManager->noticeSet.activeSelf());
+}
 
 // The game stops before it starts: the player's save could not be read, and nothing may be saved
 // over it.
@@ -278,7 +287,7 @@ int RunHeadless(const game::AppOptions& o, game::Session& session, const platfor
   // frame leaves the answer a moment to arrive.
   const double interval = engine.FrameInterval();
   const int64_t frames = static_cast<int64_t>(std::llround(o.runFor / interval));
-  for (int64_t i = 0; i < frames && !StopAsked(engine); ++i) {
+  for (int64_t i = 0; i < frames && !StopAsked(engine) && !StopForLostProgress(session, false); ++i) {
     engine.Step(interval);
     if (session.StartRefused()) return RefuseStart(session);
     if (session.LoadingSceneShown()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -314,7 +323,7 @@ int RunWindow(const game::AppOptions& o, platform::DisplayWindow& window, game::
     played += engine.scheduler.DeltaTime();
     window.Present(engine.objects, Extras(scene, adverts));
     if (o.runFor >= 0 && played >= o.runFor) break;
-    if (StopAsked(engine)) break;
+    if (StopAsked(engine) || StopForLostProgress(session, true)) break;
     std::this_thread::sleep_until(last + std::chrono::duration<double>(engine.FrameInterval()));
   }
   if (!o.screenshot.empty()) window.SaveScreenshot(engine.objects, o.screenshot, Extras(scene, adverts));

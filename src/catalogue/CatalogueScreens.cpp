@@ -3,6 +3,7 @@
 #include <string>
 
 #include "catalogue/GuestCatManager.h"
+#include "catalogue/catalogue_tables.h"
 #include "frame/SwipeControlsManager.h"
 #include "frame/UIManager.h"
 #include "items/ItemManager.h"
@@ -224,8 +225,9 @@ void BuildStoryWindow(World& w, GameObject canvas, SceneContext& scene, const st
     cats.catStoryQuestBtn[i] = ButtonBox(w, "CatStoryQuestBtn" + id, entry, {180, -70, 0}, {240, 70}, kGreenButton);
     cats.catStoryQuestBtn[i].GetButton()->AddListener([&cats] { cats.CatStoryQuestAccept(); });
     cats.catStoryQuestBtn[i].SetInteractable(false);
+    // Its word from the first opening on; the window writes it again as it opens and closes.
     cats.catStoryQuestBtnTxt[i] = Label(w, "CatStoryQuestBtnTxt" + id, cats.catStoryQuestBtn[i], {0, 0, 0}, {240, 70}, 26,
-                                        kWhite);
+                                        kWhite, Word(catalogue_tables::StoryLabelTexts().getQuest, language));
     cats.catStoryQuestBtnEximg[i] = Badge(w, "CatStoryQuestBtnEximg" + id, cats.catStoryQuestBtn[i], {110, 30, 0});
     // The lock covers the entry until its part is opened.
     GameObject lock = Panel(w, "CatStoryLockBack" + id, entry, {0, 26, 0}, {900, 210}, kLock, "Story/LockBack");
@@ -237,6 +239,8 @@ void BuildStoryWindow(World& w, GameObject canvas, SceneContext& scene, const st
     cats.catStoryLockHand[i] = Panel(w, "CatStoryLockHand" + id, lock, {330, -50, 0}, {110, 110}, kWhite, "Quest/Hand1");
     NoTaps(cats.catStoryLockHand[i]);
     cats.catStoryLockHand[i].SetActive(false);
+    // A part is offered before its lock opens: its button stands over the lock plate, with its badge.
+    cats.catStoryQuestBtn[i].SetAsLastSibling();
   }
   cats.catStory2Img = Panel(w, "CatStory2Img", cats.catStoryQuestListObj[1], {0, -250, 0}, {420, 420}, kWhite);
   NoTaps(cats.catStory2Img);

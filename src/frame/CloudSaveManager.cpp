@@ -195,6 +195,7 @@ void CloudSaveManager::OnSavedGameDataWrittenComplete(platform::SavedGameRequest
 void CloudSaveManager::ShowResult(int button) {
   // The wait is over: its line goes, so it never stands under the result.
   saveIngTxt.SetActive(false);
+  cloudCompleteFadeBlack.SetActive(true);
   cloudCompleteSet.SetActive(true);
   cloudCompleteBtn[0].SetActive(button == 0);
   cloudCompleteBtn[1].SetActive(button == 1);
@@ -219,12 +220,14 @@ void CloudSaveManager::LoadDataGenerate() {
 void CloudSaveManager::CloudCompleteSaveUIExit() {
   CancelInvoke("CloudCompleteSaveUIExit");
   scene().fadeBlack.SetInteractable(true);
+  cloudCompleteFadeBlack.SetActive(false);
   cloudCompleteSet.SetActive(false);
   saveIngTxt.SetActive(false);
   for (const platform::GameObject& button : saveLoadBtn) button.SetInteractable(true);
 }
 
 void CloudSaveManager::CloudCompleteLoadUIExit() {
+  cloudCompleteFadeBlack.SetActive(false);
   cloudCompleteSet.SetActive(false);
   services().engine->RequestQuit();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 // The cloud copy of the save record, "Brindlewick.bin" in the saved-games service: sign-in at
 // creation, the cloud dialog's save and restore with their completion chains and result pop-up.
 #include <cstdint>
@@ -24,6 +25,7 @@ class CloudSaveManager : public Manager {
 
   // Configures the saved-games client and starts the sign-in.
   void Awake() override;
+  std::span<const WindowRow> Windows() const override;
 
   // Status "Y" asks for the result pop-up.
   void Save(const std::string& status);
@@ -44,6 +46,7 @@ class CloudSaveManager : public Manager {
 
   // Result pop-up: button 0 closes a save result, button 1 a restore result (and ends the game).
   platform::GameObject cloudCompleteSet;
+  platform::GameObject cloudCompleteFadeBlack;  // the result's own dimming, over the cloud dialog
   std::vector<platform::GameObject> cloudCompleteBtn = std::vector<platform::GameObject>(2);
   platform::GameObject cloudCompleteTitleTxt;
   platform::GameObject cloudCompleteDescTxt;

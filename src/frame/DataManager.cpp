@@ -74,8 +74,13 @@ DataManager::FileRead DataManager::ReadRecord(const std::string& name) const {
   auto json = DecodeSaveFile(*text);
   if (!json) return {std::nullopt, "it is not a save of this game"};
   std::string why;
-  auto record = WholeSaveFromJsonText(*json, saveBlocks, &why);
+  std::vector<std::string> repaired;
+  auto record = WholeSaveFromJsonText(*json, saveBlocks, &why, &repaired);
   if (!record) return {std::nullopt, why};
+  for (const std::string& member : repaired) {
+    std::fprintf(stderr, "catcafe: %s in %s was outside what the game reaches; it is put back within it\n",
+                 member.c_str(), name.c_str());
+  }
   return {std::move(record), {}};
 }
 

@@ -121,10 +121,12 @@ void BuildNotice(World& w, GameObject canvas, GameManager& gm, UIManager& ui) {
   gm.noticeSet.SetActive(false);
 }
 
-// The cloud result pop-up and the waiting text of the cloud dialog.
+// The cloud result pop-up and the waiting text of the cloud dialog. The window stack puts both over the
+// dialog when they show; the waiting text stands below the dialog, on the dimming.
 void BuildCloudResult(World& w, GameObject canvas, CloudSaveManager& cloud) {
-  cloud.saveIngTxt = Label(w, "SaveIngTxt", canvas, {0, -300, 0}, {900, 160}, 40, kWhite);
+  cloud.saveIngTxt = Label(w, "SaveIngTxt", canvas, {0, -440, 0}, {900, 160}, 40, kWhite);
   cloud.saveIngTxt.SetActive(false);
+  cloud.cloudCompleteFadeBlack = WindowDim(w, "CloudCompleteFadeBlack", canvas);
   cloud.cloudCompleteSet = WindowFrame(w, "CloudCompleteSet", canvas, {0, 0, 0}, {820, 560});
   cloud.cloudCompleteTitleTxt = Label(w, "CloudCompleteTitleTxt", cloud.cloudCompleteSet, {0, 190, 0}, {760, 80}, 44);
   cloud.cloudCompleteDescTxt = Label(w, "CloudCompleteDescTxt", cloud.cloudCompleteSet, {0, 30, 0}, {760, 220}, 34);

@@ -62,6 +62,7 @@ class GameManager : public Manager {
 
   // Engine hooks. The scene runs Start only once the network time is known.
   void Start() override;
+  std::span<const WindowRow> Windows() const override;
   void OnApplicationPause(bool pauseStatus) override;  // true: to the background; false: back again
   void OnResumeCatchUp(int32_t secondsAway) override;
   void OnDimTapped() override;

@@ -196,11 +196,14 @@ class MemberCapture final : public nlohmann::json_sax<ReadJson> {
   }
 
   bool IsObject() const { return wasObject_; }
+  // The first member the object holds twice (empty: none).
+  const std::string& Twice() const { return twice_; }
   // Forgets every member taken so far, for a new reading of the text.
   void Reset() {
     for (Captured& c : captured_) c = Captured{};
     present_.assign(present_.size(), false);
     otherKeys_.clear();
+    twice_.clear();
     current_ = nullptr;
     depth_ = 0;
     wasObject_ = false;
@@ -254,10 +257,11 @@ class MemberCapture final : public nlohmann::json_sax<ReadJson> {
     if (depth_ != 1) return true;
     const auto found = index_.find(name);
     if (found == index_.end()) {
-      otherKeys_.insert(name);
+      if (!otherKeys_.insert(name).second && twice_.empty()) twice_ = name;
       current_ = nullptr;
       return true;
     }
+    if (present_[found->second] && twice_.empty()) twice_ = name;
     present_[found->second] = true;
     current_ = &captured_[found->second];
     *current_ = Captured{};
@@ -309,6 +313,7 @@ class MemberCapture final : public nlohmann::json_sax<ReadJson> {
   std::vector<Captured> captured_;
   std::vector<bool> present_;
   std::set<std::string, std::less<>> otherKeys_;
+  std::string twice_;
   Captured* current_ = nullptr;
   int depth_ = 0;
   bool wasObject_ = false;
@@ -518,9 +523,11 @@ std::optional<SaveData> SaveDataFromJsonText(std::string_view text, const std::v
 }
 
 std::optional<SaveData> WholeSaveFromJsonText(std::string_view text, const std::vector<SaveBlock>& blocks,
-                                              std::string* why) {
+                                              std::string* why, std::vector<std::string>* repaired) {
   MemberCapture capture(blocks);
   if (!Capture(text, capture)) return Refuse(why, "it is not a save of this game");
+  // The game writes each member once: which of two the player's game is cannot be told.
+  if (!capture.Twice().empty()) return Refuse(why, "it holds " + capture.Twice() + " twice");
   for (const char* name : save_rules::kMembersOfEverySave) {
     if (!capture.Has(name)) return Refuse(why, std::string("it has no ") + name + ", which every save holds");
   }
@@ -528,6 +535,8 @@ std::optional<SaveData> WholeSaveFromJsonText(std::string_view text, const std::
   if (!record) return std::nullopt;
   std::string broken = save_rules::BrokenRule(*record);
   if (!broken.empty()) return Refuse(why, broken);
+  std::vector<std::string> fixed = save_rules::RepairRoomValues(*record);
+  if (repaired != nullptr) *repaired = std::move(fixed);
   return record;
 }
 

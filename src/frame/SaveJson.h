@@ -17,8 +17,11 @@ std::string SaveDataToJsonText(const SaveData& record, const std::vector<SaveBlo
 std::optional<SaveData> SaveDataFromJsonText(std::string_view text, const std::vector<SaveBlock>& blocks,
                                              std::string* why = nullptr);
 // The player's game from the local file: as above, and refused unless it holds every member each
-// save of this game writes, with its numbers and lists within the game's rules.
+// save of this game writes, each once, with its numbers and lists within the game's rules. A room's
+// value outside the bounds it keeps in play is put back to the nearest bound; `repaired` (when given)
+// names those members.
 std::optional<SaveData> WholeSaveFromJsonText(std::string_view text, const std::vector<SaveBlock>& blocks,
-                                              std::string* why = nullptr);
+                                              std::string* why = nullptr,
+                                              std::vector<std::string>* repaired = nullptr);
 
 }  // namespace game

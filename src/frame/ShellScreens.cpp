@@ -148,6 +148,8 @@ void BuildCloudDialog(World& w, GameObject canvas, SceneContext& scene) {
   ui.cloudSaveLoadBtn[1].GetButton()->AddListener([&cloud] { cloud.Load("Y"); });
   GameObject close = CloseButton(w, "CloudExitBtn", ui.cloudUISet, {380, 260, 0});
   close.GetButton()->AddListener([&ui] { ui.CloudUIExit(); });
+  // What the wait holds still: a save all three, a load its own button and the X.
+  cloud.saveLoadBtn = {ui.cloudSaveLoadBtn[0], ui.cloudSaveLoadBtn[1], close};
   ui.cloudUISet.SetActive(false);
 }
 

@@ -19,4 +19,10 @@ extern const std::vector<const char*> kMembersOfEverySave;
 // The first rule the record breaks, said for the log; empty when it keeps them all.
 std::string BrokenRule(const SaveData& record);
 
+// Puts every room value outside the bounds the game keeps it in back to the nearest bound; returns
+// the names of the members it changed (empty: the record kept them all).
+std::vector<std::string> RepairRoomValues(SaveData& record);
+// The members those bounds cover, in the table's order.
+std::vector<const char*> RepairedMembers();
+
 }  // namespace game::save_rules

@@ -1,4 +1,4 @@
-// The bag, and the shop with its buy window.
+// The bag with its garden water and catnip windows, and the shop with its buy windows and its question.
 #include <span>
 
 #include "items/BagManager.h"
@@ -14,12 +14,20 @@ using S = const SceneContext&;
 
 constexpr WindowRow kBagWindows[] = {
     {[](S s) { return s.bagManager->bagSet; }, SharedDim, "BagSetExitBtn"},
+    {[](S s) { return s.bagManager->silverVineWaterPlusSet; },
+     [](S s) { return s.bagManager->silverVineWaterPlusFadeBlackSet; }, "SilverVineWaterPlusExitBtn"},
+    {[](S s) { return s.bagManager->catNipUsePopup; }, [](S s) { return s.bagManager->catNipUseFadeBlack; },
+     "CatNipUsePopupExitBtn"},
 };
 
 constexpr WindowRow kItemWindows[] = {
     {[](S s) { return s.itemManager->commonUpgradePopUp; }, SharedDim, "CommonUpgradePopUpExitBtn"},
     {[](S s) { return s.itemManager->buyPopUpSet; }, [](S s) { return s.itemManager->buyPopupFadeBlack; },
      "BuyPopUpExitBtn"},
+    {[](S s) { return s.itemManager->specialBuyPopUpSet; }, [](S s) { return s.itemManager->buyPopupFadeBlack; },
+     "SpecialBuyPopUpExitBtn"},
+    {[](S s) { return s.itemManager->questionSet; }, [](S s) { return s.itemManager->questionSetFadeBlack; },
+     "QuestionSetExitBtn"},
 };
 
 }  // namespace

@@ -27,7 +27,6 @@ namespace t = submarine_tables;
 
 namespace {
 
-constexpr int kHeartAdverts = 3;
 constexpr int kHeartCashPrice = 3;
 constexpr int kHeartsPerPurchase = 5;
 constexpr int kHeartsForSale = 20;  // more hearts than this: nothing is sold

@@ -18,10 +18,12 @@ class FlatBirdManager : public Manager {
   static constexpr float kHeartSeconds = 720.0f;
   static constexpr int kPresents = 20;
   static constexpr int kWeeksOfMonth = 5;
+  static constexpr int kHeartAdverts = 3;  // advert heart buys before the count starts over
 
   explicit FlatBirdManager(platform::Scheduler* scheduler = nullptr);
 
   void Awake() override;
+  std::span<const WindowRow> Windows() const override;
   void Start() override;
   void OnResumeCatchUp(int32_t secondsAway) override;
   bool HoldsOffPopUps() const override;

@@ -3,6 +3,7 @@
 
 #include "minigames/DdongVoidManager.h"
 #include "minigames/FishGameManager.h"
+#include "minigames/FlatBirdManager.h"
 #include "minigames/MiniGameManager.h"
 #include "minigames/MoleGameManager.h"
 #include "scene/SceneContext.h"
@@ -44,11 +45,28 @@ constexpr WindowRow kDdongVoidWindows[] = {
      "DdongHeartPlusExitBtn"},
 };
 
+// The submarine's window (its X only between races), its heart refill and its prizes.
+constexpr WindowRow kFlatBirdWindows[] = {
+    {[](S s) { return s.flatBirdManager->flatBirdBack; }, nullptr, "FlatBirdExitBtn"},
+    {[](S s) { return s.flatBirdManager->heartPlusSet; }, [](S s) { return s.flatBirdManager->heartPlusFadeBlackSet; },
+     "HeartPlusExitBtn"},
+    {[](S s) { return s.flatBirdManager->heartPlusConFirm; },
+     [](S s) { return s.flatBirdManager->heartPlusConFirmFadeBlack; }, "HeartPlusConFirmBtn"},
+    {[](S s) { return s.flatBirdManager->presentListSet; }, [](S s) { return s.flatBirdManager->presentListFadeBlack; },
+     "PresentListExitBtn"},
+    {[](S s) { return s.flatBirdManager->presentGetSet; }, [](S s) { return s.flatBirdManager->presentGetFadeBlackSet; },
+     "PresentGetExitBtn"},
+    {[](S s) { return s.flatBirdManager->presentGetSuccessSet; },
+     [](S s) { return s.flatBirdManager->presentGetSuccessFadeBlackSet; }, "PresentGetSucessBtn"},
+};
+
 }  // namespace
 
 std::span<const WindowRow> MiniGameManager::Windows() const { return kMiniGameWindows; }
 std::span<const WindowRow> FishGameManager::Windows() const { return kFishGameWindows; }
 std::span<const WindowRow> MoleGameManager::Windows() const { return kMoleGameWindows; }
 std::span<const WindowRow> DdongVoidManager::Windows() const { return kDdongVoidWindows; }
+
+std::span<const WindowRow> FlatBirdManager::Windows() const { return kFlatBirdWindows; }
 
 }  // namespace game

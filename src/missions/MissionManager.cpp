@@ -278,7 +278,6 @@ void MissionManager::Start() {
   newCatMissionTabExImg.SetActive(true);
   Generated();
   MissionCorutineStart();
-  GetScheduler()->RegisterUpdate(this);
 }
 
 void MissionManager::Generated() {

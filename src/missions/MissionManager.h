@@ -89,8 +89,6 @@ class MissionManager : public Manager {
   void Start() override;
   std::span<const WindowRow> Windows() const override;
   void OnDimTapped() override;
-  // A drag over the window's scroll view scrolls the list on show.
-  void Update() override;
 
   // The counter, level, target and reward of cumulative row `row` (0-42), whatever its group.
   int MissionCount(int row) const;
@@ -282,6 +280,8 @@ class MissionManager : public Manager {
   void DayMissionListPass();
   void AllCompleteRewardPass();
   void NewCatMissionPass();
+  // Gives the list on show to the scroll view, sized to its rows.
+  void ScrollWithList(const platform::GameObject& shown);
   std::string NewCatConditionText(const GuestCatMissionVO& mission, bool marked) const;
   // What a new-cat row's labels were last written from: the pass writes them again only when this
   // changes (its labels follow from it alone). `branch` 0: not written since the labels were last set.

@@ -104,6 +104,9 @@ void MissionManager::MissionUIPopUpCall() {
   MissionListPass();
   DayMissionListPass();
   NewCatMissionPass();
+  for (const GameObject& list : missionContents) {
+    if (list.activeSelf()) ScrollWithList(list);
+  }
 }
 
 void MissionManager::TopTabChange(int Position) {
@@ -117,11 +120,7 @@ void MissionManager::TopTabChange(int Position) {
     (*tabs[i])[1].SetActive(i != Position);
   }
   dayMissionCompleteSet.SetActive(Position == 1);
-  if (platform::ScrollRect* scroll = missionScrollView.GetScrollRect()) {
-    const GameObject shown = Position == 0 ? missionContent : Position == 1 ? dayMissionContent : newCatMissionContent;
-    scroll->contentSize = {shown.sizeDelta().x, shown.sizeDelta().y};
-    scroll->contentPosition = {0, 0};
-  }
+  ScrollWithList(Position == 0 ? missionContent : Position == 1 ? dayMissionContent : newCatMissionContent);
   if (Position == 2) newCatMissionTabExImg.SetActive(false);
   if (Position != 1 || DayMissionCompleteBool) return;
 
@@ -156,25 +155,15 @@ float ListExtent(const GameObject& content) {
   return extent;
 }
 
-void MissionManager::Update() {
-  if (!missionPopUpSet.activeInHierarchy()) return;
-  const platform::Input& input = services().engine->input;
-  const platform::Vec3 centre = missionScrollView.position();
-  const platform::Vec2 size = missionScrollView.sizeDelta();
-  for (int t = 0; t < input.touchCount(); ++t) {
-    const platform::Touch touch = input.GetTouch(t);
-    if (touch.phase != platform::TouchPhase::Moved) continue;
-    if (std::abs(touch.position.x - centre.x) > size.x / 2 || std::abs(touch.position.y - centre.y) > size.y / 2) {
-      continue;
-    }
-    for (const GameObject& list : missionScrollViewContent) {
-      if (!list.activeSelf()) continue;
-      const float limit = std::max(0.0f, ListExtent(list) - size.y);
-      platform::Vec3 p = list.localPosition();
-      p.y = std::clamp(p.y + touch.deltaPosition.y, 0.0f, limit);
-      list.SetLocalPosition(p);
-    }
-  }
+// The scroll view moves the list on show, by a drag or the wheel, down to its last row.
+void MissionManager::ScrollWithList(const GameObject& shown) {
+  platform::ScrollRect* scroll = missionScrollView.GetScrollRect();
+  if (!scroll) return;
+  shown.SetSizeDelta({missionScrollView.sizeDelta().x, ListExtent(shown)});
+  scroll->content = shown;
+  scroll->contentTop = 0;
+  scroll->contentSize = {shown.sizeDelta().x, shown.sizeDelta().y};
+  scroll->contentPosition = {0, 0};
 }
 
 // ---- Cumulative list ----

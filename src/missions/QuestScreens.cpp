@@ -133,16 +133,16 @@ void BuildKitchenLayer(World& w, QuestManager& q, UIManager& ui, ItemManager& it
   q.kitchenTutorialBlackWhite[1] = HighlightFrame(w, "KitchenTutorialWhite", layer);
 }
 
-void BuildQuestWindow(World& w, GameObject layer, QuestManager& q, const std::string& language) {
-  q.tutorialBtn = ButtonBox(w, "TutorialBtn", layer, kQuestButtonAt, {170, 170}, kWhite, {}, "Quest/TutorialBtn");
+void BuildQuestWindow(World& w, GameObject buttons, GameObject layer, QuestManager& q, const std::string& language) {
+  q.tutorialBtn = ButtonBox(w, "TutorialBtn", buttons, kQuestButtonAt, {170, 170}, kWhite, {}, "Quest/TutorialBtn");
   q.tutorialBtn.GetButton()->AddListener([&q] { q.QuestInitialization(); });
-  q.questBtn = ButtonBox(w, "QuestBtn", layer, kQuestButtonAt, {170, 170}, kWhite, {}, "Quest/QuestBtn");
+  q.questBtn = ButtonBox(w, "QuestBtn", buttons, kQuestButtonAt, {170, 170}, kWhite, {}, "Quest/QuestBtn");
   q.questBtn.GetButton()->AddListener([&q] { q.QuestInIt(); });
   q.questCompleteBtn =
-      ButtonBox(w, "QuestCompleteBtn", layer, kQuestButtonAt, {170, 170}, kWhite, {}, "Quest/QuestCompleteBtn");
+      ButtonBox(w, "QuestCompleteBtn", buttons, kQuestButtonAt, {170, 170}, kWhite, {}, "Quest/QuestCompleteBtn");
   q.questCompleteBtn.GetButton()->AddListener([&q] { q.QuestComplete(); });
   q.questCompleteSpeachBtn =
-      Panel(w, "QuestCompleteSpeachBtn", layer, {kQuestButtonAt.x, kQuestButtonAt.y + 140, 0}, {200, 90},
+      Panel(w, "QuestCompleteSpeachBtn", buttons, {kQuestButtonAt.x, kQuestButtonAt.y + 140, 0}, {200, 90},
             {1, 1, 1, 1}, "Quest/QuestCompleteSpeach");
   for (GameObject o : {q.tutorialBtn, q.questBtn, q.questCompleteBtn, q.questCompleteSpeachBtn}) o.SetActive(false);
 
@@ -212,12 +212,15 @@ void BuildQuestScreens(World& w, GameObject canvas, SceneContext& scene) {
   BuildCafeLayer(w, q, *scene.uIManager, *scene.itemManager, *scene.guestCatManager);
   BuildKitchenLayer(w, q, *scene.uIManager, *scene.itemManager);
 
-  // The quest's buttons and its window lie just over the shared dim, under every other window (the
-  // shop, which the quest line opens over them, the notice, the tip jar).
+  // The quest's buttons stand on the places, under the shared dim as every window dims them; its window lies
+  // just over the shared dim, under every other window (the shop, which the quest line opens over it, the
+  // notice, the tip jar).
+  GameObject buttons = Layer(w, "QuestButtonLayer", canvas);
+  buttons.SetSiblingIndex(scene.fadeBlack.GetSiblingIndex());
   GameObject layer = Layer(w, "QuestLayer", canvas);
   layer.SetSiblingIndex(scene.fadeBlack.GetSiblingIndex() + 1);
   q.tipBtn = scene.gameManager->autoMoneyTipBtn;
-  BuildQuestWindow(w, layer, q, language);
+  BuildQuestWindow(w, buttons, layer, q, language);
   BuildSkip(w, layer, q, language);
   BuildIntro(w, layer, q);
   // The hands and the coin flights show over every window.

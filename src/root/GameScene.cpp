@@ -225,6 +225,9 @@ void GameScene::Quit() {
   if (quit_ || !started_) return;
   quit_ = true;
   lifecycleLog_.push_back("Quit");
+  // What the services have answered by now lands before the quit steps and their save: a run that
+  // ends before its first frame still takes the store's pending purchases.
+  services_.engine->mainQueue->RunPending();
   for (const Entry& e : Managers()) e.manager->OnApplicationQuit();
   // Saved after every quit step (the stamp, the rooms' exit dates), and on disk before the run ends. The
   // store goes to the disk while the save file does.

@@ -64,6 +64,8 @@ class Session {
   // run's progress is not kept, and the run must not end as a success. The player is told once, in
   // the notice, at the next frame.
   bool ProgressLost() const;
+  // The player has been shown that this session's progress cannot all be kept.
+  bool ToldProgressLost() const { return toldProgressLost_; }
 
   platform::MainQueue& queue;
 

@@ -1,7 +1,10 @@
 #include "shop/AdRewardManager.h"
 
+#include <algorithm>
+
 #include "comic_room/ComicBookManager.h"
 #include "frame/GameManager.h"
+#include "frame/UIManager.h"
 #include "garret/SilverVineManager.h"
 #include "group_rooms/GroupRoomManager.h"
 #include "items/BagManager.h"
@@ -19,11 +22,20 @@ namespace game {
 
 namespace t = cash_shop_tables;
 
+namespace {
+
+// A load the service could not fill is asked again after a wait that doubles up to a minute.
+constexpr float kFirstRetrySeconds = 5;
+constexpr float kLongestRetrySeconds = 60;
+
+}  // namespace
+
 AdRewardManager::AdRewardManager(platform::Scheduler* scheduler) : Manager(scheduler) {
   RegisterRoutine("ShowRewardAd", [this](const platform::RoutineArg&) { return ShowRewardAd(); });
 }
 
 void AdRewardManager::Start() {
+  retrySeconds_ = kFirstRetrySeconds;
   videoID = services().adverts->Settings().rewardedUnitId;
   videoAd = services().adverts->CreateRewardedAd(videoID);
   Load();
@@ -31,26 +43,38 @@ void AdRewardManager::Start() {
 }
 
 void AdRewardManager::Load() {
-  if (videoAd) videoAd->LoadAd();
+  if (!videoAd) return;
+  loading_ = true;
+  videoAd->LoadAd();
 }
 
 std::shared_ptr<platform::RewardedAd> AdRewardManager::ReloadAd() {
   std::shared_ptr<platform::RewardedAd> advert = services().adverts->CreateRewardedAd(videoID);
   Handle(*advert);
+  loading_ = true;
   advert->LoadAd();
   return advert;
 }
 
 void AdRewardManager::Handle(platform::RewardedAd& advert) {
-  advert.OnAdLoaded = [this] { AdBtnInit(); };
-  // A request the service cannot serve ends here: its buttons work again and nothing is granted.
+  advert.OnAdLoaded = [this] {
+    loading_ = false;
+    retrySeconds_ = kFirstRetrySeconds;
+    AdBtnInit();
+  };
+  // A request the service cannot serve ends here: its buttons work again and nothing is granted. The
+  // load is asked again later, so a later tap finds an advert.
   advert.OnAdFailedToLoad = [this](const platform::AdError&) {
+    loading_ = false;
+    if (pending_) scene().uIManager->SayWhy(t::kNoAdvertYet);
     EndRequest();
     AdBtnInit();
+    RetryLoadLater();
   };
   advert.OnAdFailedToShow = [this](const platform::AdError&) {
     EndRequest();
     AdBtnInit();
+    if (videoAd && !videoAd->IsLoaded()) videoAd = ReloadAd();  // a failed show spends the advert
   };
   advert.OnAdOpening = [this] { AdBtnInit(); };
   advert.OnAdClosed = [this] { HandleOnAdClosed(); };
@@ -76,6 +100,17 @@ std::vector<platform::GameObject> AdRewardManager::ButtonsOf(const std::string& 
   return {};
 }
 
+void AdRewardManager::RetryLoadLater() {
+  if (retry_.Running()) return;
+  retry_ = StartCoroutine(RetryLoad(retrySeconds_));
+  retrySeconds_ = std::min(retrySeconds_ * 2, kLongestRetrySeconds);
+}
+
+platform::Routine AdRewardManager::RetryLoad(float seconds) {
+  co_await platform::Wait(seconds);
+  Load();
+}
+
 platform::Routine AdRewardManager::ShowRewardAd() {
   while (!videoAd || !videoAd->IsLoaded()) co_await platform::NextFrame();
   videoAd->Show();
@@ -83,6 +118,11 @@ platform::Routine AdRewardManager::ShowRewardAd() {
 
 void AdRewardManager::Show(const std::string& _type) {
   if (pending_) return;  // the open request keeps its type; this button is already disabled
+  if (!videoAd || (!videoAd->IsLoaded() && !loading_)) {
+    // Nothing to show and none on its way: the player hears so at once, and the button stays free.
+    scene().uIManager->SayWhy(t::kNoAdvertYet);
+    return;
+  }
   pending_ = true;
   StartCoroutine("ShowRewardAd");
   type = _type;

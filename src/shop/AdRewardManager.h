@@ -54,7 +54,13 @@ class AdRewardManager : public Manager {
   // The buttons a type disables while its advert is asked for.
   std::vector<platform::GameObject> ButtonsOf(const std::string& advertType) const;
   void EndRequest();
+  // After a failed load: one load asked again once the wait is over.
+  void RetryLoadLater();
+  platform::Routine RetryLoad(float seconds);
   bool pending_ = false;
+  bool loading_ = false;  // a load asked for has not answered yet
+  platform::RoutineHandle retry_;
+  float retrySeconds_ = 0;  // the wait before the next retry
 };
 
 }  // namespace game

@@ -62,6 +62,11 @@ void CashShopManager::CashShopUICall() {
 }
 
 void CashShopManager::ShowPage(bool money) {
+  // A page shown again starts at its first row, as the furniture shop's lists do.
+  for (const platform::GameObject& page : {moneyBack, cashBack}) {
+    const platform::Vec3 p = page.localPosition();
+    page.SetLocalPosition({p.x, 0.0f, p.z});
+  }
   moneyBack.SetActive(money);
   cashBack.SetActive(!money);
   if (platform::ScrollRect* scroll = cashShopScrollRect.GetScrollRect()) scroll->content = money ? moneyBack : cashBack;
@@ -133,8 +138,7 @@ void CashShopManager::CashUiInit() {
 }
 
 void CashShopManager::CashShopUIExit() {
-  platform::Vec3 p = moneyBack.localPosition();
-  moneyBack.SetLocalPosition({p.x, 0.0f, p.z});
+  ShowPage(true);
   cashShopSet.SetActive(false);
 }
 

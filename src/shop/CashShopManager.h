@@ -29,7 +29,7 @@ class CashShopManager : public Manager {
 
   void CashShopUICall();
   void CashUiInit();
-  // Moves the money page back to its top at once and hides the shop.
+  // Moves both pages back to their top at once and hides the shop.
   void CashShopUIExit();
   void CashShopTabChange(int tabIndex);
   void SpecialItemDescPopupUICall(int index);

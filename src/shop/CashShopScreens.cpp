@@ -36,6 +36,15 @@ constexpr Color kCellBack{0.97f, 0.91f, 0.80f, 1};
 constexpr Vec2 kShopSize{940, 1500};
 constexpr float kRowHeight = 150;
 constexpr float kPageTop = 440;  // the first row's centre, in the shop window
+constexpr Vec2 kViewSize{880, 1240};
+constexpr float kRowsY = kPageTop + 110;  // the first row's centre in the scrolled view
+
+// A page's height for its scroll view: from the view's top edge down to its last row, and a margin, so a drag or
+// the wheel brings the last row fully into the view and no further.
+Vec2 PageSize(int rows) {
+  const float lastBottom = kRowsY - kRowHeight * static_cast<float>(rows - 1) - kRowHeight / 2;
+  return {kViewSize.x, kViewSize.y / 2 - lastBottom + 20};
+}
 
 GameObject Badge(World& w, const std::string& name, GameObject parent, Vec3 at) {
   GameObject badge = Panel(w, name, parent, at, {44, 44}, kNewMarkRed);
@@ -91,19 +100,21 @@ void BuildShopWindow(World& w, GameObject canvas, CashShopManager& shop, AdRewar
   }
 
   // The scrolled view over the two pages.
-  GameObject view = Panel(w, "CashShopScrollView", shop.cashShopSet, {0, -110, 0}, {880, 1240}, {1, 1, 1, 0});
-  NoTaps(view);
+  // Clear, but it takes the finger between the rows too, so a drag or the wheel anywhere on it scrolls.
+  GameObject view = Panel(w, "CashShopScrollView", shop.cashShopSet, {0, -110, 0}, kViewSize, {1, 1, 1, 0});
   platform::ScrollRect& scroll = view.Add<platform::ScrollRect>();
   shop.cashShopScrollRect = view;
   shop.moneyBack = w.Create("MoneyBack", view);
   shop.moneyBack.SetLocalPosition({0, 0, 0});
+  shop.moneyBack.SetSizeDelta(PageSize(t::kSpecialRows));
   shop.cashBack = w.Create("CashBack", view);
   shop.cashBack.SetLocalPosition({0, 0, 0});
+  shop.cashBack.SetSizeDelta(PageSize(t::kCashRows));
   scroll.content = shop.moneyBack;
   scroll.contentTop = 0;
 
   GameObject moneyRows = w.Create("MoneyRows", shop.moneyBack);
-  moneyRows.SetLocalPosition({0, kPageTop + 110, 0});
+  moneyRows.SetLocalPosition({0, kRowsY, 0});
   for (int row = 0; row < t::kSpecialRows; ++row) {
     Row r = PageRow(w, moneyRows, "MoneyRow" + std::to_string(row), row, t::SpecialSprite(row));
     shop.moneyDescTxt.push_back(r.desc);
@@ -120,7 +131,7 @@ void BuildShopWindow(World& w, GameObject canvas, CashShopManager& shop, AdRewar
   }
 
   GameObject cashRows = w.Create("CashRows", shop.cashBack);
-  cashRows.SetLocalPosition({0, kPageTop + 110, 0});
+  cashRows.SetLocalPosition({0, kRowsY, 0});
   for (int row = 0; row < t::kCashRows; ++row) {
     Row r = PageRow(w, cashRows, "CashRow" + std::to_string(row), row, t::CashSprite(row));
     shop.cashDescTxt.push_back(r.desc);
@@ -287,7 +298,21 @@ void BuildCashShopScreens(World& world, GameObject canvas, SceneContext& scene) 
   if (platform::Button* button = tipAdvert.GetButton()) button->AddListener([&adverts] { adverts.Show("Tip"); });
 
   BuildShopWindow(world, canvas, shop, adverts, *scene.iAPManager, language);
-  BuildDescPopup(world, canvas, shop, *scene.uIManager, language);
+  // An advert offer at its day's cap says so when tapped again.
+  UIManager& ui = *scene.uIManager;
+  const auto sayUsedUp = [&ui](GameObject button, const int& seen, int cap) {
+    button.GetButton()->onRefused = [&ui, &seen, cap] {
+      if (seen >= cap) {
+        ui.SayWhy(t::kOfferUsedUp);
+      } else {
+        ui.SayWhy(t::kAdNotReady);  // shut while its advert is on the way
+      }
+    };
+  };
+  sayUsedUp(shop.moneyAdViewCntBtn, shop.moneyAdViewCnt, t::kMoneyOfferCap);
+  sayUsedUp(shop.cashAdViewCntBtn, shop.cashAdViewCnt, t::kCashOfferCap);
+  sayUsedUp(shop.itemAllAdViewCntBtn, shop.itemAllAdViewCnt, t::kItemSetOfferCap);
+  BuildDescPopup(world, canvas, shop, ui, language);
   BuildSuccessPopup(world, canvas, shop, *scene.inAppManager);
   BuildDayCheckWindow(world, canvas, day);
 }

@@ -174,6 +174,9 @@ const Five kTooFewCans = {"물고기 캔이 부족해요. 냥!", "Not enough fis
                           "鱼罐头不够喵！", "魚罐頭不夠喵！"};
 const Five kAdNotReady = {"광고를 불러오는 중이에요. 잠시만 기다려 주세요.", "The ad is still loading. One moment, please.",
                           "広告を読み込んでいます。少々お待ちください。", "广告加载中，请稍候。", "廣告載入中，請稍候。"};
+const Five kNoAdvertYet = {"아직 광고가 준비되지 않았어요. 잠시 후 다시 눌러 주세요.", "No advert is ready yet. Try again in a moment.",
+                           "まだ広告の準備ができていません。少ししてからもう一度タップしてください。",
+                           "广告还没有准备好，请稍后再点一次。", "廣告還沒有準備好，請稍後再點一次。"};
 const Five kOfferUsedUp = {"오늘은 모두 받았어요. 내일 또 만나요!", "That's all for today. See you tomorrow!",
                            "今日の分はもう受け取りました。また明日！", "今天的已经领完了，明天再来吧！",
                            "今天的已經領完了，明天再來吧！"};

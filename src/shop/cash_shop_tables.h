@@ -51,6 +51,7 @@ extern const Five kBuyFailTitle;
 extern const Five kBuyFailText;
 extern const Five kTooFewCans;        // why a buy button does nothing
 extern const Five kAdNotReady;        // a rewarded advert that is still loading
+extern const Five kNoAdvertYet;       // none loaded nor on its way: a later tap may find one
 extern const Five kOfferUsedUp;       // today's offers are used up
 extern const Five kTabNames[3];
 

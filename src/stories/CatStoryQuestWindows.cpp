@@ -124,7 +124,9 @@ void CatStoryManager::CatQuestUiCall() {
   scene().adManager->ToggleAd(true);
   scene().fadeBlack.SetActive(true);
   catQuestSet.SetActive(true);
-  if (!catQuestAcceptBool[0]) firstCatFadeBlack.SetActive(true);
+  // The note over the list stands only until the first story is under way; a list closed another way than by
+  // the note leaves it switched on.
+  firstCatFadeBlack.SetActive(!catQuestAcceptBool[0]);
   questCatExImg.SetActive(false);
   if (CatStoryTutorialTalkIndex == 5) {
     scene().fadeBlack.SetInteractable(false);

@@ -30,6 +30,8 @@
 #include "harness/LoopbackTimeServer.h"
 #include "items/ItemManager.h"
 #include "missions/QuestManager.h"
+#include "platform/purchases.h"
+#include "shop/cash_shop_tables.h"
 
 namespace {
 
@@ -46,6 +48,7 @@ struct Ended {
 struct ChildOptions {
   bool unprivileged = false;             // drop root's rights, so file permissions hold
   rlim_t fileSizeLimit = RLIM_INFINITY;  // no file may grow past this: a disk that fills
+  bool asScriptJob = false;              // started as a script's background job: SIGINT and SIGQUIT ignored
 };
 
 class CatcafeTest : public ::testing::Test {
@@ -75,6 +78,10 @@ class CatcafeTest : public ::testing::Test {
       if (options.unprivileged && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(77);
       // Without rights the game may be out of reach (a tree under /root): that too is rights not dropped.
       if (options.unprivileged && access(CATCAFE_EXE, X_OK) != 0) _exit(77);
+      if (options.asScriptJob) {
+        signal(SIGINT, SIG_IGN);
+        signal(SIGQUIT, SIG_IGN);
+      }
       if (options.fileSizeLimit != RLIM_INFINITY) {
         signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{options.fileSizeLimit, options.fileSizeLimit};
@@ -205,6 +212,28 @@ TEST_F(CatcafeTest, OfflineStartSavesTheDeviceClocksDate) {
   EXPECT_EQ(Stored("ExitDate").value_or("missing"), today);
 }
 
+// A purchase the store still holds as pending is delivered by the shortest run, which plays no frame.
+TEST_F(CatcafeTest, ARunOfNoTimeStillTakesThePendingPurchase) {
+  MakePlayedFolder();
+  const std::string pack = game::cash_shop_tables::ProductId(1);
+  const nlohmann::json ledger = {
+      {"nextTransaction", 2},
+      {"pending", {{{"transactionId", "standin-00000001"}, {"productId", pack}, {"receipt", "{}"}}}},
+      {"completed", nlohmann::json::array()},
+      {"ownedProducts", nlohmann::json::array()}};
+  WriteBytes(dataDir_ + "/" + platform::PurchaseService::kLedgerFile, ledger.dump(2));
+  ASSERT_EQ(Run(Headless("0")).status, 0) << Output();
+  EXPECT_GT(StoredNumber("CashMoney"), 0) << Output();
+  EXPECT_NE(Stored("PurchaseGrants").value_or("").find("standin-00000001"), std::string::npos);
+  const nlohmann::json after = nlohmann::json::parse(ReadBytes(dataDir_ + "/" + platform::PurchaseService::kLedgerFile));
+  EXPECT_TRUE(after["pending"].empty()) << after.dump();
+  EXPECT_EQ(after["completed"], nlohmann::json::array({"standin-00000001"}));
+  // The next run has nothing more to give.
+  const int64_t cash = StoredNumber("CashMoney");
+  ASSERT_EQ(Run(Headless("0")).status, 0) << Output();
+  EXPECT_EQ(StoredNumber("CashMoney"), cash);
+}
+
 TEST_F(CatcafeTest, AReadOnlyStoreIsRefusedAtStartWithAClearMessage) {
   ASSERT_EQ(Run(Headless()).status, 0) << Output();
   ASSERT_TRUE(fs::exists(StorePath()));
@@ -228,12 +257,20 @@ TEST_F(CatcafeTest, AReadOnlyStoreIsRefusedAtStartWithAClearMessage) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after), {}), bytesBefore);
 }
 
+// Started from a terminal or as a script's background job (which begins with SIGINT and SIGQUIT
+// ignored), every stop signal ends the run through the quit.
 TEST_F(CatcafeTest, StopSignalsEndTheRunThroughTheQuit) {
-  for (const int stop : {SIGTERM, SIGINT, SIGHUP}) {
-    SCOPED_TRACE(stop);
+  const struct {
+    int stop;
+    bool asScriptJob;
+  } cases[] = {{SIGTERM, false}, {SIGINT, false}, {SIGHUP, false}, {SIGQUIT, false}, {SIGINT, true}, {SIGQUIT, true}};
+  for (const auto& [stop, asScriptJob] : cases) {
+    SCOPED_TRACE(std::to_string(stop) + (asScriptJob ? " to a script's job" : ""));
     std::error_code ec;
     fs::remove_all(dataDir_, ec);
-    const pid_t child = Start(Headless("1e9"));
+    ChildOptions options;
+    options.asScriptJob = asScriptJob;
+    const pid_t child = Start(Headless("1e9"), options);
     // Running: the 5-s stamp is in the store.
     const auto deadline = std::chrono::steady_clock::now() + 30s;
     std::optional<std::string> running;
@@ -257,10 +294,9 @@ TEST_F(CatcafeTest, StopSignalsEndTheRunThroughTheQuit) {
 TEST_F(CatcafeTest, ADiskThatFillsDuringPlayEndsTheRunWithStatusOne) {
   ChildOptions fills;
   fills.fileSizeLimit = 512 * 1024;
-  // Ten hours of play fill the disk, however fast a build plays them: the store's writer merges the frames'
-  // changes that come while it writes, so a quick build writes fewer times an hour. The run ends at the
-  // first refused write (a sanitizer build takes minutes to get there).
-  const Ended e = Wait(Start(Headless("36000"), fills), 600s);
+  // A run that would never end by itself: it ends at the first refused write, once the player is told,
+  // rather than playing on (a sanitizer build takes minutes to fill the disk).
+  const Ended e = Wait(Start(Headless("1e9"), fills), 600s);
   EXPECT_TRUE(e.exited);
   EXPECT_EQ(e.status, 1);
   const std::string out = Output();

@@ -4,6 +4,7 @@
 #include "cafe/BookCafeManager.h"
 #include "catalogue/GuestCatManager.h"
 #include "frame/UIManager.h"
+#include "harness/Fingers.h"
 #include "harness/GameHarness.h"
 #include "items/ItemManager.h"
 #include "missions/QuestManager.h"
@@ -70,6 +71,26 @@ TEST_F(CatalogueTest, TheDictionaryShowsMetCatsAndSilhouettes) {
   EXPECT_FALSE(cats.descPopUpCatLikeCook.activeSelf());
   EXPECT_FALSE(cats.metalSet.activeSelf());
   EXPECT_FALSE(cats.pictureDiaryBtn.activeSelf());
+}
+
+// A part is offered while its lock still covers the entry: its button, with its word, stands over the lock
+// plate, and a finger on it takes the quest.
+TEST_F(CatalogueTest, AnOfferedPartIsTakenByAFingerOnItsButtonOverTheLock) {
+  Meet(0);
+  stories.catQuestReadyBool[0] = true;
+  h.scene->uIManager->NoticeSetUIExit();  // the start's notice
+  ASSERT_TRUE(TouchAt(h, h.scene->questManager->bottomBtns[3]));
+  ASSERT_TRUE(TouchAt(h, cats.guestCatImg[0].parent()));
+  h.RunFor(0.6);
+  ASSERT_TRUE(TouchAt(h, cats.pictureDiaryBtn));
+  ASSERT_TRUE(cats.catStoryQuestList.activeInHierarchy());
+  ASSERT_TRUE(cats.catStoryLockBack[0].activeInHierarchy()) << "the lock of part 1 is still closed";
+  h.RunFor(0.6);
+  Snap("catalogue_story_offered.png");
+  for (size_t part = 0; part < 3; ++part) EXPECT_FALSE(cats.catStoryQuestBtnTxt[part].text().empty()) << part;
+  EXPECT_TRUE(cats.catStoryQuestBtn[0].interactable());
+  ASSERT_TRUE(TouchAt(h, cats.catStoryQuestBtn[0]));
+  EXPECT_TRUE(stories.catQuestAcceptBool[0]);
 }
 
 TEST_F(CatalogueTest, LocksNameTheirConditionsAndOpenOneAfterAnother) {

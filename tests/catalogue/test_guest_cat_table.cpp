@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "catalogue/guest_cat_table.h"
+#include "items/ItemCatalogue.h"
+#include "items/ItemVO.h"
 #include "platform/localization.h"
 
 namespace game {
@@ -79,6 +84,38 @@ TEST(GuestCatTable, EveryAuthoredTextInFiveLanguagesAndNoneACopy) {
     }
   }
   EXPECT_NE(list[5].catDesc, list[5].catFirstVisitTalk);  // Love orders twice
+}
+
+// A story cat's liked books are comic books the shop sells, by their titles in the shop, in every language
+// (the first cat's "Red cape cat" is book 4001).
+TEST(GuestCatTable, EveryLikedBookIsATitleTheShopSells) {
+  std::vector<ItemVO> books;
+  ComicBookItemGenerate(books);
+  ASSERT_FALSE(books.empty());
+  const std::vector<GuestCatVO> list = BuildGuestCatList();
+  const char* languages[] = {"Korean", "English", "Japanese", "Chinese", "Chinese (Hong Kong)"};
+  for (const char* language : languages) {
+    std::set<std::string> titles;
+    for (const ItemVO& book : books) titles.insert(book.Name(language));
+    for (const GuestCatVO& cat : list) {
+      if (IsGarretCat(cat.catID - 1001)) continue;
+      const std::array<const std::string*, 5> liked = {&cat.catLikeBook, &cat.catEnLikeBook, &cat.catJaLikeBook,
+                                                       &cat.catCh0LikeBook, &cat.catCh1LikeBook};
+      std::string rest = *liked[static_cast<size_t>(platform::LanguageIndex(language))];
+      // Titles are listed with ", " or a full-width comma.
+      for (const std::string& comma : {std::string(", "), std::string("、"), std::string("，")}) {
+        for (size_t at; (at = rest.find(comma)) != std::string::npos;) rest.replace(at, comma.size(), "|");
+      }
+      for (size_t from = 0; from <= rest.size();) {
+        const size_t end = std::min(rest.find('|', from), rest.size());
+        const std::string title = rest.substr(from, end - from);
+        EXPECT_TRUE(titles.count(title)) << cat.catID << " " << language << ": \"" << title << "\"";
+        from = end + 1;
+      }
+    }
+  }
+  EXPECT_EQ(books[0].Name("English"), "Red cape cat");
+  EXPECT_EQ(books[0].Name("Korean"), "빨간 망토 냥이");
 }
 
 }  // namespace

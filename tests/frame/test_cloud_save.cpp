@@ -10,7 +10,9 @@
 #include "frame/DataManager.h"
 #include "frame/GameManager.h"
 #include "frame/UIManager.h"
+#include "harness/Fingers.h"
 #include "harness/GameHarness.h"
+#include "platform/render/render.h"
 #include "items/ItemManager.h"
 #include "platform/files.h"
 #include "platform/saved_games.h"
@@ -156,6 +158,57 @@ TEST_F(CloudSaveTest, LoadRestoresTheCloudCopyWritesTheFileAndEndsTheGame) {
   EXPECT_EQ(nlohmann::json::parse(*file)["Money"], 900);
 
   EXPECT_TRUE(h.Tap(cloud.cloudCompleteBtn[1]));
+  EXPECT_TRUE(h.engine.QuitRequested());
+}
+
+// Played from the dialog by taps: the waiting line and the result show over the dialog, the result takes the
+// taps where it covers it, and the back key closes a save's result but leaves a restore's for its OK.
+TEST_F(CloudSaveTest, TheDialogsWaitAndResultShowOverIt) {
+  UIManager& ui = *h.scene->uIManager;
+  platform::HeadlessScreen screen(540, 960);
+  const auto press = [&](platform::GameObject button) {
+    ASSERT_TRUE(Reaches(h, button)) << button.name();
+    const platform::Vec3 at = button.position();
+    h.engine.input.InjectTouch(platform::TouchPhase::Began, {at.x, at.y});
+    h.Frames(1);
+    h.engine.input.InjectTouch(platform::TouchPhase::Ended, {at.x, at.y});
+    h.Frames(1);
+  };
+  const auto above = [&](platform::GameObject a, platform::GameObject b) {
+    return a.GetSiblingIndex() > b.GetSiblingIndex();
+  };
+  const auto backKey = [&] {
+    h.engine.input.InjectKey(platform::Key::Escape, true);
+    h.Frames(1);
+    h.engine.input.InjectKey(platform::Key::Escape, false);
+    h.Frames(2);
+  };
+  h.scene->uIManager->NoticeSetUIExit();
+  for (const char* what : {"save", "load"}) {
+    SCOPED_TRACE(what);
+    const bool save = std::string(what) == "save";
+    ui.CloudUICall(save ? "Save" : "Load");
+    h.Frames(1);
+    press(ui.cloudSaveLoadBtn[save ? 0 : 1]);
+    ASSERT_TRUE(cloud.saveIngTxt.activeInHierarchy());
+    EXPECT_TRUE(above(cloud.saveIngTxt, ui.cloudUISet)) << "the waiting line is drawn over the dialog";
+    EXPECT_FALSE(ui.cloudSaveLoadBtn[save ? 0 : 1].interactable()) << "the dialog waits";
+    screen.Draw(h.engine.objects);
+    EXPECT_TRUE(screen.SavePng(::testing::TempDir() + "cloud_" + what + "_waiting.png"));
+    h.Frames(3);
+    ASSERT_TRUE(PopUpShown());
+    EXPECT_TRUE(ui.cloudUISet.activeInHierarchy());
+    EXPECT_TRUE(above(cloud.cloudCompleteSet, ui.cloudUISet));
+    EXPECT_TRUE(above(cloud.cloudCompleteFadeBlack, ui.cloudUISet)) << "the dialog lies under the result's dimming";
+    EXPECT_TRUE(Reaches(h, cloud.cloudCompleteBtn[save ? 0 : 1]));
+    EXPECT_EQ(cloud.cloudCompleteTitleTxt.text(), save ? "- 클라우드 저장 완료 -" : "- 클라우드 복원 완료 -");
+    screen.Draw(h.engine.objects);
+    EXPECT_TRUE(screen.SavePng(::testing::TempDir() + "cloud_" + what + "_result.png"));
+    backKey();
+    EXPECT_EQ(PopUpShown(), !save) << "a save's result closes by the back key, a restore's waits for its OK";
+    EXPECT_TRUE(ui.cloudUISet.activeInHierarchy());
+  }
+  ASSERT_TRUE(TouchAt(h, cloud.cloudCompleteBtn[1]));
   EXPECT_TRUE(h.engine.QuitRequested());
 }
 

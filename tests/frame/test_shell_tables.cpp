@@ -78,5 +78,15 @@ TEST(ShellTablesTest, LanguageNamesPickTheirOwnFixedTexts) {
   }
 }
 
+// The window's title follows the language played; one the game has no texts in reads the Korean title.
+TEST(ShellTablesTest, TheWindowTitleIsInThePlayersLanguage) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Korean", "별솔서가"},          {"English", "Byeolsol Comic Cafe"},  {"Japanese", "ビョルソル・マンガカフェ"},
+      {"Chinese", "星松漫画咖啡馆"},   {"Chinese(Taiwan)", "星松漫画咖啡馆"}, {"Chinese (Hong Kong)", "星松漫畫咖啡館"},
+      {"French", "별솔서가"},
+  };
+  for (const auto& [language, title] : cases) EXPECT_EQ(shell_tables::WindowTitle(language), title) << language;
+}
+
 }  // namespace
 }  // namespace game

@@ -7,14 +7,18 @@
 #include "comic_room/ComicBookManager.h"
 #include "frame/window_tables.h"
 #include "garret/GarretFixture.h"
+#include "harness/Fingers.h"
 #include "group_rooms/GroupRoomManager.h"
 #include "items/BagManager.h"
 #include "items/ItemManager.h"
 #include "minigames/DdongVoidManager.h"
 #include "minigames/FishGameManager.h"
+#include "minigames/FlatBirdManager.h"
 #include "minigames/MiniGameManager.h"
 #include "minigames/MoleGameManager.h"
 #include "missions/MissionManager.h"
+#include "missions/QuestManager.h"
+#include "scene/room_parts.h"
 #include "shop/CashShopManager.h"
 #include "stories/CatStoryManager.h"
 #include "workers/ArbeitManager.h"
@@ -78,7 +82,7 @@ TEST_F(WindowStackTest, EveryListedWindowIsFoundWithItsDimmingAndItsCloseButton)
   BootPlayed();
   const GameObject canvas = h.Find("Canvas");
   const std::vector<WindowRow> rows = h.scene->Windows();
-  EXPECT_EQ(rows.size(), 62u) << "every room lists its windows";
+  EXPECT_EQ(rows.size(), 76u) << "every room lists its windows";
   for (const WindowRow& row : rows) {
     const GameObject window = row.window(*h.scene);
     SCOPED_TRACE(window.name());
@@ -153,6 +157,7 @@ TEST_F(WindowStackTest, TheBackKeyClosesTheTopWindowAndKeepsThePlace) {
   BootPlayed();
   GuestCatManager& cats = *h.scene->guestCatManager;
   CatStoryManager& stories = *h.scene->catStoryManager;
+  FlatBirdManager& bird = *h.scene->flatBirdManager;
   const BackKeyCase cases[] = {
       {"Garret", [&] { garret.GarretCatDictionaryUICall(); }, {garret.garretCatDictionarySet}},
       {"Garret",
@@ -165,6 +170,13 @@ TEST_F(WindowStackTest, TheBackKeyClosesTheTopWindowAndKeepsThePlace) {
       {"SilverVine", [&] { garden.SilverVineWaterUICall(2); }, {garden.silverVineWaterSet}},
       {"SilverVine", [&] { garden.FlatBirdGameArbeitWakeUpUICall(); }, {garden.arbeitWakeUpSet}},
       {"BookCafe", [&] { stories.CatQuestUiCall(); }, {stories.catQuestSet}},
+      {"SilverVine", [&] { bird.FlatBirdGameUICall(); }, {bird.flatBirdBack}},
+      {"SilverVine",
+       [&] {
+         bird.FlatBirdGameUICall();
+         bird.HeartPlusUICall();
+       },
+       {bird.heartPlusSet, bird.flatBirdBack}},
       {"GroupRoom", [&] { cats.CatDictionaryUICall(); }, {h.Find("CatDictionary")}},
       {"GroupRoom",
        [&] {
@@ -203,6 +215,18 @@ TEST_F(WindowStackTest, TheBackKeyClosesTheShellShopWorkerComicAndMiniGameWindow
          s.itemManager->SelectBookCafeItemPopUp(0);
        },
        {s.itemManager->buyPopUpSet, s.itemManager->commonUpgradePopUp}},
+      {"BookCafe",
+       [&] {
+         s.itemManager->CommonUpgradePopUpCall("BookCafe");
+         s.itemManager->QuestionSetUICall();
+       },
+       {s.itemManager->questionSet, s.itemManager->commonUpgradePopUp}},
+      {"BookCafe",
+       [&] {
+         ui.OptionUICall();
+         ui.LocalizationUiCall();
+       },
+       {ui.localizationSet, ui.optionSet}},
       {"Launderette", [&] { s.miniGameManager->DdongGameUiCall(); }, {s.miniGameManager->ddongGameSet}},
       {"Launderette", [&] { s.fishGameManager->FishGameUICall(); }, {WindowOf(s.fishGameManager->startResultBtn[0])}},
       {"Launderette", [&] { s.moleGameManager->ModeGameUICall(); }, {WindowOf(s.moleGameManager->startResultBtn[0])}},
@@ -211,6 +235,65 @@ TEST_F(WindowStackTest, TheBackKeyClosesTheShellShopWorkerComicAndMiniGameWindow
     BackKeyClosesEachInTurn(c);
     h.scene->fadeBlack.SetActive(false);  // the recruit window's and the hub dialog's X leave the shared dimming
   }
+}
+
+// The quest scroll stands on the places: every window's dimming covers it, the shared one and a room's own, and
+// it takes no tap through them; its own window shows over the shared dimming.
+TEST_F(WindowStackTest, TheQuestScrollLiesUnderEveryWindowsDimming) {
+  OpenGarret(1, {});
+  BootPlayed();
+  QuestManager& quest = *h.scene->questManager;
+  const GameObject scroll = quest.questBtn;
+  scroll.SetActive(true);
+  h.Frames(1);
+  ASSERT_TRUE(Reaches(h, scroll));
+  struct Case {
+    const char* place;
+    std::function<void()> open;
+    GameObject dim;
+  };
+  const Case cases[] = {
+      {"BookCafe", [&] { shop.CashShopUICall(); }, h.scene->fadeBlack},
+      {"BookCafe", [&] { h.scene->bagManager->BagSetUICall(); }, h.scene->fadeBlack},
+      {"Garret", [&] { garret.GarretRoomOpenUICall(1); }, garret.garretLockOpenSetFadeBlack},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dim.name());
+    ui.MovePlace(c.place);
+    c.open();
+    h.RunFor(0.6);
+    ASSERT_TRUE(c.dim.activeInHierarchy());
+    const platform::Vec3 at = scroll.position();
+    EXPECT_FALSE(Within(HitAt({at.x, at.y}), scroll)) << "the scroll takes a tap through the dimming";
+    bool dimAfter = false, seenScroll = false;
+    h.engine.objects.ForEachInDrawOrder([&](GameObject o, bool) {
+      if (o == scroll) seenScroll = true;
+      if (o == c.dim && seenScroll) dimAfter = true;
+    });
+    EXPECT_TRUE(dimAfter) << "the dimming is drawn over the scroll";
+    Shot(std::string("quest_scroll_under_") + c.dim.name() + ".png");
+    BackKey();
+    items.FadeBlickExit();
+    h.RunFor(0.6);
+  }
+  ui.MovePlace("BookCafe");
+  h.RunFor(0.6);
+  ASSERT_TRUE(TouchAt(scroll));
+  EXPECT_TRUE(h.scene->fadeBlack.activeInHierarchy());
+  EXPECT_TRUE(Reaches(h, quest.questSetExitBtn)) << "the quest window shows over the shared dimming";
+}
+
+// A garden tour cut short by a restart at the submarine's step: the back key still closes the submarine's
+// window, as its X does, and offers no quit.
+TEST_F(WindowStackTest, TheBackKeyClosesTheSubmarineWindowOfAGardenTourCutShort) {
+  garden.silverVineOpenBool = true;
+  garden.silverVineBuyBool.assign(7, true);
+  garden.silverVineTutorialBool = true;
+  garden.silverVineTutorialTalkIndex = 14;
+  garden.silverVineTutorialCompleteBool = false;
+  BootPlayed();
+  FlatBirdManager& bird = *h.scene->flatBirdManager;
+  BackKeyClosesEachInTurn({"SilverVine", [&] { bird.FlatBirdGameUICall(); }, {bird.flatBirdBack}});
 }
 
 TEST_F(WindowStackTest, AWindowThatWaitsOrMayNotCloseKeepsTheBackKeyInIt) {

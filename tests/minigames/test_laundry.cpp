@@ -368,6 +368,9 @@ TEST(LaundryGame, PilesBasketAndLine) {
   ASSERT_FALSE(m.launderetteGameStartBool);
   EXPECT_EQ(m.launderetteResultTitleTxt.text(), "실패");
   EXPECT_EQ(m.launderetteResultCleanTxt.text(), "0개");
+  // The bar still holds the lines hung; the caption over the 0 says a lost round keeps none.
+  EXPECT_EQ(line.value(), 4);
+  EXPECT_EQ(m.launderResultLinesCaption.text(), "실패한 판은 널은 빨래가 인정되지 않아요");
   EXPECT_EQ(m.launderDescCntTxt.text(), "0");
   EXPECT_EQ(m.totalDescTxt.text(), "0");
   for (const platform::GameObject& s : m.resultGameStar) EXPECT_FALSE(s.activeSelf());

@@ -8,6 +8,7 @@
 
 #include "frame/GameManager.h"
 #include "frame/UIManager.h"
+#include "harness/Fingers.h"
 #include "harness/GameHarness.h"
 #include "items/BagManager.h"
 #include "items/ItemManager.h"
@@ -20,6 +21,7 @@
 #include "platform/localization.h"
 #include "platform/purchases.h"
 #include "platform/render/render.h"
+#include "platform/ui_kit.h"
 #include "shop/AdManager.h"
 #include "shop/AdRewardManager.h"
 #include "shop/CashShopManager.h"
@@ -153,6 +155,43 @@ TEST(CashShopPlay, AnAdvertClosedEarlyOrNotFilledGrantsNothingAndFreesItsButton)
   }
 }
 
+// The service has no advert at the start: the load is asked again by itself, a tap meanwhile says
+// there is none and leaves its button free, and once a retry finds one a tap plays it.
+TEST(CashShopPlay, AFailedFirstLoadIsAskedAgainAndATapMeanwhileSaysSo) {
+  GameHarness::Options options;
+  options.start = false;
+  GameHarness h(options);
+  h.owned.adverts->switches.noFill = true;
+  h.ClearTutorial();
+  h.scene->dayCheckManager->toDayCheckBool = true;
+  h.Boot();
+  h.scene->uIManager->NoticeSetUIExit();
+  h.RunFor(1);  // the first load finds no advert
+  CashShopManager& shop = *h.scene->cashShopManager;
+  AdRewardManager& adverts = *h.scene->adRewardManager;
+  UIManager& ui = *h.scene->uIManager;
+  shop.CashShopUICall();
+  shop.CashShopTabChange(0);
+
+  ASSERT_TRUE(h.Tap(shop.moneyAdViewCntBtn));
+  EXPECT_TRUE(ui.refusalSet.activeSelf());
+  EXPECT_EQ(ui.refusalTxt.text(), "아직 광고가 준비되지 않았어요. 잠시 후 다시 눌러 주세요.");
+  EXPECT_FALSE(adverts.RequestPending());
+  EXPECT_TRUE(shop.moneyAdViewCntBtn.interactable());
+
+  h.RunFor(6);  // the first retry finds none either
+  EXPECT_FALSE(adverts.videoAd->IsLoaded());
+  h.owned.adverts->switches.noFill = false;
+  h.RunFor(12);  // the next retry, after a longer wait, finds one
+  ASSERT_TRUE(adverts.videoAd->IsLoaded());
+  ASSERT_TRUE(h.Tap(shop.moneyAdViewCntBtn));
+  EXPECT_TRUE(adverts.RequestPending());
+  h.RunFor(10);
+  EXPECT_EQ(h.scene->gameManager->Money(), 5000);
+  EXPECT_EQ(shop.moneyAdViewCnt, 1);
+  EXPECT_FALSE(adverts.RequestPending());
+}
+
 TEST(CashShopPlay, TheShopsOffersStopAtTheirDailyCaps) {
   Played p;
   for (int i = 0; i < 2; ++i) {
@@ -166,6 +205,11 @@ TEST(CashShopPlay, TheShopsOffersStopAtTheirDailyCaps) {
   p.shop().CashShopUICall();
   EXPECT_FALSE(p.shop().moneyAdViewCntBtn.interactable());
   EXPECT_TRUE(p.shop().cashAdViewCntBtn.interactable());
+  // A third tap is refused, and says why.
+  UIManager& ui = *p.h.scene->uIManager;
+  EXPECT_FALSE(p.h.Tap(p.shop().moneyAdViewCntBtn));
+  EXPECT_TRUE(ui.refusalSet.activeInHierarchy());
+  EXPECT_EQ(ui.refusalTxt.text(), t::kOfferUsedUp[0]);
 }
 
 TEST(CashShopPlay, CountedItemsFollowTheCashAndEveryChargeIsChecked) {
@@ -198,6 +242,10 @@ TEST(CashShopPlay, CountedItemsFollowTheCashAndEveryChargeIsChecked) {
   shop.SpecialItemDescPopupUICall(3);  // 400,000 money for 240 cans: not affordable with 60
   EXPECT_FALSE(shop.itemDescBuyBtn.interactable());
   EXPECT_TRUE(shop.itemDescShortTxt.activeSelf());
+  // The short button looks off, and a tap on it gives the shortage, not the general refusal.
+  EXPECT_EQ(shop.itemDescBuyBtn.GetImage()->color, platform::ui::kOffGrey);
+  EXPECT_FALSE(p.h.Tap(shop.itemDescBuyBtn));
+  EXPECT_EQ(p.h.scene->uIManager->refusalTxt.text(), t::kTooFewCans[0]);
   shop.SpecialItemBuy();
   EXPECT_EQ(p.gm().CashMoney(), 60);
   EXPECT_EQ(p.gm().Money(), 0);
@@ -341,6 +389,62 @@ TEST(CashShopPlay, ANewNetworkDayOpensTheBoardWithTheCheckButton) {
   EXPECT_TRUE(day.dayCheckSet.activeSelf());
   EXPECT_TRUE(day.todayCheckBtn.interactable());
   EXPECT_EQ(day.todayCheckBtnTxt.text(), "출석 체크");
+}
+
+// Both pages hold more rows than the view: drags bring the last row in and stop there, the wheel goes back to
+// the first, and the rows that were out of reach are bought by taps.
+TEST(CashShopPlay, BothPagesScrollToTheirLastRowWhichTapsThenBuy) {
+  Played p;
+  p.gm().SetCashMoney(5000);
+  ASSERT_TRUE(TouchAt(p.h, p.h.Find("CashShopBtn")));
+  ASSERT_TRUE(p.shop().cashShopSet.activeInHierarchy());
+  const platform::GameObject view = p.shop().cashShopScrollRect;
+  const platform::Vec2 centre{view.position().x, view.position().y};
+  auto dragUp = [&](int times) {
+    for (int i = 0; i < times; ++i) p.h.Swipe({centre.x, centre.y - 450}, {centre.x, centre.y + 450});
+  };
+
+  // The fish page: the last of its 29 rows, below the edge, then reached; one drag more moves nothing.
+  const platform::GameObject lastRow = p.shop().moneyPriceTxt[t::kSpecialRows - 1].parent();
+  const platform::GameObject firstRow = p.shop().moneyPriceTxt[1].parent();
+  EXPECT_FALSE(Reaches(p.h, lastRow));
+  dragUp(8);
+  ASSERT_TRUE(Reaches(p.h, lastRow));
+  const float bottom = view.position().y - view.sizeDelta().y / 2;
+  const float lastBottom = lastRow.parent().position().y - lastRow.parent().sizeDelta().y / 2;
+  EXPECT_GE(lastBottom, bottom) << "the last row shows whole";
+  EXPECT_LT(lastBottom, bottom + 60) << "and the page stops at it";
+  const float held = p.shop().moneyBack.localPosition().y;
+  dragUp(1);
+  EXPECT_FLOAT_EQ(p.shop().moneyBack.localPosition().y, held);
+  EXPECT_FALSE(Reaches(p.h, firstRow)) << "rows scrolled out of the view take no taps";
+  ASSERT_TRUE(TouchAt(p.h, lastRow));
+  EXPECT_TRUE(p.shop().itemDescPopup.activeInHierarchy());
+  EXPECT_EQ(p.shop().selectItem, t::kSpecialRows - 1);
+  ASSERT_TRUE(TouchAt(p.h, p.shop().itemDescBuyBtn));
+  EXPECT_LT(p.gm().CashMoney(), 5000) << "the last row's item was bought";
+  p.h.RunFor(0.5);
+  ASSERT_TRUE(p.shop().itemBuySucessPopup.activeInHierarchy());
+  ASSERT_TRUE(TouchAt(p.h, p.h.Find("ItemBuySucessBtn")));
+  for (int i = 0; i < 60; ++i) p.h.engine.input.InjectWheel(centre, 1);
+  p.h.Frames(1);
+  EXPECT_FLOAT_EQ(p.shop().moneyBack.localPosition().y, 0.0f);
+  EXPECT_TRUE(Reaches(p.h, firstRow));
+
+  // The cash page: the banner removal under the edge, reached by a drag and bought by a tap.
+  ASSERT_TRUE(TouchAt(p.h, p.shop().cashTab[1]));
+  ASSERT_TRUE(p.shop().cashBack.activeInHierarchy());
+  EXPECT_FALSE(Reaches(p.h, p.shop().bannerBuyBtn));
+  dragUp(2);
+  ASSERT_TRUE(TouchAt(p.h, p.shop().bannerBuyBtn));
+  p.h.Frames(3);
+  EXPECT_TRUE(p.h.scene->adManager->bannerDelBool);
+
+  // Closed and opened again, each page starts at its first row.
+  ASSERT_TRUE(TouchAt(p.h, p.h.Find("CashShopExitBtn")));
+  ASSERT_TRUE(TouchAt(p.h, p.h.Find("CashShopBtn")));
+  EXPECT_FLOAT_EQ(p.shop().moneyBack.localPosition().y, 0.0f);
+  EXPECT_FLOAT_EQ(p.shop().cashBack.localPosition().y, 0.0f);
 }
 
 TEST(CashShopPlay, TheShopAndTheBoardAreDrawn) {

@@ -11,6 +11,7 @@
 #include "items/ItemManager.h"
 #include "missions/QuestManager.h"
 #include "platform/engine.h"
+#include "platform/input.h"
 #include "platform/kv_store.h"
 #include "platform/localization.h"
 #include "platform/render/render.h"
@@ -77,6 +78,35 @@ TEST_F(QuestWindowTest, TheFirstListBeforeAnyStoryIsCoveredAndItsCoverClosesIt) 
   ASSERT_TRUE(h.Tap(stories.firstCatFadeBlack));
   EXPECT_FALSE(stories.catQuestSet.activeSelf());
   EXPECT_FALSE(items.scene().fadeBlack.activeSelf());
+}
+
+// The note stands over the list only before the first story: a list closed by its X or the back key while the
+// note showed opens clear once a story is under way.
+TEST_F(QuestWindowTest, TheFirstStoryNoteGoesOnceAStoryIsUnderWay) {
+  for (const bool backKey : {false, true}) {
+    SCOPED_TRACE(backKey ? "back key" : "X");
+    stories.catQuestAcceptBool[0] = false;
+    stories.CatQuestUiCall();
+    h.Frames(1);
+    ASSERT_TRUE(stories.firstCatFadeBlack.activeInHierarchy());
+    if (backKey) {
+      h.engine.input.InjectKey(platform::Key::Escape, true);
+      h.Frames(1);
+      h.engine.input.InjectKey(platform::Key::Escape, false);
+      h.Frames(2);
+    } else {
+      ASSERT_TRUE(h.Tap(h.Find("CatQuestExitBtn")));
+    }
+    ASSERT_FALSE(stories.catQuestSet.activeInHierarchy());
+    Accept(0);
+    stories.CatQuestUiCall();
+    h.Frames(1);
+    EXPECT_FALSE(stories.firstCatFadeBlack.activeInHierarchy()) << "the list is drawn under the note";
+    const platform::Vec3 at = stories.catQuestSet.position();
+    EXPECT_NE(platform::Input::HitTest(h.engine.objects, {at.x, at.y}), stories.firstCatFadeBlack);
+    items.FadeBlickExit();
+    h.Frames(1);
+  }
 }
 
 TEST_F(QuestWindowTest, TheDetailShowsEachGoalInItsColourAndItsNumbers) {

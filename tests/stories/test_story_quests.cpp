@@ -21,6 +21,37 @@
 namespace game {
 namespace {
 
+// The numbers in a sub-goal's label are the same in all five languages; the two goals whose labels give
+// their count (Tigger's 3 and Candy's 5 group gatherings) give it in every language.
+TEST(CatStoryTable, EveryLanguageOfAGoalCarriesTheSameNumbers) {
+  const std::vector<CatStoryVO> list = story_tables::BuildCatStoryList();
+  auto numbers = [](const std::string& text) {
+    std::string found, digits;
+    for (char c : text + " ") {
+      if (c >= '0' && c <= '9') {
+        digits += c;
+      } else if (!digits.empty()) {
+        found += digits + ";";
+        digits.clear();
+      }
+    }
+    return found;
+  };
+  for (const CatStoryVO& row : list) {
+    const std::vector<std::string>* labels[] = {&row.catQuestDescTxt, &row.catEnQuestDescTxt, &row.catJaQuestDescTxt,
+                                                &row.catCh0QuestDescTxt, &row.catCh1QuestDescTxt};
+    for (size_t k = 0; k < row.catQuestDescTxt.size(); ++k) {
+      for (int l = 1; l < 5; ++l)
+        EXPECT_EQ(numbers((*labels[l])[k]), numbers(row.catQuestDescTxt[k])) << row.catID << " goal " << k + 1 << " language " << l;
+    }
+  }
+  EXPECT_EQ(list[64].catEnQuestDescTxt[1], "Complete 3 group gatherings with 'tigger' (group room)");
+  EXPECT_EQ(list[64].catQuestCompleteCnt[1], 3);
+  EXPECT_EQ(list[65].catEnQuestDescTxt[0], "Complete 5 group gatherings with 'candy' (group room)");
+  EXPECT_EQ(list[65].catQuestCompleteCnt[0], 5);
+  EXPECT_EQ(list[65].catQuestDescTxt[0], "'캔디' 단체 활동 5회 완료하기 (단체실)");
+}
+
 TEST(CatStoryTable, NinetySixRowsKeepTheirShapeAndTexts) {
   const std::vector<CatStoryVO> list = story_tables::BuildCatStoryList();
   ASSERT_EQ(list.size(), 96u);
