@@ -246,7 +246,7 @@ void BuildRoomButtons(World& w, GameObject room, SceneContext& s, const std::str
 constexpr float kRowH = 230;
 constexpr float kRowTop = 620;
 
-void BuildRow(World& w, GameObject content, GroupRoomManager& g, int row) {
+void BuildRow(World& w, GameObject content, GroupRoomManager& g, int row, const std::string& language) {
   const std::string n = std::to_string(row);
   GameObject set = Panel(w, "ReservationSet" + n, content, {0, kRowTop - kRowH * static_cast<float>(row), 0},
                          {940, kRowH - 16}, kCardCream);
@@ -265,7 +265,9 @@ void BuildRow(World& w, GameObject content, GroupRoomManager& g, int row) {
   g.reservationRewardTxt[r] = Label(w, "ReservationRewardTxt" + n, set, {-80, -70, 0}, {340, 60}, 36);
   g.reservationBtn[r] = ButtonBox(w, "ReservationBtn" + n, set, {340, -20, 0}, {230, 110}, kGreenButton);
   g.reservationBtn[r].GetButton()->AddListener([&g, row] { g.ReservationStart(row); });
-  g.reservationTxt[r] = Label(w, "ReservationTxt" + n, g.reservationBtn[r], {0, 0, 0}, {230, 110}, 36, kWhite);
+  // Its word from the first list on; a visit's start, restore and end write it again.
+  g.reservationTxt[r] = Label(w, "ReservationTxt" + n, g.reservationBtn[r], {0, 0, 0}, {230, 110}, 36, kWhite,
+                              Say(group_tables::ReserveLabel(), language));
   g.reservationRewardBtn[r] = ButtonBox(w, "ReservationRewardBtn" + n, set, {340, -20, 0}, {230, 110}, kOrange);
   g.reservationRewardBtn[r].GetButton()->AddListener([&g, row] { g.ReservationRewardGet(row); });
   g.reservationRewardBtn[r].SetActive(false);
@@ -342,7 +344,7 @@ void BuildListWindow(World& w, GameObject canvas, SceneContext& s, const std::st
                   &g.reservationRewardTxt, &g.reservationBtn, &g.reservationTxt, &g.reservationRewardBtn,
                   &g.reservationBwList})
     v->assign(GroupRoomManager::kReservationRows, GameObject());
-  for (int row = 0; row < GroupRoomManager::kReservationRows; ++row) BuildRow(w, g.reservationContent, g, row);
+  for (int row = 0; row < GroupRoomManager::kReservationRows; ++row) BuildRow(w, g.reservationContent, g, row, language);
 
   g.sendTimeBtn = ButtonBox(w, "SendTimeBtn", popUp, {-380, -750, 0}, {110, 110}, kWhite, {}, "UI/Hourglass");
   g.sendTimeBtn.GetButton()->AddListener([&g] { g.SandTimeBagUICall(); });

@@ -314,7 +314,12 @@ void BuildUnlockReward(World& w, GameObject canvas, MissionManager& m, const Win
   m.dayMissionOpenPopup = WindowFrame(w, "DayMissionOpenPopup", canvas, {0, 0, 0}, {840, 920});
   m.dayMissionOpenPopUpTitleTxt = Label(w, "DayMissionOpenPopUpTitleTxt", m.dayMissionOpenPopup, {0, 380, 0},
                                         {780, 80}, 36);
-  m.dayMissionOpenPopUpImg = Panel(w, "DayMissionOpenPopUpImg", m.dayMissionOpenPopup, {0, 170, 0}, {280, 280}, kWhite);
+  // The picture: 0 the group room's new daily row, 1 a reward (the comic room's new row, the staff lesson's gift).
+  m.dayMissionOpenPopUpSprite = {"MissionIcon/OpenGroupRoom", "MissionIcon/OpenReward"};
+  // The reward icons: kind 1 shows three of its hourglasses, kind 0 the cat vitamins.
+  m.dayMissionOpenRewardSprite = {"Goods/SandWatch5Min", "Goods/SandWatch10Min", "Goods/SandWatch30Min", "Goods/VitaNang"};
+  m.dayMissionOpenPopUpImg = Panel(w, "DayMissionOpenPopUpImg", m.dayMissionOpenPopup, {0, 170, 0}, {280, 280}, kWhite,
+                                   m.dayMissionOpenPopUpSprite[1]);
   m.dayMissionOpenPopUpDescTxt = Label(w, "DayMissionOpenPopUpDescTxt", m.dayMissionOpenPopup, {0, -70, 0},
                                        {760, 200}, 30);
   for (int i = 0; i < 3; ++i) {

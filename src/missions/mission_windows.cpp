@@ -1,4 +1,4 @@
-// The missions' window.
+// The missions' window and a new daily row's announcement.
 #include <span>
 
 #include "missions/MissionManager.h"
@@ -13,6 +13,8 @@ using S = const SceneContext&;
 
 constexpr WindowRow kMissionWindows[] = {
     {[](S s) { return s.missionManager->missionPopUpSet; }, SharedDim, "MissionPopUpExitBtn"},
+    // A new daily row's announcement: its confirm pays the reward.
+    {[](S s) { return s.missionManager->dayMissionOpenPopup; }, SharedDim, "DayMissionOpenConfirmBtn"},
 };
 
 }  // namespace

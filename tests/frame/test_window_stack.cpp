@@ -82,7 +82,7 @@ TEST_F(WindowStackTest, EveryListedWindowIsFoundWithItsDimmingAndItsCloseButton)
   BootPlayed();
   const GameObject canvas = h.Find("Canvas");
   const std::vector<WindowRow> rows = h.scene->Windows();
-  EXPECT_EQ(rows.size(), 76u) << "every room lists its windows";
+  EXPECT_EQ(rows.size(), 77u) << "every room lists its windows";
   for (const WindowRow& row : rows) {
     const GameObject window = row.window(*h.scene);
     SCOPED_TRACE(window.name());
