@@ -1,5 +1,6 @@
 // A cat's story walked as a player walks it, every tap a finger on the screen: the offer in the album, the
-// quest taken, its progress in the quest list, its completion and reward, the lock it opens, the diaries.
+// quest taken, its progress in the quest list, its completion and reward, the lock it opens, the diary, and
+// the second part with its fish can and its lock.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,8 @@
 #include "frame/GameManager.h"
 #include "frame/TalkManager.h"
 #include "frame/UIManager.h"
+#include "group_rooms/GroupRoomManager.h"
+#include "harness/Fingers.h"
 #include "harness/GameHarness.h"
 #include "items/ItemManager.h"
 #include "missions/QuestManager.h"
@@ -36,26 +39,14 @@ class StoryWalk {
     o.start = false;
     return o;
   }
-  // A finger where the object shows (the first point of a grid over it that reaches it), hit-tested as the
-  // window's touches are; false when no part of it can be reached.
+  // A finger on the middle of the object, hit-tested as the window's touches are; then the time a player
+  // takes before the next tap.
   bool Touch(platform::GameObject target) {
-    const platform::Vec3 at = target.position();
-    const platform::Vec3 scale = target.lossyScale();
-    const platform::Vec2 size = target.sizeDelta();
-    for (int row = 0; row <= 6; ++row) {
-      for (int column = 0; column <= 6; ++column) {
-        const platform::Vec2 point{at.x + size.x * scale.x * (column - 3) / 7.0f, at.y + size.y * scale.y * (3 - row) / 7.0f};
-        if (platform::Input::ButtonAt(h.engine.objects, point) != target) continue;
-        h.engine.input.InjectTouch(platform::TouchPhase::Began, point);
-        h.Frames(1);
-        h.engine.input.InjectTouch(platform::TouchPhase::Ended, point);
-        h.RunFor(0.6);
-        return true;
-      }
-    }
-    ADD_FAILURE() << "no part of " << target.name() << " can be reached; the middle has "
-                  << platform::Input::HitTest(h.engine.objects, {at.x, at.y}).name();
-    return false;
+    const bool reached = TouchAt(h, target);
+    EXPECT_TRUE(reached) << target.name() << ": the middle meets "
+                         << platform::Input::HitTest(h.engine.objects, {target.position().x, target.position().y}).name();
+    h.RunFor(0.6);
+    return reached;
   }
   // Taps the story scene's lines away until it ends.
   void ReadTheScene() {
@@ -140,6 +131,37 @@ TEST(StoryWalk, TiggersFirstStoryFromTheOfferToItsDiary) {
     ASSERT_TRUE(w.Touch(w.stories.catStoryListReadBtn[0]));
     w.Shot(tag + "8_diary");
     EXPECT_TRUE(w.cats.pictureDiaryOpenSet.activeInHierarchy());
+    ASSERT_TRUE(w.Touch(w.h.Find("PictureDiaryExitBtn")));
+
+    // Part two: offered at the 85th visit, taken without a scene, done once the group room stands; its
+    // reward is a fish can that flies to the counter, and it opens the second lock.
+    w.stories.catQuestReadyBool[32] = true;
+    w.h.scene->groupRoomManager->groupRoomBuyLevel = 1;
+    ASSERT_TRUE(w.Touch(w.h.Find("CatStoryQuestListExitBtn")));  // back to tigger's card, and in again
+    ASSERT_TRUE(w.Touch(w.cats.pictureDiaryBtn));
+    ASSERT_TRUE(w.Touch(w.cats.catStoryQuestBtn[1])) << "take part two";
+    EXPECT_TRUE(w.stories.catQuestAcceptBool[32]);
+    h_RunFor(w, 1);
+    ASSERT_TRUE(w.Touch(w.stories.resourceBtns[3]));
+    ASSERT_TRUE(w.Touch(w.stories.catQuest[32]));
+    EXPECT_NE(w.stories.catQuestCntTxt.text().find("(1 / 1)"), std::string::npos) << w.stories.catQuestCntTxt.text();
+    const int32_t cans = w.h.scene->gameManager->CashMoney();
+    ASSERT_TRUE(w.Touch(w.stories.catQuestCompleteBtn));
+    EXPECT_TRUE(w.stories.catQuestRewardCashImg.activeInHierarchy());
+    w.Shot(tag + "9_reward2");
+    ASSERT_TRUE(w.Touch(w.stories.questRewardOkBtn));
+    h_RunFor(w, 3);
+    EXPECT_GT(w.h.scene->gameManager->CashMoney(), cans) << "the fish can has landed";
+    EXPECT_EQ(w.cats.catMedalGrade[0], 2);
+    if (w.h.Find("CatQuestExitBtn").activeInHierarchy()) {
+      ASSERT_TRUE(w.Touch(w.h.Find("CatQuestExitBtn")));
+    }
+    ASSERT_TRUE(w.Touch(w.quests.bottomBtns[3]));
+    ASSERT_TRUE(w.Touch(w.h.Find("GuestCatCell1001")));
+    ASSERT_TRUE(w.Touch(w.cats.pictureDiaryBtn));
+    ASSERT_TRUE(w.Touch(w.cats.catStoryLockBack[1])) << "open the second lock";
+    h_RunFor(w, 2);
+    EXPECT_EQ(w.cats.catStoryLockBool[0], 2);
   }
 }
 

@@ -1,0 +1,328 @@
+// What a player sees on the game's screens, in every place and the windows opened there, for a new game and
+// for a played save with every room opened: each shown picture is a picture (not a blank or one-colour box),
+// each shown button carries a word or a picture, and each list longer than its view is brought to its last row
+// by a drag and back to its first by the wheel. Each screen is drawn into a 1080 x 1920 PNG.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "catalogue/GuestCatManager.h"
+#include "comic_room/ComicBookManager.h"
+#include "garret/GarretFixture.h"
+#include "group_rooms/GroupRoomManager.h"
+#include "minigames/FlatBirdManager.h"
+#include "minigames/MiniGameManager.h"
+#include "platform/assets.h"
+#include "platform/render/render.h"
+#include "shop/CashShopManager.h"
+#include "stories/CatStoryManager.h"
+#include "workers/ArbeitManager.h"
+
+namespace game {
+namespace {
+
+using platform::GameObject;
+
+constexpr int kW = 1080, kH = 1920;  // one pixel a canvas unit
+
+std::string PathOf(GameObject o) {
+  std::string path;
+  for (; o.IsValid(); o = o.parent()) path = "/" + o.name() + path;
+  return path;
+}
+
+bool Within(GameObject o, GameObject root) {
+  for (; o.IsValid(); o = o.parent())
+    if (o == root) return true;
+  return false;
+}
+
+bool Drawn(GameObject o) {
+  const platform::Image* image = o.GetImage();
+  return o.activeInHierarchy() && image && image->enabled && image->color.a > 0.05f && o.lossyScale().x > 0 &&
+         o.lossyScale().y > 0;
+}
+
+bool PlainWhite(const platform::Image& image) {
+  return image.color.r > 0.95f && image.color.g > 0.95f && image.color.b > 0.95f && image.color.a > 0.9f;
+}
+
+// Whether the object shows a word: a text of its own or of a child drawn with it.
+bool HasWord(GameObject o) {
+  if (const platform::Text* text = o.GetText(); text && o.activeInHierarchy() && !text->text.empty()) return true;
+  for (int i = 0; i < o.childCount(); ++i)
+    if (HasWord(o.GetChild(i))) return true;
+  return false;
+}
+
+// Whether the object or a child drawn with it shows a picture of the sprite table.
+bool HasPicture(GameObject o) {
+  if (const platform::Image* image = o.GetImage(); image && Drawn(o) && !image->sprite.empty()) return true;
+  for (int i = 0; i < o.childCount(); ++i)
+    if (HasPicture(o.GetChild(i))) return true;
+  return false;
+}
+
+bool HasDrawnChild(GameObject o) {
+  for (int i = 0; i < o.childCount(); ++i) {
+    const GameObject c = o.GetChild(i);
+    if (Drawn(c) || HasWord(c) || HasDrawnChild(c)) return true;
+  }
+  return false;
+}
+
+// Whether a list's view cuts the object: only what lies inside every scroll view above it shows whole.
+bool Clipped(GameObject o) {
+  const CanvasRect r = RectOnCanvas(o);
+  for (GameObject a = o.parent(); a.IsValid(); a = a.parent()) {
+    const platform::ScrollRect* scroll = a.GetScrollRect();
+    if (scroll && scroll->enabled && !RectOnCanvas(a).Contains(r)) return true;
+  }
+  return false;
+}
+
+struct Finding {
+  std::vector<std::string> blank, plain, bare;
+};
+
+class ScreenPictures : public GarretFixture {
+ public:
+  // The opaque pictures drawn after `o` that cover its middle, its own children aside: it does not show.
+  bool Covered(GameObject o, const std::vector<GameObject>& order, size_t at) const {
+    const CanvasRect r = RectOnCanvas(o);
+    const platform::Vec2 middle = r.Centre();
+    for (size_t k = at + 1; k < order.size(); ++k) {
+      const GameObject later = order[k];
+      if (Within(later, o)) continue;
+      const platform::Image* image = later.GetImage();
+      if (image->color.a < 0.9f) continue;
+      if (RectOnCanvas(later).Contains(middle)) return true;
+    }
+    return false;
+  }
+  // Whether the pixels of the object's middle part hold more than one or two colours.
+  bool Varied(const platform::HeadlessScreen& screen, GameObject o) const {
+    const CanvasRect r = RectOnCanvas(o);
+    const float w = r.right - r.left, h = r.top - r.bottom;
+    std::set<uint32_t> colours;
+    for (float y = r.bottom + h * 0.2f; y <= r.top - h * 0.2f; y += std::max(1.0f, h / 24)) {
+      for (float x = r.left + w * 0.2f; x <= r.right - w * 0.2f; x += std::max(1.0f, w / 24)) {
+        const int px = static_cast<int>(x + kW / 2.0f), py = static_cast<int>(kH / 2.0f - y);
+        if (px < 0 || py < 0 || px >= kW || py >= kH) continue;
+        colours.insert(screen.PixelAt(px, py));
+      }
+    }
+    return colours.size() > 2;
+  }
+
+  // Draws the screen as it stands and checks what shows on it.
+  void Check(const std::string& name) {
+    SCOPED_TRACE(name);
+    platform::HeadlessScreen screen(kW, kH);
+    ASSERT_TRUE(screen.Valid());
+    screen.Draw(h.engine.objects);
+    EXPECT_TRUE(screen.SavePng(::testing::TempDir() + "screen_" + name + ".png"));
+    std::vector<GameObject> order;
+    h.engine.objects.ForEachInDrawOrder([&](GameObject o, bool active) {
+      if (active && Drawn(o)) order.push_back(o);
+    });
+    const CanvasRect screenRect{-kW / 2.0f, -kH / 2.0f, kW / 2.0f, kH / 2.0f};
+    Finding found;
+    for (size_t i = 0; i < order.size(); ++i) {
+      const GameObject o = order[i];
+      const CanvasRect r = RectOnCanvas(o);
+      if (!screenRect.Contains(r.Centre()) || r.right - r.left < 24 || r.top - r.bottom < 24) continue;
+      if (Covered(o, order, i) || Clipped(o)) continue;
+      const platform::Image& image = *o.GetImage();
+      const bool small = r.right - r.left <= 600 && r.top - r.bottom <= 600;
+      if (image.sprite.empty()) {
+        // A white box with nothing on it stands where a picture was meant.
+        if (small && PlainWhite(image) && !HasDrawnChild(o) && !o.GetButton()) found.blank.push_back(PathOf(o));
+      } else if (small && PlainWhite(image) && !Varied(screen, o)) {  // a tinted one is a silhouette on purpose
+        found.plain.push_back(PathOf(o) + " (" + image.sprite + ")");
+      }
+      // A button the player can see says what it does, in a word or a picture.
+      if (o.GetButton() && !o.GetToggle() && image.color.a > 0.3f && small && !HasWord(o) && !HasPicture(o))
+        found.bare.push_back(PathOf(o));
+    }
+    const auto listed = [](const std::vector<std::string>& v) {
+      std::string out;
+      for (const std::string& s : v) out += "\n  " + s;
+      return out;
+    };
+    EXPECT_TRUE(found.blank.empty()) << found.blank.size() << " blank picture boxes:" << listed(found.blank);
+    EXPECT_TRUE(found.plain.empty()) << found.plain.size() << " pictures drawn as one colour:" << listed(found.plain);
+    EXPECT_TRUE(found.bare.empty()) << found.bare.size() << " buttons with neither word nor picture:" << listed(found.bare);
+  }
+
+  // The lowest and highest edges of the rows shown in a list's content.
+  static void RowsExtent(GameObject o, float& low, float& high) {
+    for (int i = 0; i < o.childCount(); ++i) {
+      const GameObject c = o.GetChild(i);
+      if (!c.activeSelf()) continue;
+      if (c.GetImage()) {
+        const CanvasRect r = RectOnCanvas(c);
+        low = std::min(low, r.bottom);
+        high = std::max(high, r.top);
+      }
+      RowsExtent(c, low, high);
+    }
+  }
+  // Every list on show that is longer than its view: a finger anywhere on it reaches it, drags bring its last
+  // row whole into the view, and the wheel takes it back to its first.
+  void CheckLists(const std::string& name) {
+    SCOPED_TRACE(name);
+    std::vector<GameObject> views;
+    h.engine.objects.ForEachInDrawOrder([&](GameObject o, bool active) {
+      const platform::ScrollRect* scroll = o.GetScrollRect();
+      if (active && scroll && scroll->enabled && scroll->vertical && scroll->content.activeInHierarchy()) views.push_back(o);
+    });
+    const GameObject top = ui.windows.Top();
+    for (const GameObject view : views) {
+      if (top.IsValid() && !Within(view, top)) continue;  // under the window on top
+      SCOPED_TRACE(PathOf(view));
+      const GameObject content = view.GetScrollRect()->content;
+      const CanvasRect r = RectOnCanvas(view);
+      float low = 1e9f, high = -1e9f;
+      RowsExtent(content, low, high);
+      if (low >= r.bottom - 1) continue;  // it fits
+      const platform::Vec2 middle = r.Centre();
+      for (const float at : {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f}) {
+        const platform::Vec2 p{middle.x, r.bottom + (r.top - r.bottom) * at};
+        EXPECT_TRUE(Within(platform::Input::HitTest(h.engine.objects, p), view))
+            << "a finger at " << p.y << " reaches " << PathOf(platform::Input::HitTest(h.engine.objects, p));
+      }
+      for (int i = 0; i < 40; ++i) h.Swipe({middle.x, middle.y - 300}, {middle.x, middle.y + 300}, 3);
+      float lowNow = 1e9f, highNow = -1e9f;
+      RowsExtent(content, lowNow, highNow);
+      EXPECT_GE(lowNow, r.bottom - 1) << "the last row stays below the view's edge";
+      for (int i = 0; i < 400; ++i) h.engine.input.InjectWheel(middle, 1);
+      h.Frames(1);
+      float lowBack = 1e9f, highBack = -1e9f;
+      RowsExtent(content, lowBack, highBack);
+      EXPECT_NEAR(highBack, high, 1) << "the wheel takes it back to its first row";
+    }
+  }
+
+  // Every window closed again, as the player closes them: the back key until none is open, then the dim.
+  void CloseAll() {
+    for (int i = 0; i < 8 && ui.windows.Top().IsValid(); ++i) BackKey();
+    talk.talkSet.SetActive(false);
+    items.FadeBlickExit();
+    if (ui.saveExitFadeBlack.activeSelf()) ui.SaveNExitUIExit();
+    h.RunFor(0.6);
+  }
+
+  struct Screen {
+    const char* name;
+    const char* place;
+    std::function<void()> open;  // none: the place itself
+  };
+  // A played save with every room opened, as a save holds it, booted past the tutorial.
+  void BootPlayedSave() {
+    GroupRoomManager& group = *h.scene->groupRoomManager;
+    ComicBookManager& comic = *h.scene->comicBookManager;
+    group.groupRoomBuyLevel = 1;
+    group.SetReservationTalkIndex(1000);
+    comic.comicBookQuestClear = true;
+    comic.SetComicBookQuestIndex(18);
+    OpenGarret(2, {0, 1});
+    garden.silverVineOpenBool = true;
+    garden.silverVineTutorialCompleteBool = true;
+    garden.silverVineBuyBool.assign(7, true);
+    Boot();
+    gm.SetMoney(500000);
+  }
+  // The places, and the windows a player opens there.
+  std::vector<Screen> PlayedSaveScreens() {
+    const SceneContext& s = *h.scene;
+    GroupRoomManager& group = *s.groupRoomManager;
+    ComicBookManager& comic = *s.comicBookManager;
+    return {
+        {"cafe", "BookCafe", nullptr},
+        {"kitchen", "Kitchen", nullptr},
+        {"launderette", "Launderette", nullptr},
+        {"comic_room", "ComicBook", nullptr},
+        {"group_room", "GroupRoom", nullptr},
+        {"garden", "SilverVine", nullptr},
+        {"garret", "Garret", nullptr},
+        {"shop", "BookCafe", [&s] { s.itemManager->CommonUpgradePopUpCall("BookCafe"); }},
+        {"cash_shop", "BookCafe", [&s] { s.cashShopManager->CashShopUICall(); }},
+        {"bag", "BookCafe", [&s] { s.bagManager->BagSetUICall(); }},
+        {"missions", "BookCafe", [&s] { s.missionManager->MissionUIPopUpCall(); }},
+        {"workers", "BookCafe", [&s] { s.arbeitManager->ArbeitRecruitPopUpCall(); }},
+        {"story_quests", "BookCafe", [&s] { s.catStoryManager->CatQuestUiCall(); }},
+        {"catalogue", "BookCafe", [&s] { s.guestCatManager->CatDictionaryUICall(); }},
+        {"story_window", "BookCafe",
+         [&s] {
+           s.guestCatManager->CatDictionaryUICall();
+           s.guestCatManager->SelectGuestCatPopUp(0);
+           s.guestCatManager->CatStoryQuestListUICall();
+         }},
+        {"options", "BookCafe", [this] { ui.OptionUICall(); }},
+        {"reservations", "GroupRoom", [&group] { group.ReservationPopUpCall(); }},
+        {"group_new_daily", "GroupRoom", [&group] { group.DayMissionOpenPopUpUIInit(); }},
+        {"comic_rentals", "ComicBook", [&comic] { comic.BookDictionaryUiCall(0); }},
+        {"comic_new_daily", "ComicBook", [&comic] { comic.DayMissionOpenPopUpUIInit(); }},
+        {"garret_cats", "Garret", [this] { garret.GarretCatDictionaryUICall(); }},
+        {"garden_water", "SilverVine", [this] { garden.SilverVineWaterUICall(2); }},
+        {"submarine", "SilverVine", [&s] { s.flatBirdManager->FlatBirdGameUICall(); }},
+        {"submarine_prizes", "SilverVine",
+         [&s] {
+           s.flatBirdManager->FlatBirdGameUICall();
+           s.flatBirdManager->PresentListUICall();
+         }},
+        {"mini_game_hub", "Launderette", [&s] { s.miniGameManager->MiniGameOpenUICall(0); }},
+    };
+  }
+  void Walk(const std::vector<Screen>& screens, void (ScreenPictures::*check)(const std::string&)) {
+    for (const Screen& s : screens) {
+      ui.MovePlace(s.place);
+      h.RunFor(0.6);
+      if (s.open) {
+        s.open();
+        h.RunFor(0.8);
+      }
+      (this->*check)(s.name);
+      CloseAll();
+    }
+  }
+};
+
+TEST_F(ScreenPictures, ANewGameShowsPicturesAndLabelledButtons) {
+  h.Frames(2);
+  Check("new_game_intro");
+  h.scene->questManager->tutorialAnimationSet.SetActive(false);
+  h.RunFor(1);
+  Check("new_game_cafe");
+}
+
+TEST_F(ScreenPictures, APlayedSaveWithTheRoomsOpenShowsPicturesAndLabelledButtons) {
+  BootPlayedSave();
+  Walk(PlayedSaveScreens(), &ScreenPictures::Check);
+}
+
+TEST_F(ScreenPictures, EveryListLongerThanItsViewReachesItsLastRowAndBack) {
+  BootPlayedSave();
+  Walk(PlayedSaveScreens(), &ScreenPictures::CheckLists);
+  // The mission window's new-cat tab, the kitchen's shop list and the cash page.
+  Walk({{"missions_daily", "BookCafe",
+         [&] {
+           h.scene->missionManager->MissionUIPopUpCall();
+           h.scene->missionManager->TopTabChange(2);
+         }},
+        {"shop_recipes", "Kitchen", [&] { h.scene->itemManager->CommonUpgradePopUpCall("Kitchen"); }},
+        {"cash_shop_cans", "BookCafe",
+         [&] {
+           h.scene->cashShopManager->CashShopUICall();
+           h.scene->cashShopManager->CashShopTabChange(1);
+         }}},
+       &ScreenPictures::CheckLists);
+}
+
+}  // namespace
+}  // namespace game
