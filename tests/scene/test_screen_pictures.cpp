@@ -1,7 +1,8 @@
 // What a player sees on the game's screens, in every place and the windows opened there, for a new game and
 // for a played save with every room opened: each shown picture is a picture (not a blank or one-colour box),
 // each shown button carries a word or a picture, and each list longer than its view is brought to its last row
-// by a drag and back to its first by the wheel. Each screen is drawn into a 1080 x 1920 PNG.
+// by a drag and back to its first by the wheel; after the player switches the language in the options, every
+// shown label is in the new language. Each screen is drawn into a 1080 x 1920 PNG.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "comic_room/ComicBookManager.h"
 #include "garret/GarretFixture.h"
 #include "group_rooms/GroupRoomManager.h"
+#include "harness/LabelChecks.h"
 #include "minigames/FlatBirdManager.h"
 #include "minigames/MiniGameManager.h"
 #include "platform/assets.h"
@@ -157,6 +159,32 @@ class ScreenPictures : public GarretFixture {
     EXPECT_TRUE(found.blank.empty()) << found.blank.size() << " blank picture boxes:" << listed(found.blank);
     EXPECT_TRUE(found.plain.empty()) << found.plain.size() << " pictures drawn as one colour:" << listed(found.plain);
     EXPECT_TRUE(found.bare.empty()) << found.bare.size() << " buttons with neither word nor picture:" << listed(found.bare);
+  }
+
+  void DrawTo(const std::string& name) {
+    platform::HeadlessScreen screen(kW, kH);
+    ASSERT_TRUE(screen.Valid());
+    screen.Draw(h.engine.objects);
+    EXPECT_TRUE(screen.SavePng(::testing::TempDir() + "screen_" + name + ".png"));
+  }
+  // After a switch to English no label on show keeps a Korean word.
+  void CheckEnglish(const std::string& name) {
+    SCOPED_TRACE(name);
+    h.Frames(2);
+    DrawTo("english_" + name);
+    for (const std::string& label : ShownHangul(h.engine.objects)) ADD_FAILURE() << label;
+  }
+  // The player's way from the cafe: the options button, the language list, the language, the options' X.
+  void SwitchLanguageByTaps(const std::string& language) {
+    ASSERT_TRUE(h.Tap("OptionBtn"));
+    h.RunFor(0.6);
+    ASSERT_TRUE(h.Tap("LanguageBtn"));
+    h.RunFor(0.6);
+    ASSERT_TRUE(h.Tap("Language_" + language));
+    h.RunFor(0.6);
+    ASSERT_TRUE(h.Tap("OptionExitBtn"));
+    h.RunFor(0.6);
+    ASSERT_EQ(h.services.localization->CurrentLanguage(), language);
   }
 
   // The lowest and highest edges of the rows shown in a list's content.
@@ -322,6 +350,17 @@ TEST_F(ScreenPictures, EveryListLongerThanItsViewReachesItsLastRowAndBack) {
            h.scene->cashShopManager->CashShopTabChange(1);
          }}},
        &ScreenPictures::CheckLists);
+}
+
+TEST_F(ScreenPictures, EveryShownLabelFollowsTheLanguageSwitchedInTheOptions) {
+  BootPlayedSave();
+  // Every room and window has written its texts in Korean once before the switch.
+  const std::vector<Screen> screens = PlayedSaveScreens();
+  Walk(screens, &ScreenPictures::DrawTo);
+  ui.MovePlace("BookCafe");
+  h.RunFor(0.6);
+  SwitchLanguageByTaps("English");
+  Walk(screens, &ScreenPictures::CheckEnglish);
 }
 
 }  // namespace
