@@ -178,7 +178,9 @@ void BuildHeartWindow(World& w, GameObject canvas, FlatBirdManager& bird, AdRewa
                       const std::string& language) {
   bird.heartPlusFadeBlackSet = WindowDim(w, "HeartPlusFadeBlackSet", canvas);
   bird.heartPlusSet = WindowFrame(w, "HeartPlusSet", canvas, {0, 0, 0}, {720, 620});
-  Label(w, "HeartPlusTitleTxt", bird.heartPlusSet, {0, 230, 0}, {600, 80}, 44, kInk, Word(t::kHeartWindowTitle, language));
+  platform::Localize(Label(w, "HeartPlusTitleTxt", bird.heartPlusSet, {0, 230, 0}, {600, 80}, 44, kInk,
+                           Word(t::kHeartWindowTitle, language)),
+                     t::kHeartWindowTitle, language);
   bird.presentGameHeartTxt.push_back(Label(w, "HeartPlusHeartTxt", bird.heartPlusSet, {0, 130, 0}, {400, 70}, 40, kInk));
   bird.heartShortTxt = Label(w, "HeartShortTxt", bird.heartPlusSet, {0, 60, 0}, {660, 50}, 28, {0.75f, 0.2f, 0.15f, 1});
   bird.heartShortTxt.SetActive(false);

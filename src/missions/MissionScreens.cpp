@@ -211,8 +211,9 @@ void BuildDailyRows(World& w, MissionManager& m, const WindowLabels& labels) {
     cover.SetInteractable(false);
     cover.GetButton()->AddListener([&m, lock] { m.DayMissionLockOpen(lock); });
     Panel(w, "DayMissionLockIcon" + std::to_string(lock), cover, {-385, 0, 0}, {110, 110}, kWhite, "UI/Lock");
-    GameObject hint = Label(w, "DayMissionOpenTxt" + std::to_string(lock), cover, {60, 0, 0}, {760, 120}, 32, kWhite,
-                            labels(lock == 0 ? "groupRoomHint" : "comicRoomHint"));
+    GameObject hint = labels.Keep(Label(w, "DayMissionOpenTxt" + std::to_string(lock), cover, {60, 0, 0}, {760, 120}, 32,
+                                        kWhite),
+                                  lock == 0 ? "groupRoomHint" : "comicRoomHint");
     (lock == 0 ? m.dayMissionGroupRoomOpenTxt : m.dayMissionComicBookOpenTxt).push_back(hint);
     m.dayMissionLockBack[lock] = cover;
     m.dayMissionOpenPopUpLockHand[lock] = Panel(w, "DayMissionOpenPopUpLockHand" + std::to_string(lock), cover,

@@ -162,8 +162,9 @@ void BuildShopWindow(World& w, GameObject canvas, CashShopManager& shop, AdRewar
   const t::Five itemTabText = {"가방에서 가진 아이템을 확인할 수 있어요.", "Your items wait for you in the bag.",
                                "持っているアイテムはバッグで確認できます。", "拥有的道具可以在背包里查看。",
                                "擁有的道具可以在背包裡查看。"};
-  shop.itemTabTxt = Label(w, "CashShopItemTabTxt", shop.cashShopSet, {0, 100, 0}, {800, 200}, 40, kInk,
-                          Word(itemTabText, language));
+  shop.itemTabTxt = platform::Localize(Label(w, "CashShopItemTabTxt", shop.cashShopSet, {0, 100, 0}, {800, 200}, 40,
+                                             kInk, Word(itemTabText, language)),
+                                       itemTabText, language);
   shop.itemTabTxt.SetActive(false);
   shop.cashShopSet.SetActive(false);
 }

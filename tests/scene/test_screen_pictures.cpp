@@ -16,11 +16,14 @@
 #include "garret/GarretFixture.h"
 #include "group_rooms/GroupRoomManager.h"
 #include "harness/LabelChecks.h"
+#include "minigames/FishGameManager.h"
 #include "minigames/FlatBirdManager.h"
 #include "minigames/MiniGameManager.h"
+#include "minigames/MoleGameManager.h"
 #include "platform/assets.h"
 #include "platform/render/render.h"
 #include "shop/CashShopManager.h"
+#include "shop/DayCheckManager.h"
 #include "stories/CatStoryManager.h"
 #include "workers/ArbeitManager.h"
 
@@ -167,6 +170,7 @@ class ScreenPictures : public GarretFixture {
     screen.Draw(h.engine.objects);
     EXPECT_TRUE(screen.SavePng(::testing::TempDir() + "screen_" + name + ".png"));
   }
+  void DrawKorean(const std::string& name) { DrawTo("korean_" + name); }
   // After a switch to English no label on show keeps a Korean word.
   void CheckEnglish(const std::string& name) {
     SCOPED_TRACE(name);
@@ -356,11 +360,59 @@ TEST_F(ScreenPictures, EveryShownLabelFollowsTheLanguageSwitchedInTheOptions) {
   BootPlayedSave();
   // Every room and window has written its texts in Korean once before the switch.
   const std::vector<Screen> screens = PlayedSaveScreens();
-  Walk(screens, &ScreenPictures::DrawTo);
+  Walk(screens, &ScreenPictures::DrawKorean);
   ui.MovePlace("BookCafe");
   h.RunFor(0.6);
   SwitchLanguageByTaps("English");
   Walk(screens, &ScreenPictures::CheckEnglish);
+  // More of the windows in the rooms, the pages behind tabs and the mini games.
+  const SceneContext& c = *h.scene;
+  Walk({{"cash_shop_cans", "BookCafe",
+         [&c] {
+           c.cashShopManager->CashShopUICall();
+           c.cashShopManager->CashShopTabChange(1);
+         }},
+        {"cash_shop_items", "BookCafe",
+         [&c] {
+           c.cashShopManager->CashShopUICall();
+           c.cashShopManager->CashShopTabChange(2);
+         }},
+        {"missions_daily", "BookCafe",
+         [&c] {
+           c.missionManager->MissionUIPopUpCall();
+           c.missionManager->TopTabChange(1);
+         }},
+        {"missions_new_cats", "BookCafe",
+         [&c] {
+           c.missionManager->MissionUIPopUpCall();
+           c.missionManager->TopTabChange(2);
+         }},
+        {"day_check", "BookCafe", [&c] { c.dayCheckManager->DayCheckUICall(); }},
+        {"group_stories", "GroupRoom",
+         [&c] {
+           c.groupRoomManager->ReservationPopUpCall();
+           c.groupRoomManager->TopTabChange(1);
+         }},
+        {"group_hourglasses", "GroupRoom", [&c] { c.groupRoomManager->SandTimeBagUICall(); }},
+        {"comic_hourglasses", "ComicBook", [&c] { c.comicBookManager->SandTimeBagUICall(); }},
+        {"comic_earnings", "ComicBook", [&c] { c.comicBookManager->ComicBookAutoMoneyUICall(); }},
+        {"garret_room_to_buy", "Garret", [this] { garret.GarretRoomOpenUICall(3); }},
+        {"garret_place_cat", "Garret", [this] { garret.GarretCatBatchUICall(0); }},
+        {"garret_cat", "Garret",
+         [this] {
+           garret.GarretCatDictionaryUICall();
+           garret.GarretCatDictionaryDescUICall(0);
+         }},
+        {"garden_harvest", "SilverVine", [this] { garden.SilverVineGetUICall(); }},
+        {"submarine_hearts", "SilverVine",
+         [&c] {
+           c.flatBirdManager->FlatBirdGameUICall();
+           c.flatBirdManager->HeartPlusUICall();
+         }},
+        {"laundry_rounds", "Launderette", [&c] { c.miniGameManager->RoundSetUICall(0); }},
+        {"fishing", "Launderette", [&c] { c.fishGameManager->FishGameUICall(); }},
+        {"mole", "Launderette", [&c] { c.moleGameManager->ModeGameUICall(); }}},
+       &ScreenPictures::CheckEnglish);
 }
 
 }  // namespace
