@@ -99,7 +99,11 @@ std::string DataManager::SetAside(const std::string& name) const {
   return {};
 }
 
-bool DataManager::LoadFromFile() {
+bool DataManager::LoadFromFile() { return Load(/*everything=*/false); }
+
+bool DataManager::LoadChosenByPlayer() { return Load(/*everything=*/true); }
+
+bool DataManager::Load(bool everything) {
   // The file read back is the last one saved.
   WaitForSaveFile();
   const platform::DataFolder& folder = *services().dataFolder;
@@ -136,9 +140,10 @@ bool DataManager::LoadFromFile() {
   saveFileUnreadable = false;
   saveData = std::move(*record);
   // The store keeps its values as they change, the file only at a save: after a run that ended
-  // without one (a crash, a kill), or from the kept copy, the store is the newer of the two.
+  // without one (a crash, a kill), or from the kept copy, the store is the newer of the two. A load
+  // the player chose takes the file whole, as a cloud restore does.
   platform::KeyValueStore& store = *services().store;
-  const bool storeNewer = store.Generation() > saveData.StoreGeneration;
+  const bool storeNewer = !everything && store.Generation() > saveData.StoreGeneration;
   if (!storeNewer) store.RaiseGeneration(saveData.StoreGeneration);
   Restore(/*intoStore=*/!storeNewer);
   return true;

@@ -45,6 +45,9 @@ class DataManager : public Manager {
   // the key-value store keeps are restored only when the file is at least as new as the store.
   // Returns whether it restored.
   bool LoadFromFile();
+  // A load the player asked for (the cloud's Load while signed out): the same file, and every value
+  // in it replaces the game's, those the store keeps included. Returns whether it restored.
+  bool LoadChosenByPlayer();
 
   // The store's state, kept in the file when it is written.
   int64_t StoreGeneration() const;
@@ -76,6 +79,8 @@ class DataManager : public Manager {
   FileRead ReadRecord(const std::string& name) const;
   // Moves the file out of the way under a name that is not taken; empty when it could not.
   std::string SetAside(const std::string& name) const;
+  // `everything`: the file replaces the store's values too, however new the store is.
+  bool Load(bool everything);
   void Restore(bool intoStore);
   std::unique_ptr<platform::BackgroundFileWriter> MakeFileWriter() const;
 
