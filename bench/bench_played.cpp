@@ -1,10 +1,12 @@
 // The game as a player runs it: `catcafe --headless --offline` for a game hour on a new game and on a
 // played cafe (a save the game made itself: six tables, every machine, the first guests met and served),
-// and the executable's own cost of one frame on that save (an hour less a minute, over the frames between).
+// and the executable's own cost of one frame on that save (an hour less a minute, over the frames between);
+// the same hour and frame on the late game (bench/late_game.h: every room open and working).
 //
 // `bench_bench_played --shots DIR` writes, instead, the pictures a change to the frame must leave alone:
 // the cafe and the kitchen of that save as the harness draws them, on its fixed clock. `--save DIR` writes
-// the played save into DIR, for running the game on it by hand (`catcafe --headless --offline --data-dir DIR`).
+// the played save into DIR, for running the game on it by hand (`catcafe --headless --offline --data-dir DIR`);
+// `--late-save DIR` the late game's, and `--late-shots DIR` the late game's cafe and rooms after its restore.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -32,8 +34,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The played cafe's save, made once per program run (on first use) and removed at its end.
-std::string g_playedSave;
+// The played cafe's and the late game's saves, each made once per program run (on first use) and removed
+// at its end.
+std::string g_playedSave, g_lateSave;
 
 const std::string& PlayedSave() {
   if (g_playedSave.empty()) {
@@ -41,6 +44,14 @@ const std::string& PlayedSave() {
     bench::PlayCafe(g_playedSave)->Quit();
   }
   return g_playedSave;
+}
+
+const std::string& LateSave() {
+  if (g_lateSave.empty()) {
+    g_lateSave = bench::TempFolder("playedbench");
+    bench::PlayLateGame(g_lateSave)->Quit();
+  }
+  return g_lateSave;
 }
 
 void CopyFolder(const std::string& from, const std::string& to) {
@@ -94,10 +105,16 @@ void BM_PlayedCafeHour(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayedCafeHour)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-// One frame on the played cafe as the executable plays it: (an hour's run - a minute's run) / the frames
-// between, so start-up and the quit drop out. Reported as the time per iteration, in microseconds.
-void BM_PlayedCafeFrame(benchmark::State& state) {
-  const std::string& save = PlayedSave();
+// A game hour on the late game: every room open and working.
+void BM_LateGameHour(benchmark::State& state) {
+  const std::string& save = LateSave();
+  GameHours(state, [&save](const std::string& game) { CopyFolder(save, game); });
+}
+BENCHMARK(BM_LateGameHour)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// One frame on a save as the executable plays it: (an hour's run - a minute's run) / the frames between,
+// so start-up and the quit drop out. Reported as the time per iteration, in microseconds.
+void FrameOn(benchmark::State& state, const std::string& save) {
   const std::string root = bench::TempFolder("playedbench");
   bool ok = true;
   for (auto _ : state) {
@@ -111,7 +128,12 @@ void BM_PlayedCafeFrame(benchmark::State& state) {
   std::error_code ec;
   fs::remove_all(root, ec);
 }
+
+void BM_PlayedCafeFrame(benchmark::State& state) { FrameOn(state, PlayedSave()); }
 BENCHMARK(BM_PlayedCafeFrame)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(5);
+
+void BM_LateGameFrame(benchmark::State& state) { FrameOn(state, LateSave()); }
+BENCHMARK(BM_LateGameFrame)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(5);
 
 // The game's own screen at 1080 x 1920 on the played cafe, frame after frame (game time runs between two).
 void BM_DrawPlayedCafe(benchmark::State& state) {
@@ -154,10 +176,36 @@ int WriteShots(const std::string& folder) {
   return ok ? 0 : 1;
 }
 
+// The late game restored from its save, its start windows closed, then the cafe floor and every room after
+// a while in each, as the harness draws them on its fixed clock.
+int WriteLateShots(const std::string& folder) {
+  fs::create_directories(folder);
+  const std::string data = bench::TempFolder("playedbench");
+  bench::PlayLateGame(data)->Quit();
+  auto h = bench::RestoreLateGame(data);
+  bench::CloseStartWindows(*h);
+  platform::FrameExtras extras;
+  extras.viewport = h->scene->cameraResolution->rect;
+  bool ok = true;
+  for (const char* place : {"BookCafe", "Kitchen", "ComicBook", "GroupRoom", "Garret", "SilverVine", "Launderette"}) {
+    h->scene->uIManager->MovePlace(place);
+    bench::late_game::PlayOn(*h, 30);
+    const std::string file = folder + "/late-" + place + ".png";
+    ok = platform::RenderToPng(h->engine.objects, 1080, 1920, file, extras) && ok;
+    std::printf("%s %s (money %lld)\n", ok ? "wrote" : "could not write", file.c_str(),
+                static_cast<long long>(h->scene->gameManager->Money()));
+  }
+  h.reset();
+  std::error_code ec;
+  fs::remove_all(data, ec);
+  return ok ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--shots") == 0) return WriteShots(argv[2]);
+  if (argc == 3 && std::strcmp(argv[1], "--late-shots") == 0) return WriteLateShots(argv[2]);
   if (argc == 3 && std::strcmp(argv[1], "--save") == 0) {
     fs::create_directories(argv[2]);
     bench::PlayCafe(argv[2])->Quit();
@@ -179,5 +227,6 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   std::error_code ec;
   if (!g_playedSave.empty()) fs::remove_all(g_playedSave, ec);
+  if (!g_lateSave.empty()) fs::remove_all(g_lateSave, ec);
   return 0;
 }

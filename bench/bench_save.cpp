@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "late_game.h"
 #include "played_cafe.h"
 #include "frame/DataManager.h"
 #include "frame/SaveJson.h"
@@ -116,27 +117,35 @@ void BM_RestoreInTheGame(benchmark::State& state) {
 }
 BENCHMARK(BM_RestoreInTheGame)->Unit(benchmark::kMicrosecond);
 
-// The played cafe as a start finds it: its save file and store file in a data folder, the game booted on
-// them (the boot restores the save).
+// A save as a start finds it: its save file and store file in a data folder (made by `make`), the game
+// booted on them (the boot restores the save).
+template <class Make>
+game::GameHarness* BootedOn(Make make) {
+  const std::string folder = TempFolder();
+  make(folder)->Quit();
+  game::GameHarness::Options options;
+  options.dataDir = folder;
+  const std::string file = folder + "/" + platform::SqliteKeyValueStore::kDefaultFileName;
+  options.store = [file]() -> std::unique_ptr<platform::KeyValueStore> {
+    return platform::SqliteKeyValueStore::Open(file, nullptr);
+  };
+  return new game::GameHarness(options);
+}
+
+// The played cafe, and the late game with every room open and working.
 game::GameHarness& PlayedGame() {
-  static game::GameHarness* game = [] {
-    const std::string folder = TempFolder();
-    bench::PlayCafe(folder)->Quit();
-    game::GameHarness::Options options;
-    options.dataDir = folder;
-    const std::string file = folder + "/" + platform::SqliteKeyValueStore::kDefaultFileName;
-    options.store = [file]() -> std::unique_ptr<platform::KeyValueStore> {
-      return platform::SqliteKeyValueStore::Open(file, nullptr);
-    };
-    return new game::GameHarness(options);
-  }();
+  static game::GameHarness* game = BootedOn([](const std::string& folder) { return bench::PlayCafe(folder); });
+  return *game;
+}
+game::GameHarness& LateGame() {
+  static game::GameHarness* game = BootedOn([](const std::string& folder) { return bench::PlayLateGame(folder); });
   return *game;
 }
 
-// The played cafe's save as a pause makes it: the frame's part (the store's hand-over, the record, its
-// text, the hand-over to the save file's writer). The writer's disk work is left to finish untimed.
-void BM_SavePlayedCafe(benchmark::State& state) {
-  game::DataManager& data = *PlayedGame().scene->dataManager;
+// A save as a pause makes it: the frame's part (the store's hand-over, the record, its text, the hand-over
+// to the save file's writer). The writer's disk work is left to finish untimed.
+void SaveOf(benchmark::State& state, game::GameHarness& game) {
+  game::DataManager& data = *game.scene->dataManager;
   for (auto _ : state) {
     data.SaveDataToJson();
     state.PauseTiming();
@@ -144,12 +153,11 @@ void BM_SavePlayedCafe(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_SavePlayedCafe)->Unit(benchmark::kMicrosecond);
 
-// The played cafe's restore as a start makes it: the file read, the record checked, every manager and
-// every store value set, the rooms rebuilt.
-void BM_RestorePlayedCafe(benchmark::State& state) {
-  game::DataManager& data = *PlayedGame().scene->dataManager;
+// A restore as a start makes it: the file read, the record checked, every manager and every store value
+// set, the rooms rebuilt.
+void RestoreOf(benchmark::State& state, game::GameHarness& game) {
+  game::DataManager& data = *game.scene->dataManager;
   for (auto _ : state) {
     state.PauseTiming();
     data.SaveDataToJson();  // the file as new as the store, so the restore sets every value
@@ -158,7 +166,15 @@ void BM_RestorePlayedCafe(benchmark::State& state) {
     benchmark::DoNotOptimize(data.LoadFromFile());
   }
 }
+
+void BM_SavePlayedCafe(benchmark::State& state) { SaveOf(state, PlayedGame()); }
+BENCHMARK(BM_SavePlayedCafe)->Unit(benchmark::kMicrosecond);
+void BM_RestorePlayedCafe(benchmark::State& state) { RestoreOf(state, PlayedGame()); }
 BENCHMARK(BM_RestorePlayedCafe)->Unit(benchmark::kMicrosecond);
+void BM_SaveLateGame(benchmark::State& state) { SaveOf(state, LateGame()); }
+BENCHMARK(BM_SaveLateGame)->Unit(benchmark::kMicrosecond);
+void BM_RestoreLateGame(benchmark::State& state) { RestoreOf(state, LateGame()); }
+BENCHMARK(BM_RestoreLateGame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

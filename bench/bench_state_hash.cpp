@@ -2,9 +2,10 @@
 // save), hashing every object's active flag, position, label and picture each game second. Run it on two
 // builds and compare the lines: equal lines, equal behaviour.
 //
-//   bench_bench_state_hash [--seconds N] [--seed S] [--only new|late]
+//   bench_bench_state_hash [--seconds N] [--seed S] [--only new|late] [--dump SECOND]
 //
-// Prints `new <second> <hash>` and `late <second> <hash>` lines, then one `total` line per run.
+// Prints `new <second> <hash>` and `late <second> <hash>` lines, then one `total` line per run; `--dump`
+// writes every object's line at that second to stderr, to find where two runs part.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -37,6 +38,8 @@ std::vector<platform::GameObject> TappableButtons(const platform::World& world) 
 
 // Plays `seconds` of game time: a new place every 20 s, a seeded tap on a shown button every 3 s, the cafe's
 // wishes served every half second; prints the world's hash each game second.
+int g_dumpSecond = -1;
+
 uint64_t EveryRoomRun(game::GameHarness& h, const char* label, int seconds, uint32_t seed) {
   std::mt19937 taps(seed);
   bench::StateHash total;
@@ -50,6 +53,7 @@ uint64_t EveryRoomRun(game::GameHarness& h, const char* label, int seconds, uint
     h.RunFor(0.5);
     bench::ServeEverything(*h.scene->bookCafeManager, *h.scene->kitchenManager);
     h.RunFor(0.5);
+    if (second == g_dumpSecond) bench::DumpWorld(h.engine.objects, stderr);
     const uint64_t hash = bench::HashWorld(h.engine.objects);
     total.Bytes(&hash, sizeof hash);
     std::printf("%s %d %016llx\n", label, second, static_cast<unsigned long long>(hash));
@@ -82,6 +86,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--seconds") == 0) seconds = std::atoi(argv[i + 1]);
     else if (std::strcmp(argv[i], "--seed") == 0) seed = static_cast<uint32_t>(std::strtoul(argv[i + 1], nullptr, 10));
     else if (std::strcmp(argv[i], "--only") == 0) only = argv[i + 1];
+    else if (std::strcmp(argv[i], "--dump") == 0) g_dumpSecond = std::atoi(argv[i + 1]);
   }
   if (only.empty() || only == "new") {
     const std::string data = bench::TempFolder("statehash");

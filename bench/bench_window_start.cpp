@@ -2,7 +2,8 @@
 // DISPLAY (a virtual one will do: `Xvfb :91 -screen 0 720x1280x24 &` and DISPLAY=:91). Runs
 // `catcafe --offline --run-for 0` with a small probe preloaded that notes when the first frame is
 // presented; the reported time is that moment (median of the runs; a machine's disk and load make
-// single runs vary). Skipped without a display.
+// single runs vary). Skipped without a display. The late game's start runs on a copy of the late-game save
+// (every room open and working) each time.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "game_process.h"
+#include "late_game.h"
 
 namespace {
 
@@ -55,19 +57,35 @@ double FirstFrameSeconds(const std::string& dataDir) {
   return static_cast<double>(std::stoll(text) - launched) / 1e9;
 }
 
-void TimeFirstFrames(benchmark::State& state, bool fresh) {
+enum class StartOn { NewGame, SameSave, LateGame };
+
+void TimeFirstFrames(benchmark::State& state, StartOn on) {
+  const bool fresh = on == StartOn::NewGame;
   const char* display = std::getenv("DISPLAY");
   if (!display || !*display) {
     state.SkipWithError("no DISPLAY: start a virtual display (Xvfb :91 -screen 0 720x1280x24 &) and set DISPLAY=:91");
     return;
   }
   const std::string root = bench::TempFolder("windowstart");
+  const std::string lateSave = root + "/late";
+  if (on == StartOn::LateGame) {
+    fs::create_directories(lateSave);
+    bench::PlayLateGame(lateSave)->Quit();
+  }
+  auto prepare = [&] {
+    if (on != StartOn::LateGame) return;
+    std::error_code ec;
+    fs::remove_all(root + "/data", ec);
+    fs::copy(lateSave, root + "/data", fs::copy_options::recursive, ec);
+  };
+  prepare();
   if (!fresh && FirstFrameSeconds(root + "/data") < 0) {
     state.SkipWithError("the game showed no window on this display");
     return;
   }
   int run = 0;
   for (auto _ : state) {
+    prepare();
     const double seconds = FirstFrameSeconds(fresh ? root + "/" + std::to_string(run++) : root + "/data");
     if (seconds < 0) {
       state.SkipWithError("the game showed no first frame, or did not end with 0");
@@ -80,13 +98,18 @@ void TimeFirstFrames(benchmark::State& state, bool fresh) {
 }
 
 // A first start: the store and the save are made.
-void BM_WindowFirstFrameFirstStart(benchmark::State& state) { TimeFirstFrames(state, true); }
+void BM_WindowFirstFrameFirstStart(benchmark::State& state) { TimeFirstFrames(state, StartOn::NewGame); }
 BENCHMARK(BM_WindowFirstFrameFirstStart)
     ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(15)->ReportAggregatesOnly(true);
 
 // A later start on the same save.
-void BM_WindowFirstFrameLaterStart(benchmark::State& state) { TimeFirstFrames(state, false); }
+void BM_WindowFirstFrameLaterStart(benchmark::State& state) { TimeFirstFrames(state, StartOn::SameSave); }
 BENCHMARK(BM_WindowFirstFrameLaterStart)
+    ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(15)->ReportAggregatesOnly(true);
+
+// A start on the late game: every room to restore, its screens and start windows.
+void BM_WindowFirstFrameLateGame(benchmark::State& state) { TimeFirstFrames(state, StartOn::LateGame); }
+BENCHMARK(BM_WindowFirstFrameLateGame)
     ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(15)->ReportAggregatesOnly(true);
 
 }  // namespace

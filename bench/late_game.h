@@ -24,6 +24,7 @@
 #include "minigames/FlatBirdManager.h"
 #include "minigames/MiniGameManager.h"
 #include "minigames/MoleGameManager.h"
+#include "shop/DayCheckManager.h"
 #include "workers/ArbeitManager.h"
 
 namespace bench {
@@ -62,7 +63,8 @@ inline void Buy(game::GameHarness& h, int id) {
   game::ItemManager& items = *h.scene->itemManager;
   const game::ItemVO* row = nullptr;
   for (const std::vector<game::ItemVO>* list :
-       {&items.comicBookRoomItemList, &items.comicBookItemList, &items.groupRoomItemList})
+       {&items.comicBookRoomItemList, &items.comicBookItemList, &items.groupRoomItemList, &items.bookCafeItemList,
+        &items.kitchenItemList, &items.recipeItemList})
     if (!row) row = game::FindItemById(*list, id);
   if (!row) return;
   h.scene->gameManager->EarnMoney(row->itemPrice);
@@ -99,6 +101,15 @@ inline int LongestOfferedVisit(game::GroupRoomManager& group) {
 
 }  // namespace late_game
 
+// The windows a start opens over the cafe closed as a player closes them: the notice, the check-in board by
+// its X, and the lines a cat says read to their end.
+inline void CloseStartWindows(game::GameHarness& h) {
+  h.Frames(1);
+  h.scene->uIManager->NoticeSetUIExit();
+  if (h.scene->dayCheckManager->dayCheckSet.activeSelf()) h.Tap("DayCheckExitBtn");
+  late_game::PlayOn(h, 1);
+}
+
 // The late game on a store file in `dataDir`, played until every room works, not yet saved.
 inline std::unique_ptr<game::GameHarness> PlayLateGame(const std::string& dataDir) {
   using namespace late_game;
@@ -133,6 +144,12 @@ inline std::unique_ptr<game::GameHarness> PlayLateGame(const std::string& dataDi
   s.uIManager->NoticeSetUIExit();
   game::GameManager& gm = *s.gameManager;
   gm.SetPopularity(5000);
+  PlayOn(h, 2);
+
+  // The cafe floor's, the kitchen's and the group room's furniture, each slot's first tier, bought in the shop.
+  for (int id = 2001; id <= 2056; id += 4) Buy(h, id);
+  for (int id = 1001; id <= 1060; id += 4) Buy(h, id);
+  for (int id = 3001; id <= 3024; id += 4) Buy(h, id);
   PlayOn(h, 2);
 
   // The comic room: its furniture, six shelves and their books, one long rental on each shelf.
@@ -205,6 +222,21 @@ inline std::unique_ptr<game::GameHarness> PlayLateGame(const std::string& dataDi
   s.uIManager->MovePlace("BookCafe");
   PlayOn(h, 3);
   return hp;
+}
+
+// The late game's save in `dataDir` restored and started, as the game starts on it.
+inline std::unique_ptr<game::GameHarness> RestoreLateGame(const std::string& dataDir, uint32_t seed = 1) {
+  game::GameHarness::Options options;
+  options.start = false;
+  options.seed = seed;
+  options.dataDir = dataDir;
+  const std::string file = dataDir + "/" + platform::SqliteKeyValueStore::kDefaultFileName;
+  options.store = [file]() -> std::unique_ptr<platform::KeyValueStore> {
+    return platform::SqliteKeyValueStore::Open(file, nullptr);
+  };
+  auto h = std::make_unique<game::GameHarness>(options);
+  h->Boot();
+  return h;
 }
 
 }  // namespace bench

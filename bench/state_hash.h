@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -34,6 +35,17 @@ class StateHash {
  private:
   uint64_t value_ = 14695981039346656037ull;
 };
+
+// One line per live object in draw order, of what the hash reads: for finding where two runs part.
+inline void DumpWorld(const platform::World& world, std::FILE* out) {
+  world.ForEachInDrawOrder([out](platform::GameObject o, bool shown) {
+    const platform::Vec3 at = o.localPosition();
+    std::fprintf(out, "%s %d%d %.9g %.9g %.9g", o.name().c_str(), o.activeSelf() ? 1 : 0, shown ? 1 : 0, at.x, at.y, at.z);
+    if (const platform::Text* text = o.GetText()) std::fprintf(out, " text[%s]", text->text.c_str());
+    if (const platform::Image* image = o.GetImage()) std::fprintf(out, " sprite[%s] %.9g", image->sprite.c_str(), image->fillAmount);
+    std::fprintf(out, "\n");
+  });
+}
 
 inline uint64_t HashWorld(const platform::World& world) {
   StateHash hash;

@@ -21,6 +21,7 @@ using platform::GameObject;
 using platform::Vec2;
 using platform::Vec3;
 using platform::World;
+using platform::ui::kGreenButton;
 using platform::ui::kWhite;
 using platform::ui::Panel;
 
@@ -73,11 +74,12 @@ void BuildCafeFurniture(World& w, GameObject place, GameObject groupRoom, BookCa
   for (size_t i = 0; i < cafe.sittingCushionSprite.size(); ++i)
     cafe.sittingCushionSprite[i] = "Interior/Cushion" + std::to_string(i);
 
+  // Seen from the group room the counter stands at the back of its floor, its foot on the skirting line.
   GameObject seen = w.Create("GroupRoomCounter", groupRoom);
-  Tiers(w, seen, cafe.groupRoomCounter, "GroupRoomCounter", 2001, {0, 700, 0}, {600, 120});
-  cafe.groupRoomElectronic = Still(w, "GroupRoomElectronic", seen, {220, 780, 0}, {120, 60}, "Interior/Electronic");
+  Tiers(w, seen, cafe.groupRoomCounter, "GroupRoomCounter", 2001, {0, 330, 0}, {600, 120});
+  cafe.groupRoomElectronic = Still(w, "GroupRoomElectronic", seen, {220, 410, 0}, {120, 60}, "Interior/Electronic");
   cafe.groupRoomHanokElectronic =
-      Still(w, "GroupRoomHanokElectronic", seen, {220, 780, 0}, {120, 60}, "Interior/HanokElectronic");
+      Still(w, "GroupRoomHanokElectronic", seen, {220, 410, 0}, {120, 60}, "Interior/HanokElectronic");
 
   // Effects: 0 counter, 1 the first cushion, 2-7 tables, 8-10 snack bar, 11-13 fan, 14 floor mat,
   // 15-20 the six cushions, 21/23/25 stairs, 27 wall, 28 window, 29 the window cat.
@@ -203,7 +205,7 @@ void BuildWindowCat(World& w, GameObject place, GameObject canvas, BookCafeManag
   cafe.catchCatDescRewardTxt =
       platform::ui::Label(w, "CatchCatDescRewardTxt", cafe.catchCatRewardUISet, {100, -20, 0}, {220, 80}, 48);
   platform::ui::ButtonBox(w, "CatchCatRewardGetBtn", cafe.catchCatRewardUISet, {0, -220, 0}, {300, 120},
-                          {0.55f, 0.75f, 0.35f, 1}, "", "UI/Owned")
+                          kGreenButton, "", "UI/Owned")
       .GetButton()
       ->AddListener([m] { m->CatChCatRewardGet(); });
   cafe.catchCatRewardUISet.SetActive(false);

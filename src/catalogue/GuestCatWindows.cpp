@@ -197,8 +197,9 @@ std::string GuestCatManager::LockCondition(int g, int lock, const std::string& l
     case 0: return "① " + visits(s);
     case 1: return "① " + *Column(labels.partOneDone, column) + "\n② " + visits(s + 32);
     case 2:
+      // Korean names the cat as a word of its own: "베리 고양이 이야기 2단계 완료."
       return "① " + visits(s + 64) + "\n② " + *Column(catalogue_tables::PrerequisiteText(s), column) +
-             *Column(catalogue_tables::PrerequisiteClosing(s), column);
+             (column == 0 ? " " : "") + *Column(catalogue_tables::PrerequisiteClosing(s), column);
     default: return "?????";
   }
 }

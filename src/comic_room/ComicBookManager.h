@@ -10,6 +10,7 @@
 #include "comic_room/BookVO.h"
 #include "missions/QuestVO.h"
 #include "scene/Manager.h"
+#include "platform/kept_text.h"
 #include "platform/object.h"
 #include "platform/scheduler.h"
 
@@ -349,6 +350,10 @@ class ComicBookManager : public Manager {
     bool operator==(const FreeBoxInputs&) const = default;
   };
   FreeBoxInputs freeBoxWritten_;
+  // The return box's lent slots: the price and the time left (language, whole seconds), made again only
+  // when they change.
+  std::array<platform::KeptText<int>, kShelfCount> priceTexts_;
+  std::array<platform::KeptText<std::array<int64_t, 2>>, kShelfCount> returnTimeTexts_;
 
   platform::RoutineHandle rentalTimeUIInit_;
   platform::RoutineHandle timeCheck_;

@@ -209,14 +209,18 @@ void ComicBookManager::RefreshReturnBox() {
       if (!row) return;
       At(ComicBookRentalImg, s).SetSprite(row->itemIcon);
       if (const std::string* title = PickTitle(*row)) At(ComicBookRentalTitle, s).SetText(*title);
-      At(moneytxt, s).SetText(platform::FormatN0(row->bookRentalPrice));
+      const int price = row->bookRentalPrice;
+      priceTexts_[s].Write(At(moneytxt, s), price, [price] { return platform::FormatN0(price); });
     };
     if (bookRentalBookSelfBool[s] && bookRentalTime[b] > 0) {
       showBook();
       At(ComicBookRentalReady, s).SetActive(false);
       At(ComicBookReturnBtn, s).SetInteractable(false);
       SetPicked(At(ComicBookReturnTxt, s), t.lent, index);
-      At(ReturnSliderTxt, s).SetText(comic_tables::TimeText(bookRentalTime[b], language));
+      const float left = bookRentalTime[b];
+      const int64_t whole = static_cast<int64_t>(platform::RoundHalfEven(static_cast<double>(left)));
+      returnTimeTexts_[s].Write(At(ReturnSliderTxt, s), {index, whole},
+                                [&] { return comic_tables::TimeText(left, language); });
       SetSlider(At(ComicBookReturnSlider, s), row ? row->bookRentalTime : 0,
                 platform::RoundHalfEven(bookRentalTime[b]));
       At(rentingImg, s).SetActive(true);

@@ -259,7 +259,7 @@ void BuildRoomMenus(Builder& b, GameObject layer, UIManager& ui) {
   m.placeMoveBtn.GetButton()->AddListener([&ui] { ui.MovePlace("BookCafe"); });
 
   m.tipBtn = ButtonBox(w, "ComicRoomTipBtn", layer, kSlots[6].at + Vec3{150, 150, 0}, {120, 120}, kWhite, {}, "UI/TipJar");
-  m.tipBtnTxt = Label(w, "ComicRoomTipBtnTxt", m.tipBtn, {0, -80, 0}, {260, 50}, 30);
+  m.tipBtnTxt = PlatedLabel(w, "ComicRoomTipBtnTxt", m.tipBtn, {0, -80, 0}, {200, 46}, 28);
   m.tipBtn.GetButton()->AddListener([mp] { mp->ComicBookAutoMoneyUICall(); });
   m.tipBtn.SetActive(false);
   m.questBtn = ButtonBox(w, "ComicRoomQuestBtn", layer, {480, -420, 0}, {160, 160}, kWhite, {}, "Quest/QuestBtn");
@@ -344,7 +344,7 @@ void BuildReturnBox(Builder& b, GameObject canvas) {
     m.ComicBookReturnTxt.push_back(Label(w, "ComicBookReturnTxt" + n, ret, {0, 0, 0}, {240, 110}, 30, kWhite));
     ret.GetButton()->AddListener([mp, slot] { mp->BookDictionaryUiCall(slot + 1); });
     m.ComicBookReturnBtn.push_back(ret);
-    GameObject reward = b.Button("ComicBookReturnRewardBtn" + n, slotView, {330, 0, 0}, {240, 110}, {0.95f, 0.62f, 0.25f, 1},
+    GameObject reward = b.Button("ComicBookReturnRewardBtn" + n, slotView, {330, 0, 0}, {240, 110}, kOrange,
                                  kCollect, [mp, slot] { mp->ComicBookReturnRewardGet(slot); });
     reward.SetActive(false);
     m.ComicBookReturnRewardBtn.push_back(reward);
@@ -402,11 +402,12 @@ void BuildBookDictionary(Builder& b, GameObject canvas) {
     std::vector<GameObject>& looks = t == 0 ? m.comicBookRentalTab : m.comicBookViewTab;
     const Vec3 at{-330 + 330.0f * t, 700, 0};
     GameObject on = ButtonBox(w, std::string("DictionaryTab") + (t == 0 ? "Rent" : "Read") + "On", win, at, {300, 100},
-                              {0.95f, 0.62f, 0.25f, 1});
+                              kOrange);
     GameObject off = ButtonBox(w, std::string("DictionaryTab") + (t == 0 ? "Rent" : "Read") + "Off", win, at, {300, 100},
-                               {0.80f, 0.72f, 0.60f, 1});
+                               kTabOff);
     for (GameObject look : {on, off}) {
-      b.Caption(look.name() + "Txt", look, {0, 0, 0}, {300, 100}, 38, t == 0 ? kRentTab : kReadTab, kWhite);
+      b.Caption(look.name() + "Txt", look, {0, 0, 0}, {300, 100}, 38, t == 0 ? kRentTab : kReadTab,
+                look == on ? kWhite : kInk);
       look.GetButton()->AddListener([mp, t] { mp->TopTabChange(t); });
       m.topTablBtn.push_back(look);
     }
@@ -422,8 +423,8 @@ void BuildBookDictionary(Builder& b, GameObject canvas) {
     GameObject tab = w.Create("RentalBookSelfLeftTab" + std::to_string(k), m.bookDictionaryRentalSet);
     tab.SetLocalPosition({-430, 560 - 150.0f * static_cast<float>(k), 0});
     tab.SetSizeDelta({130, 130});
-    GameObject on = ButtonBox(w, "ShelfTabOn" + std::to_string(k), tab, {0, 0, 0}, {130, 130}, {0.95f, 0.62f, 0.25f, 1});
-    GameObject off = ButtonBox(w, "ShelfTabOff" + std::to_string(k), tab, {0, 0, 0}, {130, 130}, {0.80f, 0.72f, 0.60f, 1});
+    GameObject on = ButtonBox(w, "ShelfTabOn" + std::to_string(k), tab, {0, 0, 0}, {130, 130}, kOrange);
+    GameObject off = ButtonBox(w, "ShelfTabOff" + std::to_string(k), tab, {0, 0, 0}, {130, 130}, kTabOff);
     for (GameObject look : {on, off}) {
       Texts caption = kShelfWord;
       for (std::string& t : caption) t += std::to_string(k + 1);
@@ -541,7 +542,7 @@ void BuildReader(Builder& b, GameObject canvas) {
   }
   m.priusBtn = ButtonBox(w, "ComicReaderPriusBtn", win, {-380, -660, 0}, {160, 110}, kBrown, "<");
   m.priusBtn.GetButton()->AddListener([mp] { mp->ComicBookNext("minus"); });
-  m.plusBtn = ButtonBox(w, "ComicReaderPlusBtn", win, {380, -660, 0}, {160, 110}, {0.95f, 0.62f, 0.25f, 1}, ">");
+  m.plusBtn = ButtonBox(w, "ComicReaderPlusBtn", win, {380, -660, 0}, {160, 110}, kOrange, ">");
   m.plusBtn.GetButton()->AddListener([mp] { mp->ComicBookNext("plus"); });
 }
 
@@ -614,7 +615,7 @@ void BuildQuestPopUp(Builder& b, GameObject canvas) {
   m.questMoneyRewardTxt = Label(w, "ComicQuestMoneyRewardTxt", m.ceoQuestSet, {60, -110, 0}, {240, 70}, 38);
   m.ceoQuestBtn = {b.Button("CeoQuestGoBtn", m.ceoQuestSet, {0, -250, 0}, {300, 110}, kGreenButton, kQuestGo,
                             [mp] { mp->QuestMove(); }),
-                   b.Button("CeoQuestRewardBtn", m.ceoQuestSet, {0, -250, 0}, {300, 110}, {0.95f, 0.62f, 0.25f, 1},
+                   b.Button("CeoQuestRewardBtn", m.ceoQuestSet, {0, -250, 0}, {300, 110}, kOrange,
                             kQuestGet, [mp] { mp->QuestReward(); })};
   b.Close("CeoQuestExitBtn", m.ceoQuestSet, {380, 300, 0}, [items = &b.items] { items->FadeBlickExit(); });
 }

@@ -54,7 +54,7 @@ void BuildTopBar(World& w, GameObject canvas, GameManager& gm) {
 void BuildTipJar(World& w, GameObject canvas, GameManager& gm, ItemManager& items) {
   // The tip jar's button with its label, below the top bar on the left; shown once a counter is in use.
   gm.autoMoneyTipBtn = ButtonBox(w, "AutoMoneyTipBtn", canvas, {-420, 740, 0}, {150, 150}, kWhite, {}, "UI/TipJar");
-  gm.autoMoneyTxt = Label(w, "AutoMoneyTxt", gm.autoMoneyTipBtn, {0, -100, 0}, {260, 50}, 32);
+  gm.autoMoneyTxt = PlatedLabel(w, "AutoMoneyTxt", gm.autoMoneyTipBtn, {0, -100, 0}, {200, 46}, 30);
   gm.autoMoneyTipBtn.SetActive(false);
 
   // The shared dimming panel behind every window; a tap on it closes the open windows.
@@ -103,7 +103,7 @@ void BuildNotice(World& w, GameObject canvas, GameManager& gm, UIManager& ui) {
     GameObject label = Label(w, t.name, gm.noticeSet, {0, t.y, 0}, {780, t.height}, t.fontSize, kInk);
     ui.shellLabels.push_back({label, t.key});
   }
-  GameObject link = ButtonBox(w, "NoticeLinkBtn", gm.noticeSet, {0, -140, 0}, {320, 90}, {0.90f, 0.55f, 0.30f, 1});
+  GameObject link = ButtonBox(w, "NoticeLinkBtn", gm.noticeSet, {0, -140, 0}, {320, 90}, kGameOrange);
   ui.shellLabels.push_back({Label(w, "NoticeLinkBtnTxt", link, {0, 0, 0}, {320, 90}, 34, kWhite), "noticeLink"});
   link.GetButton()->AddListener([&ui] { ui.BlogLinkNotice(); });
   gm.cuponTxt = Panel(w, "CuponTxt", gm.noticeSet, {0, -260, 0}, {520, 90}, kWhite);

@@ -68,7 +68,7 @@ void BuildLoadingScreens(World& w, GameObject canvas, LoadingManager& loader) {
   play.GetButton()->AddListener([&loader] { loader.ToPlayButton(); });
 
   // The maker's notice page.
-  GameObject notice = ButtonBox(w, "BlogLinkBtn", canvas, {-400, -880, 0}, {200, 80}, {0.90f, 0.55f, 0.30f, 1});
+  GameObject notice = ButtonBox(w, "BlogLinkBtn", canvas, {-400, -880, 0}, {200, 80}, kGameOrange);
   Label(w, "BlogLinkBtnTxt", notice, {0, 0, 0}, {200, 80}, 32, kWhite, Say(loader, "noticeLink"));
   notice.GetButton()->AddListener([&loader] { loader.OpenBlogURL(); });
 

@@ -128,6 +128,8 @@ constexpr WindowRow kWindows[] = {
     {[](S s) { return s.bagManager->catNipUsePopup; }, [](S s) { return s.bagManager->catNipUseFadeBlack; },
      "CatNipUsePopupExitBtn"},
     {[](S s) { return s.missionManager->missionPopUpSet; }, Shared, "MissionPopUpExitBtn"},
+    // A new daily row's announcement: its confirm pays the reward.
+    {[](S s) { return s.missionManager->dayMissionOpenPopup; }, Shared, "DayMissionOpenConfirmBtn"},
     {[](S s) { return s.arbeitManager->arbeitPopUp; }, Shared, "ArbeitPopUpExitBtn"},
     {[](S s) { return s.arbeitManager->arbeitCatShopDescPopUp; }, [](S s) { return s.arbeitManager->arbeitCatFadeBlack; },
      "ArbeitCatDescExitBtn"},

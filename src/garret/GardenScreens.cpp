@@ -105,7 +105,8 @@ void BuildPlace(World& w, SceneContext& scene, SilverVineManager& g, const Texts
   g.silverVineBack = Panel(w, "SilverVineBack", garden, {0, 0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight},
                            kWhite, g.sliverVineBackSprite[0]);
   NoTaps(g.silverVineBack);
-  NoTaps(Label(w, "SilverVineTitle", garden, {80, 770, 0}, {440, 70}, 44, kInk, t(gd::kGardenTitle)));
+  // Under the top bar's row of buttons, above the beds.
+  PlatedLabel(w, "SilverVineTitle", garden, {0, 630, 0}, {520, 76}, 44, kInk, t(gd::kGardenTitle));
   g.groupRoomPlaceMoveBtn =
       ButtonBox(w, "SilverVineGroupRoomMoveBtn", garden, {-430, -850, 0}, {130, 130}, kWhite, {}, "UI/MoveGroupRoom");
   g.groupRoomPlaceMoveBtn.GetButton()->AddListener([&ui] { ui.MovePlace("GroupRoom"); });

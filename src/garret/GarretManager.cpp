@@ -229,9 +229,11 @@ void GarretManager::GarretWarningUIExit() {
 platform::Routine GarretManager::GarretRoomOpenCheckCorutine() {
   while (true) {
     const GameManager& gm = *scene().gameManager;
+    const int64_t money = gm.Money();
+    const int32_t popularity = gm.Popularity();
     for (int i = 0; i < kRooms; ++i) {
       const size_t r = static_cast<size_t>(i);
-      const bool affordable = gm.Money() >= garretLockOpenNeedMoney[r] && gm.Popularity() >= garretLockOpenNeedPopulty[r];
+      const bool affordable = money >= garretLockOpenNeedMoney[r] && popularity >= garretLockOpenNeedPopulty[r];
       // The tutorial keeps the plates as it set them, except the one it waits on: that plate follows the
       // price, so a player short of money when the tutorial points at it can still tap it once they have it.
       const bool awaited = garretTutorialBool && garretTutoTalkIndex == 9 && i == 0;
@@ -240,8 +242,9 @@ platform::Routine GarretManager::GarretRoomOpenCheckCorutine() {
       } else if (!garretTutorialBool || awaited) {
         lockGarretRoom[r].SetInteractable(true);
       }
-      lockGarretMoneyTxt[r].SetText(platform::FormatN0(garretLockOpenNeedMoney[r]));
-      lockGarretPopultyTxt[r].SetText(platform::FormatN0(garretLockOpenNeedPopulty[r]) + "↑");
+      const int price = garretLockOpenNeedMoney[r], needed = garretLockOpenNeedPopulty[r];
+      lockMoneyTexts_[r].Write(lockGarretMoneyTxt[r], price, [price] { return platform::FormatN0(price); });
+      lockPopularityTexts_[r].Write(lockGarretPopultyTxt[r], needed, [needed] { return platform::FormatN0(needed) + "↑"; });
     }
     co_await platform::Wait(kOpenPollSeconds);
   }

@@ -10,6 +10,7 @@
 #include "scene/Manager.h"
 #include "garret/GarretCatVO.h"
 #include "garret/LanguageTexts.h"
+#include "platform/kept_text.h"
 #include "platform/object.h"
 #include "platform/scheduler.h"
 
@@ -215,6 +216,9 @@ class GarretManager : public Manager {
   std::array<platform::RoutineHandle, kRooms> garretRoomCatMoneyMake;
   platform::RoutineHandle garretRoomCatReturnVisitTimeCheck;
   bool roomPollsStarted_ = false;
+  // The locked rooms' prices and the stays' countdowns (in whole seconds), written again only when they change.
+  std::array<platform::KeptText<int>, kRooms> lockMoneyTexts_, lockPopularityTexts_;
+  std::array<platform::KeptText<int64_t>, kRooms> stayTexts_;
 };
 
 }  // namespace game

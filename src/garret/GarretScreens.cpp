@@ -104,8 +104,7 @@ void BuildRoom(World& w, GameObject garret, GarretManager& g, int r) {
   GameObject room = ButtonBox(w, "GarretRoom" + n, garret, kRoomAt[i], kRoomSize, kRoomWall, {}, "Garret/Room");
   g.garretRoom[i] = room;
   room.GetButton()->AddListener([&g, r] { g.GarretCatBatchUICall(r); });
-  GameObject number = Label(w, "GarretRoomNumber" + n, room, {-205, 135, 0}, {60, 50}, 32, kInk, std::to_string(r + 1));
-  NoTaps(number);
+  PlatedLabel(w, "GarretRoomNumber" + n, room, {-205, 135, 0}, {56, 50}, 32, kInk, std::to_string(r + 1));
   g.garretRoomUseTimeTxt[i] = Label(w, "GarretRoomUseTimeTxt" + n, room, {-60, -135, 0}, {260, 50}, 34);
   NoTaps(g.garretRoomUseTimeTxt[i]);
   g.garretRoomUseTimeTxt[i].SetActive(false);
@@ -136,7 +135,8 @@ void BuildRoom(World& w, GameObject garret, GarretManager& g, int r) {
 
 void BuildGarretPlace(World& w, SceneContext& scene, GarretManager& g, const Texts& t) {
   GameObject garret = scene.uIManager->garretSet;
-  NoTaps(Label(w, "GarretTitle", garret, {80, 770, 0}, {400, 70}, 46, kInk, t(gt::kGarretTitle)));
+  // Between the top bar's buttons, above the top room.
+  PlatedLabel(w, "GarretTitle", garret, {75, 775, 0}, {230, 66}, 42, kInk, t(gt::kGarretTitle));
   g.bookCafePlaceMoveBtn =
       ButtonBox(w, "GarretBookCafeMoveBtn", garret, {430, -850, 0}, {130, 130}, kWhite, {}, "UI/MoveBookCafe");
   UIManager& ui = *scene.uIManager;
@@ -208,7 +208,7 @@ void BuildDictionary(World& w, GameObject canvas, GarretManager& g, const Texts&
   g.garretCatDictionarySet = WindowFrame(w, "GarretCatDictionarySet", canvas, {0, -20, 0}, {960, 1480});
   Label(w, "GarretCatDictionaryTitle", g.garretCatDictionarySet, {0, 680, 0}, {800, 70}, 44, kInk, t(gt::kDictionaryTitle));
   g.warningTxt = Label(w, "GarretWarningTxt", g.garretCatDictionarySet, {0, 620, 0}, {860, 50}, 30,
-                       {0.80f, 0.30f, 0.20f, 1}, t(gt::kPlaceHint));
+                       kReasonRed, t(gt::kPlaceHint));
   g.warningTxt.SetActive(false);
   CloseButton(w, "GarretCatDictionaryExitBtn", g.garretCatDictionarySet, {430, 690, 0}).GetButton()->AddListener([&g] {
     g.GarretCatDictionaryUIExit();

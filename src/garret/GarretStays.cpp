@@ -199,7 +199,9 @@ platform::Routine GarretManager::GarretRoomCatTimeCheck(int room) {
   while (true) {
     if (garretRoomUseTime[r] > 0) {
       garretRoomUseTime[r] -= services().engine->scheduler.DeltaTime();
-      garretRoomUseTimeTxt[r].SetText(TimeText(garretRoomUseTime[r]));
+      const float left = garretRoomUseTime[r];
+      const int64_t seconds = static_cast<int64_t>(platform::RoundHalfEven(static_cast<double>(left)));
+      stayTexts_[r].Write(garretRoomUseTimeTxt[r], seconds, [left] { return TimeText(left); });
     } else {
       GarretRoomCatTimeOut(room);
       StopCoroutine(garretRoomCatMoneyMake[r]);

@@ -405,26 +405,32 @@ platform::Routine SilverVineManager::SilverVineWaterCorutine() {
       const int plant = static_cast<int>(i);
       if (!Resting(plant)) {
         const int max = silverVineWaterSection[static_cast<size_t>(std::clamp(At(silverVineWaterLevel, plant, 0), 0, 4))];
+        const int water = silverVineWater[i];
         if (gauge) {
           gauge->SetMaxValue(static_cast<float>(max));
-          gauge->SetValue(static_cast<float>(silverVineWater[i]));
+          gauge->SetValue(static_cast<float>(water));
         }
-        silverVineSliderTxt[i].SetText(std::to_string(silverVineWater[i]) + " / " + std::to_string(max));
+        gaugeTexts_[i].Write(silverVineSliderTxt[i], {0, water, max},
+                             [&] { return std::to_string(water) + " / " + std::to_string(max); });
       } else {
         const float rest = silverVineRestTime[i];
         if (gauge) {
           gauge->SetMaxValue(kRestSeconds);
           gauge->SetValue(rest);
         }
-        const std::string text = RestText(rest);
-        if (!text.empty()) silverVineSliderTxt[i].SetText(text);
-        if (silverVineRestTimeSet.activeSelf() && !text.empty()) {
-          const std::string shown = RestText(At(silverVineRestTime, silverVineFruitSelect, 0.0f));
-          silverVineRestTimeTxt.SetText(shown);
+        const int language = services().localization->CurrentIndex();
+        if (language >= 0) {  // no language, no text: the label keeps what it shows
+          const int64_t seconds = static_cast<int64_t>(platform::RoundHalfEven(static_cast<double>(rest)));
+          gaugeTexts_[i].Write(silverVineSliderTxt[i], {1, language, seconds}, [&] { return RestText(rest); });
+          if (silverVineRestTimeSet.activeSelf()) {
+            const std::string shown = RestText(At(silverVineRestTime, silverVineFruitSelect, 0.0f));
+            silverVineRestTimeTxt.SetText(shown);
+          }
         }
       }
-      waterItemResourceTxt.SetText(std::to_string(waterItem));
     }
+    // The cans' count, once a pass (nothing in the pass changes it).
+    if (!silverVineWater.empty()) cansText_.Write(waterItemResourceTxt, waterItem, [&] { return std::to_string(waterItem); });
     co_await platform::Wait(0);
   }
 }

@@ -9,6 +9,7 @@
 
 #include "garret/LanguageTexts.h"
 #include "scene/Manager.h"
+#include "platform/kept_text.h"
 #include "platform/object.h"
 #include "platform/scheduler.h"
 
@@ -169,6 +170,10 @@ class SilverVineManager : public Manager {
   platform::Routine LanguageWatchCorutine();
 
   bool restCountdownStarted_ = false;
+  // The gauges' labels, made from (0, waterings, section) growing or (1, language, whole seconds) resting,
+  // and the cans' count: written again only when those change.
+  std::array<platform::KeptText<std::array<int64_t, 3>>, kPlants> gaugeTexts_;
+  platform::KeptText<int> cansText_;
 };
 
 }  // namespace game

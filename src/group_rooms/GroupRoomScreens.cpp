@@ -195,11 +195,16 @@ void BuildRoomButtons(World& w, GameObject room, SceneContext& s, const std::str
                      kAlarm, language);
   g.AlarmSet.SetActive(false);
 
-  // The room's own menu and the way back to the cafe.
+  // The room's own menu, on the board every place's menu is laid out on (shrunk onto the canvas, so the
+  // row stands where the cafe's does, whole above the screen's edge), and the way back to the cafe.
   const std::array<const char*, 4> icons = {"UI/ShopMenu", "UI/ArbeitMenu", "UI/MissionMenu", "UI/DictionaryMenu"};
   constexpr std::array<float, 4> kBottomX = {-427, -142, 142, 427};
+  constexpr float kMenuBoardScale = 0.9f;
+  GameObject menu = w.Create("GroupRoomMenuLayer", room);
+  menu.SetSizeDelta({platform::kCanvasWidth / kMenuBoardScale, platform::kCanvasHeight / kMenuBoardScale});
+  menu.SetLocalScale(kMenuBoardScale);
   for (size_t i = 0; i < g.groupRoomBottomBtn.size(); ++i)
-    g.groupRoomBottomBtn[i] = ButtonBox(w, "GroupRoomBottomBtn" + std::to_string(i), room, {kBottomX[i], -980, 0},
+    g.groupRoomBottomBtn[i] = ButtonBox(w, "GroupRoomBottomBtn" + std::to_string(i), menu, {kBottomX[i], -980, 0},
                                         {180, 170}, kWhite, {}, icons[i]);
   g.groupRoomBottomBtn[0].GetButton()->AddListener([&g] { g.GroupRoomBuyItemPopUp(); });
   g.groupRoomBottomBtn[1].GetButton()->AddListener([a = s.arbeitManager] { a->ArbeitRecruitPopUpCall(); });
@@ -229,7 +234,9 @@ void BuildRoomButtons(World& w, GameObject room, SceneContext& s, const std::str
   g.groupRoomOpenBtn.GetButton()->onRefused = [&g] { g.SayWhyNotOpen(); };
   g.groupRoomOpenBtn.SetInteractable(false);
   g.workImg.SetActive(false);
-  g.groupRoomPlaceMoveBtn.SetAsLastSibling();  // the way back stays reachable over the construction cover
+  // The ways out stay reachable over the construction cover.
+  g.silverVinePlaceMoveBtn.SetAsLastSibling();
+  g.groupRoomPlaceMoveBtn.SetAsLastSibling();
 
   // The tutorial's overlay, frame and hand in the room.
   g.groupRoomFadeBlack = Panel(w, "GroupRoomFadeBlack", room, {0, 0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight},
@@ -246,7 +253,7 @@ void BuildRoomButtons(World& w, GameObject room, SceneContext& s, const std::str
 constexpr float kRowH = 230;
 constexpr float kRowTop = 620;
 
-void BuildRow(World& w, GameObject content, GroupRoomManager& g, int row) {
+void BuildRow(World& w, GameObject content, GroupRoomManager& g, int row, const std::string& language) {
   const std::string n = std::to_string(row);
   GameObject set = Panel(w, "ReservationSet" + n, content, {0, kRowTop - kRowH * static_cast<float>(row), 0},
                          {940, kRowH - 16}, kCardCream);
@@ -265,7 +272,9 @@ void BuildRow(World& w, GameObject content, GroupRoomManager& g, int row) {
   g.reservationRewardTxt[r] = Label(w, "ReservationRewardTxt" + n, set, {-80, -70, 0}, {340, 60}, 36);
   g.reservationBtn[r] = ButtonBox(w, "ReservationBtn" + n, set, {340, -20, 0}, {230, 110}, kGreenButton);
   g.reservationBtn[r].GetButton()->AddListener([&g, row] { g.ReservationStart(row); });
-  g.reservationTxt[r] = Label(w, "ReservationTxt" + n, g.reservationBtn[r], {0, 0, 0}, {230, 110}, 36, kWhite);
+  // Its word from the first list on; a visit's start, restore and end write it again.
+  g.reservationTxt[r] = Label(w, "ReservationTxt" + n, g.reservationBtn[r], {0, 0, 0}, {230, 110}, 36, kWhite,
+                              Say(group_tables::ReserveLabel(), language));
   g.reservationRewardBtn[r] = ButtonBox(w, "ReservationRewardBtn" + n, set, {340, -20, 0}, {230, 110}, kOrange);
   g.reservationRewardBtn[r].GetButton()->AddListener([&g, row] { g.ReservationRewardGet(row); });
   g.reservationRewardBtn[r].SetActive(false);
@@ -311,7 +320,7 @@ void BuildListWindow(World& w, GameObject canvas, SceneContext& s, const std::st
     Label(w, "ReservationTabSetTxt" + std::to_string(t), g.reservationTabSet[static_cast<size_t>(t)], {0, 0, 0},
           {460, 100}, 40, kWhite, word);
     g.reservationListTabSet[static_cast<size_t>(t)] =
-        ButtonBox(w, "ReservationListTabSet" + std::to_string(t), popUp, at, {460, 100}, {0.75f, 0.70f, 0.62f, 1}, word);
+        InkCaption(ButtonBox(w, "ReservationListTabSet" + std::to_string(t), popUp, at, {460, 100}, kTabOff, word));
     g.reservationListTabSet[static_cast<size_t>(t)].GetButton()->AddListener([&g, t] { g.TopTabChange(t); });
   }
   // The window opens on the list: its tab shows the selected look, the gallery's its button.
@@ -342,7 +351,7 @@ void BuildListWindow(World& w, GameObject canvas, SceneContext& s, const std::st
                   &g.reservationRewardTxt, &g.reservationBtn, &g.reservationTxt, &g.reservationRewardBtn,
                   &g.reservationBwList})
     v->assign(GroupRoomManager::kReservationRows, GameObject());
-  for (int row = 0; row < GroupRoomManager::kReservationRows; ++row) BuildRow(w, g.reservationContent, g, row);
+  for (int row = 0; row < GroupRoomManager::kReservationRows; ++row) BuildRow(w, g.reservationContent, g, row, language);
 
   g.sendTimeBtn = ButtonBox(w, "SendTimeBtn", popUp, {-380, -750, 0}, {110, 110}, kWhite, {}, "UI/Hourglass");
   g.sendTimeBtn.GetButton()->AddListener([&g] { g.SandTimeBagUICall(); });
@@ -474,7 +483,7 @@ void BuildOpeningAndLevels(World& w, GameObject canvas, SceneContext& s, const s
   GameObject p = WindowFrame(w, "GroupRoomBuyPopUp", canvas, {0, 20, 0}, {880, 1100});
   g.groupRoomBuyPopUp = p;
   for (int level = 1; level <= 4; ++level) g.itemSprite[static_cast<size_t>(level - 1)] = "GroupRoom/Level" + std::to_string(level);
-  g.itemImg = Panel(w, "GroupRoomBuyItemImg", p, {0, 300, 0}, {360, 360}, kWhite, g.itemSprite[0]);
+  g.itemImg = Panel(w, "GroupRoomBuyItemImg", p, {0, 255, 0}, {320, 320}, kWhite, g.itemSprite[0]);
   NoTaps(g.itemImg);
   g.ItemNameTxt = Label(w, "GroupRoomBuyItemNameTxt", p, {0, 470, 0}, {800, 80}, 46);
   g.ItemNameDesc = Label(w, "GroupRoomBuyItemNameDesc", p, {0, 50, 0}, {780, 140}, 34);

@@ -34,7 +34,6 @@ using namespace platform::ui;
 namespace {
 
 constexpr Color kListBack{0.95f, 0.89f, 0.78f, 1};
-constexpr Color kTabOff{0.80f, 0.68f, 0.52f, 1};
 constexpr Color kTabOn{0.98f, 0.72f, 0.30f, 1};
 constexpr Color kPriceInk{0.55f, 0.33f, 0.05f, 1};
 

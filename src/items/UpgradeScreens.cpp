@@ -23,7 +23,6 @@ using upgrade_tables::Five;
 
 namespace {
 
-constexpr Color kTabOff{0.86f, 0.74f, 0.58f, 1};
 constexpr Color kEntry{0.95f, 0.88f, 0.76f, 1};
 
 // The rooms' pictures, plain and in the hanok style, by background index.
@@ -42,6 +41,7 @@ void TabPair(World& w, const std::string& name, GameObject parent, Vec3 at, Vec2
     pair[look] = platform::Localize(ButtonBox(w, name + (selected ? "On" : "Off"), parent, at, size,
                                               selected ? kBrown : kTabOff, Word(caption, language)),
                                     caption, language);
+    if (!selected) InkCaption(pair[look]);
   }
 }
 
@@ -81,9 +81,10 @@ void BuildSpecialPopup(World& w, GameObject canvas, ItemManager& items, const st
                                            upgrade_tables::kBuyLabel, language);
   items.specialBuyBtnTxt = items.specialBuyBtn.Find("SpecialBuyBtnTxt");
   items.specialBuyBtn.GetButton()->AddListener([&items] { items.SpecialItemBuy(); });
-  items.specialBackBtn[0] = platform::Localize(ButtonBox(w, "SpecialBackBtn0", popup, {-190, -450, 0}, {300, 100},
-                                                         kTabOff, Word(upgrade_tables::kBasicLabel, language)),
-                                               upgrade_tables::kBasicLabel, language);
+  items.specialBackBtn[0] = InkCaption(platform::Localize(
+      ButtonBox(w, "SpecialBackBtn0", popup, {-190, -450, 0}, {300, 100}, kTabOff,
+                Word(upgrade_tables::kBasicLabel, language)),
+      upgrade_tables::kBasicLabel, language));
   items.specialBackBtn[1] = platform::Localize(ButtonBox(w, "SpecialBackBtn1", popup, {190, -450, 0}, {300, 100},
                                                          kOrange, Word(upgrade_tables::kHanokLabel, language)),
                                                upgrade_tables::kHanokLabel, language);

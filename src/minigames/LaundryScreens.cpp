@@ -95,9 +95,9 @@ void BuildMap(World& w, GameObject window, MiniGameManager& m, const std::string
   }
   for (size_t r = 0; r < l::kRounds; ++r) {
     const std::string n = std::to_string(r);
-    GameObject b = ButtonBox(w, "LaunderRoundBtn" + n, map, kRoundAt[r], {180, 180}, kWhite,
-                             std::to_string(r + 1), l::kRoundBtnSprite[0]);
-    b.Find("LaunderRoundBtn" + n + "Txt").GetText()->color = kInk;
+    GameObject b = ButtonBox(w, "LaunderRoundBtn" + n, map, kRoundAt[r], {180, 180}, kWhite, {}, l::kRoundBtnSprite[0]);
+    // The stage's number on a plate at the button's corner, clear of its lock or basket.
+    PlatedLabel(w, "LaunderRoundBtn" + n + "Txt", b, {-66, 66, 0}, {60, 54}, 34, kInk, std::to_string(r + 1));
     const int index = static_cast<int>(r);
     b.GetButton()->AddListener([&m, index] { m.RoundSetUICall(index); });
     b.GetButton()->onRefused = [&m] { m.SayLaundryWhy(l::kRoundLocked); };

@@ -33,8 +33,10 @@ namespace t = arcade_tables;
 
 namespace {
 
-constexpr std::array<Vec3, t::kSlots> kCardAt = {{{-220, 300, 0}, {220, 300, 0}, {-220, -120, 0}, {220, -120, 0}}};
+// The cards stand on the floor, below the machines along the wall and clear of the quest scroll.
+constexpr std::array<Vec3, t::kSlots> kCardAt = {{{-190, 40, 0}, {190, 40, 0}, {-190, -300, 0}, {190, -300, 0}}};
 constexpr platform::Vec2 kCardSize{360, 390};
+constexpr float kCardScale = 0.85f;
 const t::Five kPlayLabel = {"플레이", "Play", "プレイ", "开始游戏", "開始遊戲"};
 
 void BuildSlot(World& w, GameObject hub, MiniGameManager& m, int index, const std::string& language) {
@@ -42,6 +44,7 @@ void BuildSlot(World& w, GameObject hub, MiniGameManager& m, int index, const st
   const t::Slot& slot = t::kSlotTable[i];
   const std::string n = std::to_string(index);
   GameObject card = WindowFrame(w, "MiniGameCard" + n, hub, kCardAt[i], kCardSize);
+  card.SetLocalScale(kCardScale);
   NoTaps(card);
   GameObject icon = Panel(w, "MiniGameIcon" + n, card, {0, 70, 0}, {180, 180}, kWhite, std::string("Minigame/") + slot.game);
   NoTaps(icon);
@@ -75,10 +78,11 @@ void BuildHub(World& w, SceneContext& scene, MiniGameManager& m, const std::stri
   UIManager& ui = *scene.uIManager;
   GameObject hub = w.Create("MiniGameHub", ui.launderetteSet);
   platform::Localize(
-      Label(w, "MiniGameHubTitle", hub, {0, 580, 0}, {800, 90}, 56, kInk, t::Word(t::kHubTitle, language)),
+      Label(w, "MiniGameHubTitle", hub, {0, 240, 0}, {800, 70}, 52, kInk, t::Word(t::kHubTitle, language)),
       t::kHubTitle, language);
   for (int i = 0; i < t::kSlots; ++i) BuildSlot(w, hub, m, i, language);
-  m.hubReasonTxt = Label(w, "MiniGameHubReasonTxt", hub, {0, -390, 0}, {900, 60}, 36, kReasonRed);
+  m.hubReasonTxt = Label(w, "MiniGameHubReasonTxt", hub, {-60, -560, 0}, {540, 60}, 30, kReasonRed);
+  m.hubReasonTxt.GetText()->bestFit = true;
   m.hubReasonTxt.SetActive(false);
   GameObject back = ButtonBox(w, "LaunderetteKitchenMoveBtn", hub, {-480, -445, 0}, {100, 100}, kWhite, {},
                               "UI/MoveKitchen");
@@ -110,7 +114,8 @@ void BuildUnlockDialog(World& w, GameObject canvas, MiniGameManager& m) {
 
 void HoldButton(World& w, const std::string& name, GameObject parent, Vec3 at, const std::string& caption,
                 std::function<void()> down, std::function<void()> up) {
-  GameObject b = ButtonBox(w, name, parent, at, {300, 200}, {1, 1, 1, 0.55f}, caption);
+  // Dark enough under their white arrows to read over the pale sky of the field.
+  GameObject b = ButtonBox(w, name, parent, at, {300, 200}, {kGameOrange.r, kGameOrange.g, kGameOrange.b, 0.9f}, caption);
   platform::PointerHandler& handler = b.Add<platform::PointerHandler>();
   handler.onPointerDown = std::move(down);
   handler.onPointerUp = std::move(up);
@@ -157,7 +162,7 @@ void BuildDdongWindow(World& w, GameObject canvas, MiniGameManager& m, DdongVoid
   d.scoreTxt = Label(w, "DdongScoreTxt", d.gameResourceSet, {0, 0, 0}, {800, 90}, 48, kWhite);
   d.gameResourceSet.SetActive(false);
 
-  d.panel = Panel(w, "DdongPanel", m.ddongGameSet, {0, 0, 0}, {platform::kCanvasWidth, 1680}, {0, 0, 0, 0.35f});
+  d.panel = Panel(w, "DdongPanel", m.ddongGameSet, {0, 0, 0}, {platform::kCanvasWidth, 1680}, {0, 0, 0, 0.6f});
   GameObject title = Panel(w, "DdongTitleImg", d.panel, {0, 620, 0}, {200, 200}, kWhite, "Minigame/Ddong");
   NoTaps(title);
   GameObject close = CloseButton(w, "DdongExitBtn", d.panel, {460, 720, 0});
@@ -182,6 +187,7 @@ void BuildDdongWindow(World& w, GameObject canvas, MiniGameManager& m, DdongVoid
   d.nowScoreTxt.SetParent(d.nowScoreSet, false);
   d.nowScoreTxt.SetLocalPosition({0, 0, 0});
   d.nowScoreSet.SetLocalPosition({0, 270, 0});
+  d.nowScoreSet.SetActive(false);  // the start layout: the run's score shows in the best score's place after a run
   d.descSet = Panel(w, "DdongDescSet", d.panel, {0, 0, 0}, {860, 240}, {1, 1, 1, 0.85f});
   NoTaps(d.descSet);
   platform::Localize(

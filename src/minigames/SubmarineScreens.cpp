@@ -24,7 +24,6 @@ namespace t = submarine_tables;
 namespace {
 
 constexpr Color kSea{0.35f, 0.62f, 0.85f, 1};
-constexpr Color kBlueButton{0.35f, 0.55f, 0.85f, 1};
 constexpr Color kBar{0.20f, 0.35f, 0.55f, 0.92f};
 constexpr Color kRowBack{0.93f, 0.96f, 1.0f, 1};
 

@@ -30,13 +30,12 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr Color kBlueButton{0.36f, 0.56f, 0.85f, 1};
 
 // The quiz: a start button on the cafe floor, and a pop-up over its own dim panel with the quiz cat's
 // line, the countdown, the O and X buttons and the two outcomes.
 void BuildQuiz(World& w, GameObject canvas, QuizManager& quiz, GameObject bookCafe) {
-  // Beside the floor's right wall, clear of the counter and the seats.
-  quiz.startBtn = ButtonBox(w, "QuizStartBtn", bookCafe, {440, 330, 0}, {150, 150}, kBlueButton, "O X");
+  // On the floor under the check-in button, clear of the cat tower and the tables.
+  quiz.startBtn = ButtonBox(w, "QuizStartBtn", bookCafe, {-440, 240, 0}, {130, 130}, kBlueButton, "O X");
   quiz.startBtn.GetButton()->AddListener([&quiz] { quiz.QuizStart(); });
 
   // The dim panel takes the taps behind the pop-up and closes nothing: the quiz ends by its buttons.
@@ -79,8 +78,7 @@ void BuildQuiz(World& w, GameObject canvas, QuizManager& quiz, GameObject bookCa
   quiz.quizRewardMoneyBox.SetActive(false);
 }
 
-constexpr Color kTabOn{0.96f, 0.66f, 0.32f, 1};
-constexpr Color kTabOff{0.78f, 0.70f, 0.60f, 1};
+constexpr Color kTabOn = kOrange;
 constexpr float kRowWidth = 920;
 
 // The window's own labels, in the current language (data/missions/mission_window.json).
@@ -279,7 +277,7 @@ void BuildNewCatRows(World& w, MissionManager& m) {
     m.newCatMissionNameTxt.push_back(Label(w, "NewCatMissionNameTxt" + id, row, {-375, -80, 0}, {240, 64}, 22));
     m.newCatMissionNameTxt.back().GetText()->bestFit = true;
     m.newCatMissionConditionTxt.push_back(
-        LeftLabel(w, "NewCatMissionConditionTxt" + id, row, {20, 0, 0}, {520, 200}, 26));
+        LeftLabel(w, "NewCatMissionConditionTxt" + id, row, {20, 0, 0}, {520, 200}, 23));
     m.newCatMissionRewardImg.push_back(
         Panel(w, "NewCatMissionRewardImg" + id, row, {365, 55, 0}, {64, 64}, kWhite, "UI/FishCan"));
     GameObject button = ButtonBox(w, "NewCatMissionRewardBtn" + id, row, {365, -35, 0}, {180, 100}, kGreenButton);
@@ -314,7 +312,12 @@ void BuildUnlockReward(World& w, GameObject canvas, MissionManager& m, const Win
   m.dayMissionOpenPopup = WindowFrame(w, "DayMissionOpenPopup", canvas, {0, 0, 0}, {840, 920});
   m.dayMissionOpenPopUpTitleTxt = Label(w, "DayMissionOpenPopUpTitleTxt", m.dayMissionOpenPopup, {0, 380, 0},
                                         {780, 80}, 36);
-  m.dayMissionOpenPopUpImg = Panel(w, "DayMissionOpenPopUpImg", m.dayMissionOpenPopup, {0, 170, 0}, {280, 280}, kWhite);
+  // The picture: 0 the group room's new daily row, 1 a reward (the comic room's new row, the staff lesson's gift).
+  m.dayMissionOpenPopUpSprite = {"MissionIcon/OpenGroupRoom", "MissionIcon/OpenReward"};
+  // The reward icons: kind 1 shows three of its hourglasses, kind 0 the cat vitamins.
+  m.dayMissionOpenRewardSprite = {"Goods/SandWatch5Min", "Goods/SandWatch10Min", "Goods/SandWatch30Min", "Goods/VitaNang"};
+  m.dayMissionOpenPopUpImg = Panel(w, "DayMissionOpenPopUpImg", m.dayMissionOpenPopup, {0, 170, 0}, {280, 280}, kWhite,
+                                   m.dayMissionOpenPopUpSprite[1]);
   m.dayMissionOpenPopUpDescTxt = Label(w, "DayMissionOpenPopUpDescTxt", m.dayMissionOpenPopup, {0, -70, 0},
                                        {760, 200}, 30);
   for (int i = 0; i < 3; ++i) {
@@ -368,8 +371,7 @@ void BuildMissionWindow(World& w, GameObject canvas, SceneContext& scene, const 
   BuildNewCatRows(w, m);
   BuildAllCompleteBar(w, popUp, m);
 
-  m.missionAllAdCompleteBtn = ButtonBox(w, "MissionAllAdCompleteBtn", popUp, {-300, 745, 0}, {360, 70},
-                                        {0.90f, 0.55f, 0.30f, 1});
+  m.missionAllAdCompleteBtn = ButtonBox(w, "MissionAllAdCompleteBtn", popUp, {-300, 745, 0}, {360, 70}, kGameOrange);
   Label(w, "MissionAllAdCompleteBtnTxt", m.missionAllAdCompleteBtn, {0, 0, 0}, {360, 70}, 26, kWhite,
         labels("claimAll"));
   m.missionAllAdCompleteBtn.SetInteractable(false);

@@ -62,7 +62,7 @@ const Texts5 kNewCatClaimTwoBooks = {"보상 받기", "Claim", "報酬を受け�
 const Texts5 kNewCatFinished = {"유치 완료", "Visited", "訪問完了", "访问完成", "訪問完成"};
 const Texts5 kNewCatWaitingForVisit = {"입장중", "Coming in", "入場中", "入场中", "入場中"};
 const Texts5 kNewCatMissingItems = {"유치중", "Not yet", "未訪問", "未访问", "未訪問"};
-const char* const kMissingColourOpen = "<color=#E6463C>";
+const char* const kMissingColourOpen = "<color=#BF281E>";
 const char* const kMissingColourClose = "</color>";
 
 std::string PlusTwo(std::string plusOne) {

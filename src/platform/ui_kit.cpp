@@ -29,6 +29,15 @@ GameObject Label(World& w, std::string name, GameObject parent, Vec3 position, V
   return o;
 }
 
+GameObject PlatedLabel(World& w, const std::string& name, GameObject parent, Vec3 position, Vec2 size, int fontSize,
+                       Color color, const std::string& text) {
+  GameObject plate = Panel(w, name + "Plate", parent, position, size, kCaptionPlate);
+  NoTaps(plate);
+  GameObject label = Label(w, name, plate, {0, 0, 0}, {size.x - 16, size.y}, fontSize, color, text);
+  label.GetText()->bestFit = true;
+  return label;
+}
+
 GameObject ButtonBox(World& w, const std::string& name, GameObject parent, Vec3 position, Vec2 size, Color color,
                      const std::string& caption, const std::string& sprite) {
   GameObject o = Panel(w, name, parent, position, size, color, sprite);
@@ -47,6 +56,11 @@ GameObject Place(World& w, const std::string& name, GameObject canvas, Color flo
   }
   place.SetActive(shown);
   return place;
+}
+
+GameObject InkCaption(GameObject button) {
+  if (Text* caption = button.Find(button.name() + "Txt").GetText()) caption->color = kInk;
+  return button;
 }
 
 void NoTaps(GameObject o) {

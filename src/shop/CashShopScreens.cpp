@@ -7,6 +7,7 @@
 #include "items/BagManager.h"
 #include "items/ItemManager.h"
 #include "platform/localization.h"
+#include "platform/localized_text.h"
 #include "platform/render/viewport.h"
 #include "platform/ui_kit.h"
 #include "shop/AdRewardManager.h"
@@ -29,8 +30,7 @@ namespace t = cash_shop_tables;
 namespace {
 
 constexpr Color kRowBack{0.96f, 0.89f, 0.76f, 1};
-constexpr Color kTabOn{0.95f, 0.62f, 0.30f, 1};
-constexpr Color kTabOff{0.80f, 0.72f, 0.62f, 1};
+constexpr Color kTabOn = kOrange;
 constexpr Color kCellBack{0.97f, 0.91f, 0.80f, 1};
 
 constexpr Vec2 kShopSize{940, 1500};
@@ -93,7 +93,8 @@ void BuildShopWindow(World& w, GameObject canvas, CashShopManager& shop, AdRewar
     const Vec3 at{-300.0f + 300.0f * static_cast<float>(i), 570, 0};
     GameObject on = Panel(w, name + "On", shop.cashShopSet, at, {280, 100}, kTabOn);
     Label(w, name + "OnTxt", on, {0, 0, 0}, {270, 90}, 36, kWhite, Word(t::kTabNames[i], language));
-    GameObject off = ButtonBox(w, name + "Off", shop.cashShopSet, at, {280, 100}, kTabOff, Word(t::kTabNames[i], language));
+    GameObject off =
+        InkCaption(ButtonBox(w, name + "Off", shop.cashShopSet, at, {280, 100}, kTabOff, Word(t::kTabNames[i], language)));
     off.GetButton()->AddListener([&shop, i] { shop.CashShopTabChange(i); });
     (*tabs[static_cast<size_t>(i)])[0] = on;
     (*tabs[static_cast<size_t>(i)])[1] = off;
@@ -212,9 +213,12 @@ void BuildSuccessPopup(World& w, GameObject canvas, CashShopManager& shop, InApp
 }
 
 // The check-in board: ten cells in two rows of five; a stamp falls from above each and rests on it.
-void BuildDayCheckWindow(World& w, GameObject canvas, DayCheckManager& day) {
+void BuildDayCheckWindow(World& w, GameObject canvas, DayCheckManager& day, const std::string& language) {
   day.dayCheckSet = WindowFrame(w, "DayCheckSet", canvas, {0, 0, 0}, {960, 900});
-  Panel(w, "DayCheckTitleImg", day.dayCheckSet, {0, 360, 0}, {110, 110}, kWhite, "UI/DayCheckMenu");
+  Panel(w, "DayCheckTitleImg", day.dayCheckSet, {-230, 360, 0}, {110, 110}, kWhite, "UI/DayCheckMenu");
+  platform::Localize(Label(w, "DayCheckTitleTxt", day.dayCheckSet, {40, 360, 0}, {420, 90}, 50, kInk,
+                           Word(t::kDayCheckTitle, language)),
+                     t::kDayCheckTitle, language);
   GameObject close = CloseButton(w, "DayCheckExitBtn", day.dayCheckSet, {430, 400, 0});
   close.GetButton()->AddListener([&day] {
     day.DayCheckUIExit();
@@ -314,7 +318,7 @@ void BuildCashShopScreens(World& world, GameObject canvas, SceneContext& scene) 
   sayUsedUp(shop.itemAllAdViewCntBtn, shop.itemAllAdViewCnt, t::kItemSetOfferCap);
   BuildDescPopup(world, canvas, shop, ui, language);
   BuildSuccessPopup(world, canvas, shop, *scene.inAppManager);
-  BuildDayCheckWindow(world, canvas, day);
+  BuildDayCheckWindow(world, canvas, day, language);
 }
 
 }  // namespace game

@@ -180,6 +180,7 @@ const Five kNoAdvertYet = {"아직 광고가 준비되지 않았어요. 잠시 �
 const Five kOfferUsedUp = {"오늘은 모두 받았어요. 내일 또 만나요!", "That's all for today. See you tomorrow!",
                            "今日の分はもう受け取りました。また明日！", "今天的已经领完了，明天再来吧！",
                            "今天的已經領完了，明天再來吧！"};
+const Five kDayCheckTitle = {"출석부", "Daily check-in", "出席ボード", "每日签到", "每日簽到"};
 const Five kTabNames[3] = {{"물고기", "Fish", "魚", "鱼", "魚"},
                            {"캐쉬", "Cash", "キャッシュ", "现金", "現金"},
                            {"아이템", "Items", "アイテム", "道具", "道具"}};

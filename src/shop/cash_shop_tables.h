@@ -54,6 +54,8 @@ extern const Five kAdNotReady;        // a rewarded advert that is still loading
 extern const Five kNoAdvertYet;       // none loaded nor on its way: a later tap may find one
 extern const Five kOfferUsedUp;       // today's offers are used up
 extern const Five kTabNames[3];
+// The check-in board's title.
+extern const Five kDayCheckTitle;
 
 }  // namespace game::cash_shop_tables
 

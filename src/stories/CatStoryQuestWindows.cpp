@@ -165,7 +165,7 @@ std::string CatStoryManager::ProgressText(int q, const std::string& language) co
     // One goal groups its digits; two or three show plain numbers.
     auto number = [goals](std::int32_t n) { return goals == 1 ? platform::FormatN0(n) : std::to_string(n); };
     if (k > 1) text += "\n";
-    text += counter >= target ? "<color=#8C644B>" : "<color=#E6463C>";
+    text += counter >= target ? "<color=#8C644B>" : "<color=#BF281E>";
     text += (static_cast<size_t>(k - 1) < labels.size() ? labels[static_cast<size_t>(k - 1)] : std::string()) + " (" +
             number(counter) + " / " + number(target) + ")</color>";
   }

@@ -96,7 +96,7 @@ TEST_F(CatalogueTest, AnOfferedPartIsTakenByAFingerOnItsButtonOverTheLock) {
 TEST_F(CatalogueTest, LocksNameTheirConditionsAndOpenOneAfterAnother) {
   EXPECT_EQ(cats.LockCondition(0, 0, "Korean"), "① 방문20회.");
   EXPECT_EQ(cats.LockCondition(0, 2, "English"), "① Visit 135 times.\n② Berry: Complete stage 2 of the cat story.");
-  EXPECT_EQ(cats.LockCondition(38, 2, "Korean"), "① 방문70회.\n② 점순 3단계, 또또 3단계, 춘향 3단계고양이 이야기 완료");
+  EXPECT_EQ(cats.LockCondition(38, 2, "Korean"), "① 방문70회.\n② 점순 3단계, 또또 3단계, 춘향 3단계 고양이 이야기 완료");
   EXPECT_EQ(cats.LockCondition(0, 0, "Chinese"), "① 访问20次");
   // The cat waited for is named as the catalogue names it.
   EXPECT_EQ(cats.LockCondition(0, 2, "Japanese"), "① 訪問135回\n② ベリーの猫物語 2段階完了.");

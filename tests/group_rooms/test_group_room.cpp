@@ -410,7 +410,7 @@ TEST(GroupRoomTexts, EveryRowLessonLineAndSceneLineIsWrittenInFiveLanguages) {
       ExpectFiveRealTexts(lines[i], what);
       if (scene == 1 && i == 10)
         for (const std::string& t : lines[i]) {
-          EXPECT_NE(t.find("<color=#E6463C>"), std::string::npos) << what;
+          EXPECT_NE(t.find("<color=#BF281E>"), std::string::npos) << what;
           EXPECT_NE(t.find("</color>"), std::string::npos) << what;
         }
     }

@@ -313,7 +313,7 @@ TEST(GroupRoomStory, TheViewerAndTheGalleryAreDrawn) {
   h.RunFor(1.5);
   screen.Draw(h.engine.objects);
   ASSERT_TRUE(screen.SavePng(::testing::TempDir() + "group_room_story.png"));
-  EXPECT_NE(g.catQuestShotCutDescTxt.text().find("<color=#E6463C>"), std::string::npos);
+  EXPECT_NE(g.catQuestShotCutDescTxt.text().find("<color=#BF281E>"), std::string::npos);
 }
 
 // A bought shop row of the room, through a save, a quit and a restart on the real save file.

@@ -480,7 +480,7 @@ TEST_F(MissionWindowTest, ClosedNewCatRowFollowsEveryFlagAndPutsItsMarksBack) {
 }
 
 TEST_F(MissionWindowTest, OnlyTheMissingItemsWearTheRedTag) {
-  const std::string red = "<color=#E6463C>";
+  const std::string red = "<color=#BF281E>";
   const GuestCatMissionVO& berry = missions.catVisitMissionList[16];  // two books
   items.bookBuyBool[berry.catLikeBook[0]] = true;
   items.bookBuyBool[berry.catLikeBook[1]] = true;

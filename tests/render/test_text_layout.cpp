@@ -77,6 +77,7 @@ TEST(RichText, JapaneseBreaksBetweenWords) {
       {"漫画カフェ", 40, {"漫画", "カフェ"}},
       // A kanji run with no break point (Chinese too): the last line keeps two characters, not one.
       {"屋根裏部屋", 40, {"屋根裏", "部屋"}},
+      {"スペシャル", 40, {"スペ", "シャル"}},  // two move down where one would start with a small kana
       // Stops and the prolonged sound mark never start a line.
       {"ありがとうございます。", 100, {"ありがとうございま", "す。"}},
       {"コーヒーを飲む", 20, {"コー", "ヒー", "を", "飲む"}},

@@ -9,11 +9,11 @@
 #include "frame/GameManager.h"
 #include "frame/UIManager.h"
 #include "group_rooms/GroupRoomManager.h"
+#include "harness/Fingers.h"
 #include "harness/GameHarness.h"
 #include "items/BagManager.h"
 #include "items/ItemManager.h"
 #include "items/popup_tables.h"
-#include "platform/input.h"
 #include "stories/cat_story_table.h"
 
 namespace game {
@@ -77,6 +77,9 @@ TEST(Words, WhatThePlayerReads) {
       // Toto (story cat 9) and Dodo (story cat 29) in Japanese: cold's lock waits for Toto, King's for Dodo.
       {"Japanese", "cold's third lock", [](GameHarness& h) { return ThirdLock(h, 15); }, "トトの", false},
       {"Japanese", "King's third lock", [](GameHarness& h) { return ThirdLock(h, 31); }, "ドド 3段階", false},
+      {"Korean", "tigger's third lock",
+       [](GameHarness& h) { return h.scene->guestCatManager->LockCondition(0, 2, "Korean"); },
+       "② 베리 고양이 이야기 2단계 완료.", false},
       {"Japanese", "Toto's name in the album",
        [](GameHarness& h) { return h.scene->guestCatManager->GuestCatSelect(9, "Name"); }, "'トト'", false},
       {"Japanese", "Dodo's name in the album",
@@ -101,19 +104,6 @@ TEST(Words, WhatThePlayerReads) {
   }
 }
 
-// A finger on the middle of the button, hit-tested as the window's touches are: true when the button is
-// what the screen has there (nothing drawn over it takes the tap) and it answered.
-bool Touch(GameHarness& h, platform::GameObject button) {
-  const platform::Vec3 at = button.position();
-  const platform::GameObject top = platform::Input::ButtonAt(h.engine.objects, {at.x, at.y});
-  EXPECT_EQ(top.name(), button.name()) << "what the finger meets";
-  h.engine.input.InjectTouch(platform::TouchPhase::Began, {at.x, at.y});
-  h.Frames(1);
-  h.engine.input.InjectTouch(platform::TouchPhase::Ended, {at.x, at.y});
-  h.Frames(2);
-  return top == button;
-}
-
 // The ticket button arms a ticket when tapped, as its words say; the cancel beside it takes it back.
 TEST(Words, TheTicketButtonUsesATicket) {
   GameHarness::Options o;
@@ -133,13 +123,13 @@ TEST(Words, TheTicketButtonUsesATicket) {
   group.ShowLevelLook(1, false);
   h.scene->uIManager->MovePlace("GroupRoom");
   h.Frames(2);
-  ASSERT_TRUE(Touch(h, group.reservationTableBtn));
+  ASSERT_TRUE(TouchAt(h, group.reservationTableBtn));
   h.RunFor(0.5);
   EXPECT_EQ(group.ticketResaleCntTxt.text(), "Use a ticket x1");
-  ASSERT_TRUE(Touch(h, group.reservationItemUseBtn[0]));
+  ASSERT_TRUE(TouchAt(h, group.reservationItemUseBtn[0]));
   EXPECT_TRUE(group.ticketResaleUseingBool) << "armed";
   ASSERT_TRUE(group.ticketCancelBtn.activeInHierarchy());
-  ASSERT_TRUE(Touch(h, group.ticketCancelBtn));
+  ASSERT_TRUE(TouchAt(h, group.ticketCancelBtn));
   EXPECT_FALSE(group.ticketResaleUseingBool);
   EXPECT_EQ(h.scene->bagManager->groupRoomTicketResale, 1) << "no ticket taken";
 }

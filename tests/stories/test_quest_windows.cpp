@@ -113,7 +113,7 @@ TEST_F(QuestWindowTest, TheDetailShowsEachGoalInItsColourAndItsNumbers) {
   Accept(34);
   stories.catQuestProgressOneCnt[34] = 1'234;
   stories.QuestDescPopupCall(34);
-  EXPECT_EQ(stories.catQuestCntTxt.text(), "<color=#E6463C>물고기 모으기 (1,234 / 70,000)</color>");
+  EXPECT_EQ(stories.catQuestCntTxt.text(), "<color=#BF281E>물고기 모으기 (1,234 / 70,000)</color>");
   EXPECT_FALSE(stories.catQuestCompleteBtn.interactable());
   EXPECT_EQ(stories.catQuestCompleteBtnTxt.text(), "진행중");
 
@@ -124,7 +124,7 @@ TEST_F(QuestWindowTest, TheDetailShowsEachGoalInItsColourAndItsNumbers) {
   stories.QuestDescPopupCall(46);
   EXPECT_EQ(stories.catQuestCntTxt.text(),
             "<color=#8C644B>Buy the 'Luxury dessert bar' (1 / 1)</color>\n"
-            "<color=#E6463C>Collect fish (1234 / 200000)</color>");
+            "<color=#BF281E>Collect fish (1234 / 200000)</color>");
   EXPECT_EQ(stories.catQuestCompleteBtnTxt.text(), "In progress");
   EXPECT_FALSE(h.Tap(stories.catQuestCompleteBtn));
 

@@ -251,11 +251,18 @@ std::vector<std::vector<TextRun>> WrapRuns(const std::vector<TextRun>& runs, int
   for (size_t i = 1; i < lines.size(); ++i) {
     std::vector<Glyph>& before = lines[i - 1];
     std::vector<Glyph>& last = lines[i];
-    if (!paragraphEnds[i] || paragraphEnds[i - 1] || last.size() != 1 || before.size() < 3) continue;
-    const uint32_t moved = before.back().code, kept = before[before.size() - 2].code;
-    if (!BreaksAnywhere(moved) || !BreaksAnywhere(last.front().code) || NoLineStart(moved) || NoLineEnd(kept)) continue;
-    last.insert(last.begin(), before.back());
-    before.pop_back();
+    if (!paragraphEnds[i] || paragraphEnds[i - 1] || last.size() != 1 || !BreaksAnywhere(last.front().code)) continue;
+    // One character moves down, or two where the one would start the line with a small kana or a mark.
+    for (size_t moving = 1; moving <= 2; ++moving) {
+      if (before.size() < moving + 2) break;
+      const size_t from = before.size() - moving;
+      const bool wide = BreaksAnywhere(before[from].code) && (moving == 1 || BreaksAnywhere(before[from + 1].code));
+      if (!wide || NoLineEnd(before[from - 1].code)) break;
+      if (NoLineStart(before[from].code)) continue;
+      last.insert(last.begin(), before.begin() + static_cast<std::ptrdiff_t>(from), before.end());
+      before.resize(from);
+      break;
+    }
   }
   std::vector<std::vector<TextRun>> out;
   out.reserve(lines.size());
