@@ -13,6 +13,7 @@
 
 namespace platform {
 class BackgroundFileWriter;
+class KeyValueStore;
 }
 
 namespace game {
@@ -42,8 +43,9 @@ class DataManager : public Manager {
   // Reads the save file (Base64, or plain JSON when it begins with "{"), falling back to the kept
   // previous file; restores only a whole record within the game's rules. A save file that cannot be
   // read while the kept one can is set aside under a name that says so, never deleted. The values
-  // the key-value store keeps are restored only when the file is at least as new as the store.
-  // Returns whether it restored.
+  // the key-value store keeps are restored only when the file is at least as new as the store; when
+  // the store is newer, the rest comes from the record the store keeps beside them (below), so a
+  // payment and its mark always come back together. Returns whether it restored.
   bool LoadFromFile();
   // A load the player asked for (the cloud's Load while signed out): the same file, and every value
   // in it replaces the game's, those the store keeps included. Returns whether it restored.
@@ -68,6 +70,9 @@ class DataManager : public Manager {
   std::string unreadableReason;
 
   static constexpr const char* kFileName = "morvelinData.json";
+  // The store's own copy of the record, written with every store commit that changes anything: the
+  // money and the rooms' marks that go with it land on the disk in one transaction.
+  static constexpr const char* kStoreRecordKey = "SaveRecord";
   // Added to the name of a save file set aside because it could not be read.
   static constexpr const char* kSetAsideMark = ".unreadable";
 
@@ -79,13 +84,20 @@ class DataManager : public Manager {
   FileRead ReadRecord(const std::string& name) const;
   // Moves the file out of the way under a name that is not taken; empty when it could not.
   std::string SetAside(const std::string& name) const;
-  // `everything`: the file replaces the store's values too, however new the store is.
   bool Load(bool everything);
   void Restore(bool intoStore);
+  // Restores the newer of the file's record (when there is one) and the store's copy; `everything`:
+  // the file's record, store-backed values included, however new the store is.
+  bool RestoreNewer(std::optional<SaveData> fromFile, bool everything);
+  // The record as it stands, put in the store with the changes about to be committed.
+  void KeepRecordInStore();
+  // The store's copy of the record when it is newer than a file of `fileGeneration` and whole.
+  std::optional<SaveData> NewerRecordInStore(int64_t fileGeneration) const;
   std::unique_ptr<platform::BackgroundFileWriter> MakeFileWriter() const;
 
   std::unique_ptr<platform::BackgroundFileWriter> fileWriter_;  // made at Awake (or the first save)
   std::string setAsideName_;
+  platform::KeyValueStore* hookedStore_ = nullptr;  // the store whose commits carry the record
 };
 
 // The record's text as the local file holds it, and back. Decoding gives nothing for an empty text,

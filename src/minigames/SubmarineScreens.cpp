@@ -215,8 +215,8 @@ void BuildPresentWindows(World& w, GameObject canvas, FlatBirdManager& bird, AdR
   Label(w, "PresentListTitleTxt", bird.presentListSet, {0, 680, 0}, {700, 80}, 44, kInk, Word(t::kPresentListTitle, language));
   GameObject close = CloseButton(w, "PresentListExitBtn", bird.presentListSet, {410, 700, 0});
   close.GetButton()->AddListener([&bird] { bird.PresentListUIExit(); });
+  // Clear, but it takes the finger between the rows too, so a drag or the wheel anywhere on it scrolls.
   GameObject view = Panel(w, "PresentListView", bird.presentListSet, {0, -50, 0}, {860, 1320}, {1, 1, 1, 0});
-  NoTaps(view);
   platform::ScrollRect& scroll = view.Add<platform::ScrollRect>();
   // The list rests with its first rows in view; its content's rest height is the list's own.
   bird.presentListContent = w.Create("PresentListContent", view);

@@ -1,6 +1,7 @@
 // What a player sees on the game's screens, in every place and the windows opened there, for a new game and
-// for a played save with every room opened: each shown picture is a picture (not a blank or one-colour box) and
-// each shown button carries a word or a picture. Each screen is drawn into a 1080 x 1920 PNG.
+// for a played save with every room opened: each shown picture is a picture (not a blank or one-colour box),
+// each shown button carries a word or a picture, and each list longer than its view is brought to its last row
+// by a drag and back to its first by the wheel. Each screen is drawn into a 1080 x 1920 PNG.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -89,7 +90,7 @@ struct Finding {
 };
 
 class ScreenPictures : public GarretFixture {
- protected:
+ public:
   // The opaque pictures drawn after `o` that cover its middle, its own children aside: it does not show.
   bool Covered(GameObject o, const std::vector<GameObject>& order, size_t at) const {
     const CanvasRect r = RectOnCanvas(o);
@@ -158,6 +159,55 @@ class ScreenPictures : public GarretFixture {
     EXPECT_TRUE(found.bare.empty()) << found.bare.size() << " buttons with neither word nor picture:" << listed(found.bare);
   }
 
+  // The lowest and highest edges of the rows shown in a list's content.
+  static void RowsExtent(GameObject o, float& low, float& high) {
+    for (int i = 0; i < o.childCount(); ++i) {
+      const GameObject c = o.GetChild(i);
+      if (!c.activeSelf()) continue;
+      if (c.GetImage()) {
+        const CanvasRect r = RectOnCanvas(c);
+        low = std::min(low, r.bottom);
+        high = std::max(high, r.top);
+      }
+      RowsExtent(c, low, high);
+    }
+  }
+  // Every list on show that is longer than its view: a finger anywhere on it reaches it, drags bring its last
+  // row whole into the view, and the wheel takes it back to its first.
+  void CheckLists(const std::string& name) {
+    SCOPED_TRACE(name);
+    std::vector<GameObject> views;
+    h.engine.objects.ForEachInDrawOrder([&](GameObject o, bool active) {
+      const platform::ScrollRect* scroll = o.GetScrollRect();
+      if (active && scroll && scroll->enabled && scroll->vertical && scroll->content.activeInHierarchy()) views.push_back(o);
+    });
+    const GameObject top = ui.windows.Top();
+    for (const GameObject view : views) {
+      if (top.IsValid() && !Within(view, top)) continue;  // under the window on top
+      SCOPED_TRACE(PathOf(view));
+      const GameObject content = view.GetScrollRect()->content;
+      const CanvasRect r = RectOnCanvas(view);
+      float low = 1e9f, high = -1e9f;
+      RowsExtent(content, low, high);
+      if (low >= r.bottom - 1) continue;  // it fits
+      const platform::Vec2 middle = r.Centre();
+      for (const float at : {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f}) {
+        const platform::Vec2 p{middle.x, r.bottom + (r.top - r.bottom) * at};
+        EXPECT_TRUE(Within(platform::Input::HitTest(h.engine.objects, p), view))
+            << "a finger at " << p.y << " reaches " << PathOf(platform::Input::HitTest(h.engine.objects, p));
+      }
+      for (int i = 0; i < 40; ++i) h.Swipe({middle.x, middle.y - 300}, {middle.x, middle.y + 300}, 3);
+      float lowNow = 1e9f, highNow = -1e9f;
+      RowsExtent(content, lowNow, highNow);
+      EXPECT_GE(lowNow, r.bottom - 1) << "the last row stays below the view's edge";
+      for (int i = 0; i < 400; ++i) h.engine.input.InjectWheel(middle, 1);
+      h.Frames(1);
+      float lowBack = 1e9f, highBack = -1e9f;
+      RowsExtent(content, lowBack, highBack);
+      EXPECT_NEAR(highBack, high, 1) << "the wheel takes it back to its first row";
+    }
+  }
+
   // Every window closed again, as the player closes them: the back key until none is open, then the dim.
   void CloseAll() {
     for (int i = 0; i < 8 && ui.windows.Top().IsValid(); ++i) BackKey();
@@ -172,7 +222,64 @@ class ScreenPictures : public GarretFixture {
     const char* place;
     std::function<void()> open;  // none: the place itself
   };
-  void Walk(const std::vector<Screen>& screens) {
+  // A played save with every room opened, as a save holds it, booted past the tutorial.
+  void BootPlayedSave() {
+    GroupRoomManager& group = *h.scene->groupRoomManager;
+    ComicBookManager& comic = *h.scene->comicBookManager;
+    group.groupRoomBuyLevel = 1;
+    group.SetReservationTalkIndex(1000);
+    comic.comicBookQuestClear = true;
+    comic.SetComicBookQuestIndex(18);
+    OpenGarret(2, {0, 1});
+    garden.silverVineOpenBool = true;
+    garden.silverVineTutorialCompleteBool = true;
+    garden.silverVineBuyBool.assign(7, true);
+    Boot();
+    gm.SetMoney(500000);
+  }
+  // The places, and the windows a player opens there.
+  std::vector<Screen> PlayedSaveScreens() {
+    const SceneContext& s = *h.scene;
+    GroupRoomManager& group = *s.groupRoomManager;
+    ComicBookManager& comic = *s.comicBookManager;
+    return {
+        {"cafe", "BookCafe", nullptr},
+        {"kitchen", "Kitchen", nullptr},
+        {"launderette", "Launderette", nullptr},
+        {"comic_room", "ComicBook", nullptr},
+        {"group_room", "GroupRoom", nullptr},
+        {"garden", "SilverVine", nullptr},
+        {"garret", "Garret", nullptr},
+        {"shop", "BookCafe", [&s] { s.itemManager->CommonUpgradePopUpCall("BookCafe"); }},
+        {"cash_shop", "BookCafe", [&s] { s.cashShopManager->CashShopUICall(); }},
+        {"bag", "BookCafe", [&s] { s.bagManager->BagSetUICall(); }},
+        {"missions", "BookCafe", [&s] { s.missionManager->MissionUIPopUpCall(); }},
+        {"workers", "BookCafe", [&s] { s.arbeitManager->ArbeitRecruitPopUpCall(); }},
+        {"story_quests", "BookCafe", [&s] { s.catStoryManager->CatQuestUiCall(); }},
+        {"catalogue", "BookCafe", [&s] { s.guestCatManager->CatDictionaryUICall(); }},
+        {"story_window", "BookCafe",
+         [&s] {
+           s.guestCatManager->CatDictionaryUICall();
+           s.guestCatManager->SelectGuestCatPopUp(0);
+           s.guestCatManager->CatStoryQuestListUICall();
+         }},
+        {"options", "BookCafe", [this] { ui.OptionUICall(); }},
+        {"reservations", "GroupRoom", [&group] { group.ReservationPopUpCall(); }},
+        {"group_new_daily", "GroupRoom", [&group] { group.DayMissionOpenPopUpUIInit(); }},
+        {"comic_rentals", "ComicBook", [&comic] { comic.BookDictionaryUiCall(0); }},
+        {"comic_new_daily", "ComicBook", [&comic] { comic.DayMissionOpenPopUpUIInit(); }},
+        {"garret_cats", "Garret", [this] { garret.GarretCatDictionaryUICall(); }},
+        {"garden_water", "SilverVine", [this] { garden.SilverVineWaterUICall(2); }},
+        {"submarine", "SilverVine", [&s] { s.flatBirdManager->FlatBirdGameUICall(); }},
+        {"submarine_prizes", "SilverVine",
+         [&s] {
+           s.flatBirdManager->FlatBirdGameUICall();
+           s.flatBirdManager->PresentListUICall();
+         }},
+        {"mini_game_hub", "Launderette", [&s] { s.miniGameManager->MiniGameOpenUICall(0); }},
+    };
+  }
+  void Walk(const std::vector<Screen>& screens, void (ScreenPictures::*check)(const std::string&)) {
     for (const Screen& s : screens) {
       ui.MovePlace(s.place);
       h.RunFor(0.6);
@@ -180,7 +287,7 @@ class ScreenPictures : public GarretFixture {
         s.open();
         h.RunFor(0.8);
       }
-      Check(s.name);
+      (this->*check)(s.name);
       CloseAll();
     }
   }
@@ -195,50 +302,26 @@ TEST_F(ScreenPictures, ANewGameShowsPicturesAndLabelledButtons) {
 }
 
 TEST_F(ScreenPictures, APlayedSaveWithTheRoomsOpenShowsPicturesAndLabelledButtons) {
-  GroupRoomManager& group = *h.scene->groupRoomManager;
-  ComicBookManager& comic = *h.scene->comicBookManager;
-  group.groupRoomBuyLevel = 1;
-  group.SetReservationTalkIndex(1000);
-  comic.comicBookQuestClear = true;
-  comic.SetComicBookQuestIndex(18);
-  OpenGarret(2, {0, 1});
-  garden.silverVineOpenBool = true;
-  garden.silverVineTutorialCompleteBool = true;
-  garden.silverVineBuyBool.assign(7, true);
-  Boot();
-  gm.SetMoney(500000);
-  const SceneContext& s = *h.scene;
-  Walk({
-      {"cafe", "BookCafe", nullptr},
-      {"kitchen", "Kitchen", nullptr},
-      {"launderette", "Launderette", nullptr},
-      {"comic_room", "ComicBook", nullptr},
-      {"group_room", "GroupRoom", nullptr},
-      {"garden", "SilverVine", nullptr},
-      {"garret", "Garret", nullptr},
-      {"shop", "BookCafe", [&] { s.itemManager->CommonUpgradePopUpCall("BookCafe"); }},
-      {"cash_shop", "BookCafe", [&] { s.cashShopManager->CashShopUICall(); }},
-      {"bag", "BookCafe", [&] { s.bagManager->BagSetUICall(); }},
-      {"missions", "BookCafe", [&] { s.missionManager->MissionUIPopUpCall(); }},
-      {"workers", "BookCafe", [&] { s.arbeitManager->ArbeitRecruitPopUpCall(); }},
-      {"story_quests", "BookCafe", [&] { s.catStoryManager->CatQuestUiCall(); }},
-      {"catalogue", "BookCafe", [&] { s.guestCatManager->CatDictionaryUICall(); }},
-      {"story_window", "BookCafe",
-       [&] {
-         s.guestCatManager->CatDictionaryUICall();
-         s.guestCatManager->SelectGuestCatPopUp(0);
-         s.guestCatManager->CatStoryQuestListUICall();
-       }},
-      {"options", "BookCafe", [&] { ui.OptionUICall(); }},
-      {"reservations", "GroupRoom", [&] { group.ReservationPopUpCall(); }},
-      {"group_new_daily", "GroupRoom", [&] { group.DayMissionOpenPopUpUIInit(); }},
-      {"comic_rentals", "ComicBook", [&] { comic.BookDictionaryUiCall(0); }},
-      {"comic_new_daily", "ComicBook", [&] { comic.DayMissionOpenPopUpUIInit(); }},
-      {"garret_cats", "Garret", [&] { garret.GarretCatDictionaryUICall(); }},
-      {"garden_water", "SilverVine", [&] { garden.SilverVineWaterUICall(2); }},
-      {"submarine", "SilverVine", [&] { s.flatBirdManager->FlatBirdGameUICall(); }},
-      {"mini_game_hub", "Launderette", [&] { s.miniGameManager->MiniGameOpenUICall(0); }},
-  });
+  BootPlayedSave();
+  Walk(PlayedSaveScreens(), &ScreenPictures::Check);
+}
+
+TEST_F(ScreenPictures, EveryListLongerThanItsViewReachesItsLastRowAndBack) {
+  BootPlayedSave();
+  Walk(PlayedSaveScreens(), &ScreenPictures::CheckLists);
+  // The mission window's new-cat tab, the kitchen's shop list and the cash page.
+  Walk({{"missions_daily", "BookCafe",
+         [&] {
+           h.scene->missionManager->MissionUIPopUpCall();
+           h.scene->missionManager->TopTabChange(2);
+         }},
+        {"shop_recipes", "Kitchen", [&] { h.scene->itemManager->CommonUpgradePopUpCall("Kitchen"); }},
+        {"cash_shop_cans", "BookCafe",
+         [&] {
+           h.scene->cashShopManager->CashShopUICall();
+           h.scene->cashShopManager->CashShopTabChange(1);
+         }}},
+       &ScreenPictures::CheckLists);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "frame/TalkManager.h"
 #include "frame/UIManager.h"
 #include "group_rooms/GroupRoomManager.h"
+#include "harness/Fingers.h"
 #include "harness/GameHarness.h"
 #include "items/ItemManager.h"
 #include "missions/QuestManager.h"
@@ -38,26 +39,14 @@ class StoryWalk {
     o.start = false;
     return o;
   }
-  // A finger where the object shows (the first point of a grid over it that reaches it), hit-tested as the
-  // window's touches are; false when no part of it can be reached.
+  // A finger on the middle of the object, hit-tested as the window's touches are; then the time a player
+  // takes before the next tap.
   bool Touch(platform::GameObject target) {
-    const platform::Vec3 at = target.position();
-    const platform::Vec3 scale = target.lossyScale();
-    const platform::Vec2 size = target.sizeDelta();
-    for (int row = 0; row <= 6; ++row) {
-      for (int column = 0; column <= 6; ++column) {
-        const platform::Vec2 point{at.x + size.x * scale.x * (column - 3) / 7.0f, at.y + size.y * scale.y * (3 - row) / 7.0f};
-        if (platform::Input::ButtonAt(h.engine.objects, point) != target) continue;
-        h.engine.input.InjectTouch(platform::TouchPhase::Began, point);
-        h.Frames(1);
-        h.engine.input.InjectTouch(platform::TouchPhase::Ended, point);
-        h.RunFor(0.6);
-        return true;
-      }
-    }
-    ADD_FAILURE() << "no part of " << target.name() << " can be reached; the middle has "
-                  << platform::Input::HitTest(h.engine.objects, {at.x, at.y}).name();
-    return false;
+    const bool reached = TouchAt(h, target);
+    EXPECT_TRUE(reached) << target.name() << ": the middle meets "
+                         << platform::Input::HitTest(h.engine.objects, {target.position().x, target.position().y}).name();
+    h.RunFor(0.6);
+    return reached;
   }
   // Taps the story scene's lines away until it ends.
   void ReadTheScene() {
