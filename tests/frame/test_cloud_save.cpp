@@ -185,6 +185,10 @@ TEST_F(CloudSaveTest, ASignedOutLoadAfterLaterChangesBringsBackEverySavedValue) 
         name == "buyPopUpLevel" || name == "lastCloudSaveDate") {
       continue;  // written by the save alone, never read back
     }
+    if (name == "PurchaseGrants") {  // a granted purchase is never forgotten, so never granted twice
+      EXPECT_EQ(back[name], later[name]);
+      continue;
+    }
     if (value.is_array()) {  // a list its owner has grown since keeps the file's entries first
       ASSERT_GE(back[name].size(), value.size()) << name;
       EXPECT_EQ(Json(std::vector<Json>(back[name].begin(), back[name].begin() + value.size())), value) << name;
