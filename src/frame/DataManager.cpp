@@ -29,14 +29,15 @@ void DataManager::Awake() {
   if (!fileWriter_) fileWriter_ = MakeFileWriter();
   platform::KeyValueStore& store = *services().store;
   if (SaveFileThere() || store.HasKey(kStoreRecordKey)) LoadPlayerDataToJson();
-  // From the restore on, every commit carries the record as it stands then.
+  // From the restore on, a commit that changes a paid value carries the record as it stands then.
   if (saveFileUnreadable) return;
   hookedStore_ = &store;
   store.SetBeforeCommit([this] { KeepRecordInStore(); });
 }
 
 void DataManager::KeepRecordInStore() {
-  if (saveFileUnreadable) return;
+  if (!recordAsked_ || saveFileUnreadable) return;
+  recordAsked_ = false;
   SaveDataGenerate();
   services().store->SetString(kStoreRecordKey, SaveDataToJsonText(saveData, saveBlocks));
 }

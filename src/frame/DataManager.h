@@ -51,6 +51,11 @@ class DataManager : public Manager {
   // in it replaces the game's, those the store keeps included. Returns whether it restored.
   bool LoadChosenByPlayer();
 
+  // The next store commit carries the record as it stands then. The money setters ask for it; a rule
+  // whose reward is kept in the store but is not money (a store-kept mark with a record-kept prize) asks
+  // too, in the frame of the change.
+  void KeepRecordWithNextCommit() { recordAsked_ = true; }
+
   // The store's state, kept in the file when it is written.
   int64_t StoreGeneration() const;
   // A save file could not be written this run: the run's progress may not all be kept. Known once the
@@ -70,8 +75,9 @@ class DataManager : public Manager {
   std::string unreadableReason;
 
   static constexpr const char* kFileName = "morvelinData.json";
-  // The store's own copy of the record, written with every store commit that changes anything: the
-  // money and the rooms' marks that go with it land on the disk in one transaction.
+  // The store's own copy of the record, written with every store commit that changes money or fish
+  // cans (or that a rule asks for): the payment and the rooms' marks that go with it land on the disk in
+  // one transaction.
   static constexpr const char* kStoreRecordKey = "SaveRecord";
   // Added to the name of a save file set aside because it could not be read.
   static constexpr const char* kSetAsideMark = ".unreadable";
@@ -98,6 +104,7 @@ class DataManager : public Manager {
   std::unique_ptr<platform::BackgroundFileWriter> fileWriter_;  // made at Awake (or the first save)
   std::string setAsideName_;
   platform::KeyValueStore* hookedStore_ = nullptr;  // the store whose commits carry the record
+  bool recordAsked_ = false;
 };
 
 // The record's text as the local file holds it, and back. Decoding gives nothing for an empty text,

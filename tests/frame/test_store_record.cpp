@@ -59,21 +59,26 @@ TEST_F(StoreRecord, AStartAfterAPaymentWithNoSaveFindsTheMarkThatWentWithIt) {
   EXPECT_TRUE(rig.scene->garretManager->garretOpenBool);
 }
 
-TEST_F(StoreRecord, AFileWrittenAfterTheStoreChangedLastWinsOverTheStoresCopy) {
+TEST_F(StoreRecord, AFileWrittenAfterTheLastPaymentWinsOverTheStoresCopy) {
   {
     SceneRig rig(OnFolder(folder));
     rig.scene->dataManager->Awake();
     rig.scene->gameManager->SetMoney(400);
     rig.scene->garretManager->garretOpenBool = true;
     rig.owned.store->Commit();  // the copy: open
-    // A change that touches no store value, then the quit's save.
+    // A change that pays nothing (a store value other than money, and a mark), then the quit's save.
+    rig.scene->gameManager->SetPopularity(5);
     rig.scene->garretManager->garretOpenBool = false;
     rig.scene->dataManager->SaveDataToJson();
     rig.scene->dataManager->WaitUntilKept();
+    // The store moves on after the save, with nothing paid, and the run is killed.
+    rig.scene->gameManager->SetPopularity(6);
+    rig.owned.store->Flush();
   }
   SceneRig rig(OnFolder(folder));
   rig.scene->dataManager->Awake();
   EXPECT_EQ(rig.scene->gameManager->Money(), 400);
+  EXPECT_EQ(rig.scene->gameManager->Popularity(), 6);
   EXPECT_FALSE(rig.scene->garretManager->garretOpenBool);
 }
 
