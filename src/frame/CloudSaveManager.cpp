@@ -105,7 +105,7 @@ void CloudSaveManager::Load(const std::string& status) {
 
   platform::SavedGamesService& cloud = *services().savedGames;
   if (!cloud.IsAuthenticated()) {
-    scene().dataManager->LoadPlayerDataToJson();
+    scene().dataManager->LoadChosenByPlayer();
     CloudCompleteSaveUIExit();  // nothing to wait for: the controls come back
     return;
   }
@@ -139,7 +139,7 @@ void CloudSaveManager::OnSavedGameOpened(platform::SavedGameRequestStatus status
     return;
   }
   if (!opened) {
-    scene().dataManager->LoadPlayerDataToJson();
+    scene().dataManager->LoadChosenByPlayer();
     CloudCompleteSaveUIExit();
     return;
   }

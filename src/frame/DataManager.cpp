@@ -126,14 +126,18 @@ std::string DataManager::SetAside(const std::string& name) const {
   return {};
 }
 
-bool DataManager::LoadFromFile() {
+bool DataManager::LoadFromFile() { return Load(/*everything=*/false); }
+
+bool DataManager::LoadChosenByPlayer() { return Load(/*everything=*/true); }
+
+bool DataManager::Load(bool everything) {
   // The file read back is the last one saved.
   WaitForSaveFile();
   const platform::DataFolder& folder = *services().dataFolder;
   const std::string backup = platform::DataFolder::BackupName(kFileName);
   const bool mainThere = folder.Exists(kFileName);
   const bool backupThere = folder.Exists(backup);
-  if (!mainThere && !backupThere) return RestoreNewer(std::nullopt);
+  if (!mainThere && !backupThere) return RestoreNewer(std::nullopt, everything);
   FileRead main = mainThere ? ReadRecord(kFileName) : FileRead{};
   std::optional<SaveData> record = std::move(main.record);
   if (!record) {
@@ -161,16 +165,17 @@ bool DataManager::LoadFromFile() {
     record = std::move(kept.record);
   }
   saveFileUnreadable = false;
-  return RestoreNewer(std::move(record));
+  return RestoreNewer(std::move(record), everything);
 }
 
-bool DataManager::RestoreNewer(std::optional<SaveData> fromFile) {
+bool DataManager::RestoreNewer(std::optional<SaveData> fromFile, bool everything) {
   // The store keeps its values as they change, the file only at a save: after a run that ended
   // without one (a crash, a kill), or from the kept copy, the store is the newer of the two, and
-  // its copy of the record holds the marks that changed with its values.
+  // its copy of the record holds the marks that changed with its values. A load the player chose
+  // takes the file whole, as a cloud restore does.
   platform::KeyValueStore& store = *services().store;
   const int64_t fileGeneration = fromFile ? fromFile->StoreGeneration : -1;
-  const bool storeNewer = store.Generation() > fileGeneration;
+  const bool storeNewer = !everything && store.Generation() > fileGeneration;
   std::optional<SaveData> record = storeNewer ? NewerRecordInStore(fileGeneration) : std::nullopt;
   if (!record) record = std::move(fromFile);
   if (!record) return false;  // a new game: nothing to restore

@@ -47,6 +47,9 @@ class DataManager : public Manager {
   // the store is newer, the rest comes from the record the store keeps beside them (below), so a
   // payment and its mark always come back together. Returns whether it restored.
   bool LoadFromFile();
+  // A load the player asked for (the cloud's Load while signed out): the same file, and every value
+  // in it replaces the game's, those the store keeps included. Returns whether it restored.
+  bool LoadChosenByPlayer();
 
   // The next store commit carries the record as it stands then. The money setters ask for it; a rule
   // whose reward is kept in the store but is not money (a store-kept mark with a record-kept prize) asks
@@ -87,9 +90,11 @@ class DataManager : public Manager {
   FileRead ReadRecord(const std::string& name) const;
   // Moves the file out of the way under a name that is not taken; empty when it could not.
   std::string SetAside(const std::string& name) const;
+  bool Load(bool everything);
   void Restore(bool intoStore);
-  // Restores the newer of the file's record (when there is one) and the store's copy.
-  bool RestoreNewer(std::optional<SaveData> fromFile);
+  // Restores the newer of the file's record (when there is one) and the store's copy; `everything`:
+  // the file's record, store-backed values included, however new the store is.
+  bool RestoreNewer(std::optional<SaveData> fromFile, bool everything);
   // The record as it stands, put in the store with the changes about to be committed.
   void KeepRecordInStore();
   // The store's copy of the record when it is newer than a file of `fileGeneration` and whole.

@@ -134,13 +134,17 @@ void GameManager::UpdateLastPlayDate() {
     const platform::DateTime last = GetLastPlayDate();
     // Never back: a clock answering in the past would pay that span again at the next start. A later
     // stamp gives way only when it came from a clock more than a day ahead that both clocks now deny.
-    const bool lastWasWrong = scene().timeServer->TimeFromNetwork() &&
-                              platform::DateTime::SecondsBetween(now, last) > kClockTrustSeconds &&
-                              std::fabs(platform::DateTime::SecondsBetween(deviceNow, now)) <= kClockTrustSeconds;
-    if (last > now && !lastWasWrong) stamp = last;
+    if (last > now && !AheadFromAWrongClock(last)) stamp = last;
   }
   services().store->SetString(kTimeKey, platform::ToText(stamp.ToBinary(*services().zone)));
   services().store->SetString(kDeviceTimeKey, platform::ToText(deviceNow.ToBinary(*services().zone)));
+}
+
+bool GameManager::AheadFromAWrongClock(const platform::DateTime& stored) const {
+  const platform::DateTime now = scene().timeServer->ServerTime();
+  const platform::DateTime deviceNow = services().deviceClock->NowLocal(*services().zone);
+  return scene().timeServer->TimeFromNetwork() && platform::DateTime::SecondsBetween(now, stored) > kClockTrustSeconds &&
+         std::fabs(platform::DateTime::SecondsBetween(deviceNow, now)) <= kClockTrustSeconds;
 }
 
 platform::DateTime GameManager::GetLastPlayDate() const {

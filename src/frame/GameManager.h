@@ -55,6 +55,9 @@ class GameManager : public Manager {
   void UpdateLastPlayDate();
   // The stamp, or the network time now when there is none.
   platform::DateTime GetLastPlayDate() const;
+  // A stored moment later than now came from a wrong clock: it is more than a day ahead of a network
+  // answer that the device clock agrees with. Such a moment gives way to now; any other later one stands.
+  bool AheadFromAWrongClock(const platform::DateTime& stored) const;
   // Whole seconds from the stamp to the network time now, cut toward zero, saturated to 32 bits.
   // A stamp later than now (a clock set back, a headless run's fast clock) counts as no time away:
   // every catch-up reads this, and none may run backwards.

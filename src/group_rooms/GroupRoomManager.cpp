@@ -52,6 +52,17 @@ std::string GroupRoomManager::ExitDate() const {
 
 void GroupRoomManager::SetExitDate(const std::string& value) { services().store->SetString(kExitDateKey, value); }
 
+std::optional<int64_t> GroupRoomManager::KeptExitDate() const {
+  const std::optional<int64_t> stored = platform::ParseInt64(ExitDate());
+  const int today = scene().timeServer->serverDateInt();
+  if (!stored || *stored <= today) return stored;
+  // A date ahead of today stands, unless a far clock answer put it there: then the list goes by today.
+  const auto date = platform::DateTime::FromCivil(static_cast<int>(*stored / 10000), static_cast<int>(*stored / 100 % 100),
+                                                  static_cast<int>(*stored % 100));
+  if (!date || scene().gameManager->AheadFromAWrongClock(*date)) return today;
+  return stored;
+}
+
 int GroupRoomManager::TimeAway() const { return scene().gameManager->timeAfterLastPlay(); }
 
 // ---- Scene start, resume, quit ----
@@ -125,7 +136,7 @@ void GroupRoomManager::GroupRoomPauseTrue() {
 void GroupRoomManager::OnApplicationQuit() {
   std::string today = platform::ToText(scene().timeServer->serverDateInt());
   // Never back: a clock answering in the past would make tomorrow's list come twice.
-  const int64_t stored = platform::ParseInt64(ExitDate()).value_or(0);
+  const int64_t stored = KeptExitDate().value_or(0);
   if (stored <= scene().timeServer->serverDateInt()) SetExitDate(today);
   scene().missionManager->DayMissionExitDate = today;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@ class GroupRoomManager : public Manager {
   // Date of the last list refresh over the key "ExitDate"; today's network date when missing.
   std::string ExitDate() const;
   void SetExitDate(const std::string& value);
+  // The stored date as a number (none when unreadable); a date a far clock answer put ahead reads as today.
+  std::optional<int64_t> KeptExitDate() const;
 
   // Scene start: the room's routines, its tables and the visit left running when the game closed.
   void Start() override;

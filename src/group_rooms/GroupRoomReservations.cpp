@@ -98,11 +98,15 @@ void GroupRoomManager::ReservationAdRefeashPopUpExit() {
 platform::Routine GroupRoomManager::ReservationList24Check() {
   while (true) {
     const int today = scene().timeServer->serverDateInt();
-    // A date the store cannot read counts as today: the list stays as it is until tomorrow.
-    const int64_t stored = platform::ParseInt64(ExitDate()).value_or(today);
+    // A date the store cannot read counts as today: the list stays as it is until tomorrow. One a far
+    // clock answer put ahead comes back to today.
+    const std::optional<int64_t> kept = KeptExitDate();
+    const int64_t stored = kept.value_or(today);
     if (stored < today) {
       ReservationListRefresh();
       SetExitDate(platform::ToText(today));
+    } else if (kept && platform::ParseInt64(ExitDate()) != kept) {
+      SetExitDate(platform::ToText(*kept));
     }
     co_await platform::Wait(30.0f);
   }

@@ -528,6 +528,16 @@ TEST_F(CatcafeTest, AWrongNetworkClockNeverPaysTheTipJarOnItsOwn) {
     EXPECT_GE(gained, 0);
     EXPECT_LE(gained, static_cast<int64_t>(10.0 * span)) << "over " << span << " s";
     previousStart = start;
+    // The group room's list date follows the answer ahead, and comes back with the correct time.
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const int64_t today = (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
+    if (!step.answer) {
+      EXPECT_EQ(StoredNumber("ExitDate"), today);
+    } else if (std::string(step.told) == "2100") {
+      EXPECT_EQ(StoredNumber("ExitDate"), 21000101);
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include "frame/CloudSaveManager.h"
 #include "frame/DataManager.h"
 #include "frame/GameManager.h"
+#include "frame/SaveJson.h"
 #include "frame/UIManager.h"
 #include "harness/Fingers.h"
 #include "harness/GameHarness.h"
@@ -133,6 +134,68 @@ TEST_F(CloudSaveTest, LoadWithNoCloudCopyChangesNothing) {
   EXPECT_EQ(gm.Money(), 10);
   EXPECT_FALSE(PopUpShown());
   EXPECT_FALSE(Waiting());
+}
+
+// Signed out, Load takes the local file, and the player chose it: every value it holds comes back, those
+// the store keeps (the money, the quest line, the group room's date, ...) as much as the rooms' own,
+// however much the game changed since.
+TEST_F(CloudSaveTest, ASignedOutLoadAfterLaterChangesBringsBackEverySavedValue) {
+  using Json = nlohmann::ordered_json;
+  service.SignOut();
+  gm.SetMoney(900);
+  gm.SetPopularity(40);
+  data.SaveDataToJson();
+  const Json saved = Json::parse(*DecodeSaveFile(*[&] {
+    data.WaitForSaveFile();
+    return h.owned.dataFolder->ReadAllText(DataManager::kFileName);
+  }()));
+
+  // Later play changes every member: numbers move on, flags flip, dates go back a day.
+  auto changed = [](const Json& v) -> Json {
+    if (v.is_boolean()) return !v.get<bool>();
+    if (v.is_number_integer()) return v.get<int64_t>() + 1;
+    if (v.is_number_float()) return v.get<double>() + 0.5;
+    if (v.is_string()) return v.get<std::string>().empty() ? std::string("20260301") : "x" + v.get<std::string>();
+    return v;
+  };
+  Json later = saved;
+  for (auto& [name, value] : later.items()) {
+    if (value.is_array()) {
+      for (auto& entry : value) entry = changed(entry);
+    } else {
+      value = changed(value);
+    }
+  }
+  later["ExitDate"] = "20260301";
+  std::optional<SaveData> record = WholeSaveFromJsonText(later.dump(2), data.saveBlocks);
+  ASSERT_TRUE(record);
+  data.saveData = *record;
+  data.LoadDataGenerate();
+  h.Frames(2);
+  ASSERT_EQ(gm.Money(), 901);
+
+  cloud.Load("Y");  // at once: nothing to wait for
+  EXPECT_FALSE(Waiting());
+  EXPECT_EQ(gm.Money(), 900);
+  EXPECT_EQ(gm.Popularity(), 40);
+  data.SaveDataGenerate();
+  const Json back = Json::parse(SaveDataToJsonText(data.saveData, data.saveBlocks));
+  for (const auto& [name, value] : saved.items()) {
+    if (name == "timeAfterLastPlay" || name == "StoreGeneration" || name == "continueAdCnt" ||
+        name == "buyPopUpLevel" || name == "lastCloudSaveDate") {
+      continue;  // written by the save alone, never read back
+    }
+    if (name == "PurchaseGrants") {  // a granted purchase is never forgotten, so never granted twice
+      EXPECT_EQ(back[name], later[name]);
+      continue;
+    }
+    if (value.is_array()) {  // a list its owner has grown since keeps the file's entries first
+      ASSERT_GE(back[name].size(), value.size()) << name;
+      EXPECT_EQ(Json(std::vector<Json>(back[name].begin(), back[name].begin() + value.size())), value) << name;
+    } else {
+      EXPECT_EQ(back[name], value) << name;
+    }
+  }
 }
 
 TEST_F(CloudSaveTest, LoadRestoresTheCloudCopyWritesTheFileAndEndsTheGame) {
