@@ -214,6 +214,7 @@ void BuildStoryWindow(World& w, GameObject canvas, SceneContext& scene, const st
     cats.catStoryQuestListObjTalk[i] = w.Create("CatStoryQuestListObjTalk" + id, entry);
     cats.catStoryQuestTalkTxt[i] = Text(w, "CatStoryQuestTalkTxt" + id, cats.catStoryQuestListObjTalk[i], {0, 0, 0},
                                         {495, 75}, 22, platform::TextAnchor::UpperLeft);
+    cats.catStoryQuestTalkTxt[i].GetText()->keepInBox = true;
     cats.catStoryQuestListObjRead[i] = ButtonBox(w, "CatStoryQuestListObjRead" + id, entry, {340, 20, 0}, {150, 80},
                                                  kCardBrown, Word(kDiaryRead, language));
     cats.catStoryQuestListObjView[i] = ButtonBox(w, "CatStoryQuestListObjView" + id, entry, {420, -70, 0}, {60, 60},

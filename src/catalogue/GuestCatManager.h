@@ -13,6 +13,7 @@
 
 namespace platform {
 class Localization;
+class Tweens;
 }  // namespace platform
 
 namespace game {
@@ -112,6 +113,7 @@ class GuestCatManager : public Manager {
   void NextLockRule();
   void WriteTranscripts(int guestCat, const std::string& language);
   void FillDiary(bool second);
+  void TalkBox(platform::Tweens& tweens, size_t entry, platform::Vec2 size, bool fitted);
 };
 
 }  // namespace game
