@@ -84,21 +84,6 @@ bool LockDataFolder(const std::string& dataDir) {
   return true;  // the descriptor stays open until the process ends
 }
 
-// A store file that is no database any more (damaged) is moved aside under a name that says so,
-// with its journal, and the game starts a new store that the save file fills. Returns the name it
-// took, empty when it could not be moved.
-std::string SetStoreAside(const std::string& storePath) {
-  for (int n = 1; n < 1000; ++n) {
-    const std::string aside = storePath + ".damaged" + (n == 1 ? "" : "-" + std::to_string(n));
-    struct stat st {};
-    if (::lstat(aside.c_str(), &st) == 0) continue;
-    if (::rename(storePath.c_str(), aside.c_str()) != 0) return {};
-    for (const char* part : {"-wal", "-shm"}) ::rename((storePath + part).c_str(), (aside + part).c_str());
-    return aside;
-  }
-  return {};
-}
-
 // While it lives, the calling thread reads and writes numbers in the C locale (as the whole game does)
 // even when another thread switches the process's locale meanwhile.
 class CNumbersOnThisThread {
@@ -214,15 +199,11 @@ bool MakeDesktopServices(const game::AppOptions& o, platform::MainQueue& queue, 
   if (!LockDataFolder(dataDir)) return false;
   std::string error;
   const std::string storePath = dataDir + "/" + platform::SqliteKeyValueStore::kDefaultFileName;
-  platform::SqliteKeyValueStore::OpenRefusal refusal{};
-  auto store = platform::SqliteKeyValueStore::Open(storePath, &error, &refusal);
-  if (!store && refusal == platform::SqliteKeyValueStore::OpenRefusal::kDamaged) {
-    s.storeSetAside = SetStoreAside(storePath);
-    if (!s.storeSetAside.empty()) {
-      std::fprintf(stderr, "catcafe: the saved values could not be read (%s); the file is kept as %s and a new one "
-                   "is made from the save file\n", error.c_str(), s.storeSetAside.c_str());
-      store = platform::SqliteKeyValueStore::Open(storePath, &error, &refusal);
-    }
+  // A damaged store is moved aside and made again from the save file.
+  auto store = platform::SqliteKeyValueStore::OpenSettingDamagedAside(storePath, &s.storeSetAside, &error);
+  if (!s.storeSetAside.empty()) {
+    std::fprintf(stderr, "catcafe: the saved values could not be read; the file is kept as %s and a new one is made "
+                 "from the save file\n", s.storeSetAside.c_str());
   }
   if (!store) {
     // Never start on an empty store over a file we could not read: the player's progress is in it.

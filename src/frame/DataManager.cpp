@@ -20,12 +20,39 @@ std::optional<std::string> DecodeSaveFile(const std::string& fileText) {
 
 DataManager::DataManager(platform::Scheduler* scheduler) : Manager(scheduler) {}
 
-DataManager::~DataManager() = default;
+DataManager::~DataManager() {
+  if (hookedStore_) hookedStore_->SetBeforeCommit(nullptr);
+}
 
 void DataManager::Awake() {
   // Ready before the first save, which then only hands its text over.
   if (!fileWriter_) fileWriter_ = MakeFileWriter();
-  if (SaveFileThere()) LoadPlayerDataToJson();
+  platform::KeyValueStore& store = *services().store;
+  if (SaveFileThere() || store.HasKey(kStoreRecordKey)) LoadPlayerDataToJson();
+  // From the restore on, a commit that changes a paid value carries the record as it stands then.
+  if (saveFileUnreadable) return;
+  hookedStore_ = &store;
+  store.SetBeforeCommit([this] { KeepRecordInStore(); });
+}
+
+void DataManager::KeepRecordInStore() {
+  if (!recordAsked_ || saveFileUnreadable) return;
+  recordAsked_ = false;
+  SaveDataGenerate();
+  services().store->SetString(kStoreRecordKey, SaveDataToJsonText(saveData, saveBlocks));
+}
+
+std::optional<SaveData> DataManager::NewerRecordInStore(int64_t fileGeneration) const {
+  const platform::KeyValueStore& store = *services().store;
+  if (!store.HasKey(kStoreRecordKey)) return std::nullopt;
+  std::string why;
+  std::optional<SaveData> kept = WholeSaveFromJsonText(store.GetString(kStoreRecordKey), saveBlocks, &why);
+  if (!kept) {
+    std::fprintf(stderr, "catcafe: the store's copy of the save is not used (%s)\n", why.c_str());
+    return std::nullopt;
+  }
+  if (kept->StoreGeneration <= fileGeneration) return std::nullopt;  // the file was written after it
+  return kept;
 }
 
 bool DataManager::SaveFileThere() {
@@ -106,7 +133,7 @@ bool DataManager::LoadFromFile() {
   const std::string backup = platform::DataFolder::BackupName(kFileName);
   const bool mainThere = folder.Exists(kFileName);
   const bool backupThere = folder.Exists(backup);
-  if (!mainThere && !backupThere) return false;  // a new game: nothing to restore
+  if (!mainThere && !backupThere) return RestoreNewer(std::nullopt);
   FileRead main = mainThere ? ReadRecord(kFileName) : FileRead{};
   std::optional<SaveData> record = std::move(main.record);
   if (!record) {
@@ -134,11 +161,20 @@ bool DataManager::LoadFromFile() {
     record = std::move(kept.record);
   }
   saveFileUnreadable = false;
-  saveData = std::move(*record);
+  return RestoreNewer(std::move(record));
+}
+
+bool DataManager::RestoreNewer(std::optional<SaveData> fromFile) {
   // The store keeps its values as they change, the file only at a save: after a run that ended
-  // without one (a crash, a kill), or from the kept copy, the store is the newer of the two.
+  // without one (a crash, a kill), or from the kept copy, the store is the newer of the two, and
+  // its copy of the record holds the marks that changed with its values.
   platform::KeyValueStore& store = *services().store;
-  const bool storeNewer = store.Generation() > saveData.StoreGeneration;
+  const int64_t fileGeneration = fromFile ? fromFile->StoreGeneration : -1;
+  const bool storeNewer = store.Generation() > fileGeneration;
+  std::optional<SaveData> record = storeNewer ? NewerRecordInStore(fileGeneration) : std::nullopt;
+  if (!record) record = std::move(fromFile);
+  if (!record) return false;  // a new game: nothing to restore
+  saveData = std::move(*record);
   if (!storeNewer) store.RaiseGeneration(saveData.StoreGeneration);
   Restore(/*intoStore=*/!storeNewer);
   return true;

@@ -13,6 +13,7 @@
 
 namespace platform {
 class BackgroundFileWriter;
+class KeyValueStore;
 }
 
 namespace game {
@@ -42,9 +43,15 @@ class DataManager : public Manager {
   // Reads the save file (Base64, or plain JSON when it begins with "{"), falling back to the kept
   // previous file; restores only a whole record within the game's rules. A save file that cannot be
   // read while the kept one can is set aside under a name that says so, never deleted. The values
-  // the key-value store keeps are restored only when the file is at least as new as the store.
-  // Returns whether it restored.
+  // the key-value store keeps are restored only when the file is at least as new as the store; when
+  // the store is newer, the rest comes from the record the store keeps beside them (below), so a
+  // payment and its mark always come back together. Returns whether it restored.
   bool LoadFromFile();
+
+  // The next store commit carries the record as it stands then. The money setters ask for it; a rule
+  // whose reward is kept in the store but is not money (a store-kept mark with a record-kept prize) asks
+  // too, in the frame of the change.
+  void KeepRecordWithNextCommit() { recordAsked_ = true; }
 
   // The store's state, kept in the file when it is written.
   int64_t StoreGeneration() const;
@@ -65,6 +72,10 @@ class DataManager : public Manager {
   std::string unreadableReason;
 
   static constexpr const char* kFileName = "morvelinData.json";
+  // The store's own copy of the record, written with every store commit that changes money or fish
+  // cans (or that a rule asks for): the payment and the rooms' marks that go with it land on the disk in
+  // one transaction.
+  static constexpr const char* kStoreRecordKey = "SaveRecord";
   // Added to the name of a save file set aside because it could not be read.
   static constexpr const char* kSetAsideMark = ".unreadable";
 
@@ -77,10 +88,18 @@ class DataManager : public Manager {
   // Moves the file out of the way under a name that is not taken; empty when it could not.
   std::string SetAside(const std::string& name) const;
   void Restore(bool intoStore);
+  // Restores the newer of the file's record (when there is one) and the store's copy.
+  bool RestoreNewer(std::optional<SaveData> fromFile);
+  // The record as it stands, put in the store with the changes about to be committed.
+  void KeepRecordInStore();
+  // The store's copy of the record when it is newer than a file of `fileGeneration` and whole.
+  std::optional<SaveData> NewerRecordInStore(int64_t fileGeneration) const;
   std::unique_ptr<platform::BackgroundFileWriter> MakeFileWriter() const;
 
   std::unique_ptr<platform::BackgroundFileWriter> fileWriter_;  // made at Awake (or the first save)
   std::string setAsideName_;
+  platform::KeyValueStore* hookedStore_ = nullptr;  // the store whose commits carry the record
+  bool recordAsked_ = false;
 };
 
 // The record's text as the local file holds it, and back. Decoding gives nothing for an empty text,

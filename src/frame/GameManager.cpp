@@ -72,11 +72,14 @@ int64_t GameManager::Money() const {
 
 void GameManager::SetMoney(int64_t value) {
   services().store->SetString(kMoneyKey, platform::ToText(value));
+  // What was paid for is kept with the payment.
+  scene().dataManager->KeepRecordWithNextCommit();
 }
 
 int32_t GameManager::CashMoney() const { return services().store->GetInt(kCashMoneyKey); }
 void GameManager::SetCashMoney(int32_t value) {
   services().store->SetInt(kCashMoneyKey, value);
+  scene().dataManager->KeepRecordWithNextCommit();
 }
 
 void GameManager::EarnMoney(int64_t amount) {

@@ -29,6 +29,7 @@ std::vector<SaveBlock> SaveBlocksOf(SceneContext& scene) {
       SilverVineManagerSaveBlock(*scene.silverVineManager),
       FlatBirdManagerSaveBlock(*scene.flatBirdManager),
       SilverVineManagerSaveBlockContinued(*scene.silverVineManager),
+      IAPManagerSaveBlock(*scene.iAPManager),
       DataManagerSaveBlock(*scene.dataManager),
   };
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The save record's 26 blocks, each kept by its owner in the owner's folder, and their order in the file.
+// The save record's 27 blocks, each kept by its owner in the owner's folder, and their order in the file.
 #include <vector>
 
 #include "frame/SaveTable.h"
@@ -32,6 +32,7 @@ SaveBlock AdManagerSaveBlock(AdManager& m);
 SaveBlock SilverVineManagerSaveBlock(SilverVineManager& m);
 SaveBlock FlatBirdManagerSaveBlock(FlatBirdManager& m);
 SaveBlock SilverVineManagerSaveBlockContinued(SilverVineManager& m);
+SaveBlock IAPManagerSaveBlock(IAPManager& m);
 SaveBlock DataManagerSaveBlock(DataManager& m);
 
 // Every block in the file's order.

@@ -70,6 +70,13 @@ struct SaveData {
   std::vector<bool> newCatMissionRewardBool;
   int32_t silverVineWaterCnt = 0;
   float SilverVineWaterCntLevel = 0;
+  // Kept in the file since it also keeps the store's copy of them (-1: a file from before)
+  int32_t ComicBookRentalCnt = -1;
+  float ComicBookRentalLevel = -1;
+  int32_t ComicBookCleanCnt = -1;
+  float ComicBookCleanLevel = -1;
+  int32_t QuizRightAnswerCnt = -1;
+  float QuizRightAnswerLevel = -1;
   // ItemManager
   std::vector<bool> bookCafeItemBuyBool;
   std::vector<bool> kitchenItemBuyBool;
@@ -284,6 +291,7 @@ struct SaveData {
   int32_t sandWatch1Hour = 0;
   int32_t vitaNang = 0;
   bool catNipTutorialClearBool = false;
+  int32_t CatNipTutoTalkIndex = -1;  // -1: a file from before it was kept there
   int32_t cookBooster10Cnt = 0;
   int32_t cookBooster20Cnt = 0;
   int32_t cookBooster40Cnt = 0;
@@ -342,11 +350,14 @@ struct SaveData {
   // SilverVineManager (continued)
   std::vector<int32_t> freeWaterItem;
   int32_t waterItem = 0;
+  // IAPManager: the purchases already granted, one transaction a line (the store's copy survives as
+  // long as the store; this one survives a store made again from the file)
+  std::string PurchaseGrants;
   // DataManager: the key-value store's state when the file was written (0 in a file older than it)
   int64_t StoreGeneration = 0;
 };
 
 // The record has this many fields.
-inline constexpr int kSaveDataFieldCount = 308;
+inline constexpr int kSaveDataFieldCount = 316;
 
 }  // namespace game

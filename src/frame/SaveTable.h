@@ -68,6 +68,19 @@ class SaveTable {
     return *this;
   }
 
+  // As Property, for a store value the file took in later: a file written before it holds the record's
+  // default, a number below any the game writes, and the restore then leaves the store's value alone.
+  template <class T, class Getter, class Setter>
+  SaveTable& LaterProperty(const char* name, T SaveData::*record, Getter get, Setter set) {
+    Member(name, record);
+    block_.saves.push_back([m = &m_, record, get](SaveData& d) { d.*record = ((*m).*get)(); });
+    block_.restores.push_back([m = &m_, record, set](const SaveData& d) {
+      if (d.*record >= T{0}) ((*m).*set)(d.*record);
+    });
+    block_.restoreIntoStore.push_back(true);
+    return *this;
+  }
+
   // A growable list: the restore keeps at least the owner's own length, exactly `size` when given.
   template <class T>
   SaveTable& List(const char* name, std::vector<T> SaveData::*record, std::vector<T> M::*member, size_t size = 0) {

@@ -26,7 +26,8 @@ namespace gt = garret_tables;
 
 namespace {
 
-const Color kRoomWall{0.96f, 0.86f, 0.70f, 1};
+// The rooms show their own wallpaper untinted: a cool wall a pale coat stands out on.
+const Color kRoomWall{1, 1, 1, 1};
 const Color kPlate{0.36f, 0.25f, 0.18f, 0.92f};
 
 // Room 0 stands at the bottom left, room 6 alone at the top, as the stairs come up from the cafe.

@@ -15,6 +15,7 @@ SaveBlock BagManagerSaveBlock(BagManager& m) {
       .Assigned("sandWatch1Hour", &SaveData::sandWatch1Hour, &BagManager::sandWatch1Hour)
       .Assigned("vitaNang", &SaveData::vitaNang, &BagManager::vitaNang)
       .Assigned("catNipTutorialClearBool", &SaveData::catNipTutorialClearBool, &BagManager::catNipTutorialClearBool)
+      .LaterProperty("CatNipTutoTalkIndex", &SaveData::CatNipTutoTalkIndex, &BagManager::CatNipTutoTalkIndex, &BagManager::SetCatNipTutoTalkIndex)
       .Assigned("cookBooster10Cnt", &SaveData::cookBooster10Cnt, &BagManager::cookBooster10Cnt)
       .Assigned("cookBooster20Cnt", &SaveData::cookBooster20Cnt, &BagManager::cookBooster20Cnt)
       .Assigned("cookBooster40Cnt", &SaveData::cookBooster40Cnt, &BagManager::cookBooster40Cnt)

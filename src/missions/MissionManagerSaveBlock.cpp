@@ -55,6 +55,12 @@ SaveBlock MissionManagerSaveBlock(MissionManager& m) {
       .List("newCatMissionRewardBool", &SaveData::newCatMissionRewardBool, &MissionManager::newCatMissionRewardBool)
       .Assigned("silverVineWaterCnt", &SaveData::silverVineWaterCnt, &MissionManager::silverVineWaterCnt)
       .Property("SilverVineWaterCntLevel", &SaveData::SilverVineWaterCntLevel, &MissionManager::SilverVineWaterCntLevel, &MissionManager::SetSilverVineWaterCntLevel)
+      .LaterProperty("ComicBookRentalCnt", &SaveData::ComicBookRentalCnt, &MissionManager::ComicBookRentalCnt, &MissionManager::SetComicBookRentalCnt)
+      .LaterProperty("ComicBookRentalLevel", &SaveData::ComicBookRentalLevel, &MissionManager::ComicBookRentalLevel, &MissionManager::SetComicBookRentalLevel)
+      .LaterProperty("ComicBookCleanCnt", &SaveData::ComicBookCleanCnt, &MissionManager::ComicBookCleanCnt, &MissionManager::SetComicBookCleanCnt)
+      .LaterProperty("ComicBookCleanLevel", &SaveData::ComicBookCleanLevel, &MissionManager::ComicBookCleanLevel, &MissionManager::SetComicBookCleanLevel)
+      .LaterProperty("QuizRightAnswerCnt", &SaveData::QuizRightAnswerCnt, &MissionManager::QuizRightAnswerCnt, &MissionManager::SetQuizRightAnswerCnt)
+      .LaterProperty("QuizRightAnswerLevel", &SaveData::QuizRightAnswerLevel, &MissionManager::QuizRightAnswerLevel, &MissionManager::SetQuizRightAnswerLevel)
       .Block();
 }
 

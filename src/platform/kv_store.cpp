@@ -528,6 +528,33 @@ struct SqliteKeyValueStore::Impl {
   }
 };
 
+std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::OpenSettingDamagedAside(const std::string& filePath,
+                                                                                  std::string* setAside,
+                                                                                  std::string* error) {
+  setAside->clear();
+  OpenRefusal refusal{};
+  auto store = Open(filePath, error, &refusal);
+  if (store || refusal != OpenRefusal::kDamaged) return store;
+  for (int n = 1; n < 1000; ++n) {
+    const std::string aside = filePath + ".damaged" + (n == 1 ? "" : "-" + std::to_string(n));
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) continue;
+    std::filesystem::rename(filePath, aside, ec);
+    if (ec) return nullptr;
+    for (const char* part : {"-wal", "-shm"}) std::filesystem::rename(filePath + part, aside + part, ec);
+    *setAside = aside;
+    return Open(filePath, error, &refusal);
+  }
+  return nullptr;
+}
+
+void KeyValueStore::RunBeforeCommit() {
+  if (!beforeCommit_ || inBeforeCommit_) return;
+  inBeforeCommit_ = true;
+  beforeCommit_();
+  inBeforeCommit_ = false;
+}
+
 void KeyValueStore::ReportWriteFailure(const std::string& reason) {
   if (WriteFailed()) return;
   writeFailure_ = reason.empty() ? "unknown error" : reason;
@@ -612,16 +639,19 @@ bool SqliteKeyValueStore::DeleteAll() {
 }
 
 void SqliteKeyValueStore::Commit() {
+  if (impl_->pending.dirty) RunBeforeCommit();
   impl_->HandOver();
   TakeWriterFailure();
 }
 
 void SqliteKeyValueStore::StartSync() {
+  if (impl_->pending.dirty) RunBeforeCommit();
   impl_->HandOver(/*sync=*/true);
   TakeWriterFailure();
 }
 
 bool SqliteKeyValueStore::Flush() {
+  if (impl_->pending.dirty) RunBeforeCommit();
   impl_->HandOverAndWait();
   TakeWriterFailure();
   return !WriteFailed();

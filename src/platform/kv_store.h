@@ -6,6 +6,7 @@
 // written off the frame's path.
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,6 +48,11 @@ class KeyValueStore {
   // The next state gets a number above `generation` (a save file's, restored into this store).
   virtual void RaiseGeneration(int64_t generation) { (void)generation; }
 
+  // Run at each hand-over that carries changes, just before they go: what it sets goes to the file in
+  // the same transaction (the game keeps its save record beside the values that change with it).
+  // Empty: none.
+  void SetBeforeCommit(std::function<void()> hook) { beforeCommit_ = std::move(hook); }
+
   // Whether a change has failed since the store opened: some of this session's progress is lost,
   // whatever later changes do.
   bool WriteFailed() const { return !writeFailure_.empty(); }
@@ -54,12 +60,16 @@ class KeyValueStore {
   const std::string& WriteFailure() const { return writeFailure_; }
 
  protected:
+  // Calls the hook above (never from within itself).
+  void RunBeforeCommit();
   // Keeps the first failure and writes it to the log; later ones only fail their call, so a store
   // gone bad does not fill the log with a line per change.
   void ReportWriteFailure(const std::string& reason);
 
  private:
   std::string writeFailure_;
+  std::function<void()> beforeCommit_;
+  bool inBeforeCommit_ = false;
 };
 
 // How the real store's writer deals with another program holding the file's write lock.
@@ -93,6 +103,12 @@ class SqliteKeyValueStore final : public KeyValueStore {
   // written (read-only, a full disk) is refused too: the game would lose every change.
   static std::unique_ptr<SqliteKeyValueStore> Open(const std::string& filePath, std::string* error = nullptr,
                                                    OpenRefusal* refusal = nullptr, StoreWriterSettings settings = {});
+  // As Open; but a damaged file is first moved aside (with its log) as "<file>.damaged" (or
+  // ".damaged-2", ...), its name given in *setAside, and a new store is made in its place, for the save
+  // file to fill. A damaged file that cannot be moved is refused as by Open.
+  static std::unique_ptr<SqliteKeyValueStore> OpenSettingDamagedAside(const std::string& filePath,
+                                                                      std::string* setAside,
+                                                                      std::string* error = nullptr);
   // A private in-memory database, for tests.
   static std::unique_ptr<SqliteKeyValueStore> OpenInMemory();
 

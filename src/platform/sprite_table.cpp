@@ -105,6 +105,7 @@ class SpriteTableReader {
 
   void Read(const Json& root) {
     if (!root.is_object()) Fail("the table is not a JSON object");
+    if (root.contains("palettes")) SetPalettes(root["palettes"]);
     if (root.contains("cats")) ReadCats(root.value("catLooks", Json::object()), root["cats"]);
     if (root.contains("sprites")) {
       const Json& sprites = root["sprites"];
@@ -116,6 +117,13 @@ class SpriteTableReader {
   }
 
   [[noreturn]] static void Fail(const std::string& why) { throw std::runtime_error(why); }
+
+  // Each place's colours by their part ("wall", "floor", "skirting", ...): a layer of an entry that names
+  // its "palette" may write a part's name for a colour.
+  void SetPalettes(const Json& palettes) {
+    if (!palettes.is_object()) Fail("\"palettes\" is not an object");
+    palettes_ = palettes;
+  }
 
   // The drawing of one path, built (with what it is "like") on first ask.
   const SpriteDrawing& Drawing(const std::string& path) { return Build(path, 0); }
@@ -187,6 +195,12 @@ class SpriteTableReader {
     const Json& e = it->second;
     SpriteDrawing d;
     if (e.contains("like")) d = Build(e["like"].get<std::string>(), depth + 1);
+    const Json* outerPalette = palette_;
+    if (e.contains("palette")) {
+      const std::string name = e["palette"].is_string() ? e["palette"].get<std::string>() : std::string();
+      if (!palettes_.contains(name)) Fail(path + ": no palette \"" + name + "\"");
+      palette_ = &palettes_[name];
+    }
     bool backed = false;
     if (e.contains("back") && e["back"] != "none") {
       SpriteLayer back;
@@ -197,6 +211,7 @@ class SpriteTableReader {
       d.layers.push_back(back);
       backed = true;
     }
+    AddContactShadow(path, e, d);
     AppendLayers(path, e, "layers", d);
     if (e.contains("glyph")) {
       SpriteLayer g = GlyphLayer(path, e, e.value("size", backed ? 0.72f : 0.92f));
@@ -216,7 +231,30 @@ class SpriteTableReader {
       for (int i = 0; i < tier; ++i) d.layers.push_back(SmallGlyph(path, "\u2B50", 0.13f + 0.15f * i, 0.13f, 0.22f));
     }
     AppendLayers(path, e, "over", d);
+    palette_ = outerPalette;
     return table_.drawings_.emplace(path, std::move(d)).first->second;
+  }
+
+  // A standing piece's soft shadow on the floor under it: "shadow" is its width (a fraction of the
+  // sprite), "shadowAt" the height of its middle (default near the bottom, where the feet are).
+  static void AddContactShadow(const std::string& path, const Json& e, SpriteDrawing& d) {
+    if (!e.contains("shadow")) return;
+    if (!e["shadow"].is_number() || e["shadow"].get<float>() <= 0 || e["shadow"].get<float>() > 1)
+      Fail(path + ": \"shadow\" is a width from 0 to 1");
+    const float w = e["shadow"].get<float>();
+    const float y = e.value("shadowAt", 0.92f);
+    // Two stacked ellipses under everything else: a wide faint one and a darker core, so the edge fades.
+    auto at = d.layers.begin();
+    for (const auto& [k, alpha] : {std::pair{1.0f, 0.16f}, std::pair{0.68f, 0.22f}}) {
+      SpriteLayer s;
+      s.shape = SpriteShape::Circle;
+      s.x = 0.5f;
+      s.y = y;
+      s.w = w * k;
+      s.h = w * k * 0.2f;
+      s.fill = {0.16f, 0.10f, 0.05f, alpha};
+      at = d.layers.insert(at, s) + 1;
+    }
   }
 
   static SpriteShape ShapeOf(const std::string& path, const Json& name) {
@@ -259,15 +297,27 @@ class SpriteTableReader {
     for (const Json& l : e[key]) d.layers.push_back(LayerOf(path, l));
   }
 
-  static SpriteLayer LayerOf(const std::string& path, const Json& l) {
+  // A layer's colour: "#rrggbb[aa]", or the name of a part of the entry's palette.
+  Color LayerColour(const std::string& path, const Json& l, const char* key, Color fallback) const {
+    if (palette_ && l.contains(key) && l[key].is_string()) {
+      const std::string name = l[key].get<std::string>();
+      if (!name.empty() && name[0] != '#') {
+        if (!palette_->contains(name)) Fail(path + ": the palette has no \"" + name + "\"");
+        return ColourOf(path, *palette_, name.c_str(), fallback);
+      }
+    }
+    return ColourOf(path, l, key, fallback);
+  }
+
+  SpriteLayer LayerOf(const std::string& path, const Json& l) const {
     if (!l.is_object()) Fail(path + ": a layer is an object");
     SpriteLayer layer;
     if (l.contains("glyph")) {
       layer = GlyphLayer(path, l, l.value("size", 1.0f));
     } else if (l.contains("shape")) {
       layer.shape = ShapeOf(path, l["shape"]);
-      layer.fill = ColourOf(path, l, "fill", layer.fill);
-      layer.line = ColourOf(path, l, "line", layer.line);
+      layer.fill = LayerColour(path, l, "fill", layer.fill);
+      layer.line = LayerColour(path, l, "line", layer.line);
       layer.lineWidth = l.value("lineWidth", layer.lineWidth);
       layer.round = l.value("round", layer.round);
     } else {
@@ -296,6 +346,7 @@ class SpriteTableReader {
     }
     Json glyph = look;
     if (card && cat.contains("glyph")) glyph["glyph"] = cat["glyph"];  // a face of its own ("😸")
+    if (!card) AddContactShadow(path, look, d);  // a figure stands on the floor
     SpriteLayer g = GlyphLayer(path, glyph, look.value("size", 0.9f));
     g.coat = ColourOf(path, cat, "coat", {1, 0.8f, 0.3f, 1});
     if (cat.contains("mark")) {
@@ -328,6 +379,8 @@ class SpriteTableReader {
   SpriteTable& table_;
   Fetch fetch_;
   std::map<std::string, Json> pending_;
+  Json palettes_ = Json::object();
+  const Json* palette_ = nullptr;  // of the entry being built
 };
 
 SpriteTable SpriteTable::Parse(const std::string& json, std::string* error) {
@@ -465,9 +518,11 @@ class ShippedDrawings {
     const bool read = ForEachMember(text_, 0, [&](const std::string& key, std::string_view value) {
       if (key == "catLooks") looks_ = value;
       if (key == "cats") cats_ = value;
+      if (key == "palettes") palettes_ = value;
       if (key == "sprites") sprites = value;
     });
     if (!read) return false;
+    if (!palettes_.empty()) reader_.SetPalettes(Json::parse(palettes_));
     if (sprites.empty()) return true;
     return ForEachMember(sprites, 0, [&](const std::string& key, std::string_view value) {
       if (key.rfind("//", 0) == 0) return;  // the table's notes
@@ -501,7 +556,7 @@ class ShippedDrawings {
 
   const std::string text_;
   bool indexed_ = false;
-  std::string_view looks_, cats_;
+  std::string_view looks_, cats_, palettes_;
   std::map<std::string, std::string_view> entries_;
   std::map<std::string, Owner> owners_;
   bool catsRead_ = false;

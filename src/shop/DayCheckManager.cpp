@@ -80,7 +80,20 @@ void DayCheckManager::DayCheck() {
   if (const std::string* done = services().localization->Pick(kDoneText)) todayCheckBtnTxt.SetText(*done);
 }
 
-void DayCheckManager::DayCheckReward(int day) { StartCoroutine("DayCheckRewardGetCorutine", day); }
+void DayCheckManager::DayCheckReward(int day) {
+  // Paid with the stamp, in the same frame, so the two are kept together whatever stops the game; the
+  // flight that follows only shows it.
+  const size_t i = static_cast<size_t>(day);
+  if (i >= dayCheckList.size()) return;
+  const DayCheckVO& cell = dayCheckList[i];
+  GameManager& gm = *scene().gameManager;
+  if (cell.dayCheckSpriteIndex == 0) {
+    gm.EarnMoney(cell.dayCheckRewardPrice);
+  } else {
+    gm.EarnCashMoney(cell.dayCheckRewardPrice);
+  }
+  StartCoroutine("DayCheckRewardGetCorutine", day);
+}
 
 platform::Routine DayCheckManager::StampCheck(int position) {
   const size_t i = static_cast<size_t>(position);
@@ -109,13 +122,7 @@ platform::Routine DayCheckManager::DayCheckRewardGetCorutine(int day) {
   co_await platform::Wait(1.0f);
   services().sound->PostEvent("MoneyGet");
   flyer.SetActive(false);
-  GameManager& gm = *scene().gameManager;
   const size_t label = cell.dayCheckSpriteIndex == 0 ? 0 : 1;
-  if (cell.dayCheckSpriteIndex == 0) {
-    gm.EarnMoney(cell.dayCheckRewardPrice);
-  } else {
-    gm.EarnCashMoney(cell.dayCheckRewardPrice);
-  }
   dayCheckPlusTxt[label].SetActive(true);
   dayCheckPlusTxt[label].SetText("+" + platform::FormatN0(cell.dayCheckRewardPrice));
   co_await platform::Wait(1.0f);

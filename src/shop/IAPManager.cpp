@@ -68,6 +68,19 @@ void IAPManager::RecordGrant(const std::string& transactionId) {
   services().store->SetString(kGrantsKey, grants);
 }
 
+std::string IAPManager::PurchaseGrants() const {
+  std::string grants = services().store->GetString(kGrantsKey);
+  if (!grants.empty() && grants.back() == '\n') grants.pop_back();  // the file's text has no empty last line
+  return grants;
+}
+
+void IAPManager::SetPurchaseGrants(const std::string& grants) {
+  std::istringstream lines(grants);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && !Granted(line)) RecordGrant(line);
+  }
+}
+
 platform::PurchaseProcessingResult IAPManager::ProcessPurchase(const platform::PurchaseEventArgs& args) {
   const platform::Product& product = args.purchasedProduct;
   const std::string& transaction = product.transactionID;
@@ -81,8 +94,11 @@ platform::PurchaseProcessingResult IAPManager::ProcessPurchase(const platform::P
     inApp.InAppPaySuccess(row - 1);
   }
   RecordGrant(transaction);
-  // The first-purchase flags and banner removal live in the save file: write it before completing.
-  scene().dataManager->SaveDataToJson();
+  // The first-purchase flags and banner removal live in the save file: write it, and wait until it and
+  // the store are on the disk, before the store is told the purchase is complete and never re-delivers it.
+  DataManager& data = *scene().dataManager;
+  data.SaveDataToJson();
+  data.WaitUntilKept();
   return platform::PurchaseProcessingResult::Complete;
 }
 

@@ -27,8 +27,12 @@ class IAPManager : public Manager, public platform::StoreListener {
   platform::PurchaseProcessingResult ProcessPurchase(const platform::PurchaseEventArgs& args) override;
   void OnPurchaseFailed(const platform::Product& product, platform::PurchaseFailureReason reason) override;
 
-  // Transactions already granted (kept in the store under "PurchaseGrants").
+  // Transactions already granted (kept in the store under "PurchaseGrants", and in the save file).
   bool Granted(const std::string& transactionId) const;
+  // The granted transactions, one a line. Setting adds the lines not yet known: a grant is never
+  // forgotten, whatever older record is restored over it.
+  std::string PurchaseGrants() const;
+  void SetPurchaseGrants(const std::string& grants);
 
   platform::StoreController* storeController = nullptr;
   platform::StoreExtensions* storeExtensionProvider = nullptr;

@@ -1,4 +1,4 @@
-// The save record: its 309 members in the blocks' order, every block's copy both ways, the JSON form
+// The save record: its 317 members in the blocks' order, every block's copy both ways, the JSON form
 // (int64 exact, floats that read back the same, older and foreign members), and the local file's two
 // forms.
 #include <gtest/gtest.h>
@@ -89,12 +89,16 @@ Json Member(const SaveData& d, const RecordMember& member, const std::vector<Sav
       member);
 }
 
-TEST(SaveRecord, ADefaultRecordWrites309MembersInOrderWith73EmptyLists) {
+TEST(SaveRecord, ADefaultRecordWrites317MembersInOrderWith73EmptyLists) {
   SceneRig rig;
   const std::vector<SaveBlock>& blocks = rig.scene->dataManager->saveBlocks;
-  ASSERT_EQ(blocks.size(), 26u);
+  ASSERT_EQ(blocks.size(), 27u);
   Json j = Json::parse(SaveDataToJsonText(SaveData{}, blocks));
-  ASSERT_EQ(j.size(), 309u);
+  ASSERT_EQ(j.size(), 317u);
+  // Store values the file took in later: -1 says a file did not have them.
+  const std::set<std::string> addedLater = {"ComicBookRentalCnt", "ComicBookRentalLevel", "ComicBookCleanCnt",
+                                            "ComicBookCleanLevel", "QuizRightAnswerCnt", "QuizRightAnswerLevel",
+                                            "CatNipTutoTalkIndex"};
   size_t arrays = 0;
   auto it = j.begin();
   for (const SaveBlock& block : blocks) {
@@ -106,7 +110,7 @@ TEST(SaveRecord, ADefaultRecordWrites309MembersInOrderWith73EmptyLists) {
       } else if (it->is_boolean()) {
         EXPECT_FALSE(it->get<bool>()) << name;
       } else if (it->is_number()) {
-        EXPECT_EQ(it->get<double>(), 0) << name;
+        EXPECT_EQ(it->get<double>(), addedLater.count(name) ? -1 : 0) << name;
       }
       ++it;
     }

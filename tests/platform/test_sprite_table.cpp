@@ -111,6 +111,50 @@ TEST(SpriteTable, EachCatGetsACardFaceAndASeatFigure) {
   EXPECT_EQ(t.Find("StoryCatIcon/4")->layers.size(), 3u);
 }
 
+// A place names its palette and its layers name the palette's parts; a standing piece's shadow lies under
+// everything it is drawn with, what it is "like" included.
+TEST(SpriteTable, PlacesTakeTheirColoursFromTheirPaletteAndStandingPiecesCastAShadow) {
+  std::string error;
+  SpriteTable t = SpriteTable::Parse(R"({
+    "palettes": {"Cafe": {"wall": "#102030", "floor": "#405060"}},
+    "sprites": {
+      "Place/Cafe": {"palette": "Cafe", "layers": [{"shape": "box", "fill": "wall"},
+                                                   {"shape": "box", "fill": "floor", "line": "#000000"}]},
+      "Place/CafeNight": {"like": "Place/Cafe"},
+      "Interior/1": {"layers": [{"shape": "box", "fill": "#ff0000"}], "glyph": "🪑", "shadow": 0.8},
+      "Interior/2": {"like": "Interior/1", "tier": 2}
+    },
+    "cats": {"CatIcon/1": {"figure": "CatBody/1"}},
+    "catLooks": {"face": {"glyph": "🐱"}, "body": {"glyph": "🐈", "shadow": 0.6, "shadowAt": 0.9}}
+  })", &error);
+  ASSERT_EQ(error, "");
+  for (const char* place : {"Place/Cafe", "Place/CafeNight"}) {
+    const platform::SpriteDrawing* d = t.Find(place);
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->layers.size(), 2u);
+    EXPECT_FLOAT_EQ(d->layers[0].fill.b, 0x30 / 255.0f) << place;
+    EXPECT_FLOAT_EQ(d->layers[1].fill.b, 0x60 / 255.0f) << place;
+    EXPECT_FLOAT_EQ(d->layers[1].line.b, 0) << place;  // a colour written out stays as written
+  }
+  struct Case {
+    const char* path;
+    size_t shadowLayers;  // the soft ellipses at the start of the drawing
+    float width, at;
+  };
+  const Case cases[] = {{"Interior/1", 2, 0.8f, 0.92f}, {"Interior/2", 2, 0.8f, 0.92f}, {"CatBody/1", 2, 0.6f, 0.9f}};
+  for (const Case& c : cases) {
+    const platform::SpriteDrawing* d = t.Find(c.path);
+    ASSERT_NE(d, nullptr) << c.path;
+    ASSERT_GT(d->layers.size(), c.shadowLayers) << c.path;
+    EXPECT_EQ(d->layers[0].shape, SpriteShape::Circle) << c.path;
+    EXPECT_FLOAT_EQ(d->layers[0].w, c.width) << c.path;
+    EXPECT_FLOAT_EQ(d->layers[0].y, c.at) << c.path;
+    EXPECT_LT(d->layers[1].w, d->layers[0].w) << c.path;  // the darker core inside the faint rim
+    EXPECT_LT(d->layers[0].fill.a, 0.5f) << c.path;
+    EXPECT_NE(d->layers[c.shadowLayers].shape, SpriteShape::Circle) << c.path;  // then the piece itself
+  }
+}
+
 TEST(SpriteTable, AFaultyTableIsRefusedWholeWithItsReason) {
   struct Case {
     const char* json;
@@ -128,6 +172,10 @@ TEST(SpriteTable, AFaultyTableIsRefusedWholeWithItsReason) {
       {R"({"sprites": {"A/1": "🍕"}})", "A/1"},
       {R"({"cats": {"CatIcon/1": {"mark": "stripes"}}, "catLooks": {"face": {"glyph": "🐱"}}})", "stripes"},
       {R"({"sprites": {"A/1": {"glyph": "x"}})", ""},  // not JSON
+      {R"({"sprites": {"Place/A": {"palette": "Moon", "layers": [{"shape": "box", "fill": "wall"}]}}})", "Moon"},
+      {R"({"palettes": {"A": {"wall": "#ffffff"}},
+           "sprites": {"Place/A": {"palette": "A", "layers": [{"shape": "box", "fill": "floor"}]}}})", "floor"},
+      {R"({"sprites": {"A/1": {"glyph": "x", "shadow": 2}}})", "shadow"},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -124,7 +124,7 @@ TEST_P(PlacePictures, EveryWindowShowsItsLabelsReadableAndUncovered) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, PlacePictures, ::testing::Values("English", "Korean"));
+INSTANTIATE_TEST_SUITE_P(Languages, PlacePictures, ::testing::Values("English", "Korean", "Japanese", "Chinese"));
 
 }  // namespace
 }  // namespace game
