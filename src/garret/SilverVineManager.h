@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ class SilverVineManager : public Manager {
   explicit SilverVineManager(platform::Scheduler* scheduler = nullptr);
 
   void Awake() override;
+  std::span<const WindowRow> Windows() const override;
+  bool HoldsOffSwipes(bool sideways) const override;
   void Start() override;
   void OnPlaceEnter(const std::string& place) override;
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ class GroupRoomManager : public Manager {
 
   // Scene start: the room's routines, its tables and the visit left running when the game closed.
   void Start() override;
+  std::span<const WindowRow> Windows() const override;
+  std::span<const char* const> NewGameKeys() const override;
   // Catch-up on resume: the running visit loses the time away.
   void GroupRoomPauseTrue();
   void OnPlaceEnter(const std::string& place) override;
