@@ -219,6 +219,7 @@ void BuildStoryWindow(World& w, GameObject canvas, SceneContext& scene, const st
     cats.catStoryQuestListObjTalk[i] = w.Create("CatStoryQuestListObjTalk" + id, entry);
     cats.catStoryQuestTalkTxt[i] = Text(w, "CatStoryQuestTalkTxt" + id, cats.catStoryQuestListObjTalk[i], {0, 0, 0},
                                         {495, 75}, 22, platform::TextAnchor::UpperLeft);
+    cats.catStoryQuestTalkTxt[i].GetText()->keepInBox = true;
     cats.catStoryQuestListObjRead[i] = platform::Localize(
         ButtonBox(w, "CatStoryQuestListObjRead" + id, entry, {340, 20, 0}, {150, 80}, kCardBrown, Word(kDiaryRead, language)),
         kDiaryRead, language);

@@ -14,6 +14,7 @@
 
 namespace platform {
 class Localization;
+class Tweens;
 }  // namespace platform
 
 namespace game {
@@ -114,6 +115,7 @@ class GuestCatManager : public Manager {
   void NextLockRule();
   void WriteTranscripts(int guestCat, const std::string& language);
   void FillDiary(bool second);
+  void TalkBox(platform::Tweens& tweens, size_t entry, platform::Vec2 size, bool fitted);
 };
 
 }  // namespace game

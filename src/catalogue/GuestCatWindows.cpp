@@ -345,6 +345,15 @@ void GuestCatManager::CatStoryQuestAccept() {
   scene().catStoryManager->CatQuestAccept(questIndex);
 }
 
+// An entry's text box and its text take one size; the text stays inside it (a few lines while the entry is
+// shut, as many as fit, smaller if need be, while it is open).
+void GuestCatManager::TalkBox(platform::Tweens& tweens, size_t entry, platform::Vec2 size, bool fitted) {
+  Size(tweens, catStoryQuestListObjTalk[entry], size.x, size.y);
+  if (entry >= catStoryQuestTalkTxt.size()) return;
+  Size(tweens, catStoryQuestTalkTxt[entry], size.x, size.y);
+  if (platform::Text* text = catStoryQuestTalkTxt[entry].GetText()) text->bestFit = fitted;
+}
+
 void GuestCatManager::CatStoryQuestListViewInit() {
   platform::Tweens& t = *services().tweens;
   const float slotY[6] = {635, 388, 143, -100, -345, -590};
@@ -358,7 +367,7 @@ void GuestCatManager::CatStoryQuestListViewInit() {
     Place(t, catStoryQuestListObjTitle[i], 9, 47);
     Size(t, catStoryQuestListObjTitle[i], 495, 105);
     Place(t, catStoryQuestListObjTalk[i], 9, -45);
-    Size(t, catStoryQuestListObjTalk[i], 495, 75);
+    TalkBox(t, i, {495, 75}, false);
     catStoryQuestListObjView[i].SetActive(true);
     catStoryQuestListObjMinus[i].SetActive(false);
     Place(t, catStoryQuestListObjMinus[i], 330, -70);
@@ -382,7 +391,7 @@ void GuestCatManager::CatStoryQuestListView(int index) {
   Place(t, catStoryQuestListObjTitle[i], -10, 255);
   Size(t, catStoryQuestListObjTitle[i], 585, 105);
   Place(t, catStoryQuestListObjTalk[i], 8, -28);
-  Size(t, catStoryQuestListObjTalk[i], 858, 435);
+  TalkBox(t, i, {858, 435}, true);
   catStoryQuestListObjView[i].SetActive(false);
   catStoryQuestListObjMinus[i].SetActive(true);
   Place(t, catStoryQuestListObjMinus[i], 365, -310);

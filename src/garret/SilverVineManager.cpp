@@ -19,6 +19,7 @@
 #include "platform/localization.h"
 #include "platform/sound.h"
 #include "platform/tween.h"
+#include "platform/ui_kit.h"
 #include "shop/CashShopManager.h"
 #include "stories/CatStoryManager.h"
 
@@ -216,7 +217,8 @@ void SilverVineManager::SilverVineBuyUICall(int index) {
   silverVineSelect = index;
   const GameManager& gm = *scene().gameManager;
   const size_t i = static_cast<size_t>(index);
-  silverVineBuyBtn.SetInteractable(gm.Money() >= silverVineOpenNeedMoney[i] && gm.Popularity() >= silverVineOpenNeedPopulty[i]);
+  platform::ui::ShowLive(silverVineBuyBtn,
+                         gm.Money() >= silverVineOpenNeedMoney[i] && gm.Popularity() >= silverVineOpenNeedPopulty[i]);
   const int language = services().localization->CurrentIndex();
   if (language >= 0) {
     silverVineBuyDescTxt.SetText(gd::BuyQuestion(language, index + 1));

@@ -18,6 +18,7 @@
 #include "platform/format.h"
 #include "platform/localization.h"
 #include "platform/sound.h"
+#include "platform/ui_kit.h"
 
 namespace game {
 
@@ -306,7 +307,7 @@ void ItemManager::RecipeItemkitchenItem() {
   if (IsRecipe(id)) {
     const int needed = shop_tables::NeededKitchenItem(id);
     const bool owned = ItemOwned(needed);
-    buyConFirmBtn.SetInteractable(owned);
+    platform::ui::ShowLive(buyConFirmBtn, owned);
     buyPopUpItemLiftCondition.SetColor(owned ? kConditionMet : kConditionShort);
     if (const shop_tables::Texts* text = shop_tables::RequirementText(needed))
       buyPopUpItemLiftCondition.SetText(InLanguage(*text, language));
@@ -315,7 +316,7 @@ void ItemManager::RecipeItemkitchenItem() {
   }
   const int64_t money = scene().gameManager->Money();
   if (money < selectItemPrice) {
-    buyConFirmBtn.SetInteractable(false);
+    platform::ui::ShowLive(buyConFirmBtn, false);
     // A shortfall reads as a plain number: "3000 부족".
     moneyWarningTxt.SetText(std::to_string(static_cast<int64_t>(selectItemPrice) - money) + " " +
                             InLanguage(shop_tables::ShortLabel(), language));

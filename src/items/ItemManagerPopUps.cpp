@@ -15,6 +15,7 @@
 #include "platform/localization.h"
 #include "platform/sound.h"
 #include "platform/tween.h"
+#include "platform/ui_kit.h"
 #include "shop/AdManager.h"
 
 namespace game {
@@ -189,13 +190,13 @@ void ItemManager::OpenBuyPopUp(Member member, const std::vector<ItemVO>& list, i
   const bool moneyShort = money < row.itemPrice;
   if (member == Member::ComicBook) {
     const bool popularityShort = game.Popularity() < row.itemLifeCondition;
-    buyConFirmBtn.SetInteractable(!moneyShort && !popularityShort);
+    platform::ui::ShowLive(buyConFirmBtn, !moneyShort && !popularityShort);
     moneyWarningTxt.SetText(moneyShort ? Shortage(row.itemPrice - money, language) : met);
     popularityWarningTxt.SetText(
         popularityShort ? Shortage(static_cast<int64_t>(row.itemLifeCondition) - game.Popularity(), language) : met);
     buyPopUpItemLiftCondition.SetColor(popularityShort ? kConditionShort : kConditionMet);
   } else {
-    buyConFirmBtn.SetInteractable(!moneyShort);
+    platform::ui::ShowLive(buyConFirmBtn, !moneyShort);
     moneyWarningTxt.SetText(moneyShort ? Shortage(row.itemPrice - money, language) : met);
     popularityWarningTxt.SetText(met);
     if (member == Member::Recipe) RecipeItemkitchenItem();

@@ -9,6 +9,7 @@
 #include "platform/list_at.h"
 #include "platform/localization.h"
 #include "platform/tween.h"
+#include "platform/ui_kit.h"
 #include "shop/AdManager.h"
 
 namespace game {
@@ -60,7 +61,7 @@ void ItemManager::SelectSpecialItemPopup(int itemIndex) {
   specialItemCondition.SetActive(false);
   const int language = platform::LanguageIndex(services().localization->CurrentLanguage());
   if (bought) {
-    specialBuyBtn.SetInteractable(false);
+    platform::ui::ShowLive(specialBuyBtn, false);
     if (language >= 0) specialBuyBtnTxt.SetText(upgrade_tables::kBoughtLabel[static_cast<size_t>(language)]);
     specialBuyBtn.SetActive(false);
     const bool inUse = platform::FlagAt(specialUseBool, itemIndex);
@@ -85,10 +86,10 @@ void ItemManager::SelectSpecialItemPopup(int itemIndex) {
     specialItemCondition.SetText(language >= 0 ? upgrade_tables::kGroupRoomCondition[l] : std::string());
     specialItemCondition.SetActive(true);
     lookAheadBtn.SetActive(true);
-    specialBuyBtn.SetInteractable(scene().groupRoomManager->groupRoomBuyLevel == upgrade_tables::kGroupRoomLastLevel &&
-                                  affordable);
+    const bool lastLevel = scene().groupRoomManager->groupRoomBuyLevel == upgrade_tables::kGroupRoomLastLevel;
+    platform::ui::ShowLive(specialBuyBtn, lastLevel && affordable);
   } else {
-    specialBuyBtn.SetInteractable(affordable);
+    platform::ui::ShowLive(specialBuyBtn, affordable);
   }
 }
 

@@ -19,6 +19,7 @@
 #include "platform/random.h"
 #include "platform/sound.h"
 #include "platform/tween.h"
+#include "platform/ui_kit.h"
 #include "shop/CashShopManager.h"
 
 namespace game {
@@ -134,7 +135,8 @@ void FlatBirdManager::WriteHeartLabels() {
 void FlatBirdManager::WriteHeartButtons() {
   const bool forSale = presentGameHeart <= kHeartsForSale;
   plusHeartAdViewBtn.SetInteractable(plusAdViewCnt <= kHeartAdverts - 1 && forSale);
-  plusHeartCashBtn.SetInteractable(scene().gameManager->CashMoney() >= kHeartCashPrice && forSale);
+  platform::ui::ShowLive(plusHeartCashBtn, scene().gameManager->CashMoney() >= kHeartCashPrice && forSale,
+                         platform::ui::kBlueButton);
   plusAdViewCntTxt.SetText(std::to_string(plusAdViewCnt) + " / 3");
 }
 

@@ -11,6 +11,7 @@
 #include "platform/random.h"
 #include "platform/sound.h"
 #include "platform/tween.h"
+#include "platform/ui_kit.h"
 #include "scene/GameServices.h"
 #include "scene/SceneContext.h"
 
@@ -57,7 +58,7 @@ void MiniGameManager::SkillShopUICall(int index) {
   selectSkill = index;
   skillShipSet.SetActive(true);
   skillShipFadeBlack.SetActive(true);
-  skillShopLevelUpBtn.SetInteractable(true);
+  platform::ui::ShowLive(skillShopLevelUpBtn, true);
   if (index < 0 || index >= l::kSkills) return;
   services().sound->PostEvent("Click");
   const std::string& language = Language();
@@ -81,12 +82,12 @@ void MiniGameManager::WriteSkillShop() {
     const SkillRow& row = kSkillRows[static_cast<size_t>(selectSkill)];
     const int level = std::clamp(this->*row.level, 0, l::kMaxLevel);
     const int price = (*row.price)[static_cast<size_t>(level)];
-    skillShopLevelUpBtn.SetInteractable(level < l::kMaxLevel && launderetteGameMoney >= price);
+    platform::ui::ShowLive(skillShopLevelUpBtn, level < l::kMaxLevel && launderetteGameMoney >= price);
     skillShopNowLevelTxt.SetText(l::Word(l::kNowLevel, language) + std::to_string(level + 1));
     skillShopLevelUPNeedMoneyTxt.SetText(platform::FormatN0(price));
     skillShopLevelUpTxt.SetText(l::Word(l::kLevelUp, language));
   } else {
-    skillShopLevelUpBtn.SetInteractable(launderetteGameMoney >= l::kBulletPrice);
+    platform::ui::ShowLive(skillShopLevelUpBtn, launderetteGameMoney >= l::kBulletPrice);
     skillShopNowLevelTxt.SetText(l::Word(l::kBulletCount, language) + std::to_string(churu));
     skillShopLevelUPNeedMoneyTxt.SetText(platform::FormatN0(l::kBulletPrice));
     skillShopLevelUpTxt.SetText(l::Word(l::kBuyBullet, language));

@@ -91,6 +91,9 @@ class Text : public ComponentOf<Text> {
   // Drawn smaller, down to a third of fontSize, until it fits the label on one line: a name that must
   // stay on its plate.
   bool bestFit = false;
+  // Never drawn past its box: with bestFit the wrapped lines are drawn smaller until they fit its height;
+  // lines that still do not fit are left out, whole. For a long text in a card.
+  bool keepInBox = false;
 };
 
 enum class ImageType { Simple, Filled };

@@ -63,6 +63,11 @@ GameObject InkCaption(GameObject button) {
   return button;
 }
 
+void ShowLive(GameObject button, bool live, Color liveColor) {
+  button.SetInteractable(live);
+  button.SetColor(live ? liveColor : kOffGrey);
+}
+
 void NoTaps(GameObject o) {
   if (Image* image = o.GetImage()) image->raycastTarget = false;
 }

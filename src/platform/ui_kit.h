@@ -67,6 +67,9 @@ GameObject Place(World& w, const std::string& name, GameObject canvas, Color flo
                  const std::string& sprite = {});
 // A button's caption (`<name>Txt`) in the dark ink a light button needs; returns the button.
 GameObject InkCaption(GameObject button);
+// A button that takes taps only when `live`: in its own colour then, in `kOffGrey` while it refuses, so a
+// player sees it is shut before tapping it.
+void ShowLive(GameObject button, bool live, Color liveColor = kGreenButton);
 // A picture that lets taps through to what lies beneath it.
 void NoTaps(GameObject o);
 // The dimming behind a window, hidden until the window opens. `Take` catches the taps meant for what lies

@@ -167,14 +167,14 @@ int32_t CashShopManager::RowPrice(int row) const {
 void CashShopManager::ApplyAffordability() {
   const int32_t cash = scene().gameManager->CashMoney();
   ShowBuyable(magicWatchPrice <= cash);
-  magicWatchCntBtn[0].SetInteractable(magicWatchPrice < cash);
+  // One more is only offered while the cans would still pay for it.
+  platform::ui::ShowLive(magicWatchCntBtn[0], magicWatchPrice < cash);
 }
 
 // The buy button is green and open while the cans cover the price, grey and shut (with the shortage line
 // under it) while they do not.
 void CashShopManager::ShowBuyable(bool affordable) {
-  itemDescBuyBtn.SetInteractable(affordable);
-  itemDescBuyBtn.SetColor(affordable ? platform::ui::kGreenButton : platform::ui::kOffGrey);
+  platform::ui::ShowLive(itemDescBuyBtn, affordable);
   itemDescShortTxt.SetActive(!affordable);
 }
 
@@ -200,7 +200,7 @@ void CashShopManager::SpecialItemDescPopupUICall(int index) {
     return;
   }
   magicWatchCntBtnSet.SetActive(true);
-  magicWatchCntBtn[0].SetInteractable(true);
+  platform::ui::ShowLive(magicWatchCntBtn[0], true);
   magicWatchCntBtn[1].SetInteractable(true);
   ApplyAffordability();
 }
@@ -217,7 +217,7 @@ void CashShopManager::MagicWatchPlusMinusBtn(int index) {
     magicWatchBuyCnt += 1;
   } else if (magicWatchBuyCnt > 1) {
     magicWatchBuyCnt -= 1;
-    magicWatchCntBtn[0].SetInteractable(true);
+    platform::ui::ShowLive(magicWatchCntBtn[0], true);
   }
   magicWatchPrice = RowPrice(selectItem) * magicWatchBuyCnt;
   ApplyAffordability();

@@ -184,6 +184,8 @@ void BuildDescPopup(World& w, GameObject canvas, CashShopManager& shop, UIManage
   for (int i = 0; i < 2; ++i) {
     shop.magicWatchCntBtn[static_cast<size_t>(i)].GetButton()->AddListener([&shop, i] { shop.MagicWatchPlusMinusBtn(i); });
   }
+  // One more than the cans pay for is refused, and says why.
+  shop.magicWatchCntBtn[0].GetButton()->onRefused = [&ui] { ui.SayWhy(t::kTooFewCans); };
   shop.itemDescBuyBtn = ButtonBox(w, "CashItemDescBuyBtn", shop.itemDescPopup, {0, -260, 0}, {280, 100}, kGreenButton);
   Panel(w, "CashItemDescBuyIcon", shop.itemDescBuyBtn, {-90, 0, 0}, {60, 60}, kWhite, "UI/FishCan");
   shop.itemBuyBtnTxt = Label(w, "CashItemBuyBtnTxt", shop.itemDescBuyBtn, {30, 0, 0}, {180, 90}, 38, kWhite);

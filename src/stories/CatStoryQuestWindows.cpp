@@ -16,6 +16,7 @@
 #include "platform/localization.h"
 #include "platform/sound.h"
 #include "platform/tween.h"
+#include "platform/ui_kit.h"
 #include "shop/AdManager.h"
 #include "stories/CatStoryManager.h"
 #include "stories/cat_story_table.h"
@@ -190,7 +191,7 @@ void CatStoryManager::QuestDescPopupCall(int questID) {
   if (column >= 0) catQuestCntTxt.SetText(ProgressText(questID, language));
 
   const bool reached = QuestCountersReached(questID);
-  catQuestCompleteBtn.SetInteractable(reached);
+  platform::ui::ShowLive(catQuestCompleteBtn, reached);
   if (reached) questCatExImg.SetActive(true);
   if (const std::string* label = platform::Pick(reached ? kCompleteLabel : kOngoingLabel, language))
     catQuestCompleteBtnTxt.SetText(*label);

@@ -1,9 +1,11 @@
 #include "stories/StoryScreens.h"
 
+#include <array>
 #include <string>
 
 #include "frame/TalkManager.h"
 #include "frame/GameManager.h"
+#include "frame/UIManager.h"
 #include "items/BagManager.h"
 #include "items/ItemManager.h"
 #include "platform/render/viewport.h"
@@ -118,7 +120,12 @@ void BuildQuestList(World& w, GameObject canvas, SceneContext& scene, CatStoryMa
   s.catQuestSet.SetActive(false);
 }
 
-void BuildDetailPopUp(World& w, GameObject canvas, CatStoryManager& s) {
+// What a tap on the complete button says while a goal is still short.
+const std::array<std::string, 5> kGoalsNotReached = {
+    "아직 채우지 못한 목표가 있어요.", "Some goals are not reached yet.", "まだ達成していない目標があります。",
+    "还有未完成的目标。", "還有未完成的目標。"};
+
+void BuildDetailPopUp(World& w, GameObject canvas, SceneContext& scene, CatStoryManager& s) {
   s.catQuestDescFadeBlack = WindowDim(w, "CatQuestDescFadeBlack", canvas);
   s.catQuestDescFadeBlack.Add<platform::Button>().AddListener([&s] { s.QuestDescPopUpExit(); });
   s.catQuestDescPopUpSet = WindowFrame(w, "CatQuestDescPopUpSet", canvas, {0, 0, 0}, {860, 820});
@@ -130,6 +137,7 @@ void BuildDetailPopUp(World& w, GameObject canvas, CatStoryManager& s) {
   s.catQuestCompleteBtn = ButtonBox(w, "CatQuestCompleteBtn", s.catQuestDescPopUpSet, {0, -270, 0}, {440, 110},
                                     kGreenButton);
   s.catQuestCompleteBtn.GetButton()->AddListener([&s] { s.CatQuestRewardUiCall(); });
+  s.catQuestCompleteBtn.GetButton()->onRefused = [&scene] { scene.uIManager->SayWhy(kGoalsNotReached); };
   s.catQuestCompleteBtnTxt = Label(w, "CatQuestCompleteBtnTxt", s.catQuestCompleteBtn, {0, 0, 0}, {440, 110}, 36, kWhite);
   GameObject close = CloseButton(w, "CatQuestDescExitBtn", s.catQuestDescPopUpSet, {380, 360, 0});
   close.GetButton()->AddListener([&s] { s.QuestDescPopUpExit(); });
@@ -240,7 +248,7 @@ void BuildStoryScreens(World& w, GameObject canvas, SceneContext& scene) {
   BuildQuestListButton(w, canvas, scene, s);
   BuildScene(w, canvas, s);
   BuildQuestList(w, canvas, scene, s);
-  BuildDetailPopUp(w, canvas, s);
+  BuildDetailPopUp(w, canvas, scene, s);
   BuildRewardWindow(w, canvas, s);
   BuildCertificate(w, canvas, s);
   BuildTutorialAids(w, canvas, s, *scene.questManager);

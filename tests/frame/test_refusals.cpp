@@ -16,6 +16,10 @@
 #include "missions/QuestManager.h"
 #include "missions/TutorialPointer.h"
 #include "platform/input.h"
+#include "platform/ui_kit.h"
+#include "shop/CashShopManager.h"
+#include "shop/cash_shop_tables.h"
+#include "stories/CatStoryManager.h"
 #include "workers/ArbeitManager.h"
 
 namespace game {
@@ -71,6 +75,60 @@ TEST_F(Refusals, AnItemShortOfFishSaysSo) {
   items.SelectKitchenItemPopUp(1);
   EXPECT_FALSE(game.Tap(items.buyConFirmBtn));
   EXPECT_EQ(LineShown(), shop_tables::NotEnoughFishLine()[1]);
+}
+
+// A button that refuses looks shut (grey) and says why when tapped; once it can be used it wears its colour
+// again and takes the tap. Each row opens its window twice: while refused, then while allowed.
+TEST_F(Refusals, AShutButtonLooksShutAndOpensWhenItCanBeUsed) {
+  PastTheTutorial();
+  CashShopManager& shop = *game.scene->cashShopManager;
+  CatStoryManager& stories = *game.scene->catStoryManager;
+  struct Row {
+    const char* what;
+    std::function<GameObject()> button;
+    std::function<void()> refuse, allow;
+    std::string line;
+    platform::Color live;
+  };
+  const int hourglass = 8;  // the 10-minute hourglass, sold by the count
+  const int32_t price = shop.specialItemList.at(hourglass).itemPrice;
+  const Row rows[] = {
+      {"one more hourglass than the cans pay for", [&] { return shop.magicWatchCntBtn[0]; },
+       [&] { gm.SetCashMoney(price); shop.SpecialItemDescPopupUICall(hourglass); },
+       [&] { gm.SetCashMoney(price + 1); shop.SpecialItemDescPopupUICall(hourglass); },
+       cash_shop_tables::kTooFewCans[1], platform::ui::kGreenButton},
+      {"a kitchen item short of fish", [&] { return items.buyConFirmBtn; },
+       [&] { gm.SetMoney(0); items.SelectKitchenItemPopUp(1); },
+       [&] { gm.SetMoney(10'000'000); items.SelectKitchenItemPopUp(1); }, shop_tables::NotEnoughFishLine()[1],
+       platform::ui::kGreenButton},
+      {"a story quest with its goals still short", [&] { return stories.catQuestCompleteBtn; },
+       [&] { stories.catQuestAcceptBool[0] = true; stories.QuestDescPopupCall(0); },
+       [&] {
+         for (int n = 0; n < 15; ++n) {
+           stories.RaiseQuestCounter(0, 1);
+           stories.RaiseQuestCounter(0, 2);
+         }
+         stories.QuestDescPopupCall(0);
+       },
+       "Some goals are not reached yet.", platform::ui::kGreenButton},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    row.refuse();
+    game.RunFor(0.5);  // windows that scale in are whole
+    GameObject button = row.button();
+    ASSERT_TRUE(button.activeInHierarchy());
+    EXPECT_EQ(button.GetImage()->color, platform::ui::kOffGrey);
+    EXPECT_FALSE(game.Tap(button));
+    EXPECT_EQ(LineShown(), row.line);
+    game.RunFor(3.0);
+    row.allow();
+    game.RunFor(0.5);
+    EXPECT_EQ(button.GetImage()->color, row.live);
+    EXPECT_TRUE(game.Tap(button));
+  }
+  EXPECT_EQ(shop.magicWatchBuyCnt, 2) << "the live plus counted one more";
+  EXPECT_TRUE(stories.catQuestCompltedBool[0]) << "the live button completed the quest";
 }
 
 TEST_F(Refusals, AWorkerNotYetHiredSaysWhatItNeeds) {

@@ -189,6 +189,41 @@ TEST_F(RenderPng, FillAlphaScaleAndPlaceholders) {
   EXPECT_GT(Count(screen, box, IsDark), 50);
 }
 
+// A long text kept in its box: shut, only the whole lines its height holds; fitted, every line, smaller. A
+// text not kept runs on below its box.
+TEST_F(RenderPng, ATextKeptInItsBoxNeverRunsPastIt) {
+  std::string talk;
+  for (int line = 0; line < 12; ++line) talk += "Ruzu : Thank you for coming again, meow~ 고양이 猫\n";
+  struct Case {
+    const char* name;
+    float x;
+    bool kept, fitted;
+  };
+  const Case cases[] = {{"Runs", -360, false, false}, {"Cut", 0, true, false}, {"Fitted", 360, true, true}};
+  for (const Case& c : cases) {
+    GameObject box = w.Create(c.name);
+    box.SetLocalPosition({c.x, 400, 0});
+    box.SetSizeDelta({340, 300});  // the box spans y 250..550
+    auto& t = box.Add<platform::Text>();
+    t.text = talk;
+    t.fontSize = 40;
+    t.color = {0, 0, 0, 1};
+    t.alignment = platform::TextAnchor::UpperLeft;
+    t.keepInBox = c.kept;
+    t.bestFit = c.fitted;
+  }
+  HeadlessScreen screen(kW, kH);
+  screen.Draw(w);
+  ASSERT_TRUE(screen.SavePng(OutputPath("render_kept_text.png")));
+  const Box below[] = {PixelsOf(-360, 100, 340, 300), PixelsOf(0, 100, 340, 300), PixelsOf(360, 100, 340, 300)};
+  EXPECT_GT(Count(screen, below[0], IsDark), 200) << "a text not kept runs past its box";
+  for (int i : {1, 2}) {
+    SCOPED_TRACE(cases[i].name);
+    EXPECT_GT(Count(screen, PixelsOf(cases[i].x, 400, 340, 300), IsDark), 200);
+    EXPECT_EQ(Count(screen, below[i], IsDark), 0);
+  }
+}
+
 TEST_F(RenderPng, SpritesFromTheAssetsFolder) {
   // A content root of our own with one 4 x 2 sprite: left half green, right half blue.
   std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "render_assets";

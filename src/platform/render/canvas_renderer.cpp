@@ -364,7 +364,8 @@ void CanvasRenderer::DrawTree(const World& world, uint32_t index, Vec3 parentPos
     if (pixels >= 1 && kx > 1e-3f && ky > 1e-3f) {
       pixels = std::min(pixels, kMaxFontPixels);
       if (text->bestFit) pixels = FittedPixels(*text, pixels, p.rect, kx, ky);
-      DrawText(text->text, text->color, pixels, text->alignment, text->richText, p.rect, p.angle, kx, ky);
+      DrawText(text->text, text->color, pixels, text->alignment, text->richText, p.rect, p.angle, kx, ky,
+               text->keepInBox);
     }
   }
 
@@ -506,8 +507,10 @@ int CanvasRenderer::FittedPixels(const Text& text, int pixels, const SDL_FRect& 
   const float width = rect.w / kx, height = rect.h / ky;
   const int smallest = std::max(1, pixels / 3);
   // A few steps at most; each size's texture is cached, so a label that fits costs one lookup a frame.
+  // A text kept in its box fits its wrapped lines to the box's height; any other, one line to its width.
+  const int wrap = text.keepInBox ? std::max(1, static_cast<int>(std::lround(width))) : 0;
   while (pixels > smallest) {
-    const TextTexture* t = TextFor(text.text, text.color, pixels, 0, text.alignment, text.richText);  // unwrapped
+    const TextTexture* t = TextFor(text.text, text.color, pixels, wrap, text.alignment, text.richText);
     if (!t || (t->w <= width && t->h <= height)) break;
     pixels = std::max(smallest, pixels * 9 / 10);
   }
@@ -515,12 +518,18 @@ int CanvasRenderer::FittedPixels(const Text& text, int pixels, const SDL_FRect& 
 }
 
 void CanvasRenderer::DrawText(const std::string& text, Color color, int pixelSize, TextAnchor alignment, bool richText,
-                              const SDL_FRect& rect, float angle, float scaleX, float scaleY) {
+                              const SDL_FRect& rect, float angle, float scaleX, float scaleY, bool keepInBox) {
   if (color.a <= 0) return;
   int wrapWidth = std::max(1, static_cast<int>(std::lround(rect.w / scaleX)));
   const TextTexture* t = TextFor(text, color, pixelSize, wrapWidth, alignment, richText);
   if (!t || !t->texture) return;
-  float w = t->w * scaleX, h = t->h * scaleY;
+  // Kept in its box: only the whole lines its height holds (at least one).
+  SDL_Rect source{0, 0, t->w, t->h};
+  if (keepInBox) {
+    const int lines = std::max(1, static_cast<int>(rect.h / scaleY) / t->lineSkip);
+    source.h = std::min(t->h, lines * t->lineSkip);
+  }
+  float w = t->w * scaleX, h = source.h * scaleY;
   int column = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
   float x = column == 0 ? rect.x : column == 1 ? rect.x + (rect.w - w) / 2 : rect.x + rect.w - w;
   float y = row == 0 ? rect.y : row == 1 ? rect.y + (rect.h - h) / 2 : rect.y + rect.h - h;
@@ -529,10 +538,10 @@ void CanvasRenderer::DrawText(const std::string& text, Color color, int pixelSiz
   if (occluding_ && angle == 0 && VisiblePieces(CopyPixels(dst)).empty()) return;  // wholly under what comes later
   SDL_SetTextureAlphaMod(t->texture, Byte(color.a));
   if (angle == 0) {
-    SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+    SDL_RenderCopyF(renderer_, t->texture, &source, &dst);
   } else {
     SDL_FPoint centre{rect.x + rect.w / 2 - dst.x, rect.y + rect.h / 2 - dst.y};
-    SDL_RenderCopyExF(renderer_, t->texture, nullptr, &dst, angle, &centre, SDL_FLIP_NONE);
+    SDL_RenderCopyExF(renderer_, t->texture, &source, &dst, angle, &centre, SDL_FLIP_NONE);
   }
 }
 
@@ -842,6 +851,7 @@ const CanvasRenderer::TextTexture* CanvasRenderer::TextFor(const std::string& te
     entry.texture = SDL_CreateTextureFromSurface(renderer_, canvas);
     entry.w = width;
     entry.h = height;
+    entry.lineSkip = lineSkip;
     SDL_FreeSurface(canvas);
     if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
   }

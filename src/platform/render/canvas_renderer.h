@@ -47,6 +47,7 @@ class CanvasRenderer {
   struct TextTexture {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
+    int lineSkip = 1;
     uint64_t lastFrame = 0;
   };
   using TextKey = std::tuple<std::string, int, int, int, uint32_t, bool>;
@@ -77,7 +78,7 @@ class CanvasRenderer {
   void DrawSlider(const Slider& slider, bool hasImage, const Placed& p);
   void DrawToggle(const Toggle& toggle, const Placed& p);
   void DrawText(const std::string& text, Color color, int pixelSize, TextAnchor alignment, bool richText,
-                const SDL_FRect& rect, float angle, float scaleX, float scaleY);
+                const SDL_FRect& rect, float angle, float scaleX, float scaleY, bool keepInBox = false);
   void DrawOverlays(const FrameExtras& extras, int width, int height);
   void FillRect(const SDL_FRect& r, Color c);
   // The renderer's viewport and clip, kept as SDL keeps them (BlendFillArgb needs both).
