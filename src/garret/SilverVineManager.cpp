@@ -21,6 +21,7 @@
 #include "platform/tween.h"
 #include "shop/CashShopManager.h"
 #include "stories/CatStoryManager.h"
+#include "scene/progress.h"
 
 namespace game {
 
@@ -351,7 +352,7 @@ void SilverVineManager::SilverVineWater(const std::string& kind) {
     amount = waterPlusMinusCnt;
     waterItem -= amount;
   }
-  scene().missionManager->silverVineWaterCnt += amount;
+  scene().Report({Happened::GardenWatered, kAnyOne, kAnyOne, amount});
   if (silverVineWater[p] < silverVineWaterSection[4]) {
     silverVineWater[p] += amount;
     const int level = std::clamp(silverVineWaterLevel[p], 0, 4);
