@@ -123,12 +123,8 @@ template <class Make>
 game::GameHarness* BootedOn(Make make) {
   const std::string folder = TempFolder();
   make(folder)->Quit();
-  game::GameHarness::Options options;
-  options.dataDir = folder;
-  const std::string file = folder + "/" + platform::SqliteKeyValueStore::kDefaultFileName;
-  options.store = [file]() -> std::unique_ptr<platform::KeyValueStore> {
-    return platform::SqliteKeyValueStore::Open(file, nullptr);
-  };
+  game::GameHarness::Options options = bench::OnStoreFile(folder);
+  options.start = true;
   return new game::GameHarness(options);
 }
 

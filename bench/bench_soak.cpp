@@ -31,15 +31,7 @@ double ResidentMegabytes() {
 }
 
 std::unique_ptr<game::GameHarness> OnFolder(const std::string& dataDir) {
-  game::GameHarness::Options options;
-  options.start = false;
-  options.dataDir = dataDir;
-  const std::string file = dataDir + "/" + platform::SqliteKeyValueStore::kDefaultFileName;
-  options.store = [file]() -> std::unique_ptr<platform::KeyValueStore> {
-    return platform::SqliteKeyValueStore::Open(file, nullptr);
-  };
-  auto h = std::make_unique<game::GameHarness>(options);
-  h->Boot();
+  auto h = bench::RestoreLateGame(dataDir);
   bench::CloseStartWindows(*h);
   return h;
 }

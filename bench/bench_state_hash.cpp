@@ -62,20 +62,6 @@ uint64_t EveryRoomRun(game::GameHarness& h, const char* label, int seconds, uint
   return total.value();
 }
 
-std::unique_ptr<game::GameHarness> OnFolder(const std::string& dataDir, uint32_t seed) {
-  game::GameHarness::Options options;
-  options.start = false;
-  options.seed = seed;
-  options.dataDir = dataDir;
-  const std::string file = dataDir + "/" + platform::SqliteKeyValueStore::kDefaultFileName;
-  options.store = [file]() -> std::unique_ptr<platform::KeyValueStore> {
-    return platform::SqliteKeyValueStore::Open(file, nullptr);
-  };
-  auto h = std::make_unique<game::GameHarness>(options);
-  h->Boot();
-  return h;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,14 +76,14 @@ int main(int argc, char** argv) {
   }
   if (only.empty() || only == "new") {
     const std::string data = bench::TempFolder("statehash");
-    EveryRoomRun(*OnFolder(data, seed), "new", seconds, seed);
+    EveryRoomRun(*bench::RestoreLateGame(data, seed), "new", seconds, seed);
     std::error_code ec;
     fs::remove_all(data, ec);
   }
   if (only.empty() || only == "late") {
     const std::string data = bench::TempFolder("statehash");
     bench::PlayLateGame(data)->Quit();
-    EveryRoomRun(*OnFolder(data, seed), "late", seconds, seed);
+    EveryRoomRun(*bench::RestoreLateGame(data, seed), "late", seconds, seed);
     std::error_code ec;
     fs::remove_all(data, ec);
   }

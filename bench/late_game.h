@@ -113,14 +113,7 @@ inline void CloseStartWindows(game::GameHarness& h) {
 // The late game on a store file in `dataDir`, played until every room works, not yet saved.
 inline std::unique_ptr<game::GameHarness> PlayLateGame(const std::string& dataDir) {
   using namespace late_game;
-  game::GameHarness::Options options;
-  options.start = false;
-  options.dataDir = dataDir;
-  const std::string file = dataDir + "/" + platform::SqliteKeyValueStore::kDefaultFileName;
-  options.store = [file]() -> std::unique_ptr<platform::KeyValueStore> {
-    return platform::SqliteKeyValueStore::Open(file, nullptr);
-  };
-  auto hp = std::make_unique<game::GameHarness>(options);
+  auto hp = std::make_unique<game::GameHarness>(OnStoreFile(dataDir));
   game::GameHarness& h = *hp;
   game::GameScene& s = *h.scene;
   FurnishCafe(h);
@@ -224,17 +217,10 @@ inline std::unique_ptr<game::GameHarness> PlayLateGame(const std::string& dataDi
   return hp;
 }
 
-// The late game's save in `dataDir` restored and started, as the game starts on it.
+// The game on the save in `dataDir` (the late game's, or a new game's on an empty folder), restored and
+// started, as the game starts on it.
 inline std::unique_ptr<game::GameHarness> RestoreLateGame(const std::string& dataDir, uint32_t seed = 1) {
-  game::GameHarness::Options options;
-  options.start = false;
-  options.seed = seed;
-  options.dataDir = dataDir;
-  const std::string file = dataDir + "/" + platform::SqliteKeyValueStore::kDefaultFileName;
-  options.store = [file]() -> std::unique_ptr<platform::KeyValueStore> {
-    return platform::SqliteKeyValueStore::Open(file, nullptr);
-  };
-  auto h = std::make_unique<game::GameHarness>(options);
+  auto h = std::make_unique<game::GameHarness>(OnStoreFile(dataDir, seed));
   h->Boot();
   return h;
 }

@@ -1,6 +1,7 @@
 // The played cafe the benchmarks measure the game on: a save the game makes itself on the harness.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -35,16 +36,22 @@ inline void FurnishCafe(game::GameHarness& h) {
   h.scene->questManager->tutorialClearBool = true;
 }
 
-// A cafe after the tutorial, on a store file in `dataDir`, played for two minutes with every wish served.
-inline std::unique_ptr<game::GameHarness> PlayCafe(const std::string& dataDir) {
+// The harness on the store file and save of `dataDir`, as a start finds them there, not yet booted.
+inline game::GameHarness::Options OnStoreFile(const std::string& dataDir, uint32_t seed = 1) {
   game::GameHarness::Options options;
   options.start = false;
+  options.seed = seed;
   options.dataDir = dataDir;
   const std::string file = dataDir + "/" + platform::SqliteKeyValueStore::kDefaultFileName;
   options.store = [file]() -> std::unique_ptr<platform::KeyValueStore> {
     return platform::SqliteKeyValueStore::Open(file, nullptr);
   };
-  auto h = std::make_unique<game::GameHarness>(options);
+  return options;
+}
+
+// A cafe after the tutorial, on a store file in `dataDir`, played for two minutes with every wish served.
+inline std::unique_ptr<game::GameHarness> PlayCafe(const std::string& dataDir) {
+  auto h = std::make_unique<game::GameHarness>(OnStoreFile(dataDir));
   FurnishCafe(*h);
   game::BookCafeManager& cafe = *h->scene->bookCafeManager;
   game::KitchenManager& kitchen = *h->scene->kitchenManager;

@@ -40,6 +40,7 @@ class GroupRoomManager : public Manager {
   void OnRestored() override;
   bool HoldsOffPopUps() const override;
   void OnDimTapped() override;
+  void OnLanguageChanged() override;
   // Quit: today's network date becomes the stored day of the list and of the daily missions.
   void OnApplicationQuit() override;
 
@@ -261,6 +262,8 @@ class GroupRoomManager : public Manager {
   bool RowInTable(int row) const { return row >= 0 && row < kReservationRows; }
   bool AnyVisitRunning() const;
   void SetReserveButtons(bool usable);
+  // The reserve buttons' word: "book" while a visit may start, "in use" while one runs.
+  void WriteReserveLabels(bool usable);
   void ShowOfferOnly();
   void PutRowsInTableOrder();
   void LayoutRows();
