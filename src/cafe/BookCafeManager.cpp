@@ -31,6 +31,7 @@
 #include "platform/tween.h"
 #include "stories/CatStoryManager.h"
 #include "workers/ArbeitManager.h"
+#include "scene/progress.h"
 
 namespace game {
 
@@ -196,19 +197,6 @@ int BookCafeManager::DrawWish(std::span<const cafe_tables::WishSlot> slots, bool
   return owned ? slot.wish : slot.fallback;
 }
 
-void BookCafeManager::RaiseCounter(int quest, int subGoal) {
-  scene().catStoryManager->RaiseQuestCounter(quest, subGoal);
-}
-
-void BookCafeManager::RaiseServingCounters(std::span<const cafe_tables::ServingCounterRow> rows, int seat, int item) {
-  const int kind = bookKindCat[static_cast<size_t>(seat)];
-  for (const cafe_tables::ServingCounterRow& row : rows) {
-    if (row.kind != -1 && row.kind != kind) continue;
-    if (row.item != -1 && row.item != item) continue;
-    RaiseCounter(row.quest, row.subGoal);
-  }
-}
-
 platform::GameObject BookCafeManager::MakeFigure(int templateKind, int seat) {
   platform::GameObject original = At(guestCat, templateKind, At(guestCat, 0, platform::GameObject()));
   platform::GameObject figure = services().engine->objects.Clone(original, guestCatParent);
@@ -247,10 +235,6 @@ void BookCafeManager::GuestCatMakeMove() {
   if (seat < 0) return;
   const size_t s = static_cast<size_t>(seat);
 
-  MissionManager& missions = *scene().missionManager;
-  missions.SetTotalCatVisitCnt(missions.TotalCatVisitCnt() + 1);
-  if (!missions.DayTotalCatVisitBool) ++missions.DayTotalCatVisitCnt;
-
   const int level = UnlockLevel();
   int kind = GuestCatRange(level > 0 ? RandomRange(0, level) : 0, level);
   comicBookGuestCat[s] = kind;
@@ -271,14 +255,10 @@ void BookCafeManager::GuestCatMakeMove() {
     if (catNipUseCnt == 0) bag.catNipUseImg.SetActive(false);
   }
 
-  for (const cafe_tables::QuestCounter& c : cafe_tables::EveryArrivalCounters()) RaiseCounter(c.quest, c.subGoal);
-
   const cafe_tables::KindWishes wishes = cafe_tables::WishesOfKind(kind);
   guestCatAskBookID = DrawWish(wishes.books, true);
   guestCatAskRecipeID = DrawWish(wishes.dishes, false);
-  if (kind >= 0 && static_cast<size_t>(kind) < missions.CatKindVisitCnt.size())
-    ++missions.CatKindVisitCnt[static_cast<size_t>(kind)];
-  for (const cafe_tables::QuestCounter& c : wishes.arrivalCounters) RaiseCounter(c.quest, c.subGoal);
+  scene().Report({Happened::GuestArrived, kind});
 
   bookKindCat[s] = kind;
   if (cookKindCat.size() < static_cast<size_t>(cafe_tables::kSeats)) cookKindCat.resize(cafe_tables::kSeats, 0);
@@ -341,8 +321,7 @@ platform::Routine BookCafeManager::FirstCatVisitCorutine(int catPoint) {
   if (g >= 0 && static_cast<size_t>(g) < guestCatFirstVisitBool.size())
     guestCatFirstVisitBool[static_cast<size_t>(g)] = true;
   bottomCatDiaryBtn.SetInteractable(true);
-  scene().missionManager->SetNewCatVisitCnt(scene().missionManager->NewCatVisitCnt() + 1);
-  RaiseCounter(4, 1);
+  scene().Report({Happened::NewGuestCatMet});
 }
 
 void BookCafeManager::FirstCatVisitAfter() {
@@ -376,7 +355,7 @@ platform::Routine BookCafeManager::FirstCatVisitTutoCorutine(int catPoint) {
 
   for (const platform::GameObject& badge : scene().catStoryManager->bottomCatDiaryExImg) badge.SetActive(true);
   platform::SetActiveAt(scene().catStoryManager->catDiaryUIExImg, 0, true);
-  scene().missionManager->SetNewCatVisitCnt(scene().missionManager->NewCatVisitCnt() + 1);
+  scene().Report({Happened::TutorialGuestCatMet});
   scene().talkManager->CatTalkStart(catPoint + 1, scene().guestCatManager->GuestCatSelect(catPoint, "Name"),
                             scene().guestCatManager->GuestCatSelect(catPoint, "FirstTalk"), "FirstTalkTutorialSuccess");
 }
@@ -413,9 +392,7 @@ void BookCafeManager::GuestCatAskBookItemClick(int position) {
   const size_t seat = static_cast<size_t>(position);
   if (!scene().flatBirdManager->flatBirdBack.activeSelf()) PlaySound("Click");
   bookReadSpeach[seat].SetActive(true);
-  MissionManager& missions = *scene().missionManager;
-  missions.SetComicBookShowCnt(missions.ComicBookShowCnt() + 1);
-  if (!missions.DayComicBookShowBool) ++missions.DayComicBookShowCnt;
+  scene().Report({Happened::BookShown});
   if (CurrentQuest() == quest_steps::kBuyComicBook) {
     scene().questManager->questPoint.SetActive(false);
     scene().questManager->tutorialBtn.SetActive(false);
@@ -432,7 +409,7 @@ void BookCafeManager::GuestCatAskBookItemClick(int position) {
     bookCatReadObj[seat].SetSprite(IconOf(scene().itemManager->comicBookItemList[static_cast<size_t>(j)]));
   }
   SetFlag(guestCatClone[seat], RandomRange(0, 2) == 0 ? "isBook" : "isBookSleep", true);
-  RaiseServingCounters(cafe_tables::BookServingCounters(), position, guestCatMakeBookID[seat]);
+  scene().Report({Happened::BookServed, bookKindCat[seat], guestCatMakeBookID[seat]});
 
   guestCatAskBookItem[seat].SetActive(false);
   StartCoroutine("GuestCatItemMoney", platform::RoutineArg::Object(ServedAt{position, Served::Book}));
@@ -464,9 +441,7 @@ void BookCafeManager::GuestCatAskCookItemClick(int position) {
   if (position < 0 || position >= cafe_tables::kSeats) return;
   const size_t seat = static_cast<size_t>(position);
   if (!scene().flatBirdManager->flatBirdBack.activeSelf()) PlaySound("Click");
-  MissionManager& missions = *scene().missionManager;
-  missions.SetCookOrderCnt(missions.CookOrderCnt() + 1);
-  if (!missions.DayCookOrderBool) ++missions.DayCookOrderCnt;
+  scene().Report({Happened::DishOrdered});
 
   // The booster is spoken for at the tap: the order carries it even when it waits for its machine.
   cookInstant[seat] = cookBoosterCnt >= 1;
@@ -488,7 +463,7 @@ void BookCafeManager::GuestCatAskCookItemClick(int position) {
     scene().questManager->questPoint.SetActive(false);
     scene().questManager->tutorialBtn.SetActive(false);
   }
-  RaiseServingCounters(cafe_tables::DishServingCounters(), position, guestCatMakeCookRecipeID[seat]);
+  scene().Report({Happened::DishServed, bookKindCat[seat], guestCatMakeCookRecipeID[seat]});
   if (cookBoosterCnt >= 1) {
     --cookBoosterCnt;
     cookBoosterCntTxt.SetText(std::to_string(cookBoosterCnt));
@@ -551,7 +526,7 @@ platform::Routine BookCafeManager::MakeCookCorutine(int position) {
   }
   StartCoroutine("GuestCatItemMoney", platform::RoutineArg::Object(ServedAt{position, Served::Cook}));
   const int quest = CurrentQuest();
-  if (quest == 1021 || quest == 1022) co_return;
+  if (quest == quest_steps::kHowCookingWorks || quest == quest_steps::kPickUpMoney) co_return;
   if (cookDoublePosition[seat]) {
     StartCoroutine("AskCookItemMake", position);
     secondCookRecipeID[seat] = DrawSecondDish(guestCatMakeCookRecipeID[seat]);
@@ -703,7 +678,7 @@ platform::Routine BookCafeManager::GuestCatItemMoney(ServedAt at) {
   if (dish) {
     co_await platform::Wait(0);
     const int quest = CurrentQuest();
-    if (quest != 1021 && quest != 1022) {
+    if (quest != quest_steps::kHowCookingWorks && quest != quest_steps::kPickUpMoney) {
       if (cookDoublePosition[seat]) cookDoublePosition[seat] = false;  // the guest stays for its second dish
       else tableSetBool[seat] = false;
     }
@@ -734,7 +709,7 @@ platform::Routine BookCafeManager::MoneyBoxGetEvent(int boxPosition) {
   }
   platform::GameObject label = moneyPlusTxt[box];
   label.SetActive(true);
-  RaiseCounter(3, 1);
+  scene().Report({Happened::MoneyBoxTaken});
   const cafe_tables::BoxLabelPlace& place = cafe_tables::kBoxLabelPlaces[box];
   platform::Tweens& tweens = *services().tweens;
   tweens.DOLocalMove(label, {place.x, place.raisedY, 0}, 1.0f);
@@ -747,9 +722,7 @@ platform::Routine BookCafeManager::MoneyBoxGetEvent(int boxPosition) {
   if (!scene().flatBirdManager->flatBirdBack.activeSelf()) PlaySound("MoneyGet");
   GameManager& game = *scene().gameManager;
   game.EarnMoney(boxMoney[box]);
-  MissionManager& missions = *scene().missionManager;
-  missions.SetMoneyRamassageCnt(missions.MoneyRamassageCnt() + 1);
-  if (!missions.DayMoneyRamassageBool) ++missions.DayMoneyRamassageCnt;
+  scene().Report({Happened::CoinPicked});
 
   while (container.childCount() > 1) services().engine->objects.Destroy(container.GetChild(container.childCount() - 1));
   tweens.DOLocalMove(label, {place.x, place.restY, 0}, 0.1f);

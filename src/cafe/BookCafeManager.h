@@ -294,8 +294,6 @@ class BookCafeManager : public Manager {
   bool FirstVisitDone(int guestCatIndex) const;
   int DrawWish(std::span<const cafe_tables::WishSlot> slots, bool book);
   void ShowSeatCookingIcon(int seat, const std::string& icon);
-  void RaiseCounter(int quest, int subGoal);
-  void RaiseServingCounters(std::span<const cafe_tables::ServingCounterRow> rows, int seat, int item);
   // Copies template `kind` into the seat's figure slot and shows it.
   platform::GameObject MakeFigure(int templateKind, int seat);
   void WalkTo(platform::GameObject figure, platform::GameObject target, float speed);

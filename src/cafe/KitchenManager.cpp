@@ -16,6 +16,7 @@
 #include "platform/sound.h"
 #include "platform/tween.h"
 #include "stories/CatStoryManager.h"
+#include "scene/progress.h"
 
 namespace game {
 
@@ -184,8 +185,7 @@ void KitchenManager::SinkDishesClear(int position) {
     scene().questManager->NextQuestIndex();
     scene().questManager->QuestInitialization();
   }
-  for (const cafe_tables::QuestCounter& c : cafe_tables::WashCounters())
-    scene().catStoryManager->RaiseQuestCounter(c.quest, c.subGoal);
+  scene().Report({Happened::SinkTapped});
 }
 
 platform::Routine KitchenManager::SinkClearCorutine(int position) {
@@ -204,9 +204,7 @@ platform::Routine KitchenManager::SinkClearCorutine(int position) {
   sink[p].SetInteractable(true);
   SetFlag(sink[p], "isWash", false);
   SetAnimatorOn(sink[p], false);
-  MissionManager& missions = *scene().missionManager;
-  missions.SetDishWashingCnt(missions.DishWashingCnt() + 1);
-  if (!missions.DayDishWashingBool) ++missions.DayDishWashingCnt;
+  scene().Report({Happened::DishesWashed});
 }
 
 platform::Routine KitchenManager::SinkClearItemMoney(int /*position*/) {

@@ -84,55 +84,16 @@ constexpr WishSlot kD30[] = {{5056}, {5034, 5056}, {5047, 5056}, {5061, 5056}};
 constexpr WishSlot kB31[] = {{4045}, {4031, 4045}, {4036, 4045}};
 constexpr WishSlot kD31[] = {{5059}, {5036, 5059}, {kKind31ThirdDish, 5059}, {5053, 5059}};
 
-constexpr QuestCounter kNoCounters[] = {{-1, 0}};
-constexpr QuestCounter kC2[] = {{2, 1}, {74, 1}};
-constexpr QuestCounter kC7[] = {{75, 1}};
-constexpr QuestCounter kC10[] = {{42, 1}, {74, 2}};
-constexpr QuestCounter kC13[] = {{13, 1}};
-constexpr QuestCounter kC16[] = {{64, 1}};
-constexpr QuestCounter kC17[] = {{51, 1}};
-constexpr QuestCounter kC18[] = {{18, 1}};
-constexpr QuestCounter kC24[] = {{69, 1}};
-constexpr QuestCounter kC29[] = {{62, 1}};
-constexpr QuestCounter kC30[] = {{61, 1}};
-constexpr QuestCounter kC31[] = {{92, 1}};
-
-const std::span<const QuestCounter> kNone(kNoCounters, 0);
 
 const KindWishes kWishes[kGuestKinds] = {
-    {kB0, kD0, kNone},   {kB1, kD1, kNone},   {kB2, kD2, kC2},     {kB3, kD3, kNone},   {kB4, kD4, kNone},
-    {kB5, kD5, kNone},   {kB6, kD6, kNone},   {kB7, kD7, kC7},     {kB8, kD8, kNone},   {kB9, kD9, kNone},
-    {kB10, kD10, kC10},  {kB11, kD11, kNone}, {kB12, kD12, kNone}, {kB13, kD13, kC13},  {kB14, kD14, kNone},
-    {kB15, kD15, kNone}, {kB16, kD16, kC16},  {kB17, kD17, kC17},  {kB18, kD18, kC18},  {kB19, kD19, kNone},
-    {kB20, kD20, kNone}, {kB21, kD21, kNone}, {kB22, kD22, kNone}, {kB23, kD23, kNone}, {kB24, kD24, kC24},
-    {kB25, kD25, kNone}, {kB26, kD26, kNone}, {kB27, kD27, kNone}, {kB28, kD28, kNone}, {kB29, kD29, kC29},
-    {kB30, kD30, kC30},  {kB31, kD31, kC31},
+    {kB0, kD0},   {kB1, kD1},   {kB2, kD2},     {kB3, kD3},   {kB4, kD4},
+    {kB5, kD5},   {kB6, kD6},   {kB7, kD7},     {kB8, kD8},   {kB9, kD9},
+    {kB10, kD10},  {kB11, kD11}, {kB12, kD12}, {kB13, kD13},  {kB14, kD14},
+    {kB15, kD15}, {kB16, kD16},  {kB17, kD17},  {kB18, kD18},  {kB19, kD19},
+    {kB20, kD20}, {kB21, kD21}, {kB22, kD22}, {kB23, kD23}, {kB24, kD24},
+    {kB25, kD25}, {kB26, kD26}, {kB27, kD27}, {kB28, kD28}, {kB29, kD29},
+    {kB30, kD30},  {kB31, kD31},
 };
-
-constexpr QuestCounter kEveryArrival[] = {{43, 1}, {80, 1}};
-
-constexpr int kAny = -1;
-
-constexpr ServingCounterRow kBookCounters[] = {
-    {0, 0, 1, kAny},     {1, 1, 1, 4002},     {6, 6, 1, 4007},     {16, 16, 2, 4024},   {19, 19, 2, 4030},
-    {20, 20, 3, 4032},   {23, 23, 1, 4037},   {27, 27, 1, 4041},   {16, 48, 1, 4024},   {18, 50, 1, 4029},
-    {23, 55, 1, 4036},   {24, 56, 2, 4039},   {27, 59, 2, 4041},   {28, 60, 3, 4036},   {3, 67, 1, kAny},
-    {7, 71, 1, kAny},    {27, 91, 2, 4041},
-};
-
-constexpr ServingCounterRow kDishCounters[] = {
-    {0, 0, 2, kAny},     {5, 5, 1, kAny},     {13, 13, 3, 5021},   {18, 18, 2, kAny},   {22, 22, 2, 5038},
-    {22, 22, 3, 5039},   {23, 23, 2, 5043},   {24, 24, 1, 5041},   {26, 26, 1, 5048},   {26, 26, 2, 5026},
-    {26, 26, 3, 5032},   {31, 31, 3, 5053},   {1, 33, 1, 5004},    {5, 37, 1, kAny},    {kAny, 43, 2, kAny},
-    {13, 45, 1, 5021},   {15, 47, 1, 5023},   {20, 52, 1, 5034},   {20, 52, 2, 5037},   {20, 52, 3, 5011},
-    {23, 55, 2, 5044},   {25, 57, 1, 5047},   {25, 57, 2, 5024},   {25, 57, 3, 5039},   {26, 58, 1, 5046},
-    {26, 58, 2, 5048},   {26, 58, 3, 5026},   {28, 60, 1, 5051},   {28, 60, 2, 5052},   {30, 61, 2, 5056},
-    {30, 61, 3, 5061},   {31, 63, 1, 5053},   {2, 66, 1, kAny},    {3, 67, 2, kAny},    {7, 71, 2, kAny},
-    {7, 75, 2, kAny},    {17, 83, 1, 5030},   {17, 83, 2, 5020},   {22, 84, 1, kAny},   {21, 85, 1, 5033},
-    {21, 85, 2, 5036},   {22, 86, 1, 5017},
-};
-
-constexpr QuestCounter kWashCounters[] = {{12, 1}, {24, 2}, {31, 1}, {44, 1}, {63, 2}, {76, 2}};
 
 constexpr WishSlot kFallbackBook[] = {{4001}};
 constexpr WishSlot kFallbackDish[] = {{5001}};
@@ -172,14 +133,9 @@ const std::array<BoxLabelPlace, kMoneyBoxes> kBoxLabelPlaces = {{
 std::span<const UnlockRow> UnlockRows() { return kUnlockRows; }
 
 KindWishes WishesOfKind(int kind) {
-  if (kind < 0 || kind >= kGuestKinds) return {kFallbackBook, kFallbackDish, kNone};
+  if (kind < 0 || kind >= kGuestKinds) return {kFallbackBook, kFallbackDish};
   return kWishes[kind];
 }
-
-std::span<const QuestCounter> EveryArrivalCounters() { return kEveryArrival; }
-std::span<const ServingCounterRow> BookServingCounters() { return kBookCounters; }
-std::span<const ServingCounterRow> DishServingCounters() { return kDishCounters; }
-std::span<const QuestCounter> WashCounters() { return kWashCounters; }
 
 MarkerPlace CookMarkerPlace(int machine, int shownTier) {
   if (machine < 0 || machine >= kMachines) machine = 0;

@@ -29,33 +29,12 @@ struct WishSlot {
   int wish;
   int fallback = 0;
 };
-// A cat-story sub-goal counter: cat quest index and sub-goal 1-3.
-struct QuestCounter {
-  int quest;
-  int subGoal;
-};
 struct KindWishes {
   std::span<const WishSlot> books;
   std::span<const WishSlot> dishes;
-  std::span<const QuestCounter> arrivalCounters;  // raised by every arrival of this kind
 };
-// Wishes of a kind 0-31; a kind outside them wishes book 4001 and dish 5001 and counts nothing.
+// Wishes of a kind 0-31; a kind outside them wishes book 4001 and dish 5001.
 KindWishes WishesOfKind(int kind);
-// Cat quests whose first sub-goal counts every arrival, whatever the kind.
-std::span<const QuestCounter> EveryArrivalCounters();
-
-// A serving row of the cat-story counters: applies when the kind and the wished item match
-// (-1 matches any).
-struct ServingCounterRow {
-  int kind;
-  int quest;
-  int subGoal;
-  int item;
-};
-std::span<const ServingCounterRow> BookServingCounters();
-std::span<const ServingCounterRow> DishServingCounters();
-// Raised by every wash of the sink.
-std::span<const QuestCounter> WashCounters();
 
 // Serving levels: scope entry L (1-5) is the count at which level L may be left; price entries 0-5
 // are the extra income per serving (level 2-4 take entry L - 1, level 5 entry 5).

@@ -13,6 +13,7 @@
 #include "platform/random.h"
 #include "platform/sound.h"
 #include "platform/tween.h"
+#include "scene/progress.h"
 
 namespace game {
 
@@ -33,8 +34,6 @@ void WalkTo(GameObject guest, GameObject target) {
   }
 }
 
-// Sub-goals a picked-up book counts, as (cat quest index, sub-goal).
-constexpr int kPickUpCounts[][2] = {{24, 3}, {31, 2}, {44, 2}, {63, 3}, {76, 3}};
 constexpr int kCoinMoney = 100;
 
 }  // namespace
@@ -147,9 +146,7 @@ void ComicBookManager::DumyBookPickUp(int DumyBookPosition) {
 
 platform::Routine ComicBookManager::DumyBookPickUpCorutine(int spot) {
   const std::size_t s = static_cast<std::size_t>(spot);
-  for (const auto& count : kPickUpCounts) CountStory(count[0], count[1]);
-  MissionManager& missions = *scene().missionManager;
-  missions.SetComicBookCleanCnt(missions.ComicBookCleanCnt() + 1);
+  scene().Report({Happened::DroppedBookPicked});
   At(dumyBooks, s).SetActive(false);
   GameObject effect = At(dumyBooksMoneyEffect, s);
   effect.SetActive(true);
@@ -183,9 +180,7 @@ platform::Routine ComicBookManager::MoneyGetCorutine(int spot) {
   co_await platform::Wait(1);
   services().sound->PostEvent("MoneyGet");
   scene().gameManager->EarnMoney(kCoinMoney);
-  MissionManager& missions = *scene().missionManager;
-  missions.SetMoneyRamassageCnt(missions.MoneyRamassageCnt() + 1);
-  if (!missions.DayMoneyRamassageBool) ++missions.DayMoneyRamassageCnt;
+  scene().Report({Happened::CoinPicked});
   tweens.DOLocalMove(label, comic_tables::CoinLabelLow(spot), 0.1f).OnComplete([label] { label.SetActive(false); });
   const platform::Vec3 low = comic_tables::CoinLabelLow(spot);
   tweens.DOLocalMove(coin, {comic_tables::DropSpot(spot).x, low.y, 0}, 0.1f).OnComplete([coin] {

@@ -74,10 +74,6 @@ const std::string* ComicBookManager::PickTitle(const BookRenTalVO& row) const {
                         row.bookCh1Title);
 }
 
-void ComicBookManager::CountStory(int quest, int subGoal) {
-  scene().catStoryManager->RaiseQuestCounter(quest, subGoal);
-}
-
 // ---- Creation ----
 
 void ComicBookManager::Awake() {

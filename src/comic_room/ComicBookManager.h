@@ -332,7 +332,6 @@ class ComicBookManager : public Manager {
   // Every function that writes the return box's slots (other than the refresh) calls this, so that
   // the next refresh writes them all again.
   void ForgetReturnBox() { freeBoxWritten_.known = false; }
-  void CountStory(int quest, int subGoal);
   void PointerAt(char which);
   // The dialogue box stays on screen; while it is locked a tap goes through it to the room below.
   void SetTalkBoxTappable(bool on);

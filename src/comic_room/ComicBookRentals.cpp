@@ -19,6 +19,7 @@
 #include "platform/sound.h"
 #include "platform/tween.h"
 #include "shop/AdManager.h"
+#include "scene/progress.h"
 
 namespace game {
 
@@ -39,17 +40,6 @@ void SetSlider(GameObject bar, float max, float value) {
 void SetPicked(GameObject label, const comic_tables::Texts& texts, int language) {
   if (language >= 0) label.SetText(texts[static_cast<std::size_t>(language)]);
 }
-
-// Cat-story sub-goals that a collected return of a book counts, as (cat quest index, sub-goal).
-struct StoryCount {
-  int bookId, quest, subGoal;
-};
-constexpr StoryCount kReturnCounts[] = {
-    {4006, 39, 1}, {4007, 38, 1}, {4007, 39, 2}, {4008, 39, 3}, {4012, 17, 1}, {4022, 86, 2}, {4024, 48, 2},
-    {4027, 49, 1}, {4028, 25, 1}, {4028, 28, 2}, {4029, 50, 2}, {4035, 22, 1}, {4035, 25, 3}, {4036, 28, 3},
-    {4039, 25, 2}, {4041, 59, 3}, {4042, 28, 1},
-};
-constexpr int kEveryReturnQuest = 81;  // counts every returned book, sub-goal 2
 
 const std::string kUnknownLabel = "???";  // a free shelf's title and price, written every refresh
 
@@ -274,9 +264,8 @@ void ComicBookManager::ComicBookReturnRewardGet(int bookId) {
   if (!bookRentalBookSelfBool[slot] || bookRentalTime[book] > 0) return;
   bookRentalBool[book] = false;
   comicBookMoveExImg.SetActive(false);
-  MissionManager& missions = *scene().missionManager;
-  if (missions.dayMissionComicBookRoomOpenBool) ++missions.DayComicBookRentalCnt;
-  missions.SetComicBookRentalCnt(missions.ComicBookRentalCnt() + 1);
+  const int id = comic_tables::kFirstBookId + b;
+  scene().Report({Happened::RentalReturned, id});
   if (ComicBookQuestIndex() == 17) {
     scene().itemManager->FadeBlickExit();
     QuestProgress();
@@ -284,11 +273,6 @@ void ComicBookManager::ComicBookReturnRewardGet(int bookId) {
   }
   services().sound->PostEvent("Reward");
   scene().gameManager->EarnMoney(bookRentalItemList[book].bookRentalPrice);
-  const int id = comic_tables::kFirstBookId + b;
-  for (const StoryCount& c : kReturnCounts) {
-    if (c.bookId == id) CountStory(c.quest, c.subGoal);
-  }
-  CountStory(kEveryReturnQuest, 2);
   bookRentalBookSelfBool[slot] = false;
   bookRentalingIndex[slot] = 0;
   At(ComicBookReturnBtn, slot).SetActive(true);

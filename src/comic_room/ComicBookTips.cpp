@@ -14,11 +14,11 @@
 #include "platform/tween.h"
 #include "shop/AdManager.h"
 #include "stories/CatStoryManager.h"
+#include "scene/progress.h"
 
 namespace game {
 
 namespace {
-constexpr int kTipQuest = 35;  // counts collected tips
 }
 
 void ComicBookManager::AutoMoneyCheck() {
@@ -102,7 +102,7 @@ platform::Routine ComicBookManager::ComicBookAutoMoneyMoveCorutine(int amount, b
   co_await platform::Wait(1.0f);
   services().sound->PostEvent("MoneyGet");
   const std::int64_t paid = doubled ? 2 * std::int64_t{amount} : amount;
-  scene().catStoryManager->RaiseQuestCounter(kTipQuest, 1, paid);
+  scene().Report({Happened::TipsTaken, kAnyOne, kAnyOne, paid});
   scene().gameManager->EarnMoney(paid);
   ComicBookMoneySetInitPosition();
 }

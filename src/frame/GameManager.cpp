@@ -18,6 +18,7 @@
 #include "platform/tween.h"
 #include "shop/AdManager.h"
 #include "stories/CatStoryManager.h"
+#include "scene/progress.h"
 
 namespace game {
 
@@ -42,7 +43,6 @@ constexpr float kCoinGapSeconds = 0.2f;
 constexpr float kCoinPauseSeconds = 1.0f;
 
 // The story quest whose first sub-goal counts the tips collected (part two of story cat 3).
-constexpr int kTipQuestIndex = 35;
 
 // Where the coins rest inside the coin box, by child; later children share the last place.
 constexpr std::array<platform::Vec3, 10> kCoinRestPositions = {{
@@ -320,7 +320,7 @@ platform::Routine GameManager::AutoMoneyMoveCorutine() {
 
   services().sound->PostEvent("MoneyGet");
   const int64_t amount = doubled ? int64_t{payout} * 2 : int64_t{payout};
-  scene().catStoryManager->RaiseQuestCounter(kTipQuestIndex, 1, amount);
+  scene().Report({Happened::TipsTaken, kAnyOne, kAnyOne, amount});
   EarnMoney(amount);
   MoneySetInitPosition();
 }

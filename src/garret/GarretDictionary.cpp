@@ -14,13 +14,13 @@
 #include "platform/localization.h"
 #include "platform/sound.h"
 #include "stories/CatStoryManager.h"
+#include "scene/progress.h"
 
 namespace game {
 
 namespace gt = garret_tables;
 
 namespace {
-constexpr int kInviteQuest = 4;  // the cat quest whose first sub-goal counts garret invitations
 const platform::Color kShown{1, 1, 1, 1};
 const platform::Color kSilhouette{0, 0, 0, 1};
 
@@ -181,9 +181,7 @@ void GarretManager::GarretRoomCatCome() {
                                       "Room_Cat");
   }
   if (id >= 7) Fruits(gt::FruitColour(id)) -= gt::FruitCost(id);
-  scene().catStoryManager->RaiseQuestCounter(kInviteQuest, 1);
-  MissionManager& missions = *scene().missionManager;
-  missions.SetNewCatVisitCnt(missions.NewCatVisitCnt() + 1);
+  scene().Report({Happened::GarretCatInvited});
   lockGarretRoomCatBool[static_cast<size_t>(id)] = true;
   // The first seven are guest cats too: met, they come down to the cafe floor.
   scene().bookCafeManager->MeetRoomCat(id);

@@ -22,6 +22,7 @@
 #include "platform/ui_kit.h"
 #include "shop/CashShopManager.h"
 #include "stories/CatStoryManager.h"
+#include "scene/progress.h"
 
 namespace game {
 
@@ -354,7 +355,7 @@ void SilverVineManager::SilverVineWater(const std::string& kind) {
     amount = waterPlusMinusCnt;
     waterItem -= amount;
   }
-  scene().missionManager->silverVineWaterCnt += amount;
+  scene().Report({Happened::GardenWatered, kAnyOne, kAnyOne, amount});
   if (silverVineWater[p] < silverVineWaterSection[4]) {
     silverVineWater[p] += amount;
     const int level = std::clamp(silverVineWaterLevel[p], 0, 4);

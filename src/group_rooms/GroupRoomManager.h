@@ -275,7 +275,6 @@ class GroupRoomManager : public Manager {
   void ReservationRowRefresh(int row, const std::string& language, int index);
   void FadeIn(platform::GameObject o, float seconds);
   void FadeInChildren(platform::GameObject o, float seconds);
-  void RaiseStoryCounters(int row);
   void SandglassFill();
   void ShotCutShowLine();
   void ShotCutUnlock();

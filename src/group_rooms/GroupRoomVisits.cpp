@@ -17,6 +17,7 @@
 #include "platform/sound.h"
 #include "platform/tween.h"
 #include "stories/CatStoryManager.h"
+#include "scene/progress.h"
 
 namespace game {
 
@@ -225,19 +226,13 @@ platform::Routine GroupRoomManager::ReservationTimeCheck(int reservationId) {
   }
 }
 
-void GroupRoomManager::RaiseStoryCounters(int row) {
-  // The stories' one counting operation: accepted quests only, never past the target.
-  for (const group_tables::StoryCount& count : group_tables::StoryCountsOf(row))
-    scene().catStoryManager->RaiseQuestCounter(count.quest, static_cast<int>(count.counter) + 1);
-}
-
 void GroupRoomManager::GroupRoomGuestOut(int reservationId) {
   if (!RowInTable(reservationId)) return;
   const int row = reservationId;
   // Only a visit that was under way pays and counts; a second end of the same visit does nothing more.
   const bool finished = visitOpen_;
   visitOpen_ = false;
-  if (finished) RaiseStoryCounters(row);
+  if (finished) scene().Report({Happened::GroupLeft, row});
   GroupRoomTicketResaleUseInit();
   if (ticketResaleUseBool) {
     ShowOfferOnly();
@@ -254,7 +249,7 @@ void GroupRoomManager::GroupRoomGuestOut(int reservationId) {
     int32_t& box = groupRoomBoxMoney[static_cast<size_t>(row)];
     box = platform::SaturateToInt32(int64_t{box} + reservationList[static_cast<size_t>(row)].reservationReward);
     // The daily group-room row counts every visit once it is unlocked, also after its claim.
-    if (scene().missionManager->dayMissionGroupRoomOpenBool) scene().missionManager->DayGroupRoomUseCnt += 1;
+    scene().Report({Happened::GroupRoomUsed});
   }
   StopCoroutine("ReservationTimeCheck");
   const int level = groupRoomBuyLevel;

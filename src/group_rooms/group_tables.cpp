@@ -193,14 +193,6 @@ const StoryTrigger* StoryTriggerOf(int row) {
   return &*kTriggers[static_cast<size_t>(row)];
 }
 
-std::vector<StoryCount> StoryCountsOf(int row) {
-  std::vector<StoryCount> counts;
-  if (const StoryTrigger* t = StoryTriggerOf(row)) counts.push_back(t->count);
-  if (row == 1) counts.push_back({82, C::One, 5});
-  if (row == 6) counts.push_back({79, C::One, 2});
-  return counts;
-}
-
 std::vector<Texts> CutsceneLines(int row) {
   std::vector<Texts> lines;
   const int count = CutsceneLineCount(row);

@@ -71,8 +71,6 @@ struct StoryTrigger {
 };
 // The row's scene trigger; nullptr for row 9 and rows outside the table.
 const StoryTrigger* StoryTriggerOf(int row);
-// Every quest the end of a row's visit counts for: its own first, then an extra one for rows 1 and 6.
-std::vector<StoryCount> StoryCountsOf(int row);
 
 // The story scene lines by row (scene index), from data/group_rooms/cutscenes.json.
 std::vector<Texts> CutsceneLines(int row);

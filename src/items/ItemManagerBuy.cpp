@@ -19,6 +19,7 @@
 #include "platform/localization.h"
 #include "platform/sound.h"
 #include "platform/ui_kit.h"
+#include "scene/progress.h"
 
 namespace game {
 
@@ -222,15 +223,14 @@ void ItemManager::ItemBuy() {
 
   // Lasting effects of the id's family.
   const int32_t popularity = static_cast<int32_t>(std::trunc(selectItemItemAbility_0));
-  MissionManager& missions = *scene().missionManager;
   if (IsCafeFurniture(id)) {
     game.SetPopularity(game.Popularity() + popularity);
     game.SetMoneyPerSec(game.MoneyPerSec() + selectItemItemAbility_1);
   } else if (family == ItemFamily::ComicBook) {
     game.SetPopularity(game.Popularity() + popularity);
-    missions.SetNewBookBuyCnt(missions.NewBookBuyCnt() + 1);
+    scene().Report({Happened::BookBought});
   } else if (family == ItemFamily::Recipe) {
-    missions.SetNewRecipeBuyCnt(missions.NewRecipeBuyCnt() + 1);
+    scene().Report({Happened::RecipeBought});
   } else if (family == ItemFamily::ComicRoom) {
     game.SetPopularity(game.Popularity() + popularity);
     scene().comicBookManager->comicBookMoneyPerSec += selectItemItemAbility_1;

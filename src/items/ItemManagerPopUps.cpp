@@ -17,6 +17,7 @@
 #include "platform/tween.h"
 #include "platform/ui_kit.h"
 #include "shop/AdManager.h"
+#include "missions/quest_steps.h"
 
 namespace game {
 
@@ -144,11 +145,11 @@ void ItemManager::OpenBuyPopUp(Member member, const std::vector<ItemVO>& list, i
   const int questId = quest.nextQuest.questID;
   const int comicStep = scene().comicBookManager->ComicBookQuestIndex();
   switch (member) {
-    case Member::Kitchen: if (questId == 1016) PointBuyButton(); break;
-    case Member::BookCafe: if (questId == 1002 || questId == 1004 || questId == 1006) PointBuyButton(); break;
+    case Member::Kitchen: if (questId == quest_steps::kBuyCoffeeMachine) PointBuyButton(); break;
+    case Member::BookCafe: if (questId == quest_steps::kBuyCounter || questId == quest_steps::kBuyCushion || questId == quest_steps::kBuyWoodenTable) PointBuyButton(); break;
     case Member::ComicBookRoom: if (comicStep == 3 || comicStep == 6 || comicStep == 9) PointBuyButton(); break;
-    case Member::ComicBook: if (questId == 2003) PointBuyButton(); break;
-    case Member::Recipe: if (questId == 1018) PointBuyButton(); break;
+    case Member::ComicBook: if (questId == quest_steps::kBuyFirstComicBook) PointBuyButton(); break;
+    case Member::Recipe: if (questId == quest_steps::kBuyFirstRecipe) PointBuyButton(); break;
     case Member::GroupRoom: break;
   }
 

@@ -52,12 +52,12 @@ void ItemManager::PointShopEntry(platform::GameObject entry) {
 
 platform::GameObject ItemManager::QuestShopEntry(int questID) const {
   switch (questID) {
-    case 1002: return platform::At(bookCafeItemImg, 0);   // the counter
-    case 1004: return platform::At(bookCafeItemImg, 44);  // the cushion
-    case 1006: return platform::At(bookCafeItemImg, 4);   // the wooden table
-    case 1016: return platform::At(kitchenItemImg, 0);    // the coffee machine
-    case 1018: return platform::At(recipeItemImg, 0);     // the first recipe
-    case 2003: return platform::At(comicBookItemImg, 0);  // the first comic book
+    case quest_steps::kBuyCounter: return platform::At(bookCafeItemImg, 0);   // the counter
+    case quest_steps::kBuyCushion: return platform::At(bookCafeItemImg, 44);  // the cushion
+    case quest_steps::kBuyWoodenTable: return platform::At(bookCafeItemImg, 4);   // the wooden table
+    case quest_steps::kBuyCoffeeMachine: return platform::At(kitchenItemImg, 0);    // the coffee machine
+    case quest_steps::kBuyFirstRecipe: return platform::At(recipeItemImg, 0);     // the first recipe
+    case quest_steps::kBuyFirstComicBook: return platform::At(comicBookItemImg, 0);  // the first comic book
     default: return {};
   }
 }
@@ -89,22 +89,22 @@ void ItemManager::LockTabsForComicBookRoom() {
 void ItemManager::CommonUpgradeQuestLocks(int questID) {
   QuestManager& quest = *scene().questManager;
   switch (questID) {
-    case 1002:
+    case quest_steps::kBuyCounter:
       PointShopEntry(QuestShopEntry(questID));
       KeepOnly(bookCafeItemImg, 0);
       kitchenBottomBtn[1].SetInteractable(false);
       groupRoomBottomBtn[1].SetInteractable(false);
       LockTabsFor(comicBookBottomBtn);
       return;
-    case 1004:
+    case quest_steps::kBuyCushion:
       PointShopEntry(QuestShopEntry(questID));
       SetUsableAt(bookCafeItemImg, 44, true);
       return;
-    case 1006:
+    case quest_steps::kBuyWoodenTable:
       PointShopEntry(QuestShopEntry(questID));
       SetUsableAt(bookCafeItemImg, 4, true);
       return;
-    case 1016:
+    case quest_steps::kBuyCoffeeMachine:
       PointShopEntry(QuestShopEntry(questID));
       StartCoroutine("KitchenItemInterCorutine");
       TopTabChange(0);
@@ -113,7 +113,7 @@ void ItemManager::CommonUpgradeQuestLocks(int questID) {
       bookCafeBottomBtn[1].SetInteractable(false);
       LockTabsFor(groupRoomBottomBtn);
       return;
-    case 1018:
+    case quest_steps::kBuyFirstRecipe:
       TopTabChange(1);
       PointShopEntry(QuestShopEntry(questID));
       KeepOnly(recipeItemImg, 0);
@@ -122,7 +122,7 @@ void ItemManager::CommonUpgradeQuestLocks(int questID) {
       comicBookTab[0].SetInteractable(false);
       backGroundTab[0].SetInteractable(false);
       return;
-    case 2003:
+    case quest_steps::kBuyFirstComicBook:
       TopTabChange(2);
       PointShopEntry(QuestShopEntry(questID));
       KeepOnly(comicBookItemImg, 0);

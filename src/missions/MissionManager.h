@@ -88,6 +88,7 @@ class MissionManager : public Manager {
 
   void Start() override;
   std::span<const WindowRow> Windows() const override;
+  void OnProgress(const Progress& what) override;
   void OnDimTapped() override;
 
   // The counter, level, target and reward of cumulative row `row` (0-42), whatever its group.

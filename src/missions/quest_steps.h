@@ -6,6 +6,8 @@ namespace game::quest_steps {
 
 inline constexpr int kOpening = 1000;              // the opening story's first line
 inline constexpr int kBuyCounter = 1002;
+inline constexpr int kBuyCushion = 1004;
+inline constexpr int kBuyWoodenTable = 1006;
 inline constexpr int kCushionBought = 1005;
 inline constexpr int kShortOfMoney1 = 1008;        // the player speaks
 inline constexpr int kShortOfMoney3 = 1010;        // the player speaks
@@ -14,6 +16,7 @@ inline constexpr int kCollectFish = 1013;
 inline constexpr int kCountersExplained = 1015;
 inline constexpr int kBuyCoffeeMachine = 1016;
 inline constexpr int kBuyMixedCoffee = 1017;
+inline constexpr int kBuyFirstRecipe = 1018;
 inline constexpr int kServeMixedCoffee = 1020;
 inline constexpr int kHowCookingWorks = 1021;
 inline constexpr int kPickUpMoney = 1022;          // the tutorial's last lesson
@@ -22,6 +25,7 @@ inline constexpr int kBuySecondTable = 1024;
 inline constexpr int kBuyTableThirdSeat = 1025;
 inline constexpr int kBuyElectricFan = 1026;
 inline constexpr int kLastQuest = 1057;
+inline constexpr int kBuyFirstComicBook = 2003;
 inline constexpr int kBuySink = 2004;
 inline constexpr int kScrubPlate = 2007;
 

@@ -8,6 +8,7 @@
 #include "platform/scheduler.h"
 #include "scene/GameServices.h"
 #include "scene/SceneContext.h"
+#include "scene/progress.h"
 #include "scene/room_parts.h"
 
 namespace game {
@@ -44,6 +45,8 @@ class Manager : public platform::Behaviour {
   virtual std::span<const char* const> NewGameKeys() const { return {}; }
   // A lesson, a game or a window of this room holds the place swipes now (`sideways`: a left or right one).
   virtual bool HoldsOffSwipes(bool /*sideways*/) const { return false; }
+  // Something a room reports happened (`SceneContext::Report`): the counting subsystems move their counters.
+  virtual void OnProgress(const Progress& /*what*/) {}
 
  private:
   [[noreturn]] void Unattached(const char* what) const;

@@ -106,4 +106,8 @@ bool SceneContext::SwipesHeldOff(bool sideways) const {
   return false;
 }
 
+void SceneContext::Report(const Progress& what) const {
+  for (Manager* manager : managerOrder) manager->OnProgress(what);
+}
+
 }  // namespace game

@@ -12,6 +12,7 @@ namespace game {
 
 struct SaveData;
 struct WindowRow;
+struct Progress;
 
 // Game frame, economy and persistence
 class Manager;
@@ -128,6 +129,8 @@ struct SceneContext {
   std::vector<WindowRow> Windows() const;
   std::vector<const char*> NewGameKeys() const;
   bool SwipesHeldOff(bool sideways) const;
+  // The one sink of progress: a room says what happened, every manager that counts decides what moves.
+  void Report(const Progress& what) const;
 };
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "shop/CashShopManager.h"
 #include "shop/cash_shop_tables.h"
 #include "workers/ArbeitManager.h"
+#include "scene/progress.h"
 
 namespace game {
 
@@ -220,9 +221,7 @@ void AdRewardManager::HandleOnUserEarnedReward() {
     bird.HeartPlusAd();
   }
   // Every earned reward counts for the advert missions, whatever its type.
-  MissionManager& missions = *s.missionManager;
-  missions.SetAdViewCnt(missions.AdViewCnt() + 1);
-  if (!missions.DayAdViewBool) missions.DayAdViewCnt += 1;
+  s.Report({Happened::AdWatched});
 }
 
 void AdRewardManager::AdSucessPopUpCall(int index) {

@@ -30,6 +30,7 @@ class CatStoryManager : public Manager {
   // Scene creation: the per-quest lists, then the quest table.
   void Awake() override;
   std::span<const WindowRow> Windows() const override;
+  void OnProgress(const Progress& what) override;
   bool HoldsOffSwipes(bool sideways) const override;
   // Scene start: the readiness, completion-mark and quest-icon routines.
   void Start() override;

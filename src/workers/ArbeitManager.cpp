@@ -7,6 +7,7 @@
 #include "platform/path_agent.h"
 #include "stories/CatStoryManager.h"
 #include "workers/arbeit_tables.h"
+#include "scene/progress.h"
 
 namespace game {
 
@@ -19,7 +20,6 @@ enum Worker { kServing = 0, kAccounting = 1, kCook = 2, kDishes = 3 };
 using arbeit_tables::kFirstSleep;
 using arbeit_tables::kSleepMove;
 
-constexpr int kWorkerStoryQuest = 53;  // its sub-goals count serving and accounting turns
 constexpr int kServingSleepPoint = 6;
 constexpr int kAccountingSleepPoint = 8;
 constexpr int kKitchenSleepPoint = 3;
@@ -147,9 +147,7 @@ void ArbeitManager::ShowSleepBubble(int worker, bool shown) {
   if (!shown) bubble.SetActive(false);
 }
 
-void ArbeitManager::RaiseTurnStoryCounter(bool one) {
-  scene().catStoryManager->RaiseQuestCounter(kWorkerStoryQuest, one ? 1 : 2);
-}
+void ArbeitManager::RaiseTurnStoryCounter(bool one) { scene().Report({Happened::WorkerTurnDone, one ? 1 : 2}); }
 
 void ArbeitManager::EarnExp(int& exp, int levelExp, int grade) {
   if (exp < levelExp && grade <= 1) ++exp;

@@ -326,8 +326,6 @@ class ArbeitManager : public Manager {
   const std::string& Language() const;
   // The employ button's condition for a worker that is not hired.
   bool CanEmploy(int worker) const;
-  // The story sub-goals a wake of this worker advances.
-  void RaiseWakeStoryCounters(int worker);
   // Steps every wake shares; `before` runs after the mission count, before the sleep ends.
   void WakeUp(int worker, const std::function<void()>& before = {});
   void StopSleep(int worker);

@@ -19,6 +19,7 @@
 #include "platform/tween.h"
 #include "stories/CatStoryManager.h"
 #include "workers/arbeit_tables.h"
+#include "scene/progress.h"
 
 namespace game {
 
@@ -584,25 +585,7 @@ void ArbeitManager::ArbeitCatSleepWakePopUpExit() {
   arbeitCatSleepFadeBlack.SetActive(false);
 }
 
-void ArbeitManager::RaiseWakeStoryCounters(int worker) {
-  CatStoryManager& stories = *scene().catStoryManager;
-  switch (worker) {
-    case kServing:
-      stories.RaiseQuestCounter(27, 2);
-      stories.RaiseQuestCounter(59, 1);
-      stories.RaiseQuestCounter(91, 1);
-      break;
-    case kCook: stories.RaiseQuestCounter(70, 1); break;
-    case kDishes: stories.RaiseQuestCounter(70, 2); break;
-    default: break;
-  }
-  stories.RaiseQuestCounter(21, 1);
-  stories.RaiseQuestCounter(36, 1);
-}
-
 void ArbeitManager::WakeUp(int worker, const std::function<void()>& before) {
-  MissionManager& missions = *scene().missionManager;
-  missions.SetWakeUpArbeitCatCnt(missions.WakeUpArbeitCatCnt() + 1);
   if (before) before();
   StopSleep(worker);
   const float full = FullAllowance(worker);
@@ -618,7 +601,7 @@ void ArbeitManager::WakeUp(int worker, const std::function<void()>& before) {
   RestartWorker(worker);
   ShowSleepBubble(worker, false);
   SetFigureBool(worker, "isSleep", false);
-  RaiseWakeStoryCounters(worker);
+  scene().Report({Happened::WorkerWokenUp, worker});
 }
 
 void ArbeitManager::ArbeitCatSleepWakeUp() {

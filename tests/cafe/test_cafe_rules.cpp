@@ -115,7 +115,6 @@ TEST(CafeTables, EveryKindWishesItsOwnUnlockItems) {
   ASSERT_EQ(outside.books.size(), 1u);
   EXPECT_EQ(outside.books[0].wish, 4001);
   EXPECT_EQ(outside.dishes[0].wish, 5001);
-  EXPECT_TRUE(outside.arrivalCounters.empty());
 }
 
 }  // namespace

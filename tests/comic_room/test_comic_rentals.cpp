@@ -139,7 +139,7 @@ TEST_F(RentalsAfterAStart, ADamagedSaveIsSizedAndBoundsCheckedBeforeUse) {
   EXPECT_EQ(comic.bookRentalingIndex[1], 0);
 }
 
-// Issue 48: every room's start catch-up reads the same time away as the tip jar.
+// Every room's start catch-up reads the same time away as the tip jar.
 TEST_F(ComicRoomGame, AGameStarted600sAfterItsStampCatchesUp600sInTheComicRoom) {
   OpenRoomWithoutTutorial();
   comic.comicBookMoneyPerSec = 60;
