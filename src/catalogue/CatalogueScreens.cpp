@@ -8,6 +8,7 @@
 #include "frame/UIManager.h"
 #include "items/ItemManager.h"
 #include "missions/QuestManager.h"
+#include "platform/localized_text.h"
 #include "platform/localization.h"
 #include "platform/render/viewport.h"
 #include "platform/ui_kit.h"
@@ -81,7 +82,9 @@ void BuildDictionary(World& w, GameObject canvas, SceneContext& scene, const std
   ItemManager& items = *scene.itemManager;
   GameObject window = WindowFrame(w, "CatDictionary", canvas, {0, 0, 0}, {940, 1480});
   scene.uIManager->catDictionary = window;
-  Label(w, "CatDictionaryTitle", window, {0, 680, 0}, {700, 80}, 46, kCardBrown, Word(kDictionaryTitle, language));
+  platform::Localize(
+      Label(w, "CatDictionaryTitle", window, {0, 680, 0}, {700, 80}, 46, kCardBrown, Word(kDictionaryTitle, language)),
+      kDictionaryTitle, language);
   GameObject close = CloseButton(w, "CatDictionaryExitBtn", window, {420, 690, 0});
   close.GetButton()->AddListener([&items] { items.FadeBlickExit(); });
 
@@ -190,7 +193,9 @@ void BuildStoryWindow(World& w, GameObject canvas, SceneContext& scene, const st
   cats.catStoryQuestListFadeBlack.GetButton()->AddListener([&cats] { cats.CatStoryQuestListUIExit(); });
   cats.catStoryQuestList = WindowFrame(w, "CatStoryQuestList", canvas, {0, 0, 0}, {980, 1640});
   GameObject list = cats.catStoryQuestList;
-  Label(w, "CatStoryQuestListTitle", list, {0, 770, 0}, {700, 70}, 42, kCardBrown, Word(kStoryTitle, language));
+  platform::Localize(
+      Label(w, "CatStoryQuestListTitle", list, {0, 770, 0}, {700, 70}, 42, kCardBrown, Word(kStoryTitle, language)),
+      kStoryTitle, language);
   GameObject close = CloseButton(w, "CatStoryQuestListExitBtn", list, {440, 770, 0});
   close.GetButton()->AddListener([&cats] { cats.CatStoryQuestListUIExit(); });
   cats.catStoryQuestListBackSprite = {"Story/EntryBack", "Story/EntryBackOpen"};
@@ -214,8 +219,9 @@ void BuildStoryWindow(World& w, GameObject canvas, SceneContext& scene, const st
     cats.catStoryQuestListObjTalk[i] = w.Create("CatStoryQuestListObjTalk" + id, entry);
     cats.catStoryQuestTalkTxt[i] = Text(w, "CatStoryQuestTalkTxt" + id, cats.catStoryQuestListObjTalk[i], {0, 0, 0},
                                         {495, 75}, 22, platform::TextAnchor::UpperLeft);
-    cats.catStoryQuestListObjRead[i] = ButtonBox(w, "CatStoryQuestListObjRead" + id, entry, {340, 20, 0}, {150, 80},
-                                                 kCardBrown, Word(kDiaryRead, language));
+    cats.catStoryQuestListObjRead[i] = platform::Localize(
+        ButtonBox(w, "CatStoryQuestListObjRead" + id, entry, {340, 20, 0}, {150, 80}, kCardBrown, Word(kDiaryRead, language)),
+        kDiaryRead, language);
     cats.catStoryQuestListObjView[i] = ButtonBox(w, "CatStoryQuestListObjView" + id, entry, {420, -70, 0}, {60, 60},
                                                  kCardBrown, "+");
     cats.catStoryQuestListObjView[i].GetButton()->AddListener([&cats, i] { cats.CatStoryQuestListView(static_cast<int>(i)); });

@@ -3,6 +3,7 @@
 // per-cat story window with its locks, and the picture diaries.
 #include <array>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ class GuestCatManager : public Manager {
 
   // Gives the two saved lists their 500 entries when the save did not bring them.
   void Start() override;
+  std::span<const WindowRow> Windows() const override;
   // Scene creation: the catalogue rows.
   void Awake() override;
   void OnDimTapped() override;

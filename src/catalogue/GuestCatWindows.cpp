@@ -214,6 +214,9 @@ void GuestCatManager::CatStoryQuestListUICall() {
   const std::string& language = services().localization->CurrentLanguage();
   const int column = platform::LanguageIndex(language);
   const catalogue_tables::StoryLabels& labels = catalogue_tables::StoryLabelTexts();
+  // The resting word is written in the language of the day: it may have been switched since the list closed.
+  if (const std::string* rest = Column(labels.getQuest, column))
+    for (const platform::GameObject& text : catStoryQuestBtnTxt) text.SetText(*rest);
   for (size_t q = 0; q < stories.questCatList.size(); ++q) {
     const CatStoryVO& row = stories.questCatList[q];
     if (row.catIndex != g || !stories.catQuestReadyBool[q]) continue;

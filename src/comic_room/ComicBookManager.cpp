@@ -234,4 +234,11 @@ void ComicBookManager::ComicBookRoomUIExit() {
   comicBookRoomOpenSetFadeBlack.SetActive(false);
 }
 
+
+// The room's tutorial and quest position.
+std::span<const char* const> ComicBookManager::NewGameKeys() const {
+  static constexpr const char* kKeys[] = {kQuestIndexKey};
+  return kKeys;
+}
+
 }  // namespace game

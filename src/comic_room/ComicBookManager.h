@@ -3,6 +3,7 @@
 // guests at its tables, dropped books and the tips of its librarian table.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +32,8 @@ class ComicBookManager : public Manager {
 
   // Scene creation: the series, then the rental table (the comic book catalogue is built by then).
   void Awake() override;
+  std::span<const WindowRow> Windows() const override;
+  std::span<const char* const> NewGameKeys() const override;
   void Start() override;
 
   // Tutorial step and then quest position, over the key "ComicBookQuestIndex" (0 when missing).

@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 // The cloud copy of the save record, "Brindlewick.bin" in the saved-games service: sign-in at
 // creation, the cloud dialog's save and restore with their completion chains and result pop-up.
 #include <cstdint>
@@ -24,6 +25,7 @@ class CloudSaveManager : public Manager {
 
   // Configures the saved-games client and starts the sign-in.
   void Awake() override;
+  std::span<const WindowRow> Windows() const override;
 
   // Status "Y" asks for the result pop-up.
   void Save(const std::string& status);

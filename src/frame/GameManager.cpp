@@ -368,4 +368,12 @@ void GameManager::OnDimTapped() {
   AutoMoneyUIExit();
 }
 
+
+// The money model and the last-play stamp.
+std::span<const char* const> GameManager::NewGameKeys() const {
+  static constexpr const char* kKeys[] = {kMoneyKey,          kCashMoneyKey, kPopularityKey, kMoneyPerSecKey,
+                                          kMoneyPerSecMaxKey, kAutoMoneyKey, kTimeKey};
+  return kKeys;
+}
+
 }  // namespace game

@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 // The game's economy and the game scene's frame-level life: money, fish cans, popularity and the tip
 // jar, all kept in the key-value store with no copy in memory; the last-play stamp on the network
 // clock and the time away; the start sequence, the tip jar's refills, window and coin flight, and the
@@ -23,6 +24,7 @@ namespace game {
 
 class GameManager : public Manager {
  public:
+  std::span<const char* const> NewGameKeys() const override;
   explicit GameManager(platform::Scheduler* scheduler = nullptr);
   // The top bar's counts and the tip jar's line, written now (the routine repeats it; a language switch too).
   void WriteMoneyTexts();
@@ -60,6 +62,7 @@ class GameManager : public Manager {
 
   // Engine hooks. The scene runs Start only once the network time is known.
   void Start() override;
+  std::span<const WindowRow> Windows() const override;
   void OnApplicationPause(bool pauseStatus) override;  // true: to the background; false: back again
   void OnResumeCatchUp(int32_t secondsAway) override;
   void OnDimTapped() override;

@@ -237,7 +237,7 @@ void BuildShellScreens(World& w, GameObject canvas, SceneContext& scene) {
   ui.refusalSet.SetActive(false);
   w.onRefusedTap = [&ui](GameObject) { ui.SayWhyNotNow(); };
   // The places' windows, every one built by now, stack in the order they open.
-  for (const window_tables::WindowRow& row : window_tables::Windows()) {
+  for (const WindowRow& row : scene.Windows()) {
     const GameObject window = row.window(scene);
     ui.windows.Add(window, row.dim ? row.dim(scene) : GameObject(),
                    row.close.empty() ? GameObject() : window_tables::Inside(window, row.close));

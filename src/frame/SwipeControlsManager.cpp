@@ -7,13 +7,9 @@
 #include <utility>
 
 #include "frame/UIManager.h"
-#include "garret/SilverVineManager.h"
 #include "items/ItemManager.h"
-#include "minigames/FlatBirdManager.h"
-#include "missions/QuestManager.h"
 #include "platform/engine.h"
 #include "platform/render/viewport.h"
-#include "stories/CatStoryManager.h"
 
 namespace game {
 
@@ -88,16 +84,13 @@ void SwipeControlsManager::CheckKeys() {
 
 bool SwipeControlsManager::HeldOff(Swipe swipe) const {
   SceneContext& s = scene();
-  if (s.catStoryManager->catQuestBool) return true;
-  if (!s.questManager->tutorialClearBool) return true;
   const platform::GameObject windows[] = {s.fadeBlack, arbeitCatWakeUpFadeBlack, miniGameBlack,
-                                          moreGame,  fishGame, pictureDiarySet, catStoryListFadeBlack,
-                                          s.flatBirdManager->flatBirdBack};
+                                          moreGame,  fishGame, pictureDiarySet, catStoryListFadeBlack};
   for (const platform::GameObject& window : windows) {
     if (window.activeSelf()) return true;
   }
-  const bool sideways = swipe == Swipe::Left || swipe == Swipe::Right;
-  return sideways && s.silverVineManager->silverVineTutorialBool;
+  // The rooms' own: a story on screen, the first tutorial, the bird game, the garden's lesson.
+  return s.SwipesHeldOff(swipe == Swipe::Left || swipe == Swipe::Right);
 }
 
 bool SwipeControlsManager::GoBack() {

@@ -2,6 +2,7 @@
 // The UI shell around the places: place navigation, the item panel's tabs, notices, options and the
 // rating prompt.
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ class UIManager : public Manager {
   explicit UIManager(platform::Scheduler* scheduler = nullptr);
 
   void Awake() override;
+  std::span<const WindowRow> Windows() const override;
   // The windows open over the places are restacked after the game's steps, before the frame is drawn.
   void LateUpdate() override;
   // Moves the cafe's tables, cushions and cat target for a screen exactly 1440 pixels wide (at creation).

@@ -1,26 +1,15 @@
 #pragma once
-// The windows that open over the places: the window, the dimming shown behind it and the name of the button
-// inside it that closes it, for the window stack of the UI shell.
-#include <span>
+// The windows that open over the places, as the UI shell stacks them: every manager lists its own
+// (`Manager::Windows`), and the scene gathers them in its order.
 #include <string_view>
 
 #include "platform/object.h"
-
-namespace game {
-struct SceneContext;
-}
+#include "scene/room_parts.h"
 
 namespace game::window_tables {
 
-using Pick = platform::GameObject (*)(const SceneContext&);
-
-struct WindowRow {
-  Pick window;
-  Pick dim;                // null: none
-  std::string_view close;  // empty: the window waits for its answer, and the back key leaves it open
-};
-
-std::span<const WindowRow> Windows();
+using Pick = WindowRow::Pick;
+using game::WindowRow;
 
 // The object named so inside the window (the window itself excluded); none when there is no such.
 platform::GameObject Inside(platform::GameObject window, std::string_view name);

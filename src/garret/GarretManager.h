@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ class GarretManager : public Manager {
   explicit GarretManager(platform::Scheduler* scheduler = nullptr);
 
   void Awake() override;
+  std::span<const WindowRow> Windows() const override;
   void Start() override;
   void OnPlaceEnter(const std::string& place) override;
   void OnResumeCatchUp(int32_t secondsAway) override;

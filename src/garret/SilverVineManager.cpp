@@ -398,30 +398,44 @@ void SilverVineManager::SilverVineWaterCorutineStart() {
   if (silverVineWaterCorutine.Valid()) StartCoroutine(silverVineWaterCorutine);
 }
 
+SilverVineManager::GaugeWidgets& SilverVineManager::Gauge(size_t plant) {
+  GaugeWidgets& w = gaugeWidgets_[plant];
+  const platform::GameObject slider = silverVineSlider[plant], label = silverVineSliderTxt[plant];
+  if (!w.known || !slider.IsValid() || !label.IsValid()) {
+    w.slider = slider.GetSlider();
+    w.text = label.GetText();
+    w.known = slider.IsValid() && label.IsValid();
+  }
+  return w;
+}
+
+namespace {
+// A gauge set to (max, value): nothing to do when it already shows them (both sets would leave it as it is).
+void SetGauge(platform::Slider* gauge, float max, float value) {
+  if (!gauge || (gauge->maxValue() == max && gauge->value() == value)) return;
+  gauge->SetMaxValue(max);
+  gauge->SetValue(value);
+}
+}  // namespace
+
 platform::Routine SilverVineManager::SilverVineWaterCorutine() {
   while (true) {
     for (size_t i = 0; i < silverVineWater.size() && i < kPlants; ++i) {
-      platform::Slider* gauge = silverVineSlider[i].GetSlider();
+      GaugeWidgets& gauge = Gauge(i);
       const int plant = static_cast<int>(i);
       if (!Resting(plant)) {
         const int max = silverVineWaterSection[static_cast<size_t>(std::clamp(At(silverVineWaterLevel, plant, 0), 0, 4))];
         const int water = silverVineWater[i];
-        if (gauge) {
-          gauge->SetMaxValue(static_cast<float>(max));
-          gauge->SetValue(static_cast<float>(water));
-        }
-        gaugeTexts_[i].Write(silverVineSliderTxt[i], {0, water, max},
+        SetGauge(gauge.slider, static_cast<float>(max), static_cast<float>(water));
+        gaugeTexts_[i].Write(gauge.text, {0, water, max},
                              [&] { return std::to_string(water) + " / " + std::to_string(max); });
       } else {
         const float rest = silverVineRestTime[i];
-        if (gauge) {
-          gauge->SetMaxValue(kRestSeconds);
-          gauge->SetValue(rest);
-        }
+        SetGauge(gauge.slider, kRestSeconds, rest);
         const int language = services().localization->CurrentIndex();
         if (language >= 0) {  // no language, no text: the label keeps what it shows
           const int64_t seconds = static_cast<int64_t>(platform::RoundHalfEven(static_cast<double>(rest)));
-          gaugeTexts_[i].Write(silverVineSliderTxt[i], {1, language, seconds}, [&] { return RestText(rest); });
+          gaugeTexts_[i].Write(gauge.text, {1, language, seconds}, [&] { return RestText(rest); });
           if (silverVineRestTimeSet.activeSelf()) {
             const std::string shown = RestText(At(silverVineRestTime, silverVineFruitSelect, 0.0f));
             silverVineRestTimeTxt.SetText(shown);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ class SilverVineManager : public Manager {
   explicit SilverVineManager(platform::Scheduler* scheduler = nullptr);
 
   void Awake() override;
+  std::span<const WindowRow> Windows() const override;
+  bool HoldsOffSwipes(bool sideways) const override;
   void Start() override;
   void OnPlaceEnter(const std::string& place) override;
 
@@ -173,6 +176,15 @@ class SilverVineManager : public Manager {
   // The gauges' labels, made from (0, waterings, section) growing or (1, language, whole seconds) resting,
   // and the cans' count: written again only when those change.
   std::array<platform::KeptText<std::array<int64_t, 3>>, kPlants> gaugeTexts_;
+  // Each gauge's slider and label widgets, looked up once while both objects live (a widget stays with
+  // its object until the object goes).
+  struct GaugeWidgets {
+    bool known = false;
+    platform::Slider* slider = nullptr;
+    platform::Text* text = nullptr;
+  };
+  std::array<GaugeWidgets, kPlants> gaugeWidgets_;
+  GaugeWidgets& Gauge(size_t plant);
   platform::KeptText<int> cansText_;
 };
 

@@ -10,4 +10,8 @@ void SilverVineManager::OnPlaceEnter(const std::string& place) {
   if (place_tables::PlaceOf(place) == place_tables::Place::SilverVine) SilverVineWaterCorutineStart();
 }
 
+
+// The garden's lesson keeps the player in the garden: no sideways swipe out of it.
+bool SilverVineManager::HoldsOffSwipes(bool sideways) const { return sideways && silverVineTutorialBool; }
+
 }  // namespace game

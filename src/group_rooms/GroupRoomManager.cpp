@@ -130,4 +130,11 @@ void GroupRoomManager::OnApplicationQuit() {
   scene().missionManager->DayMissionExitDate = today;
 }
 
+
+// The room's tutorial position and the day of its list.
+std::span<const char* const> GroupRoomManager::NewGameKeys() const {
+  static constexpr const char* kKeys[] = {kTalkIndexKey, kExitDateKey};
+  return kKeys;
+}
+
 }  // namespace game

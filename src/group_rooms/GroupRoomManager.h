@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ class GroupRoomManager : public Manager {
 
   // Scene start: the room's routines, its tables and the visit left running when the game closed.
   void Start() override;
+  std::span<const WindowRow> Windows() const override;
+  std::span<const char* const> NewGameKeys() const override;
   // Catch-up on resume: the running visit loses the time away.
   void GroupRoomPauseTrue();
   void OnPlaceEnter(const std::string& place) override;
@@ -37,6 +40,7 @@ class GroupRoomManager : public Manager {
   void OnRestored() override;
   bool HoldsOffPopUps() const override;
   void OnDimTapped() override;
+  void OnLanguageChanged() override;
   // Quit: today's network date becomes the stored day of the list and of the daily missions.
   void OnApplicationQuit() override;
 
@@ -258,6 +262,8 @@ class GroupRoomManager : public Manager {
   bool RowInTable(int row) const { return row >= 0 && row < kReservationRows; }
   bool AnyVisitRunning() const;
   void SetReserveButtons(bool usable);
+  // The reserve buttons' word: "book" while a visit may start, "in use" while one runs.
+  void WriteReserveLabels(bool usable);
   void ShowOfferOnly();
   void PutRowsInTableOrder();
   void LayoutRows();

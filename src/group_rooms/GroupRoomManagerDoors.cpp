@@ -1,5 +1,5 @@
 // The group room's doors: the new-marks on arrival, the reservation catch-up on resume, what a restored
-// save shows in the room.
+// save shows in the room, its rule-written texts in a new language.
 #include "frame/place_tables.h"
 #include "group_rooms/GroupRoomManager.h"
 #include "platform/list_at.h"
@@ -48,6 +48,13 @@ void GroupRoomManager::OnRestored() {
 // The reservation lesson, a sand item in use and the story quest's shortcut dim hold the screen.
 bool GroupRoomManager::HoldsOffPopUps() const {
   return reservationTutorialBool || sandItemUseBool || catQuestShotCutFadeBlack.activeSelf();
+}
+
+// The rows, the reserve buttons and the ticket lines are written by the rules: written again in the new words.
+void GroupRoomManager::OnLanguageChanged() {
+  ReservationUIRefresh();
+  WriteReserveLabels(!AnyVisitRunning());
+  GroupRoomTicketResaleUseInit();
 }
 
 // A tap on the shared dim closes this room's windows.

@@ -317,10 +317,12 @@ void BuildListWindow(World& w, GameObject canvas, SceneContext& s, const std::st
     const std::string word = Say(*tabWords[static_cast<size_t>(t)], language);
     g.reservationTabSet[static_cast<size_t>(t)] =
         Panel(w, "ReservationTabSet" + std::to_string(t), popUp, at, {460, 100}, kGreenButton);
-    Label(w, "ReservationTabSetTxt" + std::to_string(t), g.reservationTabSet[static_cast<size_t>(t)], {0, 0, 0},
-          {460, 100}, 40, kWhite, word);
-    g.reservationListTabSet[static_cast<size_t>(t)] =
-        InkCaption(ButtonBox(w, "ReservationListTabSet" + std::to_string(t), popUp, at, {460, 100}, kTabOff, word));
+    platform::Localize(Label(w, "ReservationTabSetTxt" + std::to_string(t), g.reservationTabSet[static_cast<size_t>(t)],
+                             {0, 0, 0}, {460, 100}, 40, kWhite, word),
+                       *tabWords[static_cast<size_t>(t)], language);
+    g.reservationListTabSet[static_cast<size_t>(t)] = platform::Localize(
+        InkCaption(ButtonBox(w, "ReservationListTabSet" + std::to_string(t), popUp, at, {460, 100}, kTabOff, word)),
+        *tabWords[static_cast<size_t>(t)], language);
     g.reservationListTabSet[static_cast<size_t>(t)].GetButton()->AddListener([&g, t] { g.TopTabChange(t); });
   }
   // The window opens on the list: its tab shows the selected look, the gallery's its button.
@@ -331,7 +333,9 @@ void BuildListWindow(World& w, GameObject canvas, SceneContext& s, const std::st
   // Page 0: the reservations.
   GameObject list = w.Create("ReservationViewSet0", popUp);
   g.reservationViewSet[0] = list;
-  g.reservationDescTxtSet[0] = Label(w, "ReservationDescTxtSet0", list, {0, 530, 0}, {900, 70}, 34, kInk, Say(kListHelp, language));
+  g.reservationDescTxtSet[0] = platform::Localize(
+      Label(w, "ReservationDescTxtSet0", list, {0, 530, 0}, {900, 70}, 34, kInk, Say(kListHelp, language)), kListHelp,
+      language);
   g.reservationDescTxtSet[1] = w.Create("ReservationDescTxtSet1", list);
   g.ticketResaleDescTxt =
       Label(w, "TicketResaleDescTxt", g.reservationDescTxtSet[1], {0, 530, 0}, {900, 90}, 30, kCloseRed);

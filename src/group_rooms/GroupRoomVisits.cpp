@@ -70,12 +70,15 @@ float GroupRoomManager::VisitSeconds(int reservationId) const {
 }
 
 void GroupRoomManager::SetReserveButtons(bool usable) {
+  for (int i = 0; i < kReservationRows; ++i) At(reservationBtn, i).SetInteractable(usable);
+  WriteReserveLabels(usable);
+}
+
+void GroupRoomManager::WriteReserveLabels(bool usable) {
   const int language = services().localization->CurrentIndex();
   const group_tables::Texts& label = usable ? group_tables::ReserveLabel() : group_tables::InUseLabel();
-  for (int i = 0; i < kReservationRows; ++i) {
-    At(reservationBtn, i).SetInteractable(usable);
+  for (int i = 0; i < kReservationRows; ++i)
     if (language >= 0) At(reservationTxt, i).SetText(label[static_cast<size_t>(language)]);
-  }
 }
 
 void GroupRoomManager::ShowOfferOnly() {

@@ -494,4 +494,11 @@ platform::Routine BagManager::CatNipTutoRewardMove() {
   QuestProgress();
 }
 
+
+// The catnip lure's tutorial position.
+std::span<const char* const> BagManager::NewGameKeys() const {
+  static constexpr const char* kKeys[] = {"CatNipTutoTalkIndex"};
+  return kKeys;
+}
+
 }  // namespace game

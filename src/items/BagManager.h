@@ -3,6 +3,7 @@
 // fruits and plant nutrients, their uses, and the catnip tutorial.
 #include <array>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ class BagManager : public Manager {
 
   // Creation: the description texts. Start: the catnip lesson's button follows its state.
   void Awake() override;
+  std::span<const WindowRow> Windows() const override;
+  std::span<const char* const> NewGameKeys() const override;
   void Start() override;
   bool HoldsOffPopUps() const override;
   void OnDimTapped() override;

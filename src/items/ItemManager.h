@@ -3,6 +3,7 @@
 // purchase, the special backgrounds, the shared dimming panel and the game-wide close-all.
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ class ItemManager : public Manager {
 
   // Scene creation: the catalogue tables.
   void Awake() override;
+  std::span<const WindowRow> Windows() const override;
   // Starts the serving-level watcher.
   void Start() override;
   void OnRestored() override;

@@ -196,4 +196,11 @@ void DdongVoidManager::GameUiInIt() {
   ArcadeGameManager::GameUiInIt();
 }
 
+
+// The submarine game's best score.
+std::span<const char* const> DdongVoidManager::NewGameKeys() const {
+  static constexpr const char* kKeys[] = {"BestScore"};
+  return kKeys;
+}
+
 }  // namespace game

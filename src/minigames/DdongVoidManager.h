@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 // The poop-dodge game: its hearts, refill clock, best score and reward boxes.
 #include <vector>
 
@@ -47,6 +48,8 @@ class DdongVoidManager : public ArcadeGameManager {
   explicit DdongVoidManager(platform::Scheduler* scheduler = nullptr);
 
   void Awake() override;
+  std::span<const WindowRow> Windows() const override;
+  std::span<const char* const> NewGameKeys() const override;
   void Update() override;
 
   void GameStart();

@@ -3,6 +3,7 @@
 // while the fish drains it; rounds cleared pay fishing coins and grade the reward boxes. Coins buy the
 // rod, the bobber, the hourglass and the invisible hand.
 #include <array>
+#include <span>
 #include <string>
 
 #include "minigames/ArcadeGameManager.h"
@@ -15,6 +16,7 @@ class FishGameManager : public ArcadeGameManager {
   explicit FishGameManager(platform::Scheduler* scheduler = nullptr);
 
   void Awake() override;
+  std::span<const WindowRow> Windows() const override;
 
   // The window.
   void FishGameUICall();

@@ -6,6 +6,7 @@
 #include "minigames/FishGameManager.h"
 #include "minigames/MiniGameScreens.h"
 #include "minigames/fishing_tables.h"
+#include "platform/localized_text.h"
 #include "platform/localization.h"
 #include "platform/render/viewport.h"
 #include "platform/ui_kit.h"
@@ -90,12 +91,15 @@ void BuildStartScreen(World& w, GameObject back, FishGameManager& m, const std::
     GameObject b = ButtonBox(w, "FishSkillBtn" + std::to_string(i), m.shopSkillSet, {-360 + 240.0f * i, 130, 0},
                              {200, 200}, kSlotCream, {}, f::kSkillSprite[s]);
     b.GetButton()->AddListener([&m, i] { m.SkillShopUICall(i); });
-    Label(w, "FishSkillBtnName" + std::to_string(i), b, {0, -122, 0}, {230, 40}, 26, kInk,
-          f::Word(f::kSkillName[s], language));
+    platform::Localize(Label(w, "FishSkillBtnName" + std::to_string(i), b, {0, -122, 0}, {230, 40}, 26, kInk,
+                             f::Word(f::kSkillName[s], language)),
+                       f::kSkillName[s], language);
   }
   m.startResultBtn[0] = w.Create("FishStartButtons", m.gameRoundBack);
-  m.fishGameStartBtn = ButtonBox(w, "FishGameStartBtn", m.startResultBtn[0], {-90, -120, 0}, {480, 130}, kGreenButton,
-                                 arcade_tables::Word(arcade_tables::kStartLabel, language));
+  m.fishGameStartBtn =
+      platform::Localize(ButtonBox(w, "FishGameStartBtn", m.startResultBtn[0], {-90, -120, 0}, {480, 130}, kGreenButton,
+                                   arcade_tables::Word(arcade_tables::kStartLabel, language)),
+                         arcade_tables::kStartLabel, language);
   Picture(w, "FishGameStartHeart", m.fishGameStartBtn, {-180, 0, 0}, {60, 60}, "UI/Heart");
   m.fishGameStartBtn.GetButton()->AddListener([&m] { m.FishGameStart(); });
   m.startBtn = m.fishGameStartBtn;
@@ -145,8 +149,9 @@ void BuildFishGameScreens(World& world, GameObject canvas, SceneContext& scene) 
   const std::string& language = m.services().localization->CurrentLanguage();
   // The whole window: a full-canvas pond that takes every tap, so nothing behind it answers.
   m.fishGameBackGround = Place(world, "FishGameBackGround", canvas, kPond, true, "Place/FishGame");
-  Label(world, "FishGameTitleTxt", m.fishGameBackGround, {0, 800, 0}, {800, 90}, 56, kInk,
-        f::Word(f::kTitle, language));
+  platform::Localize(Label(world, "FishGameTitleTxt", m.fishGameBackGround, {0, 800, 0}, {800, 90}, 56, kInk,
+                           f::Word(f::kTitle, language)),
+                     f::kTitle, language);
   BuildTopRow(world, m.fishGameBackGround, m);
   BuildPond(world, m.fishGameBackGround, m, language);
   BuildStartScreen(world, m.fishGameBackGround, m, language);

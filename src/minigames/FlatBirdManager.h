@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 // The submarine game: hearts that refill over time, 60-second runs and a weekly ladder of presents.
 #include <array>
 #include <string>
@@ -12,6 +13,7 @@ namespace game {
 
 class FlatBirdManager : public Manager {
  public:
+  bool HoldsOffSwipes(bool sideways) const override;
   static constexpr int kMaxHearts = 25;
   static constexpr float kHeartSeconds = 720.0f;
   static constexpr int kPresents = 20;
@@ -21,6 +23,7 @@ class FlatBirdManager : public Manager {
   explicit FlatBirdManager(platform::Scheduler* scheduler = nullptr);
 
   void Awake() override;
+  std::span<const WindowRow> Windows() const override;
   void Start() override;
   void OnResumeCatchUp(int32_t secondsAway) override;
   bool HoldsOffPopUps() const override;

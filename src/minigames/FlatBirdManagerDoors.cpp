@@ -9,4 +9,8 @@ void FlatBirdManager::OnResumeCatchUp(int32_t /*secondsAway*/) { HeartPlusTimeCh
 // A submarine game in play holds the screen.
 bool FlatBirdManager::HoldsOffPopUps() const { return flatBirdBack.activeSelf(); }
 
+
+// The bird game's screen holds every swipe.
+bool FlatBirdManager::HoldsOffSwipes(bool /*sideways*/) const { return flatBirdBack.activeSelf(); }
+
 }  // namespace game

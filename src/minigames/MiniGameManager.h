@@ -2,6 +2,7 @@
 // The mini-game hub with its unlocks, and the laundry game with its hearts, rounds and skills.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ class MiniGameManager : public Manager {
   explicit MiniGameManager(platform::Scheduler* scheduler = nullptr);
 
   void Awake() override;
+  std::span<const WindowRow> Windows() const override;
   // The unlock flags are made, the open games shown and the lock poll started.
   void Start() override;
   void OnResumeCatchUp(int32_t secondsAway) override;

@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 // The whack-a-mouse game: a 60-second game on nine holes where mice rise and are tapped with a hammer, with
 // balloons for time and hammer power and a boss that crosses the top; its hearts, refill clock, best score
 // and reward boxes.
@@ -14,6 +15,7 @@ class MoleGameManager : public ArcadeGameManager {
   explicit MoleGameManager(platform::Scheduler* scheduler = nullptr);
 
   void Awake() override;
+  std::span<const WindowRow> Windows() const override;
 
   void MoleHeartPlusTimeCheck() { HeartPlusTimeCheck(); }
   void MoleHeartPlusTimeCheckStart(int32_t secondsAway) { HeartPlusTimeCheckStart(secondsAway); }

@@ -6,6 +6,7 @@
 #include "minigames/MiniGameScreens.h"
 #include "minigames/MoleGameManager.h"
 #include "minigames/mole_tables.h"
+#include "platform/localized_text.h"
 #include "platform/localization.h"
 #include "platform/render/viewport.h"
 #include "platform/ui_kit.h"
@@ -108,7 +109,8 @@ void BuildInGameBar(World& w, GameObject back, MoleGameManager& g, const std::st
 // The hearts with the refill button and clock, and the best score: seen on the start and the result screen.
 void BuildHeartsAndBest(World& w, GameObject panel, MoleGameManager& g, const std::string& language) {
   Picture(w, "MoleTitleImg", panel, {0, 640, 0}, {150, 150}, "Minigame/Mole");
-  Label(w, "MoleTitleTxt", panel, {0, 520, 0}, {800, 80}, 52, kInk, t::Word(m::kTitle, language));
+  platform::Localize(Label(w, "MoleTitleTxt", panel, {0, 520, 0}, {800, 80}, 52, kInk, t::Word(m::kTitle, language)),
+                     m::kTitle, language);
   GameObject hearts = WindowFrame(w, "MoleHeartBack", panel, {-130, 390, 0}, {380, 110});
   Picture(w, "MoleHeartIcon", hearts, {-135, 0, 0}, {70, 70}, "UI/Heart");
   g.heartTxt.push_back(Label(w, "MoleGameHeartTxt", hearts, {30, 14, 0}, {240, 56}, 40, kInk, "2 / 2"));
@@ -125,7 +127,8 @@ void BuildStartScreen(World& w, GameObject panel, MoleGameManager& g, const std:
   g.gameRoundSet[0] = w.Create("MoleStartScreen", panel);
   GameObject howTo = Panel(w, "MoleHowToBack", g.gameRoundSet[0], {0, 20, 0}, {880, 300}, {1, 1, 1, 0.85f});
   NoTaps(howTo);
-  Label(w, "MoleHowToTxt", howTo, {0, 0, 0}, {840, 280}, 34, kInk, t::Word(m::kHowTo, language));
+  platform::Localize(Label(w, "MoleHowToTxt", howTo, {0, 0, 0}, {840, 280}, 34, kInk, t::Word(m::kHowTo, language)),
+                     m::kHowTo, language);
   for (int k = 0; k < m::kKinds; ++k) {
     const size_t i = static_cast<size_t>(k);
     const float x = -260.0f + 260.0f * static_cast<float>(k);
@@ -133,8 +136,9 @@ void BuildStartScreen(World& w, GameObject panel, MoleGameManager& g, const std:
     Label(w, "MoleKindTxt" + std::to_string(k), g.gameRoundSet[0], {x, -335, 0}, {200, 60}, 44, kInk, m::kKindPoints[i]);
   }
   g.startResultBtn[0] = w.Create("MoleStartButtons", panel);
-  g.gamestartBtn = ButtonBox(w, "MoleGameStartBtn", g.startResultBtn[0], {-110, -560, 0}, {460, 140}, kGreenButton,
-                             t::Word(t::kStartLabel, language));
+  g.gamestartBtn = platform::Localize(ButtonBox(w, "MoleGameStartBtn", g.startResultBtn[0], {-110, -560, 0}, {460, 140},
+                                                kGreenButton, t::Word(t::kStartLabel, language)),
+                                      t::kStartLabel, language);
   Picture(w, "MoleGameStartHeart", g.gamestartBtn, {-170, 0, 0}, {60, 60}, "UI/Heart");
   g.gamestartBtn.GetButton()->AddListener([&g] { g.ModeGameStart(); });
   g.gamestartBtn.GetButton()->onRefused = [&g] { g.SayWhyNoStart(); };

@@ -5,6 +5,7 @@
 #include "minigames/FlatBirdManager.h"
 #include "minigames/PlayerMove.h"
 #include "minigames/submarine_tables.h"
+#include "platform/localized_text.h"
 #include "platform/localization.h"
 #include "platform/physics.h"
 #include "platform/render/viewport.h"
@@ -104,20 +105,25 @@ void BuildWaitScreen(World& w, GameObject back, FlatBirdManager& bird, const std
   Label(w, "PresentExImgTxt", bird.presentExImg, {0, 0, 0}, {44, 44}, 30, kWhite, "!");
   bird.presentExImg.SetActive(false);
   bird.plusBtns = {plus, presents};
-  GameObject start = ButtonBox(w, "FlatBirdStartBtn", bird.miniGameWaitBg, {0, -520, 0}, {420, 140}, kGreenButton,
-                               Word(t::kStartLabel, language));
+  GameObject start = platform::Localize(ButtonBox(w, "FlatBirdStartBtn", bird.miniGameWaitBg, {0, -520, 0}, {420, 140},
+                                                  kGreenButton, Word(t::kStartLabel, language)),
+                                        t::kStartLabel, language);
   Panel(w, "FlatBirdGameStartHeart", start, {-150, 0, 0}, {60, 60}, kWhite, "UI/Heart");
   start.GetButton()->AddListener([&bird] { bird.FlatBirdGameStart(); });
   bird.startBtn = start;
   bird.exitBtn = close;
   bird.gameDescSet = Panel(w, "GameDescSet", back, {0, -230, 0}, {900, 200}, {1, 1, 1, 0.85f});
   NoTaps(bird.gameDescSet);
-  Label(w, "GameDescTxt", bird.gameDescSet, {0, 0, 0}, {860, 180}, 36, kInk, Word(t::kHoldToRise, language));
+  platform::Localize(
+      Label(w, "GameDescTxt", bird.gameDescSet, {0, 0, 0}, {860, 180}, 36, kInk, Word(t::kHoldToRise, language)),
+      t::kHoldToRise, language);
 
   // The start screen: a tap anywhere on it begins the countdown.
   bird.miniGameStartBg = ButtonBox(w, "MiniGameStartBg", back, {0, 0, 0}, {platform::kCanvasWidth, 1500},
                                    {1, 1, 1, 0.01f});
-  Label(w, "MiniGameStartTxt", bird.miniGameStartBg, {0, 0, 0}, {700, 120}, 56, kWhite, Word(t::kStartLabel, language));
+  platform::Localize(Label(w, "MiniGameStartTxt", bird.miniGameStartBg, {0, 0, 0}, {700, 120}, 56, kWhite,
+                           Word(t::kStartLabel, language)),
+                     t::kStartLabel, language);
   bird.miniGameStartBg.GetButton()->AddListener([&bird] {
     bird.miniGameStartBg.SetActive(false);
     bird.StartGame(false);
@@ -172,7 +178,9 @@ void BuildHeartWindow(World& w, GameObject canvas, FlatBirdManager& bird, AdRewa
                       const std::string& language) {
   bird.heartPlusFadeBlackSet = WindowDim(w, "HeartPlusFadeBlackSet", canvas);
   bird.heartPlusSet = WindowFrame(w, "HeartPlusSet", canvas, {0, 0, 0}, {720, 620});
-  Label(w, "HeartPlusTitleTxt", bird.heartPlusSet, {0, 230, 0}, {600, 80}, 44, kInk, Word(t::kHeartWindowTitle, language));
+  platform::Localize(Label(w, "HeartPlusTitleTxt", bird.heartPlusSet, {0, 230, 0}, {600, 80}, 44, kInk,
+                           Word(t::kHeartWindowTitle, language)),
+                     t::kHeartWindowTitle, language);
   bird.presentGameHeartTxt.push_back(Label(w, "HeartPlusHeartTxt", bird.heartPlusSet, {0, 130, 0}, {400, 70}, 40, kInk));
   bird.heartShortTxt = Label(w, "HeartShortTxt", bird.heartPlusSet, {0, 60, 0}, {660, 50}, 28, {0.75f, 0.2f, 0.15f, 1});
   bird.heartShortTxt.SetActive(false);
@@ -212,7 +220,9 @@ void BuildPresentWindows(World& w, GameObject canvas, FlatBirdManager& bird, AdR
                          const std::string& language) {
   bird.presentListFadeBlack = WindowDim(w, "PresentListFadeBlack", canvas);
   bird.presentListSet = WindowFrame(w, "PresentListSet", canvas, {0, 0, 0}, {900, 1500});
-  Label(w, "PresentListTitleTxt", bird.presentListSet, {0, 680, 0}, {700, 80}, 44, kInk, Word(t::kPresentListTitle, language));
+  platform::Localize(Label(w, "PresentListTitleTxt", bird.presentListSet, {0, 680, 0}, {700, 80}, 44, kInk,
+                           Word(t::kPresentListTitle, language)),
+                     t::kPresentListTitle, language);
   GameObject close = CloseButton(w, "PresentListExitBtn", bird.presentListSet, {410, 700, 0});
   close.GetButton()->AddListener([&bird] { bird.PresentListUIExit(); });
   // Clear, but it takes the finger between the rows too, so a drag or the wheel anywhere on it scrolls.
@@ -237,8 +247,9 @@ void BuildPresentWindows(World& w, GameObject canvas, FlatBirdManager& bird, AdR
       Label(w, "PresentRowCnt" + n + "_" + std::to_string(s), icon, {0, -55, 0}, {120, 34}, 22, kInk,
             t::CountLabel(present.slots[s].amount));
     }
-    GameObject claim = ButtonBox(w, "PresentGetBtn" + n, row, {300, 0, 0}, {180, 100}, kGreenButton,
-                                 Word(t::kClaimLabel, language));
+    GameObject claim = platform::Localize(
+        ButtonBox(w, "PresentGetBtn" + n, row, {300, 0, 0}, {180, 100}, kGreenButton, Word(t::kClaimLabel, language)),
+        t::kClaimLabel, language);
     claim.GetButton()->AddListener([&bird, i] { bird.PresentGetUICall(i); });
     claim.SetInteractable(false);
     bird.presentGetBtn.push_back(claim);
@@ -252,8 +263,9 @@ void BuildPresentWindows(World& w, GameObject canvas, FlatBirdManager& bird, AdR
   bird.presentGetFadeBlackSet = WindowDim(w, "PresentGetFadeBlackSet", canvas);
   bird.presentGetSet = WindowFrame(w, "PresentGetSet", canvas, {0, 0, 0}, {760, 560});
   Icons(w, bird.presentGetSet, "PresentGet", bird.presentGetImg, bird.presentGetCntTxt);
-  GameObject plain = ButtonBox(w, "PresentGetPlainBtn", bird.presentGetSet, {-170, -180, 0}, {280, 110}, kGreenButton,
-                               Word(t::kClaimLabel, language));
+  GameObject plain = platform::Localize(ButtonBox(w, "PresentGetPlainBtn", bird.presentGetSet, {-170, -180, 0},
+                                                  {280, 110}, kGreenButton, Word(t::kClaimLabel, language)),
+                                        t::kClaimLabel, language);
   plain.GetButton()->AddListener([&bird] { bird.PresnetGetSucess("normal"); });
   bird.presentGetAdBtn[0] = ButtonBox(w, "PresentGetAdBtn", bird.presentGetSet, {170, -180, 0}, {280, 110}, kGameOrange, "x2",
                                       "UI/AdButton");

@@ -4,6 +4,7 @@
 // when missing); the per-kind visits, the daily twins and the garden waterings are plain fields.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,7 @@ class MissionManager : public Manager {
   void SetQuizRightAnswerLevel(float value);
 
   void Start() override;
+  std::span<const WindowRow> Windows() const override;
   void OnDimTapped() override;
 
   // The counter, level, target and reward of cumulative row `row` (0-42), whatever its group.

@@ -14,6 +14,7 @@
 #include "missions/QuestManager.h"
 #include "missions/QuizManager.h"
 #include "missions/mission_tables.h"
+#include "platform/localized_text.h"
 #include "platform/data_documents.h"
 #include "platform/localization.h"
 #include "platform/ui_kit.h"
@@ -89,16 +90,23 @@ class WindowLabels {
       doc_ = std::move(*doc);
     }
   }
-  std::string operator()(const char* key) const {
-    static constexpr std::array<const char*, 5> kKeys = {"ko", "en", "ja", "zh_hans", "zh_hant"};
-    const int index = std::max(language_.CurrentIndex(), 0);
-    if (!doc_.is_object() || !doc_.contains(key) || !doc_[key].is_object()) return {};
-    const nlohmann::json& texts = doc_[key];
-    auto it = texts.find(kKeys[index]);
-    return it != texts.end() && it->is_string() ? it->get<std::string>() : std::string();
+  std::string operator()(const char* key) const { return In(key, std::max(language_.CurrentIndex(), 0)); }
+  // Writes the key's text on the label and keeps its five texts there, so a switch of language rewrites it.
+  GameObject Keep(GameObject label, const char* key) const {
+    std::array<std::string, 5> texts;
+    for (size_t i = 0; i < texts.size(); ++i) texts[i] = In(key, static_cast<int>(i));
+    return platform::Localize(label, texts, language_.CurrentLanguage());
   }
 
  private:
+  std::string In(const char* key, int index) const {
+    static constexpr std::array<const char*, 5> kKeys = {"ko", "en", "ja", "zh_hans", "zh_hant"};
+    if (!doc_.is_object() || !doc_.contains(key) || !doc_[key].is_object()) return {};
+    const nlohmann::json& texts = doc_[key];
+    auto it = texts.find(kKeys[static_cast<size_t>(index)]);
+    return it != texts.end() && it->is_string() ? it->get<std::string>() : std::string();
+  }
+
   const platform::Localization& language_;
   nlohmann::json doc_;
 };
@@ -127,14 +135,14 @@ GameObject Bar(World& w, const std::string& name, GameObject parent, platform::V
 }
 
 // A tab: the selected look over the unselected one; only the unselected look takes taps.
-void Tab(World& w, const std::string& name, GameObject parent, float x, const std::string& caption,
+void Tab(World& w, const std::string& name, GameObject parent, float x, const WindowLabels& labels, const char* key,
          std::vector<GameObject>& looks, MissionManager& missions, int position) {
   GameObject tab = w.Create(name, parent);
   tab.SetLocalPosition({x, 640, 0});
   looks[0] = Panel(w, name + "On", tab, {0, 0, 0}, {300, 110}, kTabOn);
-  Label(w, name + "OnTxt", looks[0], {0, 0, 0}, {290, 110}, 32, kWhite, caption);
+  labels.Keep(Label(w, name + "OnTxt", looks[0], {0, 0, 0}, {290, 110}, 32, kWhite), key);
   looks[1] = ButtonBox(w, name + "Off", tab, {0, 0, 0}, {300, 110}, kTabOff);
-  Label(w, name + "OffTxt", looks[1], {0, 0, 0}, {290, 110}, 32, kInk, caption);
+  labels.Keep(Label(w, name + "OffTxt", looks[1], {0, 0, 0}, {290, 110}, 32, kInk), key);
   looks[1].GetButton()->AddListener([&missions, position] { missions.TopTabChange(position); });
 }
 
@@ -203,8 +211,9 @@ void BuildDailyRows(World& w, MissionManager& m, const WindowLabels& labels) {
     cover.SetInteractable(false);
     cover.GetButton()->AddListener([&m, lock] { m.DayMissionLockOpen(lock); });
     Panel(w, "DayMissionLockIcon" + std::to_string(lock), cover, {-385, 0, 0}, {110, 110}, kWhite, "UI/Lock");
-    GameObject hint = Label(w, "DayMissionOpenTxt" + std::to_string(lock), cover, {60, 0, 0}, {760, 120}, 32, kWhite,
-                            labels(lock == 0 ? "groupRoomHint" : "comicRoomHint"));
+    GameObject hint = labels.Keep(Label(w, "DayMissionOpenTxt" + std::to_string(lock), cover, {60, 0, 0}, {760, 120}, 32,
+                                        kWhite),
+                                  lock == 0 ? "groupRoomHint" : "comicRoomHint");
     (lock == 0 ? m.dayMissionGroupRoomOpenTxt : m.dayMissionComicBookOpenTxt).push_back(hint);
     m.dayMissionLockBack[lock] = cover;
     m.dayMissionOpenPopUpLockHand[lock] = Panel(w, "DayMissionOpenPopUpLockHand" + std::to_string(lock), cover,
@@ -326,8 +335,9 @@ void BuildUnlockReward(World& w, GameObject canvas, MissionManager& m, const Win
     icon.GetImage()->raycastTarget = false;
     m.dayMissionOpenRewardImg[i] = icon;
   }
-  m.dayMissionOpenConfirmBtn = ButtonBox(w, "DayMissionOpenConfirmBtn", m.dayMissionOpenPopup, {0, -360, 0},
-                                         {320, 110}, kGreenButton, labels("confirm"));
+  m.dayMissionOpenConfirmBtn = labels.Keep(ButtonBox(w, "DayMissionOpenConfirmBtn", m.dayMissionOpenPopup,
+                                                     {0, -360, 0}, {320, 110}, kGreenButton, labels("confirm")),
+                                           "confirm");
   m.dayMissionOpenConfirmBtn.GetButton()->AddListener([&m] { m.DayMissionOpenPopUpExit(); });
   m.dayMissionOpenPopup.SetActive(false);
 }
@@ -349,9 +359,9 @@ void BuildMissionWindow(World& w, GameObject canvas, SceneContext& scene, const 
   GameObject close = CloseButton(w, "MissionPopUpExitBtn", popUp, {450, 745, 0});
   ItemManager& items = *scene.itemManager;
   close.GetButton()->AddListener([&items] { items.FadeBlickExit(); });
-  Tab(w, "MissionTab", popUp, -320, labels("tabCumulative"), m.missionTab, m, 0);
-  Tab(w, "DayMissionTab", popUp, 0, labels("tabDaily"), m.dayMissionTab, m, 1);
-  Tab(w, "NewCatMissionTab", popUp, 320, labels("tabNewCat"), m.newCatMissionTab, m, 2);
+  Tab(w, "MissionTab", popUp, -320, labels, "tabCumulative", m.missionTab, m, 0);
+  Tab(w, "DayMissionTab", popUp, 0, labels, "tabDaily", m.dayMissionTab, m, 1);
+  Tab(w, "NewCatMissionTab", popUp, 320, labels, "tabNewCat", m.newCatMissionTab, m, 2);
   m.missionCheckMark[0] = Badge(w, "MissionCheckMark0", popUp, {-190, 680, 0});
   m.missionCheckMark[1] = Badge(w, "MissionCheckMark1", popUp, {130, 680, 0});
   m.newCatMissionTabExImg = Badge(w, "NewCatMissionTabExImg", popUp, {450, 680, 0});
@@ -372,8 +382,8 @@ void BuildMissionWindow(World& w, GameObject canvas, SceneContext& scene, const 
   BuildAllCompleteBar(w, popUp, m);
 
   m.missionAllAdCompleteBtn = ButtonBox(w, "MissionAllAdCompleteBtn", popUp, {-300, 745, 0}, {360, 70}, kGameOrange);
-  Label(w, "MissionAllAdCompleteBtnTxt", m.missionAllAdCompleteBtn, {0, 0, 0}, {360, 70}, 26, kWhite,
-        labels("claimAll"));
+  labels.Keep(Label(w, "MissionAllAdCompleteBtnTxt", m.missionAllAdCompleteBtn, {0, 0, 0}, {360, 70}, 26, kWhite),
+              "claimAll");
   m.missionAllAdCompleteBtn.SetInteractable(false);
   AdFullPageManager& interstitial = *scene.adFullPageManager;
   m.missionAllAdCompleteBtn.GetButton()->AddListener([&interstitial] { interstitial.show(); });

@@ -129,7 +129,7 @@ void QuestManager::Start() {
   // A new game. Only a fresh install forgets the store: with a save on disk (read or not) the player
   // keeps what was bought.
   if (!SaveRecordPresent()) {
-    for (const char* key : quest_tables::GameStoreKeys()) services().store->DeleteKey(key);
+    for (const char* key : scene().NewGameKeys()) services().store->DeleteKey(key);
     scene().missionManager->StoredCountersForgotten();
   }
   if (index != 0) SetQuestIndex(0);  // a damaged position below the first quest

@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 // The main quest line, which carries the tutorial: the quest position, the current quest, the opening
 // story, the tutorial's steps with their pointer, highlight and button locks, and the quest window.
 #include <map>
@@ -16,6 +17,8 @@ namespace game {
 
 class QuestManager : public Manager {
  public:
+  bool HoldsOffSwipes(bool sideways) const override;
+  std::span<const char* const> NewGameKeys() const override;
   explicit QuestManager(platform::Scheduler* scheduler = nullptr);
 
   // Creation: the quest table and the opening story's captions. Start: the tutorial decision.

@@ -252,10 +252,8 @@ namespace game::quest_tables {
 namespace {
 
 constexpr const char* kGameStoreKeys[] = {
-    // Money model and the last-play stamp.
-    "Money", "CashMoney", "Popularity", "MoneyPerSec", "MoneyPerSecMax", "AutoMoney", "Time",
-    // Tutorial positions of the catnip lure, the worker cats, the comic book room and the group room.
-    "CatNipTutoTalkIndex", "ArrbeitCatTalkIndex", "QuestIndex", "ComicBookQuestIndex", "ReservationTalkIndex",
+    // The quest line's position.
+    "QuestIndex",
     // Cumulative missions: a count and a level each.
     "MoneyRamassageCnt", "MoneyRamassageLevel", "NewCatVisitCnt", "NewCatVisitLevel", "DishWashingCnt",
     "DishWashingLevel", "TotalCatVisitCnt", "TotalCatVisitLevel", "ComicBookShowCnt", "ComicBookShowLevel",
@@ -263,8 +261,6 @@ constexpr const char* kGameStoreKeys[] = {
     "GroupRoomUseCnt", "GroupRoomUseLevel", "WakeUpArbeitCatCnt", "WakeUpArbeitCatLevel", "ComicBookRentalCnt",
     "ComicBookRentalLevel", "ComicBookCleanCnt", "ComicBookCleanLevel", "QuizRightAnswerCnt",
     "QuizRightAnswerLevel", "AdViewCnt", "AdViewCntLevel", "SilverVineWaterCntLevel",
-    // The group room's last day and the submarine game's best score.
-    "ExitDate", "BestScore",
 };
 
 }  // namespace

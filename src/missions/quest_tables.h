@@ -65,7 +65,8 @@ const QuestTarget* FindQuestTarget(int questID);
 
 namespace game::quest_tables {
 
-// Every key the game keeps in the key-value store (a new game clears these and nothing else).
+// The quest line's keys in the key-value store: its position and the missions' counters. A new game
+// clears these with every other manager's own (`Manager::NewGameKeys`) and nothing else.
 std::span<const char* const> GameStoreKeys();
 
 }  // namespace game::quest_tables

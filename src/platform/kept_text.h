@@ -17,7 +17,11 @@ class KeptText {
   // shows what was written then.
   template <class Make>
   void Write(GameObject label, const Key& key, Make&& make) {
-    Text* text = label.GetText();
+    Write(label.GetText(), key, std::forward<Make>(make));
+  }
+  // The same, on a label's text widget already at hand (null: nothing is written).
+  template <class Make>
+  void Write(Text* text, const Key& key, Make&& make) {
     if (!text) return;
     if (made_ && key == key_ && text->text == written_) return;
     written_ = make();

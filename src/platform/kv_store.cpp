@@ -550,9 +550,12 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::OpenSettingDamagedAsid
 
 void KeyValueStore::RunBeforeCommit() {
   if (!beforeCommit_ || inBeforeCommit_) return;
-  inBeforeCommit_ = true;
+  struct Running {
+    bool& flag;
+    explicit Running(bool& f) : flag(f) { flag = true; }
+    ~Running() { flag = false; }
+  } running(inBeforeCommit_);
   beforeCommit_();
-  inBeforeCommit_ = false;
 }
 
 void KeyValueStore::ReportWriteFailure(const std::string& reason) {

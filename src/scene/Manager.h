@@ -2,11 +2,13 @@
 // What every manager of the game scene is: a behaviour on the scene's scheduler that reaches the other
 // managers through `scene()` and the platform services through `services()`.
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "platform/scheduler.h"
 #include "scene/GameServices.h"
 #include "scene/SceneContext.h"
+#include "scene/room_parts.h"
 
 namespace game {
 
@@ -34,6 +36,14 @@ class Manager : public platform::Behaviour {
   virtual void OnLanguageChanged() {}
   // The player tapped the dimming every window shares: close this room's windows under it.
   virtual void OnDimTapped() {}
+
+  // What a room adds to the shell, from its own folder. Its windows, for the window stack (asked once
+  // every screen is built).
+  virtual std::span<const WindowRow> Windows() const { return {}; }
+  // The store keys it keeps that a new game on a fresh install forgets.
+  virtual std::span<const char* const> NewGameKeys() const { return {}; }
+  // A lesson, a game or a window of this room holds the place swipes now (`sideways`: a left or right one).
+  virtual bool HoldsOffSwipes(bool /*sideways*/) const { return false; }
 
  private:
   [[noreturn]] void Unattached(const char* what) const;

@@ -81,4 +81,29 @@ void SceneContext::DimTapped() const {
   fadeBlack.SetActive(false);
 }
 
+std::vector<WindowRow> SceneContext::Windows() const {
+  std::vector<WindowRow> rows;
+  for (const Manager* manager : managerOrder) {
+    const std::span<const WindowRow> own = manager->Windows();
+    rows.insert(rows.end(), own.begin(), own.end());
+  }
+  return rows;
+}
+
+std::vector<const char*> SceneContext::NewGameKeys() const {
+  std::vector<const char*> keys;
+  for (const Manager* manager : managerOrder) {
+    const std::span<const char* const> own = manager->NewGameKeys();
+    keys.insert(keys.end(), own.begin(), own.end());
+  }
+  return keys;
+}
+
+bool SceneContext::SwipesHeldOff(bool sideways) const {
+  for (const Manager* manager : managerOrder) {
+    if (manager->HoldsOffSwipes(sideways)) return true;
+  }
+  return false;
+}
+
 }  // namespace game

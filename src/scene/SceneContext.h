@@ -11,6 +11,7 @@
 namespace game {
 
 struct SaveData;
+struct WindowRow;
 
 // Game frame, economy and persistence
 class Manager;
@@ -122,6 +123,11 @@ struct SceneContext {
   void LanguageChanged() const;
   // A tap on the shared dim: every room closes its windows, then the dim goes.
   void DimTapped() const;
+  // What the rooms add to the shell, gathered in the scene's order: every window, the store keys a new
+  // game forgets, whether any room holds the place swipes now.
+  std::vector<WindowRow> Windows() const;
+  std::vector<const char*> NewGameKeys() const;
+  bool SwipesHeldOff(bool sideways) const;
 };
 
 }  // namespace game

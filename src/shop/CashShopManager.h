@@ -2,6 +2,7 @@
 // The cash shop: special items for cash, cash packs, and three free advert offers a day.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ class CashShopManager : public Manager {
   explicit CashShopManager(platform::Scheduler* scheduler = nullptr);
 
   void Awake() override;
+  std::span<const WindowRow> Windows() const override;
   void Start() override;
   void OnDimTapped() override;
 

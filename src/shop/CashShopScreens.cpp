@@ -92,9 +92,11 @@ void BuildShopWindow(World& w, GameObject canvas, CashShopManager& shop, AdRewar
     const std::string name = std::string("CashShopTab") + std::to_string(i);
     const Vec3 at{-300.0f + 300.0f * static_cast<float>(i), 570, 0};
     GameObject on = Panel(w, name + "On", shop.cashShopSet, at, {280, 100}, kTabOn);
-    Label(w, name + "OnTxt", on, {0, 0, 0}, {270, 90}, 36, kWhite, Word(t::kTabNames[i], language));
-    GameObject off =
-        InkCaption(ButtonBox(w, name + "Off", shop.cashShopSet, at, {280, 100}, kTabOff, Word(t::kTabNames[i], language)));
+    platform::Localize(Label(w, name + "OnTxt", on, {0, 0, 0}, {270, 90}, 36, kWhite, Word(t::kTabNames[i], language)),
+                       t::kTabNames[i], language);
+    GameObject off = platform::Localize(
+        InkCaption(ButtonBox(w, name + "Off", shop.cashShopSet, at, {280, 100}, kTabOff, Word(t::kTabNames[i], language))),
+        t::kTabNames[i], language);
     off.GetButton()->AddListener([&shop, i] { shop.CashShopTabChange(i); });
     (*tabs[static_cast<size_t>(i)])[0] = on;
     (*tabs[static_cast<size_t>(i)])[1] = off;
@@ -160,8 +162,9 @@ void BuildShopWindow(World& w, GameObject canvas, CashShopManager& shop, AdRewar
   const t::Five itemTabText = {"가방에서 가진 아이템을 확인할 수 있어요.", "Your items wait for you in the bag.",
                                "持っているアイテムはバッグで確認できます。", "拥有的道具可以在背包里查看。",
                                "擁有的道具可以在背包裡查看。"};
-  shop.itemTabTxt = Label(w, "CashShopItemTabTxt", shop.cashShopSet, {0, 100, 0}, {800, 200}, 40, kInk,
-                          Word(itemTabText, language));
+  shop.itemTabTxt = platform::Localize(Label(w, "CashShopItemTabTxt", shop.cashShopSet, {0, 100, 0}, {800, 200}, 40,
+                                             kInk, Word(itemTabText, language)),
+                                       itemTabText, language);
   shop.itemTabTxt.SetActive(false);
   shop.cashShopSet.SetActive(false);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 // The ten-day check-in: one stamp a day, each cell paying money or cash.
 #include <array>
 #include <vector>
@@ -22,6 +23,7 @@ class DayCheckManager : public Manager {
   explicit DayCheckManager(platform::Scheduler* scheduler = nullptr);
 
   void Awake() override;
+  std::span<const WindowRow> Windows() const override;
   void Start() override;
   void OnDimTapped() override;
   void DayCheckGenerate();

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ class CatStoryManager : public Manager {
 
   // Scene creation: the per-quest lists, then the quest table.
   void Awake() override;
+  std::span<const WindowRow> Windows() const override;
+  bool HoldsOffSwipes(bool sideways) const override;
   // Scene start: the readiness, completion-mark and quest-icon routines.
   void Start() override;
   bool HoldsOffPopUps() const override;

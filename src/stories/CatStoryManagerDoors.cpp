@@ -10,4 +10,8 @@ void CatStoryManager::OnDimTapped() {
   CatQuestUiCallExit();
 }
 
+
+// A story on screen holds every swipe.
+bool CatStoryManager::HoldsOffSwipes(bool /*sideways*/) const { return catQuestBool; }
+
 }  // namespace game

@@ -457,4 +457,11 @@ platform::Routine ArbeitManager::FirstSleepCorutine(int worker) {
   co_await platform::NextFrame();
 }
 
+
+// The worker cats' tutorial position.
+std::span<const char* const> ArbeitManager::NewGameKeys() const {
+  static constexpr const char* kKeys[] = {"ArrbeitCatTalkIndex"};
+  return kKeys;
+}
+
 }  // namespace game

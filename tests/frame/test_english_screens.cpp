@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/UIManager.h"
+#include "harness/LabelChecks.h"
 #include "harness/GameHarness.h"
 #include "items/ItemManager.h"
 #include "missions/QuestManager.h"
@@ -21,31 +22,6 @@ namespace game {
 namespace {
 
 using platform::GameObject;
-
-// Hangul syllables, jamo and compatibility jamo, read from UTF-8.
-bool HasHangul(const std::string& text) {
-  for (size_t i = 0; i < text.size();) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    char32_t code = c;
-    size_t n = 1;
-    if (c >= 0xF0) code = c & 0x07, n = 4;
-    else if (c >= 0xE0) code = c & 0x0F, n = 3;
-    else if (c >= 0xC0) code = c & 0x1F, n = 2;
-    for (size_t k = 1; k < n && i + k < text.size(); ++k) code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    i += n;
-    if ((code >= 0xAC00 && code <= 0xD7A3) || (code >= 0x1100 && code <= 0x11FF) || (code >= 0x3130 && code <= 0x318F))
-      return true;
-  }
-  return false;
-}
-
-void CollectKorean(GameObject o, const std::string& path, std::vector<std::string>& found) {
-  if (!o.activeSelf()) return;
-  const std::string here = path.empty() ? o.name() : path + "/" + o.name();
-  if (const platform::Text* text = o.GetText(); text && text->enabled && HasHangul(text->text))
-    found.push_back(here + ": " + text->text);
-  for (int i = 0; i < o.childCount(); ++i) CollectKorean(o.GetChild(i), here, found);
-}
 
 class EnglishScreensTest : public ::testing::Test {
  protected:
@@ -71,8 +47,7 @@ class EnglishScreensTest : public ::testing::Test {
   }
   // Every shown label that still has Korean in it, with where it was seen.
   std::vector<std::string> KoreanOnScreen(const std::string& where) {
-    std::vector<std::string> found;
-    for (uint32_t root : game.engine.objects.Roots()) CollectKorean(game.engine.objects.Handle(root), "", found);
+    std::vector<std::string> found = ShownHangul(game.engine.objects);
     for (std::string& f : found) f = where + " | " + f;
     return found;
   }

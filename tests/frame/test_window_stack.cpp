@@ -18,6 +18,7 @@
 #include "minigames/MoleGameManager.h"
 #include "missions/MissionManager.h"
 #include "missions/QuestManager.h"
+#include "scene/room_parts.h"
 #include "shop/CashShopManager.h"
 #include "stories/CatStoryManager.h"
 #include "workers/ArbeitManager.h"
@@ -34,12 +35,6 @@ bool Within(GameObject o, GameObject root) {
   for (; o.IsValid(); o = o.parent())
     if (o == root) return true;
   return false;
-}
-
-// The window (a child of the canvas) that holds the object.
-GameObject WindowOf(GameObject o) {
-  while (o.parent().IsValid() && o.parent().parent().IsValid()) o = o.parent();
-  return o;
 }
 
 class WindowStackTest : public GarretFixture {
@@ -86,7 +81,9 @@ class WindowStackTest : public GarretFixture {
 TEST_F(WindowStackTest, EveryListedWindowIsFoundWithItsDimmingAndItsCloseButton) {
   BootPlayed();
   const GameObject canvas = h.Find("Canvas");
-  for (const window_tables::WindowRow& row : window_tables::Windows()) {
+  const std::vector<WindowRow> rows = h.scene->Windows();
+  EXPECT_EQ(rows.size(), 77u) << "every room lists its windows";
+  for (const WindowRow& row : rows) {
     const GameObject window = row.window(*h.scene);
     SCOPED_TRACE(window.name());
     ASSERT_TRUE(window.IsValid());

@@ -295,4 +295,38 @@ std::string LabelFaults(const std::vector<LabelReading>& readings, double minimu
   return out.str();
 }
 
+namespace {
+
+void CollectHangul(GameObject o, const std::string& path, std::vector<std::string>& found) {
+  // A window closed by shrinking it to nothing stays active but shows nothing.
+  if (!o.activeSelf() || o.localScale().x == 0 || o.localScale().y == 0) return;
+  const std::string here = path.empty() ? o.name() : path + "/" + o.name();
+  if (const Text* text = o.GetText(); text && text->enabled && HasHangul(text->text)) found.push_back(here + ": " + text->text);
+  for (int i = 0; i < o.childCount(); ++i) CollectHangul(o.GetChild(i), here, found);
+}
+
+}  // namespace
+
+bool HasHangul(const std::string& text) {
+  for (size_t i = 0; i < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    char32_t code = c;
+    size_t n = 1;
+    if (c >= 0xF0) code = c & 0x07, n = 4;
+    else if (c >= 0xE0) code = c & 0x0F, n = 3;
+    else if (c >= 0xC0) code = c & 0x1F, n = 2;
+    for (size_t k = 1; k < n && i + k < text.size(); ++k) code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    i += n;
+    if ((code >= 0xAC00 && code <= 0xD7A3) || (code >= 0x1100 && code <= 0x11FF) || (code >= 0x3130 && code <= 0x318F))
+      return true;
+  }
+  return false;
+}
+
+std::vector<std::string> ShownHangul(const World& world) {
+  std::vector<std::string> found;
+  for (uint32_t root : world.Roots()) CollectHangul(world.Handle(root), "", found);
+  return found;
+}
+
 }  // namespace game

@@ -33,6 +33,12 @@ std::vector<LabelReading> ReadLabels(platform::World& world, platform::HeadlessS
 // The WCAG contrast ratio of two 0xRRGGBB colours (1 to 21).
 double ContrastRatio(uint32_t a, uint32_t b);
 
+// Whether the text holds Hangul (syllables, jamo or compatibility jamo), read from UTF-8.
+bool HasHangul(const std::string& text);
+
+// Every label shown (active, not shrunk to nothing) under the world's roots whose text holds Hangul, as "Root/Parent/Label: text".
+std::vector<std::string> ShownHangul(const platform::World& world);
+
 // One line per unreadable or run-into label (contrast under `minimum`, or a fault); empty when all are fine.
 std::string LabelFaults(const std::vector<LabelReading>& readings, double minimum = 4.5);
 

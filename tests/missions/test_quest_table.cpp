@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/GameHarness.h"
 #include "items/ItemCatalogue.h"
 #include "missions/QuestTable.h"
 #include "missions/quest_tables.h"
@@ -180,11 +181,13 @@ TEST(QuestTargets, EveryPurchaseQuestHasOneTargetInItsCatalogue) {
 }
 
 TEST(QuestStoreKeys, FortyThreeDistinctGameKeysIncludingMoneyAndThePosition) {
-  std::set<std::string> keys;
-  for (const char* key : quest_tables::GameStoreKeys()) keys.insert(key);
+  SceneRig rig;
+  const std::vector<const char*> all = rig.scene->NewGameKeys();
+  std::set<std::string> keys(all.begin(), all.end());
   EXPECT_EQ(keys.size(), 43u);
-  EXPECT_EQ(quest_tables::GameStoreKeys().size(), 43u);
-  for (const char* key : {"Money", "CashMoney", "QuestIndex", "Time", "ExitDate", "BestScore", "AdViewCntLevel"}) {
+  EXPECT_EQ(all.size(), 43u);
+  for (const char* key : {"Money", "CashMoney", "QuestIndex", "Time", "ExitDate", "BestScore", "AdViewCntLevel",
+                          "ReservationTalkIndex", "ComicBookQuestIndex", "CatNipTutoTalkIndex", "ArrbeitCatTalkIndex"}) {
     EXPECT_EQ(keys.count(key), 1u) << key;
   }
 }

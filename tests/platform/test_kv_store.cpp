@@ -168,6 +168,44 @@ TEST_F(KvStoreFileTest, AFileThatIsNoStoreIsReportedAndLeftAlone) {
   EXPECT_TRUE(ReadBytes() == garbage) << "the file was changed";
 }
 
+// What the hook sets goes with the changes it was run for, through each way a commit is made, and a
+// hand-over with no change runs no hook.
+TEST_F(KvStoreFileTest, TheHookBeforeACommitSetsWhatGoesInTheSameCommit) {
+  int calls = 0;
+  RunAndKill([&] {
+    auto* store = SqliteKeyValueStore::Open(path_).release();  // never closed
+    store->SetBeforeCommit([&] { store->SetInt("copy", store->GetInt("money")); ++calls; });
+    store->Commit();  // nothing to hand over
+    if (calls != 0) return false;
+    store->SetInt("money", 1);
+    store->Commit();
+    store->SetInt("money", 2);
+    store->StartSync();
+    store->SetInt("money", 3);
+    return store->Flush() && calls == 3;
+  });
+  auto store = OpenOrFail();
+  EXPECT_EQ(store->GetInt("money"), 3);
+  EXPECT_EQ(store->GetInt("copy"), 3);
+}
+
+// A damaged store is moved aside with its log, under a name not taken, and made anew.
+TEST_F(KvStoreFileTest, ADamagedStoreIsSetAsideAndMadeAgain) {
+  for (int time = 1; time <= 2; ++time) {
+    { std::ofstream(path_, std::ios::binary | std::ios::trunc) << std::string(4096, 'x'); }
+    { std::ofstream(path_ + "-wal", std::ios::binary | std::ios::trunc) << "log"; }
+    std::string setAside;
+    auto store = SqliteKeyValueStore::OpenSettingDamagedAside(path_, &setAside);
+    ASSERT_NE(store, nullptr) << "time " << time;
+    EXPECT_EQ(setAside, path_ + ".damaged" + (time == 1 ? "" : "-2"));
+    EXPECT_TRUE(fs::exists(setAside + "-wal")) << setAside;
+    EXPECT_FALSE(store->HasKey("money"));
+  }
+  std::string setAside = "left over";
+  EXPECT_NE(SqliteKeyValueStore::OpenSettingDamagedAside(path_, &setAside), nullptr);  // a sound store: opened
+  EXPECT_EQ(setAside, "");
+}
+
 TEST_F(KvStoreFileTest, AStoreFromANewerGameIsRefusedUnchanged) {
   {
     sqlite3* db = nullptr;

@@ -110,7 +110,7 @@ TEST_P(PlacePictures, EveryWindowShowsItsLabelsReadableAndUncovered) {
   LateGame game(GetParam(), 1);
   game.s.uIManager->MovePlace("BookCafe");
   int n = 0;
-  for (const window_tables::WindowRow& row : window_tables::Windows()) {
+  for (const WindowRow& row : game.s.Windows()) {
     const platform::GameObject window = row.window(game.s);
     const platform::GameObject dim = row.dim ? row.dim(game.s) : platform::GameObject{};
     dim.SetActive(true);

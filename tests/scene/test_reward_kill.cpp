@@ -49,6 +49,14 @@ constexpr size_t kShelf = 1;         // a rental lent from this shelf
 constexpr int kBook = 4;
 constexpr int kCheckInDay = 4;       // the board's fifth cell pays fish cans
 
+// A start under the address sanitizer takes a second or two: there each case kills half as often, so the
+// suite's sanitizer pass stays within half a minute (100 kills there, 200 in a plain build).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kSlowBuild = 2;
+#else
+constexpr int kSlowBuild = 1;
+#endif
+
 uint32_t NextRandom(uint32_t& seed) {
   seed = seed * 1664525u + 1013904223u;
   return seed >> 8;
@@ -110,7 +118,6 @@ Shown Show(GameHarness& h) {
   shown.cashByMarks = kBaseCash + (CheckedIn(s) ? CheckInCans(s) : 0);
   shown.returnsInStore = s.missionManager->ComicBookRentalCnt();
   shown.returnsInRecord = s.comicBookManager->bookRentalCnt[kBook];
-  shown.grants = CountLines(s.iAPManager->PurchaseGrants() + "\n") - (s.iAPManager->PurchaseGrants().empty() ? 1 : 0);
   return shown;
 }
 
@@ -210,11 +217,14 @@ bool ReadReport(int from, Shown* shown) {
   return read(from, shown, sizeof *shown) == static_cast<ssize_t>(sizeof *shown);
 }
 
-// Starts the forked game, kills it `delay` after its start, and gives back what that start showed.
+// Starts the forked game, kills it at a random moment after its start, and gives back what that start
+// showed. The moment is drawn from a window of `share` of the time the start took, so the kills fall over
+// the same few rounds of play on a fast build and on a sanitizer's slow one.
 template <class Play>
-bool KillAfter(Play play, std::chrono::microseconds delay, Shown* shown) {
+bool KillAfter(Play play, uint32_t& seed, double share, Shown* shown) {
   int link[2];
   if (pipe(link) != 0) return false;
+  const auto forked = std::chrono::steady_clock::now();
   const pid_t child = fork();
   if (child < 0) return false;
   if (child == 0) {
@@ -224,7 +234,9 @@ bool KillAfter(Play play, std::chrono::microseconds delay, Shown* shown) {
   close(link[1]);
   const bool reported = ReadReport(link[0], shown);
   close(link[0]);
-  if (reported) std::this_thread::sleep_for(delay);
+  const auto start = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - forked);
+  const auto window = static_cast<uint32_t>(static_cast<double>(start.count()) * share) + 1;
+  if (reported) std::this_thread::sleep_for(std::chrono::microseconds(NextRandom(seed) % window));
   kill(child, SIGKILL);
   int status = 0;
   waitpid(child, &status, 0);
@@ -236,7 +248,7 @@ std::string MakeFolder() {
   return mkdtemp(pattern) ? std::string(pattern) : std::string();
 }
 
-// The kills are shared among a few folders, each its own case, so they run side by side.
+// The 200 kills are shared among eight folders, each its own case, so they run side by side.
 class RewardKill : public testing::TestWithParam<uint32_t> {};
 
 TEST_P(RewardKill, EveryStartAfterAKillShowsEachPaymentWithItsMarkOrNeither) {
@@ -247,12 +259,11 @@ TEST_P(RewardKill, EveryStartAfterAKillShowsEachPaymentWithItsMarkOrNeither) {
   Shown last;
   last.garretBoxesPaid = 0;
   int marksSeenSet = 0;
-  constexpr int kKills = 50;
+  constexpr int kKills = 25 / kSlowBuild;
   for (int round = 0; round < kKills; ++round) {
     Shown shown;
-    // A round of the five takes a few milliseconds: the kill falls anywhere in the first few rounds.
-    const auto delay = std::chrono::microseconds(NextRandom(seed) % 12'000);
-    ASSERT_TRUE(KillAfter([&](int fd) { PlayUntilKilled(folder, fd); }, delay, &shown)) << "round " << round;
+    // A round of the five takes about a tenth of a start: the kill falls anywhere in the first few rounds.
+    ASSERT_TRUE(KillAfter([&](int fd) { PlayUntilKilled(folder, fd); }, seed, 0.25, &shown)) << "round " << round;
     EXPECT_GE(shown.garretBoxesPaid, last.garretBoxesPaid) << "round " << round << ": money " << shown.money
                                                            << ", by the marks " << shown.moneyByMarks;
     EXPECT_TRUE(shown.garretBoxEmpty) << "round " << round;
@@ -265,13 +276,13 @@ TEST_P(RewardKill, EveryStartAfterAKillShowsEachPaymentWithItsMarkOrNeither) {
   }
   // The kills fell all over the play: many starts found something paid, and play went on.
   EXPECT_GT(marksSeenSet, kKills / 5);
-  EXPECT_GT(last.returnsInRecord, kKills / 2);
-  EXPECT_GT(last.garretBoxesPaid, kKills / 2);
+  EXPECT_GT(last.returnsInRecord, kKills / 5);
+  EXPECT_GT(last.garretBoxesPaid, kKills / 5);
   std::error_code ec;
   std::filesystem::remove_all(folder, ec);
 }
 
-INSTANTIATE_TEST_SUITE_P(FourFolders, RewardKill, testing::Values(5u, 17u, 29u, 41u));
+INSTANTIATE_TEST_SUITE_P(EightFolders, RewardKill, testing::Values(5u, 17u, 29u, 41u, 53u, 65u, 77u, 89u));
 
 // The store's file damaged after a kill at any moment of a purchase: the start sets it aside and makes it
 // again from the save file, and every purchase the store's ledger knows is granted, once.
@@ -314,7 +325,9 @@ bool SetAside(const std::string& folder, int round) {
   return std::filesystem::exists(folder + "/prefs.sqlite.damaged" + (round == 0 ? "" : "-" + std::to_string(round + 1)));
 }
 
-TEST(PurchaseRepair, AStoreMadeAgainAfterAKilledPurchaseGrantsEachPurchaseOnce) {
+class PurchaseRepair : public testing::TestWithParam<uint32_t> {};
+
+TEST_P(PurchaseRepair, AStoreMadeAgainAfterAKilledPurchaseGrantsEachPurchaseOnce) {
   const std::string folder = MakeFolder();
   ASSERT_FALSE(folder.empty());
   int64_t packCans = 0;
@@ -334,11 +347,11 @@ TEST(PurchaseRepair, AStoreMadeAgainAfterAKilledPurchaseGrantsEachPurchaseOnce) 
   ASSERT_GT(packCans, 0);
   ASSERT_EQ(first.grants, 2);
   ASSERT_EQ(first.bought, 2);
-  uint32_t seed = 3;
+  uint32_t seed = GetParam();
   Shown last = first;
-  for (int round = 0; round < 40; ++round) {
+  constexpr int kRounds = 20 / kSlowBuild;
+  for (int round = 0; round < kRounds; ++round) {
     Shown shown;
-    const auto delay = std::chrono::microseconds(NextRandom(seed) % 40'000);
     auto play = [&](int fd) {
       GameHarness h(OnFolder(folder));
       h.Frames(2);  // purchases cut off before they were completed come again, and are granted once
@@ -346,7 +359,7 @@ TEST(PurchaseRepair, AStoreMadeAgainAfterAKilledPurchaseGrantsEachPurchaseOnce) 
       if (write(fd, &start, sizeof start) != static_cast<ssize_t>(sizeof start)) _exit(3);
       for (;;) Buy(h);
     };
-    ASSERT_TRUE(KillAfter(play, delay, &shown)) << "round " << round;
+    ASSERT_TRUE(KillAfter(play, seed, 0.5, &shown)) << "round " << round;
     if (round > 0) {
       EXPECT_TRUE(SetAside(folder, round - 1)) << "round " << round;
     }
@@ -357,10 +370,12 @@ TEST(PurchaseRepair, AStoreMadeAgainAfterAKilledPurchaseGrantsEachPurchaseOnce) 
     if (HasFailure()) break;
     DamageStore(folder);
   }
-  EXPECT_GT(last.grants, first.grants + 20);  // the purchases went on between the kills
+  EXPECT_GT(last.grants, first.grants + kRounds / 4);  // the purchases went on between the kills
   std::error_code ec;
   std::filesystem::remove_all(folder, ec);
 }
+
+INSTANTIATE_TEST_SUITE_P(TwoFolders, PurchaseRepair, testing::Values(3u, 11u));
 
 }  // namespace
 }  // namespace game

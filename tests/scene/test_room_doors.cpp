@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "frame/UIManager.h"
 #include "garret/GarretManager.h"
 #include "group_rooms/GroupRoomManager.h"
+#include "harness/GameHarness.h"
 #include "harness/RigTest.h"
 #include "items/BagManager.h"
 #include "items/ItemManager.h"
@@ -21,6 +23,9 @@
 #include "missions/MissionManager.h"
 #include "missions/QuestManager.h"
 #include "missions/quest_steps.h"
+#include "platform/kv_store.h"
+#include "platform/ui_kit.h"
+#include "scene/room_parts.h"
 #include "shop/CashShopManager.h"
 #include "shop/DayCheckManager.h"
 #include "stories/CatStoryManager.h"
@@ -210,6 +215,109 @@ TEST_F(RoomDoors, ATapOnTheSharedDimClosesEveryRoomsWindowsInTheScenesOrder) {
   s.itemManager->FadeBlickExit();
   EXPECT_TRUE(s.questManager->questSet.activeSelf());
   EXPECT_FALSE(s.fadeBlack.activeSelf());
+}
+
+// A room the shell and the shop have never heard of: it joins the scene's list and nothing else, and
+// adds its window, the store key a new game forgets and its hold on the swipes through its own doors.
+class WitnessRoom : public Manager {
+ public:
+  static inline WitnessRoom* room = nullptr;
+  static constexpr const char* kVisitsKey = "WitnessRoomVisits";
+
+  std::span<const WindowRow> Windows() const override {
+    static constexpr WindowRow kRows[] = {
+        {[](const SceneContext& s) { return room->BuildWindow(s.fadeBlack.parent()); }, SharedDim, "WitnessExitBtn"}};
+    return kRows;
+  }
+  std::span<const char* const> NewGameKeys() const override {
+    static constexpr const char* kKeys[] = {kVisitsKey};
+    return kKeys;
+  }
+  bool HoldsOffSwipes(bool sideways) const override { return lessonOn && sideways; }
+
+  // The room's screen, built when the shell asks for it, over the canvas the shared dim is on.
+  platform::GameObject BuildWindow(platform::GameObject canvas) {
+    if (window.IsValid()) return window;
+    platform::World& w = *canvas.world();
+    window = platform::ui::WindowFrame(w, "WitnessSet", canvas, {0, 0, 0}, {600, 400});
+    platform::ui::CloseButton(w, "WitnessExitBtn", window, {250, 150, 0})
+        .GetButton()
+        ->AddListener([this] { window.SetActive(false); });
+    window.SetActive(false);
+    return window;
+  }
+
+  platform::GameObject window;
+  bool lessonOn = false;
+};
+
+// Joins the scene's list (as the scene's build list would register it); the test then builds the screens.
+void JoinScene(GameHarness& h, WitnessRoom& witness) {
+  WitnessRoom::room = &witness;
+  witness.AttachScene(h.scene, &h.services, "WitnessRoom");
+  h.scene->managerOrder.push_back(&witness);
+}
+
+TEST(WitnessRoomDoors, ItsWindowStacksAndClosesByTheBackKeyAndItsLessonHoldsTheSwipes) {
+  GameHarness::Options options;
+  options.build = false;
+  options.start = false;
+  options.tutorialCleared = true;
+  GameHarness h(options);
+  WitnessRoom witness;
+  JoinScene(h, witness);
+  h.scene->Build();
+  h.Boot();
+  h.Frames(2);
+  SceneContext& s = *h.scene;
+  UIManager& ui = *s.uIManager;
+  ASSERT_TRUE(witness.window.IsValid()) << "the shell asked the room for its window";
+  EXPECT_EQ(witness.window.parent(), s.fadeBlack.parent());
+
+  // Opened over the options window, it is the top one; the back key taps its own close button.
+  ui.optionSet.SetActive(true);
+  h.Frames(1);
+  witness.window.SetActive(true);
+  s.fadeBlack.SetActive(true);
+  h.Frames(1);
+  EXPECT_EQ(ui.windows.Top(), witness.window);
+  EXPECT_GT(witness.window.GetSiblingIndex(), ui.optionSet.GetSiblingIndex());
+  EXPECT_TRUE(ui.windows.CloseTop());
+  EXPECT_FALSE(witness.window.activeSelf());
+  EXPECT_EQ(ui.windows.Top(), ui.optionSet);
+  ui.optionSet.SetActive(false);
+  s.fadeBlack.SetActive(false);
+  h.Frames(1);
+
+  // Its lesson holds the sideways swipes only; without it a swipe moves the places again.
+  auto swipeFromTheCafe = [&](platform::Vec2 by) {
+    ui.nowPlace = "BookCafe";
+    h.Swipe({0, 0}, by);
+    return ui.nowPlace;
+  };
+  witness.lessonOn = true;
+  EXPECT_EQ(swipeFromTheCafe({500, 0}), "BookCafe");
+  EXPECT_EQ(swipeFromTheCafe({0, 500}), "ComicBook") << "an upward swipe is not the lesson's to hold";
+  witness.lessonOn = false;
+  EXPECT_EQ(swipeFromTheCafe({500, 0}), "Kitchen");
+  WitnessRoom::room = nullptr;
+}
+
+TEST(WitnessRoomDoors, ANewGameForgetsTheRoomsKeyAndNoOther) {
+  GameHarness::Options options;
+  options.build = false;
+  options.start = false;
+  GameHarness h(options);
+  WitnessRoom witness;
+  JoinScene(h, witness);
+  h.services.store->SetInt(WitnessRoom::kVisitsKey, 5);
+  h.services.store->SetInt("WitnessRoomUnlisted", 7);
+  h.scene->Build();
+  h.Boot();
+  h.Frames(2);
+  EXPECT_FALSE(h.services.store->HasKey(WitnessRoom::kVisitsKey));
+  EXPECT_EQ(h.services.store->GetInt("WitnessRoomUnlisted", 0), 7);
+  WitnessRoom::room = nullptr;
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // What a player sees on the game's screens, in every place and the windows opened there, for a new game and
 // for a played save with every room opened: each shown picture is a picture (not a blank or one-colour box),
 // each shown button carries a word or a picture, and each list longer than its view is brought to its last row
-// by a drag and back to its first by the wheel. Each screen is drawn into a 1080 x 1920 PNG.
+// by a drag and back to its first by the wheel; after the player switches the language in the options, every
+// shown label is in the new language. Each screen is drawn into a 1080 x 1920 PNG.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,11 +15,15 @@
 #include "comic_room/ComicBookManager.h"
 #include "garret/GarretFixture.h"
 #include "group_rooms/GroupRoomManager.h"
+#include "harness/LabelChecks.h"
+#include "minigames/FishGameManager.h"
 #include "minigames/FlatBirdManager.h"
 #include "minigames/MiniGameManager.h"
+#include "minigames/MoleGameManager.h"
 #include "platform/assets.h"
 #include "platform/render/render.h"
 #include "shop/CashShopManager.h"
+#include "shop/DayCheckManager.h"
 #include "stories/CatStoryManager.h"
 #include "workers/ArbeitManager.h"
 
@@ -157,6 +162,33 @@ class ScreenPictures : public GarretFixture {
     EXPECT_TRUE(found.blank.empty()) << found.blank.size() << " blank picture boxes:" << listed(found.blank);
     EXPECT_TRUE(found.plain.empty()) << found.plain.size() << " pictures drawn as one colour:" << listed(found.plain);
     EXPECT_TRUE(found.bare.empty()) << found.bare.size() << " buttons with neither word nor picture:" << listed(found.bare);
+  }
+
+  void DrawTo(const std::string& name) {
+    platform::HeadlessScreen screen(kW, kH);
+    ASSERT_TRUE(screen.Valid());
+    screen.Draw(h.engine.objects);
+    EXPECT_TRUE(screen.SavePng(::testing::TempDir() + "screen_" + name + ".png"));
+  }
+  void DrawKorean(const std::string& name) { DrawTo("korean_" + name); }
+  // After a switch to English no label on show keeps a Korean word.
+  void CheckEnglish(const std::string& name) {
+    SCOPED_TRACE(name);
+    h.Frames(2);
+    DrawTo("english_" + name);
+    for (const std::string& label : ShownHangul(h.engine.objects)) ADD_FAILURE() << label;
+  }
+  // The player's way from the cafe: the options button, the language list, the language, the options' X.
+  void SwitchLanguageByTaps(const std::string& language) {
+    ASSERT_TRUE(h.Tap("OptionBtn"));
+    h.RunFor(0.6);
+    ASSERT_TRUE(h.Tap("LanguageBtn"));
+    h.RunFor(0.6);
+    ASSERT_TRUE(h.Tap("Language_" + language));
+    h.RunFor(0.6);
+    ASSERT_TRUE(h.Tap("OptionExitBtn"));
+    h.RunFor(0.6);
+    ASSERT_EQ(h.services.localization->CurrentLanguage(), language);
   }
 
   // The lowest and highest edges of the rows shown in a list's content.
@@ -322,6 +354,65 @@ TEST_F(ScreenPictures, EveryListLongerThanItsViewReachesItsLastRowAndBack) {
            h.scene->cashShopManager->CashShopTabChange(1);
          }}},
        &ScreenPictures::CheckLists);
+}
+
+TEST_F(ScreenPictures, EveryShownLabelFollowsTheLanguageSwitchedInTheOptions) {
+  BootPlayedSave();
+  // Every room and window has written its texts in Korean once before the switch.
+  const std::vector<Screen> screens = PlayedSaveScreens();
+  Walk(screens, &ScreenPictures::DrawKorean);
+  ui.MovePlace("BookCafe");
+  h.RunFor(0.6);
+  SwitchLanguageByTaps("English");
+  Walk(screens, &ScreenPictures::CheckEnglish);
+  // More of the windows in the rooms, the pages behind tabs and the mini games.
+  const SceneContext& c = *h.scene;
+  Walk({{"cash_shop_cans", "BookCafe",
+         [&c] {
+           c.cashShopManager->CashShopUICall();
+           c.cashShopManager->CashShopTabChange(1);
+         }},
+        {"cash_shop_items", "BookCafe",
+         [&c] {
+           c.cashShopManager->CashShopUICall();
+           c.cashShopManager->CashShopTabChange(2);
+         }},
+        {"missions_daily", "BookCafe",
+         [&c] {
+           c.missionManager->MissionUIPopUpCall();
+           c.missionManager->TopTabChange(1);
+         }},
+        {"missions_new_cats", "BookCafe",
+         [&c] {
+           c.missionManager->MissionUIPopUpCall();
+           c.missionManager->TopTabChange(2);
+         }},
+        {"day_check", "BookCafe", [&c] { c.dayCheckManager->DayCheckUICall(); }},
+        {"group_stories", "GroupRoom",
+         [&c] {
+           c.groupRoomManager->ReservationPopUpCall();
+           c.groupRoomManager->TopTabChange(1);
+         }},
+        {"group_hourglasses", "GroupRoom", [&c] { c.groupRoomManager->SandTimeBagUICall(); }},
+        {"comic_hourglasses", "ComicBook", [&c] { c.comicBookManager->SandTimeBagUICall(); }},
+        {"comic_earnings", "ComicBook", [&c] { c.comicBookManager->ComicBookAutoMoneyUICall(); }},
+        {"garret_room_to_buy", "Garret", [this] { garret.GarretRoomOpenUICall(3); }},
+        {"garret_place_cat", "Garret", [this] { garret.GarretCatBatchUICall(0); }},
+        {"garret_cat", "Garret",
+         [this] {
+           garret.GarretCatDictionaryUICall();
+           garret.GarretCatDictionaryDescUICall(0);
+         }},
+        {"garden_harvest", "SilverVine", [this] { garden.SilverVineGetUICall(); }},
+        {"submarine_hearts", "SilverVine",
+         [&c] {
+           c.flatBirdManager->FlatBirdGameUICall();
+           c.flatBirdManager->HeartPlusUICall();
+         }},
+        {"laundry_rounds", "Launderette", [&c] { c.miniGameManager->RoundSetUICall(0); }},
+        {"fishing", "Launderette", [&c] { c.fishGameManager->FishGameUICall(); }},
+        {"mole", "Launderette", [&c] { c.moleGameManager->ModeGameUICall(); }}},
+       &ScreenPictures::CheckEnglish);
 }
 
 }  // namespace

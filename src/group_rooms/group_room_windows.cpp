@@ -1,0 +1,35 @@
+// The group room's windows: the list, the refresh offer, the hourglass bag, the warning, the opening, the buy
+// window and the story shortcut.
+#include <span>
+
+#include "group_rooms/GroupRoomManager.h"
+#include "scene/SceneContext.h"
+#include "scene/room_parts.h"
+
+namespace game {
+
+namespace {
+
+using S = const SceneContext&;
+
+constexpr WindowRow kGroupRoomWindows[] = {
+    {[](S s) { return s.groupRoomManager->reservationPopUp; }, nullptr, "ReservationPopUpExitBtn"},
+    {[](S s) { return s.groupRoomManager->reservationRefeashSet; },
+     [](S s) { return s.groupRoomManager->reservationRefeashFadeBlack; }, "ReservationRefeashExitBtn"},
+    {[](S s) { return s.groupRoomManager->sendTimeBagSet; }, [](S s) { return s.groupRoomManager->sendTimeBagFadeBlack; },
+     "SendTimeBagExitBtn"},
+    {[](S s) { return s.groupRoomManager->sendTimeBagDescSet; },
+     [](S s) { return s.groupRoomManager->sendTimeBagDescFadeBlack; }, "SendTimeBagDescExitBtn"},
+    {[](S s) { return s.groupRoomManager->warningSet; }, nullptr, "GroupRoomWarningOkBtn"},
+    {[](S s) { return s.groupRoomManager->groupRoomOpenSet; },
+     [](S s) { return s.groupRoomManager->groupRoomOpenSetFadeBlack; }, "GroupRoomOpenExitBtn"},
+    {[](S s) { return s.groupRoomManager->groupRoomBuyPopUp; }, SharedDim, "GroupRoomBuyPopUpExitBtn"},
+    {[](S s) { return s.groupRoomManager->catQuestShotCut; },
+     [](S s) { return s.groupRoomManager->catQuestShotCutFadeBlack; }, "CatQuestShotCutExitBtn"},
+};
+
+}  // namespace
+
+std::span<const WindowRow> GroupRoomManager::Windows() const { return kGroupRoomWindows; }
+
+}  // namespace game
