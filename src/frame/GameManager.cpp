@@ -361,7 +361,10 @@ void GameManager::CouPonInput() {
   EarnMoney(kCouponReward);
   // The window goes with its dim, which would otherwise stay over the cafe and take every tap.
   noticeSet.SetActive(false);
-  if (UIManager* ui = scene().uIManager) ui->noticeSetFadeBlack.SetActive(false);
+  if (UIManager* ui = scene().uIManager) {
+    ui->noticeSetFadeBlack.SetActive(false);
+    ui->AfterNotice();
+  }
 }
 
 // A tap on the shared dim closes this room's windows.

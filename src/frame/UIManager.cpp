@@ -8,6 +8,7 @@
 #include "frame/SwipeControlsManager.h"
 #include "frame/shell_tables.h"
 #include "frame/url_escape.h"
+#include "missions/MissionManager.h"
 #include "missions/QuestManager.h"
 #include "platform/engine.h"
 #include "platform/phone.h"
@@ -80,6 +81,7 @@ void UIManager::WideScreenLayout() {
 void UIManager::Start() {
   uiCheckInitCorutine = StartCoroutine(UiCheckInitCorutine());
   if (!noticeBool107 && scene().questManager->tutorialClearBool) NoticeSetUICall();
+  startNoticeChecked = true;
   // A player who has not seen the rating prompt yet: its play-time count runs from now on, every frame
   // just after the frame's checks (in the same routine, so a frame costs one resume for both).
   if (!appraisalBool) {
@@ -297,6 +299,18 @@ void UIManager::NoticeSetUIExit() {
   noticeSetFadeBlack.SetActive(false);
   noticeSet.SetActive(false);
   noticeBool107 = true;  // closed: the start-up no longer shows it
+  AfterNotice();
+}
+
+bool UIManager::NoticeHoldsScreen() const {
+  const bool dueAtStart = !startNoticeChecked && !noticeBool107 && scene().questManager->tutorialClearBool;
+  return noticeSet.activeSelf() || dueAtStart;
+}
+
+void UIManager::AfterNotice() {
+  // A check-in board held back by the notice comes up now, not at the next half-minute check.
+  MissionManager& missions = *scene().missionManager;
+  if (missions.dayCheckPopUpWaitBool) missions.CheckInPopUpOpen();
 }
 
 void UIManager::SaveNoticeCall(SaveNotice notice) {

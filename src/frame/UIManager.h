@@ -44,6 +44,10 @@ class UIManager : public Manager {
   // 0 interior, 1 recipes, 2 comic books, 3 backgrounds.
   void NoticeSetUICall();
   void NoticeSetUIExit();
+  // The notice is on screen, or the start-up is about to show it: other pop-ups wait for it.
+  bool NoticeHoldsScreen() const;
+  // The notice went away: a pop-up it held back comes up now.
+  void AfterNotice();
   // What the notice tells the player about their saved progress.
   enum class SaveNotice {
     kCannotWrite,    // a change or the save file could not be written: progress cannot be saved
@@ -160,6 +164,7 @@ class UIManager : public Manager {
   float appraisalTime = 0.0f;   // play time counted towards the rating prompt
   std::string lastCloudSaveDate;
   bool noticeBool107 = false;   // the player has closed the notice
+  bool startNoticeChecked = false;  // the start-up has shown the notice if it was due (not saved)
   bool alramBool = false;       // notifications switched on
 
  private:

@@ -148,8 +148,7 @@ void BuildFishGameScreens(World& world, GameObject canvas, SceneContext& scene) 
   FishGameManager& m = *scene.fishGameManager;
   const std::string& language = m.services().localization->CurrentLanguage();
   // The whole window: a full-canvas pond that takes every tap, so nothing behind it answers.
-  m.fishGameBackGround = Panel(world, "FishGameBackGround", canvas, {0, 0, 0},
-                               {platform::kCanvasWidth, platform::kCanvasHeight}, kPond);
+  m.fishGameBackGround = Place(world, "FishGameBackGround", canvas, kPond, true, "Place/FishGame");
   platform::Localize(Label(world, "FishGameTitleTxt", m.fishGameBackGround, {0, 800, 0}, {800, 90}, 56, kInk,
                            f::Word(f::kTitle, language)),
                      f::kTitle, language);

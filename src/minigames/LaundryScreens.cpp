@@ -312,8 +312,7 @@ void BuildLaundryScreens(World& world, GameObject canvas, SceneContext& scene) {
   MiniGameManager& m = *scene.miniGameManager;
   const std::string& language = m.services().localization->CurrentLanguage();
   // The window covers the whole canvas and takes every tap, so nothing behind it answers.
-  m.launderetteGame = Panel(world, "LaunderetteGame", canvas, {0, 0, 0},
-                            {platform::kCanvasWidth, platform::kCanvasHeight}, kSky);
+  m.launderetteGame = Place(world, "LaunderetteGame", canvas, kSky, true, "Place/LaundryGame");
   BuildMap(world, m.launderetteGame, m, language);
   BuildPlay(world, m.launderetteGame, m, language);
   BuildMainBar(world, m.launderetteGame, m);

@@ -125,8 +125,7 @@ void HoldButton(World& w, const std::string& name, GameObject parent, Vec3 at, c
 // two held buttons, and the panel between runs with the best score, the instructions or the boxes.
 void BuildDdongWindow(World& w, GameObject canvas, MiniGameManager& m, DdongVoidManager& d,
                       const std::string& language) {
-  m.ddongGameSet = Panel(w, "DdongGameSet", canvas, {0, 0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight},
-                         {0.80f, 0.92f, 0.98f, 1});
+  m.ddongGameSet = Place(w, "DdongGameSet", canvas, {0.80f, 0.92f, 0.98f, 1}, true, "Place/DdongGame");
   GameObject field = w.Create("DdongField", m.ddongGameSet);
   GameObject ground = Panel(w, "DdongGround", field, {0, -700, 0}, {platform::kCanvasWidth, 120}, {0.55f, 0.75f, 0.40f, 1});
   NoTaps(ground);

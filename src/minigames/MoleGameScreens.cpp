@@ -165,8 +165,7 @@ void BuildMoleGameScreens(World& world, GameObject canvas, SceneContext& scene) 
   MoleGameManager& g = *scene.moleGameManager;
   const std::string& language = g.services().localization->CurrentLanguage();
   // The whole window: a full-canvas field that takes every tap, so nothing behind it answers.
-  g.moleGameBack = Panel(world, "MoleGameBack", canvas, {0, 0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight},
-                         kLawn);
+  g.moleGameBack = Place(world, "MoleGameBack", canvas, kLawn, true, "Place/MoleGame");
   Picture(world, "MoleField", g.moleGameBack, {0, -60, 0}, {1040, 1640}, "Mole/Field");
   BuildField(world, g.moleGameBack, g, language);
   BuildInGameBar(world, g.moleGameBack, g, language);

@@ -295,8 +295,7 @@ void BuildSubmarineScreens(World& world, GameObject canvas, SceneContext& scene)
   bird.mainResourceSet = canvas.Find("TopBar");
 
   // The whole window: a full-canvas sea that takes every tap, so nothing behind it answers.
-  bird.flatBirdBack = Panel(world, "FlatBirdBack", canvas, {0, 0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight},
-                            kSea);
+  bird.flatBirdBack = Place(world, "FlatBirdBack", canvas, kSea, true, "Place/Sea");
   GameObject sea = Panel(world, "FlatBirdSea", bird.flatBirdBack, {0, 0, 0},
                          {platform::kCanvasWidth, platform::kCanvasHeight}, kWhite, "Minigame/Sea");
   NoTaps(sea);

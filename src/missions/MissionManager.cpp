@@ -8,6 +8,7 @@
 #include "comic_room/ComicBookManager.h"
 #include "frame/GameManager.h"
 #include "frame/TimeServer.h"
+#include "frame/UIManager.h"
 #include "garret/SilverVineManager.h"
 #include "group_rooms/GroupRoomManager.h"
 #include "items/BagManager.h"
@@ -390,7 +391,8 @@ bool MissionManager::CheckInPopUpMayOpen() const {
   return !s.bookCafeManager->firstCatVisitBool && s.questManager->tutorialClearBool &&
          !s.bagManager->catNipTutorialBool && !s.arbeitManager->arbeitCatTutoBool &&
          !s.arbeitManager->servArbeitCatFirstVisitBool && !s.comicBookManager->comicbookQuestTutoBool &&
-         !s.groupRoomManager->reservationTutorialBool && !s.catStoryManager->catQuestBool;
+         !s.groupRoomManager->reservationTutorialBool && !s.catStoryManager->catQuestBool &&
+         !s.uIManager->NoticeHoldsScreen();  // one window at a time: the board follows the notice
 }
 
 void MissionManager::CheckInPopUpOpen() {

@@ -178,6 +178,7 @@ class MissionManager : public Manager {
   // A new day came while a greeting, a tutorial or a story was on screen (or the app was leaving):
   // the check-in pop-up opens at the next check that finds the screen free.
   bool dayCheckPopUpWaitBool = false;
+  void CheckInPopUpOpen();  // opens the waiting pop-up when the screen is free
 
   // The window: three list panels (0 cumulative, 1 daily, 2 new-cat), the tabs (entry 0 the selected
   // look, entry 1 the unselected one) and the one scroll view whose content the tabs switch.
@@ -356,7 +357,6 @@ class MissionManager : public Manager {
                                  std::vector<platform::GameObject> moneyIcons, int cash, int money);
   void NewDayReset(std::int32_t today);
   bool CheckInPopUpMayOpen() const;
-  void CheckInPopUpOpen();
   int ReadCount(const char* key) const;
   void WriteCount(const char* key, int value);
   float ReadLevel(const char* key) const;

@@ -6,7 +6,13 @@
 
 namespace game {
 
+// The garret's rooms fill its floor, where the quest's scroll stands in the other places: there the
+// scroll stands in the free corner right of the top room.
+constexpr platform::Vec3 kGarretQuestButtonShift{80, 1100, 0};
+
 void QuestManager::OnPlaceEnter(const std::string& place) {
+  const bool garret = place_tables::PlaceOf(place) == place_tables::Place::Garret;
+  questBtn.parent().SetLocalPosition(garret ? kGarretQuestButtonShift : platform::Vec3{0, 0, 0});
   if (place_tables::PlaceOf(place) == place_tables::Place::Kitchen && nextQuest.questID == quest_steps::kBuyCoffeeMachine) QuestMenuPointMove();
 }
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "frame/GameManager.h"
+#include "frame/UIManager.h"
+#include "missions/MissionManager.h"
 #include "items/ItemManager.h"
 #include "missions/QuestManager.h"
 #include "platform/list_at.h"
@@ -64,7 +66,12 @@ void DayCheckManager::Start() {
   DayCheckUIInit();
   if (scene().questManager->tutorialClearBool && !toDayCheckBool) {
     dayCheckExImg.SetActive(true);
-    DayCheckUICall();
+    // One window at a time: a start's notice comes first, the board when it closes.
+    if (scene().uIManager->NoticeHoldsScreen()) {
+      scene().missionManager->dayCheckPopUpWaitBool = true;
+    } else {
+      DayCheckUICall();
+    }
   }
 }
 

@@ -1,6 +1,8 @@
 // The dictionary, the cat description pop-up, the story window with its locks, and the picture diaries.
 #include <gtest/gtest.h>
 
+#include "shop/DayCheckManager.h"
+
 #include "cafe/BookCafeManager.h"
 #include "catalogue/GuestCatManager.h"
 #include "frame/UIManager.h"
@@ -79,6 +81,9 @@ TEST_F(CatalogueTest, AnOfferedPartIsTakenByAFingerOnItsButtonOverTheLock) {
   Meet(0);
   stories.catQuestReadyBool[0] = true;
   h.scene->uIManager->NoticeSetUIExit();  // the start's notice
+  if (h.scene->dayCheckManager->dayCheckSet.activeSelf()) {
+    ASSERT_TRUE(h.Tap("DayCheckExitBtn"));  // then the board
+  }
   ASSERT_TRUE(TouchAt(h, h.scene->questManager->bottomBtns[3]));
   ASSERT_TRUE(TouchAt(h, cats.guestCatImg[0].parent()));
   h.RunFor(0.6);

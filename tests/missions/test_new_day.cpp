@@ -6,6 +6,7 @@
 
 #include "cafe/BookCafeManager.h"
 #include "frame/TimeServer.h"
+#include "frame/UIManager.h"
 #include "garret/SilverVineManager.h"
 #include "harness/GameHarness.h"
 #include "minigames/DdongVoidManager.h"
@@ -160,6 +161,35 @@ TEST_F(NewDayTest, SubmarineWindowHoldsTheCheckUntilItCloses) {
   missions.MissionCorutineStart();  // the restarted check tests at once
   game.Frames(1);
   ExpectRenewed();
+}
+
+// A start that brings both the notice and a new day's check-in: one window at a time, the board after the
+// notice's X, on the real windows and a real tap.
+TEST(NewDayAtStart, CheckInBoardWaitsForTheNoticeToClose) {
+  GameHarness::Options o = OnDay(2020, 10, 5);
+  o.start = false;
+  GameHarness game(o);
+  game.ClearTutorial();
+  game.scene->uIManager->noticeBool107 = false;
+  game.scene->missionManager->DayMissionExitDate = "20201004";
+  game.Boot();
+  game.RunFor(1);
+  const DayCheckManager& board = *game.scene->dayCheckManager;
+  EXPECT_TRUE(game.scene->uIManager->noticeSet.activeSelf());
+  EXPECT_FALSE(board.dayCheckSet.activeSelf());
+  EXPECT_TRUE(game.scene->missionManager->dayCheckPopUpWaitBool);
+  EXPECT_FALSE(game.Tap("DayCheckExitBtn"));  // not shown, so not tapped
+
+  game.RunFor(31);  // the half-minute check comes round: the notice still stands, the board still waits
+  EXPECT_FALSE(board.dayCheckSet.activeSelf());
+
+  ASSERT_TRUE(game.Tap("NoticeExitBtn"));
+  EXPECT_FALSE(game.scene->uIManager->noticeSet.activeSelf());
+  EXPECT_TRUE(board.dayCheckSet.activeSelf());
+  EXPECT_TRUE(board.dayCheckExImg.activeSelf());
+  EXPECT_FALSE(game.scene->missionManager->dayCheckPopUpWaitBool);
+  ASSERT_TRUE(game.Tap("DayCheckExitBtn"));
+  EXPECT_FALSE(board.dayCheckSet.activeSelf());
 }
 
 TEST(NewDayBeforeTheNetworkDate, StoredDayFromDateZeroResetsOnTheFirstRealDate) {
