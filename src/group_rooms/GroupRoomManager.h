@@ -300,6 +300,7 @@ class GroupRoomManager : public Manager {
   platform::RoutineHandle reservationUICoroutine_;
   platform::RoutineHandle reservationList24CheckCoroutine_;
   platform::RoutineHandle reservationTutorialCheck_;
+  void ShowVisitGuests(int row);
   bool visitOpen_ = false;    // a visit was started or restored and has not paid yet
   float sandglassLength_ = 0; // the running visit's real length, which the hourglass fills to
 };

@@ -160,6 +160,13 @@ void GroupRoomManager::ReservationStart(int reservationId) {
   GroupRoomGuestCatLevelSet(row);
   reservationTime[static_cast<size_t>(row)] = VisitSeconds(row);
   sandglassLength_ = reservationTime[static_cast<size_t>(row)];
+  ShowVisitGuests(row);
+  if (ReservationTalkIndex() != kTutorialReserveStep) StartCoroutine("ReservationTimeCheck", row);
+  ReservationPopUpExit();
+}
+
+// A visit under way: its guests and cook come in at the room's level, and it pays once when it ends.
+void GroupRoomManager::ShowVisitGuests(int row) {
   visitOpen_ = true;
   reservationRewardTime = 0;
   const int level = groupRoomBuyLevel;
@@ -167,8 +174,6 @@ void GroupRoomManager::ReservationStart(int reservationId) {
     FadeInChildren(At(groupRoomGuestCat[static_cast<size_t>(level - 1)], row), 1.5f);
     FadeInChildren(At(groupRoomCookSet[static_cast<size_t>(level - 1)], row), 1.5f);
   }
-  if (ReservationTalkIndex() != kTutorialReserveStep) StartCoroutine("ReservationTimeCheck", row);
-  ReservationPopUpExit();
 }
 
 void GroupRoomManager::ReservationRestStart(int reservationId) {
@@ -187,13 +192,7 @@ void GroupRoomManager::ReservationRestStart(int reservationId) {
   const float whole = std::trunc(left);
   if (whole < 0 || whole > group_tables::kLongestVisitSeconds) left = 0;
   sandglassLength_ = std::max(VisitSeconds(row), left);
-  visitOpen_ = true;
-  reservationRewardTime = 0;
-  const int level = groupRoomBuyLevel;
-  if (level >= 1 && level <= 4) {
-    FadeInChildren(At(groupRoomGuestCat[static_cast<size_t>(level - 1)], row), 1.5f);
-    FadeInChildren(At(groupRoomCookSet[static_cast<size_t>(level - 1)], row), 1.5f);
-  }
+  ShowVisitGuests(row);
   StartCoroutine("ReservationTimeCheck", row);
 }
 
