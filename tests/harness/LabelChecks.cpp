@@ -167,14 +167,15 @@ std::vector<LabelReading> ReadLabels(World& world, platform::HeadlessScreen& scr
     screen.Draw(world);
     bare = Pixels(screen);
   }
-  for (const auto& [colour, into] : {std::pair{Color{1, 1, 1, 1}, &white}, std::pair{Color{0, 0, 0, 1}, &black}}) {
+  for (const auto& pass : {std::pair{Color{1, 1, 1, 1}, &white}, std::pair{Color{0, 0, 0, 1}, &black}}) {
+    const Color colour = pass.first;
     LabelsAs as(labels);
     as.Set([&](size_t, Text& t) {
       t.text = Plain(t);
       t.color = colour;
     });
     screen.Draw(world);
-    *into = Pixels(screen);
+    *pass.second = Pixels(screen);
   }
   {
     // The labels alone, each in a colour of its own, over nothing: where each one's letters lie, covered or not.
