@@ -260,7 +260,12 @@ TEST_P(RewardKill, EveryStartAfterAKillShowsEachPaymentWithItsMarkOrNeither) {
   last.garretBoxesPaid = 0;
   int marksSeenSet = 0;
   constexpr int kKills = 25 / kSlowBuild;
-  for (int round = 0; round < kKills; ++round) {
+  // At least kKills kills, and more (up to four times as many) until they have fallen over enough play: on a
+  // loaded machine a child may be killed before it has played a round.
+  const auto playedEnough = [&] {
+    return marksSeenSet > kKills / 5 && last.returnsInRecord > kKills / 5 && last.garretBoxesPaid > kKills / 5;
+  };
+  for (int round = 0; round < 4 * kKills && (round < kKills || !playedEnough()); ++round) {
     Shown shown;
     // A round of the five takes about a tenth of a start: the kill falls anywhere in the first few rounds.
     ASSERT_TRUE(KillAfter([&](int fd) { PlayUntilKilled(folder, fd); }, seed, 0.25, &shown)) << "round " << round;
@@ -350,7 +355,9 @@ TEST_P(PurchaseRepair, AStoreMadeAgainAfterAKilledPurchaseGrantsEachPurchaseOnce
   uint32_t seed = GetParam();
   Shown last = first;
   constexpr int kRounds = 20 / kSlowBuild;
-  for (int round = 0; round < kRounds; ++round) {
+  // As above: more rounds, up to four times as many, while the purchases have not yet gone on far enough.
+  for (int round = 0; round < 4 * kRounds && (round < kRounds || last.grants <= first.grants + kRounds / 4);
+       ++round) {
     Shown shown;
     auto play = [&](int fd) {
       GameHarness h(OnFolder(folder));
