@@ -68,12 +68,7 @@ inline void Buy(game::GameHarness& h, int id) {
     if (!row) row = game::FindItemById(*list, id);
   if (!row) return;
   h.scene->gameManager->EarnMoney(row->itemPrice);
-  items.selectItemId = row->itemID;
-  items.selectItemPrice = row->itemPrice;
-  items.selectItemItemAbility_0 = row->itemAbility_0;
-  items.selectItemItemAbility_1 = row->itemAbility_1;
-  items.selectItemLiftCondition = row->itemLifeCondition;
-  items.ItemBuy();
+  game::BuyAsItsButtonDoes(items, *row);
 }
 
 // Plays on, every wish served and every line a cat says read to its end, as a player at the screen does.

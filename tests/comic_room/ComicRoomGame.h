@@ -42,12 +42,7 @@ class ComicRoomGame : public ::testing::Test {
     }
     ASSERT_NE(row, nullptr) << id;
     game.EarnMoney(row->itemPrice);
-    items.selectItemId = row->itemID;
-    items.selectItemPrice = row->itemPrice;
-    items.selectItemItemAbility_0 = row->itemAbility_0;
-    items.selectItemItemAbility_1 = row->itemAbility_1;
-    items.selectItemLiftCondition = row->itemLifeCondition;
-    items.ItemBuy();
+    BuyAsItsButtonDoes(items, *row);
   }
   // A cat quest accepted with its counters where the test wants them.
   void Accept(int quest, int one = 0, int two = 0, int three = 0) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "harness/TestSession.h"
+#include "items/ItemManager.h"
 
 namespace game {
 
@@ -61,5 +62,15 @@ class SceneRig : public TestSession {
   explicit SceneRig(const TestSessionOptions& options = {}) : TestSession(options) {}
   void Away(double seconds) { AdvanceNetworkTime(seconds); }
 };
+
+// A shop row bought as its buy button buys it: the row selected, then the purchase (paid from the player's money).
+inline void BuyAsItsButtonDoes(ItemManager& items, const ItemVO& row) {
+  items.selectItemId = row.itemID;
+  items.selectItemPrice = row.itemPrice;
+  items.selectItemItemAbility_0 = row.itemAbility_0;
+  items.selectItemItemAbility_1 = row.itemAbility_1;
+  items.selectItemLiftCondition = row.itemLifeCondition;
+  items.ItemBuy();
+}
 
 }  // namespace game

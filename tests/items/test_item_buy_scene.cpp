@@ -24,12 +24,7 @@ class ItemBuySceneTest : public ::testing::Test {
   void Buy(const std::vector<ItemVO>& list, int id) {
     const ItemVO* row = FindItemById(list, id);
     ASSERT_NE(row, nullptr);
-    items.selectItemId = row->itemID;
-    items.selectItemPrice = row->itemPrice;
-    items.selectItemItemAbility_0 = row->itemAbility_0;
-    items.selectItemItemAbility_1 = row->itemAbility_1;
-    items.selectItemLiftCondition = row->itemLifeCondition;
-    items.ItemBuy();
+    BuyAsItsButtonDoes(items, *row);
   }
 
   GameHarness h{Options()};
