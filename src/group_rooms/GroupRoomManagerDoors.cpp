@@ -50,6 +50,12 @@ bool GroupRoomManager::HoldsOffPopUps() const {
   return reservationTutorialBool || sandItemUseBool || catQuestShotCutFadeBlack.activeSelf();
 }
 
+// The reservation lesson keeps the day's check-in board back.
+bool GroupRoomManager::HoldsOffCheckIn() const { return reservationTutorialBool; }
+
+// The room is open once it is bought.
+bool GroupRoomManager::IsOpenPlace(std::string_view place) const { return place == "GroupRoom" && groupRoomBuyLevel >= 1; }
+
 // The rows, the reserve buttons and the ticket lines are written by the rules: written again in the new words.
 void GroupRoomManager::OnLanguageChanged() {
   ReservationUIRefresh();
