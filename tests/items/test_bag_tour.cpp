@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "cafe/BookCafeManager.h"
@@ -14,24 +12,14 @@
 #include "frame/TalkManager.h"
 #include "frame/UIManager.h"
 #include "harness/GameHarness.h"
+#include "harness/TourUpsets.h"
 #include "harness/TourWalker.h"
 #include "items/BagManager.h"
 #include "missions/QuestManager.h"
-#include "platform/kv_store.h"
 #include "stories/CatStoryManager.h"
 
 namespace game {
 namespace {
-
-// A game whose data folder and store file outlive it, as on the phone: a second one is the restart.
-GameHarness::Options KeptOptions(const std::string& dir) {
-  GameHarness::Options o;
-  o.language = "English";
-  o.start = false;
-  o.dataDir = dir;
-  o.store = [dir] { return platform::SqliteKeyValueStore::Open(dir + "/prefs.sqlite"); };
-  return o;
-}
 
 void BootPastTheTutorial(GameHarness& g, bool first) {
   g.ClearTutorial();
@@ -88,21 +76,12 @@ void ExpectLessonDone(GameHarness& g, int lures) {
 
 class BagTour : public ::testing::Test {
  protected:
-  std::string Dir(const std::string& name) {
-    const std::string dir = ::testing::TempDir() + "bag_tour_" + std::to_string(getpid()) + "_" + name;
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    dirs_.push_back(dir);
-    return dir;
-  }
-  void TearDown() override {
-    for (const std::string& d : dirs_) std::filesystem::remove_all(d);
-  }
-  std::vector<std::string> dirs_;
+  std::string Dir(const std::string& name) { return folders.Make(name); }
+  TourFolders folders{"bag_tour"};
 };
 
 TEST_F(BagTour, TheLessonByTapsWithTheHandOnEveryStep) {
-  GameHarness g(KeptOptions(Dir("plain")));
+  GameHarness g(KeptGameOptions(Dir("plain")));
   BootPastTheTutorial(g, true);
   TourWalker walk(g, BagTourRules(g), [&] { return BagTourOver(g); });
   ASSERT_TRUE(walk.Walk());
@@ -113,7 +92,7 @@ TEST_F(BagTour, TheLessonByTapsWithTheHandOnEveryStep) {
 
 // A lure already running on another cat when the lesson starts: the lesson's lure on Hatu takes its place.
 TEST_F(BagTour, TheLessonLuresHatuOverALureAlreadyRunning) {
-  GameHarness g(KeptOptions(Dir("running")));
+  GameHarness g(KeptGameOptions(Dir("running")));
   BootPastTheTutorial(g, true);
   BookCafeManager& cafe = *g.scene->bookCafeManager;
   cafe.guestCatFirstVisitBool[7] = true;
@@ -129,7 +108,7 @@ TEST_F(BagTour, TheLessonLuresHatuOverALureAlreadyRunning) {
 
 // A tap the lesson does not take now is refused with a reason on screen.
 TEST_F(BagTour, ARefusedTapDuringTheLessonSaysWhy) {
-  GameHarness g(KeptOptions(Dir("refused")));
+  GameHarness g(KeptGameOptions(Dir("refused")));
   BootPastTheTutorial(g, true);
   BagManager& bag = *g.scene->bagManager;
   UIManager& ui = *g.scene->uIManager;
@@ -148,50 +127,33 @@ TEST_F(BagTour, ARefusedTapDuringTheLessonSaysWhy) {
 
 // Between two taps of the lesson the player does something else; the lesson still plays to its end by taps.
 TEST_F(BagTour, TheLessonSurvivesARestartATapBesideTheBackKeyAndOtherButtonsAtEveryTurn) {
-  enum class Upset { Restart, TapOutside, BackKey, OtherButtons };
   size_t turns = 0;
   {
-    GameHarness g(KeptOptions(Dir("count")));
+    GameHarness g(KeptGameOptions(Dir("count")));
     BootPastTheTutorial(g, true);
     TourWalker walk(g, BagTourRules(g), [&] { return BagTourOver(g); });
     ASSERT_TRUE(walk.Walk());
     turns = walk.trail().size();
   }
-  for (Upset upset : {Upset::Restart, Upset::TapOutside, Upset::BackKey, Upset::OtherButtons}) {
+  for (TourUpset upset : {TourUpset::Restart, TourUpset::TapOutside, TourUpset::BackKey, TourUpset::OtherButtons}) {
     for (size_t turn = 1; turn < turns; ++turn) {
-      SCOPED_TRACE(::testing::Message() << "upset " << static_cast<int>(upset) << " before tap " << turn);
+      SCOPED_TRACE(::testing::Message() << UpsetName(upset) << " before tap " << turn);
       const std::string dir = Dir(std::to_string(static_cast<int>(upset)) + "_" + std::to_string(turn));
       {
-        GameHarness g(KeptOptions(dir));
+        GameHarness g(KeptGameOptions(dir));
         BootPastTheTutorial(g, true);
         TourWalker first(g, BagTourRules(g), [&] { return BagTourOver(g); });
         ASSERT_TRUE(first.Walk([&] { return first.trail().size() >= turn; }));
         if (BagTourOver(g)) break;
         g.RunFor(TourWalker::kSettle);
-        if (upset != Upset::Restart) {
-          UIManager& ui = *g.scene->uIManager;
-          if (upset == Upset::TapOutside) {
-            const platform::GameObject top = ui.windows.Top();
-            platform::Vec2 beside;
-            if (top.IsValid() && PointOutside(top, beside)) g.TapAt(beside);
-          } else if (upset == Upset::BackKey) {
-            g.engine.input.InjectKey(platform::Key::Escape, true);
-            g.Frames(1);
-            g.engine.input.InjectKey(platform::Key::Escape, false);
-            g.Frames(1);
-            // A quit offer is declined once it has grown in.
-            g.RunFor(0.6);
-            if (platform::GameObject no = g.Find("SaveExitNoBtn"); Shown(no)) g.TapOnScreen(no);
-          } else {
-            QuestManager& q = *g.scene->questManager;
-            std::vector<platform::GameObject> others = {q.bottomBtns[0], q.bottomBtns[1], q.bottomBtns[2],
-                                                        q.bottomBtns[3], q.placeMoveBtn[0], q.placeMoveBtn[1],
-                                                        q.questBtn, g.Find("OptionBtn")};
-            for (platform::GameObject b : g.scene->catStoryManager->resourceBtns) others.push_back(b);
-            for (platform::GameObject b : others)
-              if (b.IsValid()) g.TapOnScreen(b);
-            g.scene->uIManager->MovePlace("BookCafe");
-          }
+        if (upset != TourUpset::Restart) {
+          QuestManager& q = *g.scene->questManager;
+          std::vector<platform::GameObject> others = {q.bottomBtns[0], q.bottomBtns[1], q.bottomBtns[2],
+                                                      q.bottomBtns[3], q.placeMoveBtn[0], q.placeMoveBtn[1],
+                                                      q.questBtn, g.Find("OptionBtn")};
+          for (platform::GameObject b : g.scene->catStoryManager->resourceBtns) others.push_back(b);
+          UpsetTheTour(g, upset, others);
+          if (upset == TourUpset::OtherButtons) g.scene->uIManager->MovePlace("BookCafe");
           TourWalker rest(g, BagTourRules(g), [&] { return BagTourOver(g); });
           ASSERT_TRUE(rest.Walk());
           ExpectLessonDone(g, 2);
@@ -199,7 +161,7 @@ TEST_F(BagTour, TheLessonSurvivesARestartATapBesideTheBackKeyAndOtherButtonsAtEv
         }
         g.Quit();
       }
-      GameHarness again(KeptOptions(dir));
+      GameHarness again(KeptGameOptions(dir));
       BootPastTheTutorial(again, false);
       TourWalker rest(again, BagTourRules(again), [&] { return BagTourOver(again); });
       ASSERT_TRUE(rest.Walk());
