@@ -1,6 +1,6 @@
 // The group room's tour walked by a player's taps through the screen's hit test: undisturbed, then with
-// a restart, a tap beside the top window, the top window closed by its X, or the room's other buttons
-// tapped before every tap; and a restart in the middle of the first group's visit.
+// a restart, a tap beside the top window, the back key, or the room's other buttons before every tap; and
+// a restart in the middle of the first group's visit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include "group_rooms/GroupRoomManager.h"
 #include "group_rooms/group_tables.h"
 #include "harness/GameHarness.h"
+#include "harness/TourUpsets.h"
 #include "harness/TourWalker.h"
 #include "items/BagManager.h"
 #include "items/ItemManager.h"
@@ -24,12 +25,10 @@ namespace {
 
 using platform::GameObject;
 
-GameHarness::Options TourOptions(const std::string& dataDir = {}) {
-  GameHarness::Options o;
-  o.start = false;
-  o.language = "English";
+// A game whose data folder and store file outlive it (a second one on them is the restart).
+GameHarness::Options TourOptions(const std::string& dir) {
+  GameHarness::Options o = KeptGameOptions(dir);
   o.startTime = LocalDate(2026, 3, 2, 10);
-  o.dataDir = dataDir;
   return o;
 }
 
@@ -101,8 +100,33 @@ void ExpectTheRoomOpen(GameHarness& g) {
   EXPECT_TRUE(g.scene->questManager->pointer.VisibleHands().empty());
 }
 
-TEST(GroupRoomTour, PlayedByTapsAloneToTheDailyMissionPopUp) {
-  GameHarness g(TourOptions());
+// The room's other buttons and the shell's, each tapped where the finger reaches it: one the tour holds off
+// says why.
+void TapTheRoomsOtherButtons(GameHarness& g) {
+  GroupRoomManager& m = *g.scene->groupRoomManager;
+  UIManager& ui = *g.scene->uIManager;
+  for (GameObject b : {m.groupRoomBottomBtn[1], m.groupRoomBottomBtn[2], m.groupRoomBottomBtn[3], m.groupRoomPlaceMoveBtn,
+                       m.silverVinePlaceMoveBtn, m.reservationListRefreshBtn, m.reservationItemUseBtn[0],
+                       m.reservationListTabSet[1], m.sendTimeBtn, m.groupRoomMoneyBox[0], g.Find("BagBtn"),
+                       g.Find("OptionBtn")}) {
+    if (!b.IsValid() || !g.Reaches(b)) continue;
+    const bool refused = !b.interactable();
+    const int said = ui.refusalShown;
+    g.TapOnScreen(b);
+    if (refused) {
+      EXPECT_GT(ui.refusalShown, said) << b.name() << " refused without a reason";
+    }
+  }
+}
+
+class GroupRoomTour : public ::testing::Test {
+ protected:
+  std::string Dir(const std::string& name) { return folders.Make(name); }
+  TourFolders folders{"group_tour"};
+};
+
+TEST_F(GroupRoomTour, PlayedByTapsAloneToTheDailyMissionPopUp) {
+  GameHarness g(TourOptions(Dir("plain")));
   BootReady(g);
   TourWalker walk(g, GroupTourRules(g), [&] { return GroupTourOver(g); });
   ASSERT_TRUE(walk.Walk());
@@ -114,79 +138,67 @@ TEST(GroupRoomTour, PlayedByTapsAloneToTheDailyMissionPopUp) {
   EXPECT_EQ(walk.trail(), expected);
 }
 
-// At every turn the player does something else first; the tour still plays to its end by taps.
-TEST(GroupRoomTour, SurvivesARestartATapBesideAClosedWindowAndOtherButtonsAtEveryTurn) {
-  enum class Upset { Restart, TapOutside, CloseByX, OtherButtons };
+// At every turn the player does something else first; the tour still plays to its end by taps, and every
+// button it holds off says why.
+TEST_F(GroupRoomTour, SurvivesARestartATapBesideTheBackKeyAndOtherButtonsAtEveryTurn) {
   size_t turns = 0;
   {
-    GameHarness g(TourOptions());
+    GameHarness g(TourOptions(Dir("count")));
     BootReady(g);
     TourWalker walk(g, GroupTourRules(g), [&] { return GroupTourOver(g); });
     ASSERT_TRUE(walk.Walk());
     turns = walk.trail().size();
   }
-  for (Upset upset : {Upset::Restart, Upset::TapOutside, Upset::CloseByX, Upset::OtherButtons}) {
+  for (TourUpset upset : {TourUpset::Restart, TourUpset::TapOutside, TourUpset::BackKey, TourUpset::OtherButtons}) {
     for (size_t turn = 1; turn < turns; ++turn) {
-      SCOPED_TRACE(::testing::Message() << "upset " << static_cast<int>(upset) << " before tap " << turn);
-      GameHarness g(TourOptions());
-      BootReady(g);
-      TourWalker first(g, GroupTourRules(g), [&] { return GroupTourOver(g); });
-      ASSERT_TRUE(first.Walk([&] { return first.trail().size() >= turn; }));
-      g.RunFor(TourWalker::kSettle);
-      if (upset == Upset::Restart) {
-        g.Quit();
-        GameHarness again(TourOptions(g.dataDir()));
-        again.ClearTutorial();
-        again.Boot();
-        // Closed before the room opened: the player goes back to the room to open it.
-        if (again.scene->groupRoomManager->ReservationTalkIndex() == 0) again.scene->uIManager->MovePlace("GroupRoom");
-        TourWalker rest(again, GroupTourRules(again), [&] { return GroupTourOver(again); });
-        ASSERT_TRUE(rest.Walk());
-        ExpectTheRoomOpen(again);
-        continue;
-      }
-      GroupRoomManager& m = *g.scene->groupRoomManager;
-      UIManager& ui = *g.scene->uIManager;
-      const GameObject top = ui.windows.Top();
-      if (upset == Upset::TapOutside) {
-        platform::Vec2 beside;
-        if (top.IsValid() && PointOutside(top, beside)) g.TapAt(beside);
-      } else if (upset == Upset::CloseByX) {
-        if (top.IsValid() && ui.windows.TopCloseButton().IsValid()) g.TapOnScreen(ui.windows.TopCloseButton());
-      } else {
-        for (GameObject b : {m.groupRoomBottomBtn[1], m.groupRoomBottomBtn[2], m.groupRoomBottomBtn[3],
-                             m.groupRoomPlaceMoveBtn, m.silverVinePlaceMoveBtn, m.reservationListRefreshBtn,
-                             m.reservationItemUseBtn[0], m.reservationListTabSet[1], m.sendTimeBtn, m.groupRoomMoneyBox[0],
-                             g.Find("BagBtn"), g.Find("OptionBtn")}) {
-          if (b.IsValid() && g.Reaches(b)) {
-            const bool refused = !b.interactable();
-            const int said = ui.refusalShown;
-            g.TapOnScreen(b);
-            if (refused) {
-              EXPECT_GT(ui.refusalShown, said) << b.name() << " refused without a reason";
-            }
+      SCOPED_TRACE(::testing::Message() << UpsetName(upset) << " before tap " << turn);
+      const std::string dir = Dir(std::to_string(static_cast<int>(upset)) + "_" + std::to_string(turn));
+      {
+        GameHarness g(TourOptions(dir));
+        BootReady(g);
+        TourWalker first(g, GroupTourRules(g), [&] { return GroupTourOver(g); });
+        ASSERT_TRUE(first.Walk([&] { return first.trail().size() >= turn; }));
+        g.RunFor(TourWalker::kSettle);
+        if (upset != TourUpset::Restart) {
+          if (upset == TourUpset::OtherButtons) {
+            TapTheRoomsOtherButtons(g);
+          } else {
+            UpsetTheTour(g, upset, {});
           }
+          TourWalker rest(g, GroupTourRules(g), [&] { return GroupTourOver(g); });
+          ASSERT_TRUE(rest.Walk());
+          ExpectTheRoomOpen(g);
+          continue;
         }
+        g.Quit();
       }
-      TourWalker rest(g, GroupTourRules(g), [&] { return GroupTourOver(g); });
+      GameHarness again(TourOptions(dir));
+      again.ClearTutorial();
+      again.Boot();
+      // Closed before the room opened: the player goes back to the room to open it.
+      if (again.scene->groupRoomManager->ReservationTalkIndex() == 0) again.scene->uIManager->MovePlace("GroupRoom");
+      TourWalker rest(again, GroupTourRules(again), [&] { return GroupTourOver(again); });
       ASSERT_TRUE(rest.Walk());
-      ExpectTheRoomOpen(g);
+      ExpectTheRoomOpen(again);
     }
   }
 }
 
 // Closed while the line about the hourglass is on screen: the group stays in the room, with no countdown and
 // no "left" banner, until the hourglass is tapped; its row stays offered and the tour ends as it would have.
-TEST(GroupRoomTour, ARestartDuringTheFirstVisitHoldsTheGroupUntilTheHourglassStep) {
-  GameHarness g(TourOptions());
-  BootReady(g);
-  GroupRoomManager& first = *g.scene->groupRoomManager;
-  TourWalker walk(g, GroupTourRules(g), [&] { return GroupTourOver(g); });
-  ASSERT_TRUE(walk.Walk([&] { return first.ReservationTalkIndex() == 8; }));
-  const std::vector<bool> offered = first.reservationOrgSetBool;
-  g.Quit();
-
-  GameHarness again(TourOptions(g.dataDir()));
+TEST_F(GroupRoomTour, ARestartDuringTheFirstVisitHoldsTheGroupUntilTheHourglassStep) {
+  const std::string dir = Dir("visit");
+  std::vector<bool> offered;
+  {
+    GameHarness g(TourOptions(dir));
+    BootReady(g);
+    GroupRoomManager& first = *g.scene->groupRoomManager;
+    TourWalker walk(g, GroupTourRules(g), [&] { return GroupTourOver(g); });
+    ASSERT_TRUE(walk.Walk([&] { return first.ReservationTalkIndex() == 8; }));
+    offered = first.reservationOrgSetBool;
+    g.Quit();
+  }
+  GameHarness again(TourOptions(dir));
   again.ClearTutorial();
   again.Boot();
   GroupRoomManager& m = *again.scene->groupRoomManager;
