@@ -56,6 +56,9 @@ bool GroupRoomManager::HoldsOffCheckIn() const { return reservationTutorialBool;
 // The room is open once it is bought.
 bool GroupRoomManager::IsOpenPlace(std::string_view place) const { return place == "GroupRoom" && groupRoomBuyLevel >= 1; }
 
+// The tour keeps the room in view: the place swipes wait for it as the place buttons do.
+bool GroupRoomManager::HoldsOffSwipes(bool /*sideways*/) const { return reservationTutorialBool; }
+
 // The rows, the reserve buttons and the ticket lines are written by the rules: written again in the new words.
 void GroupRoomManager::OnLanguageChanged() {
   ReservationUIRefresh();
