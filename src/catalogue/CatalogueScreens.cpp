@@ -27,7 +27,7 @@ namespace {
 
 using Five = std::array<std::string, 5>;
 
-constexpr Color kNews{0.98f, 0.62f, 0.20f, 1};
+constexpr Color kNews = kOrange;  // under a white "!"
 constexpr Color kLock{0.45f, 0.36f, 0.30f, 0.96f};
 constexpr int kColumns = 4;
 constexpr float kCellW = 210, kCellH = 250;
