@@ -17,7 +17,6 @@
 #include "platform/sound.h"
 #include "platform/tween.h"
 #include "shop/AdManager.h"
-#include "stories/CatStoryManager.h"
 #include "scene/progress.h"
 
 namespace game {

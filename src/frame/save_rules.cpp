@@ -3,21 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 
-#include "comic_room/ComicBookManager.h"
-#include "garret/SilverVineManager.h"
-#include "garret/garden_tables.h"
-#include "garret/garret_tables.h"
-#include "group_rooms/GroupRoomManager.h"
-#include "group_rooms/group_tables.h"
-#include "minigames/FlatBirdManager.h"
-#include "minigames/arcade_tables.h"
-#include "minigames/fishing_tables.h"
-#include "minigames/laundry_tables.h"
 #include "missions/QuestTable.h"
-#include "shop/DayCheckManager.h"
-#include "shop/cash_shop_tables.h"
 
 namespace game::save_rules {
 
@@ -206,169 +195,102 @@ namespace {
 
 // ---- The rooms' values: one outside its bounds is put back to the nearest bound ----
 
-// A room's number never leaves [min, max] in play. One outside (a hand-edited or damaged file) is put
-// back to the nearest bound, so the rest of the game is kept and the room never pays from it. A time
-// left may sit a little past 0 between two frames, and a negative one means "ran out" to its room:
-// its bounds keep the sign and cut only the size.
 template <class T>
-struct Bound {
-  const char* name;
-  T SaveData::*member;
-  double min, max;
-};
-
-constexpr double kAny = std::numeric_limits<int32_t>::max();
-
-// The longest stay and return rest of the garret's cats, and the most a kind of ability adds up to
-// (every cat of that kind staying at once).
-float LongestStay() {
-  float longest = 0;
-  for (const auto& row : garret_tables::kCatRows) longest = std::max(longest, row.stay);
-  return longest;
-}
-float LongestRest() {
-  float longest = 0;
-  for (const auto& row : garret_tables::kCatRows) longest = std::max(longest, row.rest);
-  return longest;
-}
-double MostBonus(int kind) {
-  double sum = 0;
-  for (const auto& row : garret_tables::kCatRows) sum += row.kind == kind ? row.point : 0;
-  return sum;
+std::vector<Bound<T>> Joined(std::initializer_list<std::vector<Bound<T>>> parts) {
+  std::vector<Bound<T>> rows;
+  for (const std::vector<Bound<T>>& part : parts) rows.insert(rows.end(), part.begin(), part.end());
+  return rows;
 }
 
 const std::vector<Bound<int32_t>>& RoomNumbers() {
-  namespace arcade = arcade_tables;
-  namespace fishing = fishing_tables;
-  namespace laundry = laundry_tables;
-  namespace shop = cash_shop_tables;
-  static const std::vector<Bound<int32_t>> rows = {
-      // the group room
-      {"reservationIdSave", &SaveData::reservationIdSave, 0, GroupRoomManager::kReservationRows - 1},
-      // the laundry, the fishing, the poop dodge, the whack-a-mouse
-      {"launderHeart", &SaveData::launderHeart, 0, arcade::kMaxHearts},
-      {"launderStar", &SaveData::launderStar, 0, laundry::kMaxStars},
-      {"launderetteGameMoney", &SaveData::launderetteGameMoney, 0, kAny},
-      {"launderHeart24", &SaveData::launderHeart24, 0, 1},
-      {"launderetteGameRound", &SaveData::launderetteGameRound, 1, laundry::kRounds},
-      {"launderetteTabSpeedLevel", &SaveData::launderetteTabSpeedLevel, 0, laundry::kMaxLevel},
-      {"basketCapacityLevel", &SaveData::basketCapacityLevel, 0, laundry::kMaxLevel},
-      {"laundryLineCapacityLevel", &SaveData::laundryLineCapacityLevel, 0, laundry::kMaxLevel},
-      {"fishGameHeart", &SaveData::fishGameHeart, 0, arcade::kMaxHearts},
-      {"fishGameCoin", &SaveData::fishGameCoin, 0, kAny},
-      {"fishingRodLevel", &SaveData::fishingRodLevel, 0, fishing::kMaxLevel},
-      {"fishingCorkLevel", &SaveData::fishingCorkLevel, 0, fishing::kMaxLevel},
-      {"fishingTimePlusLevel", &SaveData::fishingTimePlusLevel, 0, fishing::kMaxLevel},
-      {"fishingAttck", &SaveData::fishingAttck, 0, fishing::kMaxAttack},
-      {"ddongGameHeart", &SaveData::ddongGameHeart, 0, arcade::kMaxHearts},
-      {"bestScoreInt", &SaveData::bestScoreInt, 0, kAny},
-      {"moleGameHeart", &SaveData::moleGameHeart, 0, arcade::kMaxHearts},
-      {"bestScore", &SaveData::bestScore, 0, kAny},
-      // the submarine: hearts bought and won go past the 25 a week starts with
-      {"presentGameHeart", &SaveData::presentGameHeart, 0, kAny},
-      {"presentGetScoreLevel", &SaveData::presentGetScoreLevel, 0, FlatBirdManager::kPresents},
-      {"totalScore", &SaveData::totalScore, 0, kAny},
-      {"plusAdViewCnt", &SaveData::plusAdViewCnt, 0, FlatBirdManager::kHeartAdverts},
-      // the garden
-      {"silverVineTutorialTalkIndex", &SaveData::silverVineTutorialTalkIndex, 0, kAny},
-      {"waterItem", &SaveData::waterItem, 0, kAny},
-      // the garret
-      {"garretTutoTalkIndex", &SaveData::garretTutoTalkIndex, 0, garret_tables::kTutorialSteps},
-      // the stories, the stamp card, the shop's advert offers
-      {"CatStoryTutorialTalkIndex", &SaveData::CatStoryTutorialTalkIndex, 0, kAny},
-      {"dayCheckCount", &SaveData::dayCheckCount, 0, DayCheckManager::kDays},
-      {"moneyAdViewCnt", &SaveData::moneyAdViewCnt, 0, shop::kMoneyOfferCap},
-      {"cashAdViewCnt", &SaveData::cashAdViewCnt, 0, shop::kCashOfferCap},
-      {"itemAllAdViewCnt", &SaveData::itemAllAdViewCnt, 0, shop::kItemSetOfferCap},
-      // the bag
-      {"groupRoomTicketResale", &SaveData::groupRoomTicketResale, 0, kAny},
-      {"silverVineFruit0", &SaveData::silverVineFruit0, 0, kAny},
-      {"silverVineFruit1", &SaveData::silverVineFruit1, 0, kAny},
-      {"silverVineFruit2", &SaveData::silverVineFruit2, 0, kAny},
-      {"silverVineFruit3", &SaveData::silverVineFruit3, 0, kAny},
-      {"silverVineFruit4", &SaveData::silverVineFruit4, 0, kAny},
-      {"silverVineFruit5", &SaveData::silverVineFruit5, 0, kAny},
-      {"silverVineFruit6", &SaveData::silverVineFruit6, 0, kAny},
-      {"silverVineWaterPlus", &SaveData::silverVineWaterPlus, 0, kAny},
-      // the cafe's catnip and boosters in use, the day's counts, the workers
-      {"catNipUseCnt", &SaveData::catNipUseCnt, 0, kAny},
-      {"cookBoosterCnt", &SaveData::cookBoosterCnt, 0, kAny},
-      {"DayMoneyRamassageCnt", &SaveData::DayMoneyRamassageCnt, 0, kAny},
-      {"DayDishWashingCnt", &SaveData::DayDishWashingCnt, 0, kAny},
-      {"DayComicBookShowCnt", &SaveData::DayComicBookShowCnt, 0, kAny},
-      {"DayCookOrderCnt", &SaveData::DayCookOrderCnt, 0, kAny},
-      {"DayTotalCatVisitCnt", &SaveData::DayTotalCatVisitCnt, 0, kAny},
-      {"DayAdViewCnt", &SaveData::DayAdViewCnt, 0, kAny},
-      {"DayGroupRoomUseCnt", &SaveData::DayGroupRoomUseCnt, 0, kAny},
-      {"DayComicBookRentalCnt", &SaveData::DayComicBookRentalCnt, 0, kAny},
-      {"silverVineWaterCnt", &SaveData::silverVineWaterCnt, 0, kAny},
-      {"bookCafeArbeitCatExp", &SaveData::bookCafeArbeitCatExp, 0, kAny},
-      {"bookCafeArbeitCatStrwExp", &SaveData::bookCafeArbeitCatStrwExp, 0, kAny},
-      {"kitchenArbeitCatToriExp", &SaveData::kitchenArbeitCatToriExp, 0, kAny},
-      {"kitchenArbeitCatRatteExp", &SaveData::kitchenArbeitCatRatteExp, 0, kAny},
-      {"bookCafeArbeitCatWorkCnt", &SaveData::bookCafeArbeitCatWorkCnt, 0, kAny},
-      {"bookCafeArbeitCatStrawWorkCnt", &SaveData::bookCafeArbeitCatStrawWorkCnt, 0, kAny},
-      {"kitchenArbeitCatRatteWorkCnt", &SaveData::kitchenArbeitCatRatteWorkCnt, 0, kAny},
-      {"arbeitCatHoduWakeSleepMoney", &SaveData::arbeitCatHoduWakeSleepMoney, 0, kAny},
-      {"arbeitCatStrawWakeSleepMoney", &SaveData::arbeitCatStrawWakeSleepMoney, 0, kAny},
-      {"arbeitCatToriWakeSleepMoney", &SaveData::arbeitCatToriWakeSleepMoney, 0, kAny},
-      {"arbeitCatRatteWakeSleepMoney", &SaveData::arbeitCatRatteWakeSleepMoney, 0, kAny},
-  };
+  static const std::vector<Bound<int32_t>> rows = Joined<int32_t>({
+      GroupRoomBounds().numbers,
+      MiniGameBounds().numbers,
+      {
+          // the garden
+          {"silverVineTutorialTalkIndex", &SaveData::silverVineTutorialTalkIndex, 0, kAny},
+          {"waterItem", &SaveData::waterItem, 0, kAny},
+      },
+      GarretBounds().numbers,
+      // the stories
+      {{"CatStoryTutorialTalkIndex", &SaveData::CatStoryTutorialTalkIndex, 0, kAny}},
+      ShopBounds().numbers,
+      {
+          // the bag
+          {"groupRoomTicketResale", &SaveData::groupRoomTicketResale, 0, kAny},
+          {"silverVineFruit0", &SaveData::silverVineFruit0, 0, kAny},
+          {"silverVineFruit1", &SaveData::silverVineFruit1, 0, kAny},
+          {"silverVineFruit2", &SaveData::silverVineFruit2, 0, kAny},
+          {"silverVineFruit3", &SaveData::silverVineFruit3, 0, kAny},
+          {"silverVineFruit4", &SaveData::silverVineFruit4, 0, kAny},
+          {"silverVineFruit5", &SaveData::silverVineFruit5, 0, kAny},
+          {"silverVineFruit6", &SaveData::silverVineFruit6, 0, kAny},
+          {"silverVineWaterPlus", &SaveData::silverVineWaterPlus, 0, kAny},
+          // the cafe's catnip and boosters in use, the day's counts, the workers
+          {"catNipUseCnt", &SaveData::catNipUseCnt, 0, kAny},
+          {"cookBoosterCnt", &SaveData::cookBoosterCnt, 0, kAny},
+          {"DayMoneyRamassageCnt", &SaveData::DayMoneyRamassageCnt, 0, kAny},
+          {"DayDishWashingCnt", &SaveData::DayDishWashingCnt, 0, kAny},
+          {"DayComicBookShowCnt", &SaveData::DayComicBookShowCnt, 0, kAny},
+          {"DayCookOrderCnt", &SaveData::DayCookOrderCnt, 0, kAny},
+          {"DayTotalCatVisitCnt", &SaveData::DayTotalCatVisitCnt, 0, kAny},
+          {"DayAdViewCnt", &SaveData::DayAdViewCnt, 0, kAny},
+          {"DayGroupRoomUseCnt", &SaveData::DayGroupRoomUseCnt, 0, kAny},
+          {"DayComicBookRentalCnt", &SaveData::DayComicBookRentalCnt, 0, kAny},
+          {"silverVineWaterCnt", &SaveData::silverVineWaterCnt, 0, kAny},
+          {"bookCafeArbeitCatExp", &SaveData::bookCafeArbeitCatExp, 0, kAny},
+          {"bookCafeArbeitCatStrwExp", &SaveData::bookCafeArbeitCatStrwExp, 0, kAny},
+          {"kitchenArbeitCatToriExp", &SaveData::kitchenArbeitCatToriExp, 0, kAny},
+          {"kitchenArbeitCatRatteExp", &SaveData::kitchenArbeitCatRatteExp, 0, kAny},
+          {"bookCafeArbeitCatWorkCnt", &SaveData::bookCafeArbeitCatWorkCnt, 0, kAny},
+          {"bookCafeArbeitCatStrawWorkCnt", &SaveData::bookCafeArbeitCatStrawWorkCnt, 0, kAny},
+          {"kitchenArbeitCatRatteWorkCnt", &SaveData::kitchenArbeitCatRatteWorkCnt, 0, kAny},
+          {"arbeitCatHoduWakeSleepMoney", &SaveData::arbeitCatHoduWakeSleepMoney, 0, kAny},
+          {"arbeitCatStrawWakeSleepMoney", &SaveData::arbeitCatStrawWakeSleepMoney, 0, kAny},
+          {"arbeitCatToriWakeSleepMoney", &SaveData::arbeitCatToriWakeSleepMoney, 0, kAny},
+          {"arbeitCatRatteWakeSleepMoney", &SaveData::arbeitCatRatteWakeSleepMoney, 0, kAny},
+      },
+  });
   return rows;
 }
 
 const std::vector<Bound<float>>& RoomTimes() {
-  static const std::vector<Bound<float>> rows = {
-      {"reservationRewardTime", &SaveData::reservationRewardTime, -group_tables::kLongestVisitSeconds,
-       group_tables::kLongestVisitSeconds},
+  static const std::vector<Bound<float>> rows = Joined<float>({
+      GroupRoomBounds().times,
       // a book drops once a minute; the count may run a frame past it
-      {"dumyTime", &SaveData::dumyTime, 0, 120},
-      {"ddongHeartPlusTime", &SaveData::ddongHeartPlusTime, -arcade_tables::kHeartSeconds, arcade_tables::kHeartSeconds},
-      {"moleHeartPlusTime", &SaveData::moleHeartPlusTime, -arcade_tables::kHeartSeconds, arcade_tables::kHeartSeconds},
-      {"presentHeartTime", &SaveData::presentHeartTime, -FlatBirdManager::kHeartSeconds, FlatBirdManager::kHeartSeconds},
-      {"comicBookPriceUp", &SaveData::comicBookPriceUp, 0, MostBonus(1)},
-      {"cookPriceUp", &SaveData::cookPriceUp, 0, MostBonus(2)},
-      {"cookMakeTimeDecrease", &SaveData::cookMakeTimeDecrease, 0, MostBonus(3)},
-      {"groupRoomTimeDecrease", &SaveData::groupRoomTimeDecrease, 0, MostBonus(4)},
-      {"comicBookRentalTimeDecrease", &SaveData::comicBookRentalTimeDecrease, 0, MostBonus(5)},
-      {"allTimeDecrease", &SaveData::allTimeDecrease, 0, MostBonus(6)},
-  };
+      {{"dumyTime", &SaveData::dumyTime, 0, 120}},
+      MiniGameBounds().times,
+      GarretBounds().times,
+  });
   return rows;
 }
 
 const std::vector<Bound<std::vector<int32_t>>>& RoomNumberLists() {
-  static const std::vector<Bound<std::vector<int32_t>>> rows = {
-      // a finished visit's pay waits in its box; the box saturates, never wraps
-      {"groupRoomBoxMoney", &SaveData::groupRoomBoxMoney, 0, kAny},
-      {"bookRentalCnt", &SaveData::bookRentalCnt, 0, kAny},
-      {"rewardLaunderStars", &SaveData::rewardLaunderStars, 0, 3},
-      {"catQuestProgressOneCnt", &SaveData::catQuestProgressOneCnt, 0, kAny},
-      {"catQuestProgressTwoCnt", &SaveData::catQuestProgressTwoCnt, 0, kAny},
-      {"catQuestProgressThreeCnt", &SaveData::catQuestProgressThreeCnt, 0, kAny},
-      // a guest cat's story has three parts
-      {"catMedalGrade", &SaveData::catMedalGrade, 0, 3},
-      {"catStoryLockBool", &SaveData::catStoryLockBool, 0, 3},
-      {"garretRoomCatBatchIndex", &SaveData::garretRoomCatBatchIndex, 0, garret_tables::kCats - 1},
-      // a watering past the last band still counts; the level stops at the last band
-      {"silverVineWater", &SaveData::silverVineWater, 0, kAny},
-      {"silverVineWaterLevel", &SaveData::silverVineWaterLevel, 0, garden_tables::kLevelBands.size()},
-      {"freeWaterItem", &SaveData::freeWaterItem, 0, kAny},
-      {"comicBookCount", &SaveData::comicBookCount, 0, kAny},
-  };
+  static const std::vector<Bound<std::vector<int32_t>>> rows = Joined<std::vector<int32_t>>({
+      {
+          // a finished visit's pay waits in its box; the box saturates, never wraps
+          {"groupRoomBoxMoney", &SaveData::groupRoomBoxMoney, 0, kAny},
+          {"bookRentalCnt", &SaveData::bookRentalCnt, 0, kAny},
+          {"rewardLaunderStars", &SaveData::rewardLaunderStars, 0, 3},
+          {"catQuestProgressOneCnt", &SaveData::catQuestProgressOneCnt, 0, kAny},
+          {"catQuestProgressTwoCnt", &SaveData::catQuestProgressTwoCnt, 0, kAny},
+          {"catQuestProgressThreeCnt", &SaveData::catQuestProgressThreeCnt, 0, kAny},
+          // a guest cat's story has three parts
+          {"catMedalGrade", &SaveData::catMedalGrade, 0, 3},
+          {"catStoryLockBool", &SaveData::catStoryLockBool, 0, 3},
+      },
+      GarretBounds().numberLists,
+      {{"comicBookCount", &SaveData::comicBookCount, 0, kAny}},
+  });
   return rows;
 }
 
 const std::vector<Bound<std::vector<float>>>& RoomTimeLists() {
-  static const std::vector<Bound<std::vector<float>>> rows = {
-      {"reservationTime", &SaveData::reservationTime, -group_tables::kLongestVisitSeconds,
-       group_tables::kLongestVisitSeconds},
-      {"bookRentalTime", &SaveData::bookRentalTime, -ComicBookManager::kLongestRentalTime,
-       ComicBookManager::kLongestRentalTime},
-      {"garretRoomUseTime", &SaveData::garretRoomUseTime, -LongestStay(), LongestStay()},
-      {"returnVisitTime", &SaveData::returnVisitTime, -LongestRest(), LongestRest()},
-      {"silverVineRestTime", &SaveData::silverVineRestTime, -SilverVineManager::kRestSeconds,
-       SilverVineManager::kRestSeconds},
-  };
+  static const std::vector<Bound<std::vector<float>>> rows = Joined<std::vector<float>>({
+      GroupRoomBounds().timeLists,
+      ComicRoomBounds().timeLists,
+      GarretBounds().timeLists,
+  });
   return rows;
 }
 

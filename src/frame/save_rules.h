@@ -2,6 +2,8 @@
 // What a save record must hold to be taken as the player's game: the members every save of this
 // game writes, the lengths of its lists and the ranges of its numbers.
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,32 @@ extern const std::vector<const char*> kMembersOfEverySave;
 
 // The first rule the record breaks, said for the log; empty when it keeps them all.
 std::string BrokenRule(const SaveData& record);
+
+// A room's number never leaves [min, max] in play. One outside (a hand-edited or damaged file) is put
+// back to the nearest bound, so the rest of the game is kept and the room never pays from it. A time
+// left may sit a little past 0 between two frames, and a negative one means "ran out" to its room:
+// its bounds keep the sign and cut only the size.
+template <class T>
+struct Bound {
+  const char* name;
+  T SaveData::*member;
+  double min, max;
+};
+
+inline constexpr double kAny = std::numeric_limits<int32_t>::max();
+
+// A room's bounds of its saved values, listed in its own folder (`src/<folder>/<folder>_save_bounds.cpp`).
+struct RoomBounds {
+  std::vector<Bound<int32_t>> numbers = {};
+  std::vector<Bound<float>> times = {};
+  std::vector<Bound<std::vector<int32_t>>> numberLists = {};
+  std::vector<Bound<std::vector<float>>> timeLists = {};
+};
+RoomBounds GroupRoomBounds();
+RoomBounds ComicRoomBounds();
+RoomBounds MiniGameBounds();
+RoomBounds GarretBounds();
+RoomBounds ShopBounds();
 
 // Puts every room value outside the bounds the game keeps it in back to the nearest bound; returns
 // the names of the members it changed (empty: the record kept them all).

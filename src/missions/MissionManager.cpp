@@ -4,19 +4,11 @@
 #include <cstddef>
 #include <cstring>
 
-#include "cafe/BookCafeManager.h"
-#include "comic_room/ComicBookManager.h"
 #include "frame/GameManager.h"
 #include "frame/TimeServer.h"
 #include "frame/UIManager.h"
-#include "garret/SilverVineManager.h"
-#include "group_rooms/GroupRoomManager.h"
 #include "items/BagManager.h"
 #include "items/ItemManager.h"
-#include "minigames/DdongVoidManager.h"
-#include "minigames/FishGameManager.h"
-#include "minigames/FlatBirdManager.h"
-#include "minigames/MiniGameManager.h"
 #include "missions/QuestManager.h"
 #include "missions/QuizManager.h"
 #include "missions/mission_day.h"
@@ -27,10 +19,7 @@
 #include "platform/kv_store.h"
 #include "platform/localization.h"
 #include "platform/sound.h"
-#include "shop/CashShopManager.h"
 #include "shop/DayCheckManager.h"
-#include "stories/CatStoryManager.h"
-#include "workers/ArbeitManager.h"
 
 namespace game {
 
