@@ -28,6 +28,8 @@ class BookCafeManager : public Manager {
   void OnRestored() override;
   bool HoldsOffPopUps() const override;
   bool HoldsOffCheckIn() const override;
+  bool HoldsTipJar() const override;
+  bool RaisesTipJarCap() const override;
 
   // Gives each in-use list that the save did not bring its 50 entries.
   void ObjectInit();

@@ -1,4 +1,6 @@
 // The cafe floor's doors: what a restored save shows on the floor; the first guest's visit holds the screen.
+#include <algorithm>
+
 #include "cafe/BookCafeManager.h"
 #include "cafe/cafe_slots.h"
 #include "items/ItemManager.h"
@@ -64,5 +66,9 @@ bool BookCafeManager::HoldsOffPopUps() const { return firstCatVisitBool; }
 
 // The first guest's visit keeps the day's check-in board back.
 bool BookCafeManager::HoldsOffCheckIn() const { return firstCatVisitBool; }
+
+// The tip jar stands on any tier of the counter; the garret cats' tip ability raises its cap.
+bool BookCafeManager::HoldsTipJar() const { return std::find(countBool.begin(), countBool.end(), true) != countBool.end(); }
+bool BookCafeManager::RaisesTipJarCap() const { return roomCatTipMaxAbility; }
 
 }  // namespace game

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <array>
 
-#include "cafe/BookCafeManager.h"
 #include "frame/DataManager.h"
 #include "frame/TimeServer.h"
 #include "frame/UIManager.h"
@@ -212,16 +211,13 @@ void GameManager::RelaunchApp() {
 
 int32_t GameManager::TipJarCap() const {
   const int32_t max = MoneyPerSecMax();
-  if (scene().bookCafeManager->roomCatTipMaxAbility) return platform::TruncateToInt32(1.3 * max);
+  if (scene().TipJarCapRaised()) return platform::TruncateToInt32(1.3 * max);
   return max;
 }
 
 void GameManager::AutoMoneyCheck() {
   if (autoMoney() < 0) SetAutoMoney(0);
-  if (std::find(scene().bookCafeManager->countBool.begin(), scene().bookCafeManager->countBool.end(), true) !=
-                             scene().bookCafeManager->countBool.end()) {
-    autoMoneyTipBtn.SetActive(true);
-  }
+  if (scene().TipJarHeld()) autoMoneyTipBtn.SetActive(true);
   const int64_t income = int64_t{MoneyPerSec()} * timeAfterLastPlay() / 60;
   // With the cafe's tip ability the jar keeps the same raised cap as the minute cycle.
   const int32_t cap = TipJarCap();

@@ -42,6 +42,10 @@ class Manager : public platform::Behaviour {
   virtual void OnNewDay() {}
   // A lesson or a story of this room is under way: the day's check-in board waits for it to end.
   virtual bool HoldsOffCheckIn() const { return false; }
+  // The tip jar: whether this room holds what its button stands on (the cafe's counter), and whether an
+  // ability of this room raises its cap by 30 %.
+  virtual bool HoldsTipJar() const { return false; }
+  virtual bool RaisesTipJarCap() const { return false; }
   // Whether this room is the place of that name and open to the player (bought, or its opening lesson done).
   virtual bool IsOpenPlace(std::string_view /*place*/) const { return false; }
 

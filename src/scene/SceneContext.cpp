@@ -83,6 +83,20 @@ bool SceneContext::CheckInHeldOff() const {
   return false;
 }
 
+bool SceneContext::TipJarHeld() const {
+  for (const Manager* manager : managerOrder) {
+    if (manager->HoldsTipJar()) return true;
+  }
+  return false;
+}
+
+bool SceneContext::TipJarCapRaised() const {
+  for (const Manager* manager : managerOrder) {
+    if (manager->RaisesTipJarCap()) return true;
+  }
+  return false;
+}
+
 bool SceneContext::PlaceOpen(std::string_view place) const {
   for (const Manager* manager : managerOrder) {
     if (manager->IsOpenPlace(place)) return true;

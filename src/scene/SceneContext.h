@@ -127,6 +127,9 @@ struct SceneContext {
   void NewDay() const;
   // Whether any room's lesson or story holds the day's check-in board back.
   bool CheckInHeldOff() const;
+  // Whether any room holds the tip jar's counter, and whether any raises its cap.
+  bool TipJarHeld() const;
+  bool TipJarCapRaised() const;
   // Whether the room of that place says it is open.
   bool PlaceOpen(std::string_view place) const;
   void LanguageChanged() const;
