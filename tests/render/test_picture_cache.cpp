@@ -86,6 +86,12 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+// Adds to one byte of the file.
+void AddTo(std::string& bytes, size_t at, int by) {
+  ASSERT_LT(at, bytes.size());
+  bytes.replace(at, 1, 1, static_cast<char>(static_cast<unsigned char>(bytes[at]) + by));
+}
+
 class PictureCacheTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -124,19 +130,21 @@ TEST_F(PictureCacheTest, AFileThatCannotBeTrustedIsPaintedOverAndWrittenAgain) {
   ASSERT_GT(good.size(), 1000u);
   struct Case {
     const char* name;
-    std::function<std::string(std::string)> spoil;
+    std::function<void(std::string&)> spoil;
   } cases[] = {
-      {"empty", [](std::string) { return std::string(); }},
-      {"not ours", [](std::string b) { return std::string(b.size(), 'x'); }},
-      {"cut short", [](std::string b) { return b.substr(0, b.size() - 1); }},
-      {"cut in its header", [](std::string b) { return b.substr(0, 12); }},
-      {"one pixel changed", [](std::string b) { b.at(b.size() - 100) ^= 0x10; return b; }},
-      {"longer", [](std::string b) { return b + "more"; }},
-      {"painted under other pictures", [](std::string b) { b.at(8) ^= 1; return b; }},  // its key
-      {"a count too high", [](std::string b) { b.at(24) = static_cast<char>(b.at(24) + 1); return b; }},
+      {"empty", [](std::string& b) { b.clear(); }},
+      {"not ours", [](std::string& b) { b.assign(b.size(), 'x'); }},
+      {"cut short", [](std::string& b) { b.pop_back(); }},
+      {"cut in its header", [](std::string& b) { b.resize(12); }},
+      {"one pixel changed", [](std::string& b) { AddTo(b, b.size() - 100, 0x10); }},
+      {"longer", [](std::string& b) { b += "more"; }},
+      {"painted under other pictures", [](std::string& b) { AddTo(b, 8, 1); }},  // its key
+      {"a count too high", [](std::string& b) { AddTo(b, 24, 1); }},
   };
   for (const Case& c : cases) {
-    WriteBytes(file_, c.spoil(good));
+    std::string spoilt = good;
+    c.spoil(spoilt);
+    WriteBytes(file_, spoilt);
     EXPECT_FALSE(HoldsTheBackdrop(file_)) << c.name;
     EXPECT_EQ(Draw(world_, file_, PictureCache::kFirstFrames), painted_) << c.name;
     EXPECT_TRUE(HoldsTheBackdrop(file_)) << c.name;
