@@ -133,6 +133,7 @@ const Opener kOpeners[] = {
     {"OptionSet", "BookCafe", {"OptionBtn"}},
     {"LocalizationSet", "BookCafe", {"OptionBtn", "LanguageBtn"}},
     {"CommonUpgradePopUp", "BookCafe", {"BottomBtn0"}},
+    {"BuyPopUpSet", "BookCafe", {"BottomBtn0", "ShopIcon2002"}},
     {"BagSet", "BookCafe", {"BagBtn"}},
     {"ArbeitPopUp", "BookCafe", {"BottomBtn1"}},
     {"MissionPopUpSet", "BookCafe", {"BottomBtn2"}},
