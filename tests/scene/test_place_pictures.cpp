@@ -145,6 +145,7 @@ const Opener kOpeners[] = {
     {"DayCheckSet", "BookCafe", {"DayCheckBtn"}},
     {"BookDictionarySet", "ComicBook", {"BookSelf10"}},
     {"ReservationPopUp", "GroupRoom", {"ReservationTableBtn"}},
+    {"ReservationRefeashSet", "GroupRoom", {"ReservationTableBtn", "ReservationListRefreshBtn"}},
     {"GarretCatDictionarySet", "Garret", {"GarretCatDictionary"}},
     {"GarretCatDictionaryDesc", "Garret", {"GarretCatDictionary", "GCatDictionaryCatImg0"}},
     {"ComicBookRentalReturnSet", "ComicBook", {"ReturnBook0"}},
