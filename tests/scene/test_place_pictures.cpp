@@ -226,7 +226,7 @@ TEST_P(PlacePictures, EveryMiniGameBoardShowsItsLabelsReadableWhileARoundRuns) {
       {"MoleRound", "Launderette", {"MiniGameOpenBtn1", "MoleGameStartBtn"}},
       {"DdongRound", "Launderette", {"MiniGameOpenBtn2", "DdongStartBtn"}},
       {"FishRound", "Launderette", {"MiniGameOpenBtn3", "FishGameStartBtn"}},
-      {"SubmarineRound", "SilverVine", {"FlatBirdMiniGameBtn", "SilverVineSubmarineGoBtn", "FlatBirdStartBtn"}},
+      {"SubmarineRound", "SilverVine", {"FlatBirdMiniGameBtn", "SilverVineSubmarineGoBtn", "FlatBirdStartBtn", "MiniGameStartBg"}},
   };
   for (const Opener& round : rounds) {
     LateGame game(GetParam(), 1);
