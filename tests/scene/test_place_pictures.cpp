@@ -133,6 +133,7 @@ const Opener kOpeners[] = {
     {"OptionSet", "BookCafe", {"OptionBtn"}},
     {"LocalizationSet", "BookCafe", {"OptionBtn", "LanguageBtn"}},
     {"CommonUpgradePopUp", "BookCafe", {"BottomBtn0"}},
+    {"BuyPopUpSet", "BookCafe", {"BottomBtn0", "ShopIcon2002"}},
     {"BagSet", "BookCafe", {"BagBtn"}},
     {"ArbeitPopUp", "BookCafe", {"BottomBtn1"}},
     {"MissionPopUpSet", "BookCafe", {"BottomBtn2"}},
@@ -145,9 +146,11 @@ const Opener kOpeners[] = {
     {"DayCheckSet", "BookCafe", {"DayCheckBtn"}},
     {"BookDictionarySet", "ComicBook", {"BookSelf10"}},
     {"ReservationPopUp", "GroupRoom", {"ReservationTableBtn"}},
+    {"ReservationRefeashSet", "GroupRoom", {"ReservationTableBtn", "ReservationListRefreshBtn"}},
     {"GarretCatDictionarySet", "Garret", {"GarretCatDictionary"}},
     {"GarretCatDictionaryDesc", "Garret", {"GarretCatDictionary", "GCatDictionaryCatImg0"}},
     {"ComicBookRentalReturnSet", "ComicBook", {"ReturnBook0"}},
+    {"ComicBookIndexSet", "ComicBook", {"ComicRoomBottomBtn3"}},
     {"SilverVineSubmarinePrompt", "SilverVine", {"FlatBirdMiniGameBtn"}},
     {"FlatBirdBack", "SilverVine", {"FlatBirdMiniGameBtn", "SilverVineSubmarineGoBtn"}},
     {"HeartPlusSet", "SilverVine", {"FlatBirdMiniGameBtn", "SilverVineSubmarineGoBtn", "HeartPlusBtn"}},
@@ -225,7 +228,7 @@ TEST_P(PlacePictures, EveryMiniGameBoardShowsItsLabelsReadableWhileARoundRuns) {
       {"MoleRound", "Launderette", {"MiniGameOpenBtn1", "MoleGameStartBtn"}},
       {"DdongRound", "Launderette", {"MiniGameOpenBtn2", "DdongStartBtn"}},
       {"FishRound", "Launderette", {"MiniGameOpenBtn3", "FishGameStartBtn"}},
-      {"SubmarineRound", "SilverVine", {"FlatBirdMiniGameBtn", "SilverVineSubmarineGoBtn", "FlatBirdStartBtn"}},
+      {"SubmarineRound", "SilverVine", {"FlatBirdMiniGameBtn", "SilverVineSubmarineGoBtn", "FlatBirdStartBtn", "MiniGameStartBg"}},
   };
   for (const Opener& round : rounds) {
     LateGame game(GetParam(), 1);
