@@ -137,11 +137,11 @@ platform::Routine BookCafeManager::GuestCatMakeMoveCorutine() {
 }
 
 bool BookCafeManager::BookOwned(int id) const {
-  return IsComicBook(id) && IsOwned(scene().itemManager->bookBuyBool, static_cast<size_t>(FamilyIndex(id)));
+  return IsComicBook(id) && IsOwned(scene().itemManager->bookBuyBool, static_cast<size_t>(BookOrRecipeIndex(id)));
 }
 
 bool BookCafeManager::RecipeOwned(int id) const {
-  return IsRecipe(id) && IsOwned(scene().itemManager->recipeBuyBool, static_cast<size_t>(FamilyIndex(id)));
+  return IsRecipe(id) && IsOwned(scene().itemManager->recipeBuyBool, static_cast<size_t>(BookOrRecipeIndex(id)));
 }
 
 bool BookCafeManager::UnlockRowSatisfied(int kind, bool testSecondBook) const {
@@ -419,7 +419,7 @@ void BookCafeManager::GuestCatAskBookItemClick(int position) {
 void BookCafeManager::BookShowCnt(int bookId) {
   PadWhenShort(comicBookCount, kServingListSize);
   if (!IsComicBook(bookId)) return;
-  const int index = FamilyIndex(bookId);
+  const int index = BookOrRecipeIndex(bookId);
   if (index >= 0 && static_cast<size_t>(index) < comicBookCount.size()) ++comicBookCount[static_cast<size_t>(index)];
 }
 
@@ -715,7 +715,7 @@ platform::Routine BookCafeManager::MoneyBoxGetEvent(int boxPosition) {
   tweens.DOLocalMove(label, {place.x, place.raisedY, 0}, 1.0f);
   label.SetText("+ " + std::to_string(boxMoney[box]));
   const platform::GameObject container = guestCatTableMoneyBox[box];
-  const platform::Vec3 counter = moneyResourcePosition.position();
+  const platform::Vec3 counter = scene().gameManager->moneyTxt.position();
   for (int i = 1; i < container.childCount(); ++i) tweens.DOMove(container.GetChild(i), counter, 1.0f);
   co_await platform::Wait(1.0f);
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "cafe/BookCafeManager.h"
 #include "comic_room/ComicBookManager.h"
 #include "comic_room/comic_tables.h"
 #include "frame/GameManager.h"
@@ -97,7 +96,7 @@ platform::Routine ComicBookManager::ComicBookAutoMoneyMoveCorutine(int amount, b
     co_await platform::Wait(0.3f);
   }
   co_await platform::Wait(1.0f);
-  const platform::Vec3 counter = scene().bookCafeManager->moneyResourcePosition.position();
+  const platform::Vec3 counter = scene().gameManager->moneyTxt.position();
   for (int i = 0; i < coins; ++i) tweens.DOMove(comicBookAutoMoneyMoveBox.GetChild(i), counter, 1.0f);
   co_await platform::Wait(1.0f);
   services().sound->PostEvent("MoneyGet");

@@ -144,7 +144,6 @@ void BuildCloudResult(World& w, GameObject canvas, CloudSaveManager& cloud) {
 void BuildFrameScreens(World& w, GameObject canvas, SceneContext& scene) {
   BuildPlaces(w, canvas, *scene.uIManager);
   BuildTopBar(w, canvas, *scene.gameManager);
-  scene.bookCafeManager->moneyResourcePosition = scene.gameManager->moneyTxt;
   BuildTipJar(w, canvas, *scene.gameManager, *scene.itemManager);
   BuildNotice(w, canvas, *scene.gameManager, *scene.uIManager);
   BuildCloudResult(w, canvas, *scene.cloudSaveManager);

@@ -504,7 +504,7 @@ platform::Routine MissionManager::RewardFlight(std::vector<GameObject> cashIcons
                                                int cash, int money) {
   SceneContext& s = scene();
   const platform::Vec3 cashTarget = cashResourcePosition.position();
-  const platform::Vec3 moneyTarget = s.bookCafeManager->moneyResourcePosition.position();
+  const platform::Vec3 moneyTarget = s.gameManager->moneyTxt.position();
   std::vector<std::pair<GameObject, platform::Vec3>> homes;
   auto fly = [&](const std::vector<GameObject>& icons, platform::Vec3 target) {
     for (const GameObject& icon : icons) {
