@@ -15,6 +15,7 @@
 #include "harness/TourUpsets.h"
 #include "harness/TourWalker.h"
 #include "items/BagManager.h"
+#include "items/ItemManager.h"
 #include "missions/QuestManager.h"
 #include "stories/CatStoryManager.h"
 
@@ -23,6 +24,8 @@ namespace {
 
 void BootPastTheTutorial(GameHarness& g, bool first) {
   g.ClearTutorial();
+  // The tutorial's comic book is on the shelf, as every cafe past the tutorial has it.
+  g.scene->itemManager->bookBuyBool[0] = g.scene->itemManager->comicBookItemBuyBool[0] = true;
   if (first) {
     BookCafeManager& cafe = *g.scene->bookCafeManager;
     cafe.guestCatFirstVisitBool.assign(39, false);
