@@ -28,6 +28,7 @@ class BookCafeManager : public Manager {
   void OnRestored() override;
   std::span<const ItemFamilyRow> ItemFamilies() const override;
   bool HoldsOffPopUps() const override;
+  bool HoldsOffCheckIn() const override;
 
   // Gives each in-use list that the save did not bring its 50 entries.
   void ObjectInit();

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "cafe/BookCafeManager.h"
 #include "frame/CloudSaveManager.h"
 #include "frame/GameManager.h"
 #include "frame/UIManager.h"

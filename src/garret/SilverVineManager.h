@@ -28,6 +28,7 @@ class SilverVineManager : public Manager {
   bool HoldsOffSwipes(bool sideways) const override;
   void Start() override;
   void OnPlaceEnter(const std::string& place) override;
+  void OnNewDay() override;
 
   // ---- Opening and plants ----
   void SliverVineOpenRoomOpenUICall();

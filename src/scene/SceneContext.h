@@ -4,6 +4,7 @@
 // creates its managers and refuses to build while any is unset, so rule code needs no null guards.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/object.h"
@@ -13,6 +14,7 @@ namespace game {
 struct SaveData;
 struct WindowRow;
 struct ItemFamilyRow;
+struct PlaceMarkRow;
 struct Progress;
 
 // Game frame, economy and persistence
@@ -122,6 +124,12 @@ struct SceneContext {
   void CatchUpResume(int32_t secondsAway) const;
   void AfterRestore() const;
   bool PopUpsHeldOff() const;
+  // The day turned: every room resets its daily allowances, in the scene's order.
+  void NewDay() const;
+  // Whether any room's lesson or story holds the day's check-in board back.
+  bool CheckInHeldOff() const;
+  // Whether the room of that place says it is open.
+  bool PlaceOpen(std::string_view place) const;
   void LanguageChanged() const;
   // A tap on the shared dim: every room closes its windows, then the dim goes.
   void DimTapped() const;
@@ -132,6 +140,7 @@ struct SceneContext {
   // Every room's item families, in the scene's order; and the one holding `itemId` (null for none).
   std::vector<ItemFamilyRow> ItemFamilies() const;
   const ItemFamilyRow* ItemFamilyOf(int itemId) const;
+  std::vector<PlaceMarkRow> PlaceMarks() const;
   bool SwipesHeldOff(bool sideways) const;
   // The one sink of progress: a room says what happened, every manager that counts decides what moves.
   void Report(const Progress& what) const;
