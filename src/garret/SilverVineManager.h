@@ -72,6 +72,7 @@ class SilverVineManager : public Manager {
   // A restart in the middle of the tutorial: the locks again, and the step it left, in the garden.
   void ResumeTutorial();
   static int ResumeStep(int index);
+  bool TutorialUnderWay() const;
   void SilverVineTutorialTalkStart();
 
   // Set with the scene.
@@ -170,6 +171,7 @@ class SilverVineManager : public Manager {
   void PointAt(platform::GameObject target, int sprite);
   void FrameAround(platform::GameObject target);
   void SetTutorialLocks(bool usable);
+  friend struct GardenTutorialSteps;
   platform::Routine SilverVineTutorialCheck();
   platform::Routine SilverVineWaterCorutine();
   platform::Routine SilverVineRestTimeCheckCorutine();

@@ -145,6 +145,7 @@ const Opener kOpeners[] = {
     {"DayCheckSet", "BookCafe", {"DayCheckBtn"}},
     {"BookDictionarySet", "ComicBook", {"BookSelf10"}},
     {"ReservationPopUp", "GroupRoom", {"ReservationTableBtn"}},
+    {"ReservationRefeashSet", "GroupRoom", {"ReservationTableBtn", "ReservationListRefreshBtn"}},
     {"GarretCatDictionarySet", "Garret", {"GarretCatDictionary"}},
     {"GarretCatDictionaryDesc", "Garret", {"GarretCatDictionary", "GCatDictionaryCatImg0"}},
     {"ComicBookRentalReturnSet", "ComicBook", {"ReturnBook0"}},
@@ -225,7 +226,7 @@ TEST_P(PlacePictures, EveryMiniGameBoardShowsItsLabelsReadableWhileARoundRuns) {
       {"MoleRound", "Launderette", {"MiniGameOpenBtn1", "MoleGameStartBtn"}},
       {"DdongRound", "Launderette", {"MiniGameOpenBtn2", "DdongStartBtn"}},
       {"FishRound", "Launderette", {"MiniGameOpenBtn3", "FishGameStartBtn"}},
-      {"SubmarineRound", "SilverVine", {"FlatBirdMiniGameBtn", "SilverVineSubmarineGoBtn", "FlatBirdStartBtn"}},
+      {"SubmarineRound", "SilverVine", {"FlatBirdMiniGameBtn", "SilverVineSubmarineGoBtn", "FlatBirdStartBtn", "MiniGameStartBg"}},
   };
   for (const Opener& round : rounds) {
     LateGame game(GetParam(), 1);
