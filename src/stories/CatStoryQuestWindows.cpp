@@ -133,6 +133,7 @@ void CatStoryManager::CatQuestUiCall() {
     scene().fadeBlack.SetInteractable(false);
     QuestProgress();
   }
+  PointTheWayOn();
 }
 
 void CatStoryManager::CatQuestUiCallExit() {
@@ -144,6 +145,7 @@ void CatStoryManager::CatQuestUiCallExit() {
       break;
     }
   }
+  PointTheWayOn();
 }
 
 void CatStoryManager::CatQuestFirstFadeBlackExit() {

@@ -154,7 +154,7 @@ TEST_F(GarretTourTest, TheTourSurvivesARestartATapOutsideAClosedWindowTheBackKey
       } else if (upset == Upset::BackKey) {
         PressBackKey(world.h);
       } else {
-        for (const char* name : {"BottomBtn0", "BottomBtn1", "BottomBtn3", "QuestBtn", "OptionBtn", "BagBtn", "CashShopBtn"}) {
+        for (const char* name : {"PlaceMoveBtn0", "BottomBtn0", "BottomBtn1", "BottomBtn3", "QuestBtn", "OptionBtn", "BagBtn", "CashShopBtn"}) {
           const GameObject b = world.h.Find(name);
           if (b.IsValid()) world.h.TapOnScreen(b);
         }
@@ -177,6 +177,13 @@ TEST_F(GarretTourTest, ARefusedTapDuringTheTourSaysWhy) {
   auto said = [&world] {
     return world.ui.refusalSet.activeInHierarchy() ? world.ui.refusalTxt.text() : std::string("nothing");
   };
+  // The hand on the way up: the ways to the other rooms wait, the player stays on the cafe floor.
+  ASSERT_TRUE(walk.Walk([&] { return m.garretTutoTalkIndex == 5 && !world.talk.talkSet.activeSelf(); }));
+  world.h.RunFor(TourWalker::kSettle);
+  const std::string floor = world.ui.nowPlace;
+  ASSERT_TRUE(world.h.TapOnScreen(world.h.scene->questManager->placeMoveBtn[0]));
+  EXPECT_EQ(said(), "Tap where the hand points first.");
+  EXPECT_EQ(world.ui.nowPlace, floor);
   // The hand on the first room's plate: the album, the bag and the way back wait.
   ASSERT_TRUE(walk.Walk([&] { return m.garretTutoTalkIndex == 9 && !world.talk.talkSet.activeSelf(); }));
   for (GameObject locked : {m.garretCatDictionary, world.h.Find("BagBtn"), m.bookCafePlaceMoveBtn}) {
