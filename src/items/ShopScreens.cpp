@@ -252,7 +252,7 @@ void BuildItemPopUp(World& w, GameObject canvas, ItemManager& items) {
   items.buyPopUpItemAbility_0 = Label(w, "BuyPopUpItemAbility_0", p, {240, 30, 0}, {300, 60}, 36, kPriceInk);
   items.itemMaxDescTxt = Label(w, "ItemMaxDescTxt", p, {-180, -45, 0}, {420, 60}, 30, kInk);
   items.buyPopUpItemAbility_1 = Label(w, "BuyPopUpItemAbility_1", p, {240, -45, 0}, {300, 60}, 36, kPriceInk);
-  items.itemBuyPopUpAblityTxt = Label(w, "ItemBuyPopUpAblityTxt", p, {0, -115, 0}, {800, 56}, 30, {0.20f, 0.45f, 0.70f, 1});
+  items.itemBuyPopUpAblityTxt = Label(w, "ItemBuyPopUpAblityTxt", p, {0, -115, 0}, {800, 56}, 30, {0.16f, 0.38f, 0.62f, 1});
   items.itemBuyPopUpAblityTxt.SetActive(false);
   items.lifeConditionSet = w.Create("LifeConditionSet", p);
   items.lifeConditionSet.SetLocalPosition({0, -180, 0});
