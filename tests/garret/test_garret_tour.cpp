@@ -77,11 +77,10 @@ void ExpectTourDone(GarretWorld& world) {
 
 class GarretTourTest : public ::testing::Test {
  protected:
-  std::string Dir(const std::string& name) {
-    const std::string dir = ::testing::TempDir() + "garret_tour_" + std::to_string(getpid()) + "_" + name;
-    std::filesystem::create_directories(dir);
-    return dir;
-  }
+  std::string Dir(const std::string& name) { return folders_.Make(name); }
+
+ private:
+  TourFolders folders_{"garret_tour"};
 };
 
 TEST_F(GarretTourTest, TheTourByTapsEndsWithTheFirstCatPlaced) {
@@ -201,6 +200,7 @@ TEST_F(GarretTourTest, ARefusedTapDuringTheTourSaysWhy) {
   world.h.RunFor(TourWalker::kSettle);
   ASSERT_TRUE(world.h.TapOnScreen(m.gCatDictionaryCatImg[1]));
   EXPECT_EQ(said(), "Tap the cat the hand points at first. Meow~");
+  world.Shot("garret_tour_other_cat.png");
   EXPECT_FALSE(Shown(m.GarretCatDictionaryDesc));
   ASSERT_TRUE(walk.Walk());
   // After the tour: a cat not met yet, picked from the second room, cannot be placed.
@@ -257,6 +257,7 @@ TEST_F(GarretTourTest, AGoalMetBeforeItsStepIsNotWaitedFor) {
     EXPECT_EQ(world.garret.garretTutoTalkIndex, c.line + 1);
     EXPECT_TRUE(world.talk.talkSet.activeSelf());
     EXPECT_EQ(world.ui.nowPlace, "Garret");
+    world.Shot(std::string("garret_tour_resumed_") + std::to_string(c.saved) + ".png");
     TourWalker walk(world.h, GarretTourRules(world.h), [&] { return GarretTourOver(world.h); });
     ASSERT_TRUE(walk.Walk());
     EXPECT_FALSE(world.garret.garretTutorialBool);

@@ -150,6 +150,7 @@ const Opener kOpeners[] = {
     {"GarretCatDictionarySet", "Garret", {"GarretCatDictionary"}},
     {"GarretCatDictionaryDesc", "Garret", {"GarretCatDictionary", "GCatDictionaryCatImg0"}},
     {"ComicBookRentalReturnSet", "ComicBook", {"ReturnBook0"}},
+    {"ComicBookIndexSet", "ComicBook", {"ComicRoomBottomBtn3"}},
     {"SilverVineSubmarinePrompt", "SilverVine", {"FlatBirdMiniGameBtn"}},
     {"FlatBirdBack", "SilverVine", {"FlatBirdMiniGameBtn", "SilverVineSubmarineGoBtn"}},
     {"HeartPlusSet", "SilverVine", {"FlatBirdMiniGameBtn", "SilverVineSubmarineGoBtn", "HeartPlusBtn"}},
