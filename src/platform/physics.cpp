@@ -1,6 +1,7 @@
 #include "platform/physics.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace platform {
@@ -66,6 +67,15 @@ struct Physics2D::Shape {
     const float mx = kReachMargin + 1e-4f * (std::fabs(c.x) + ex), my = kReachMargin + 1e-4f * (std::fabs(c.y) + ey);
     reachMin = {c.x - ex - mx, c.y - ey - my};
     reachMax = {c.x + ex + mx, c.y + ey + my};
+  }
+  // The very same shape, bit for bit (a not-a-number matches itself).
+  bool Same(const Shape& o) const {
+    auto same = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
+    auto same2 = [&](Vec2 a, Vec2 b) { return same(a.x, b.x) && same(a.y, b.y); };
+    return object == o.object && body == o.body && dynamic == o.dynamic && trigger == o.trigger &&
+           circle == o.circle && layer == o.layer && same2(position, o.position) && same2(offset, o.offset) &&
+           same2(halfExtents, o.halfExtents) && same(radius, o.radius) && same(z, o.z) &&
+           same2(reachMin, o.reachMin) && same2(reachMax, o.reachMax);
   }
   // False whenever either box is not a number, so such shapes still meet the exact test.
   bool Misses(const Shape& o) const {
@@ -149,6 +159,7 @@ void Physics2D::IgnoreLayerCollision(const std::string& a, const std::string& b,
   }
   ignored_[x * ignoredLayers_ + y] = ignore;
   ignored_[y * ignoredLayers_ + x] = ignore;
+  ++layersVersion_;
 }
 
 bool Physics2D::LayersCollide(const std::string& a, const std::string& b) const {
@@ -273,6 +284,7 @@ void Physics2D::Step() {
   const std::vector<Part>& parts = Parts();
   if (std::none_of(parts.begin(), parts.end(), Moves)) {
     contacts_.clear();
+    lastTouchesStill_ = false;
     return;
   }
 
@@ -298,7 +310,7 @@ void Physics2D::Step() {
   substeps = std::min(substeps, 16);
   const float h = dt / substeps;
 
-  stepTouches_.clear();
+  const bool anyDynamic = std::any_of(moving.begin(), moving.end(), [&](size_t i) { return shapes[i].dynamic; });
   for (int sub = 0; sub < substeps; ++sub) {
     for (size_t i : moving) {
       Shape& s = shapes[i];
@@ -306,6 +318,21 @@ void Physics2D::Step() {
       s.position.y += s.body->velocity.y * h;
       s.Reach();
     }
+    // Nothing dynamic: one sub-step, no push, and the touches follow from the shapes alone. Figures standing
+    // where they stood last step (seated guests, a cook at its machine) meet what they met then.
+    if (!anyDynamic) {
+      const bool still = lastTouchesStill_ && lastLayersVersion_ == layersVersion_ &&
+                         shapes.size() == lastShapes_.size() &&
+                         std::equal(shapes.begin(), shapes.end(), lastShapes_.begin(),
+                                    [](const Shape& a, const Shape& b) { return a.Same(b); });
+      lastTouchesStill_ = true;
+      lastLayersVersion_ = layersVersion_;
+      if (still) break;
+      lastShapes_ = shapes;
+    } else {
+      lastTouchesStill_ = false;
+    }
+    if (sub == 0) stepTouches_.clear();
     // A few passes settle stacks (a body resting on a body resting on the ground).
     for (int pass = 0; pass < kSolverPasses; ++pass) {
       bool pushed = false;

@@ -141,6 +141,12 @@ class Physics2D {
   std::vector<Contact> contacts_;
   // A step's working lists, kept to spare the allocations.
   std::vector<Shape> stepShapes_;
+  // The last step's shapes as its pairs were tested. When nothing is dynamic no pair pushes, so the touches
+  // depend on the shapes alone: a step whose shapes match these bit for bit has the last step's touches.
+  std::vector<Shape> lastShapes_;
+  bool lastTouchesStill_ = false;  // the last step's touches came from `lastShapes_` with nothing dynamic
+  uint64_t layersVersion_ = 0;      // changes with every layer pair switched
+  uint64_t lastLayersVersion_ = 0;
   std::vector<size_t> stepMoving_;  // the step's shapes with a body, in order
   std::vector<Touch> stepTouches_;
   std::vector<Contact> stepContacts_;
