@@ -68,15 +68,6 @@ struct Physics2D::Shape {
     reachMin = {c.x - ex - mx, c.y - ey - my};
     reachMax = {c.x + ex + mx, c.y + ey + my};
   }
-  // The very same shape, bit for bit (a not-a-number matches itself).
-  bool Same(const Shape& o) const {
-    auto same = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
-    auto same2 = [&](Vec2 a, Vec2 b) { return same(a.x, b.x) && same(a.y, b.y); };
-    return object == o.object && body == o.body && dynamic == o.dynamic && trigger == o.trigger &&
-           circle == o.circle && layer == o.layer && same2(position, o.position) && same2(offset, o.offset) &&
-           same2(halfExtents, o.halfExtents) && same(radius, o.radius) && same(z, o.z) &&
-           same2(reachMin, o.reachMin) && same2(reachMax, o.reachMax);
-  }
   // False whenever either box is not a number, so such shapes still meet the exact test.
   bool Misses(const Shape& o) const {
     return reachMax.x < o.reachMin.x || o.reachMax.x < reachMin.x || reachMax.y < o.reachMin.y ||
@@ -182,7 +173,48 @@ const std::vector<Physics2D::Part>& Physics2D::Parts() const {
     parts_.push_back({m.object, m.object.node(), static_cast<const Collider2D*>(m.component), m.object.Get<Rigidbody2D>()});
   partsVersion_ = colliders_.ActiveListVersion();
   partsKnown_ = true;
+  ++partsBuilds_;
   return parts_;
+}
+
+Physics2D::PartInput Physics2D::InputOf(const Part& part) const {
+  auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
+  PartInput in;
+  const Collider2D& c = *part.collider;
+  in.placement = world_.PlacementOf(part.object.id()).stamp;
+  in.size[0] = bits(c.size.x);
+  in.size[1] = bits(c.size.y);
+  in.radius = bits(c.radius);
+  in.offset[0] = bits(c.offset.x);
+  in.offset[1] = bits(c.offset.y);
+  in.layer = part.node->layer;
+  in.colliderEnabled = c.enabled;
+  in.shape = static_cast<uint8_t>(c.shape);
+  in.trigger = c.isTrigger;
+  if (const Rigidbody2D* b = part.body) {
+    in.body = 1;
+    in.bodyEnabled = b->enabled;
+    in.simulated = b->simulated;
+    in.bodyType = static_cast<uint8_t>(b->bodyType);
+    in.velocity[0] = bits(b->velocity.x);
+    in.velocity[1] = bits(b->velocity.y);
+    in.angularVelocity = bits(b->angularVelocity);
+  }
+  return in;
+}
+
+bool Physics2D::StandsAsLastStep(const std::vector<Part>& parts) {
+  std::vector<PartInput>& inputs = stepInputs_;
+  inputs.clear();
+  bool same = lastTouchesStill_ && lastPartsBuild_ == partsBuilds_ && lastLayersVersion_ == layersVersion_ &&
+              lastInputs_.size() == parts.size();
+  for (size_t i = 0; i < parts.size(); ++i) {
+    inputs.push_back(InputOf(parts[i]));
+    const PartInput& in = inputs.back();
+    // A turning body is turned by every step.
+    same = same && in == lastInputs_[i] && !(in.body && in.angularVelocity != 0 && in.bodyEnabled && in.simulated);
+  }
+  return same;
 }
 
 bool Physics2D::Moves(const Part& part) {
@@ -289,8 +321,15 @@ void Physics2D::Step() {
   }
 
   std::vector<Shape>& shapes = stepShapes_;
-  Gather(shapes);
   std::vector<size_t>& moving = stepMoving_;
+  if (StandsAsLastStep(parts)) {
+    Contacts(shapes);
+    return;
+  }
+  lastInputs_.swap(stepInputs_);
+  lastPartsBuild_ = partsBuilds_;
+  lastLayersVersion_ = layersVersion_;
+  Gather(shapes);
   moving.clear();
   for (size_t i = 0; i < shapes.size(); ++i)
     if (shapes[i].body) moving.push_back(i);
@@ -310,27 +349,13 @@ void Physics2D::Step() {
   substeps = std::min(substeps, 16);
   const float h = dt / substeps;
 
-  const bool anyDynamic = std::any_of(moving.begin(), moving.end(), [&](size_t i) { return shapes[i].dynamic; });
+  lastTouchesStill_ = std::none_of(moving.begin(), moving.end(), [&](size_t i) { return shapes[i].dynamic; });
   for (int sub = 0; sub < substeps; ++sub) {
     for (size_t i : moving) {
       Shape& s = shapes[i];
       s.position.x += s.body->velocity.x * h;
       s.position.y += s.body->velocity.y * h;
       s.Reach();
-    }
-    // Nothing dynamic: one sub-step, no push, and the touches follow from the shapes alone. Figures standing
-    // where they stood last step (seated guests, a cook at its machine) meet what they met then.
-    if (!anyDynamic) {
-      const bool still = lastTouchesStill_ && lastLayersVersion_ == layersVersion_ &&
-                         shapes.size() == lastShapes_.size() &&
-                         std::equal(shapes.begin(), shapes.end(), lastShapes_.begin(),
-                                    [](const Shape& a, const Shape& b) { return a.Same(b); });
-      lastTouchesStill_ = true;
-      lastLayersVersion_ = layersVersion_;
-      if (still) break;
-      lastShapes_ = shapes;
-    } else {
-      lastTouchesStill_ = false;
     }
     if (sub == 0) stepTouches_.clear();
     // A few passes settle stacks (a body resting on a body resting on the ground).
@@ -371,6 +396,10 @@ void Physics2D::Step() {
     }
   }
 
+  Contacts(shapes);
+}
+
+void Physics2D::Contacts(const std::vector<Shape>& shapes) {
   // Enter events for contacts that were not there at the end of the last step.
   std::vector<Contact>& now = stepContacts_;
   now.clear();
