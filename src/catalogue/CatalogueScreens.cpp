@@ -27,7 +27,7 @@ namespace {
 
 using Five = std::array<std::string, 5>;
 
-constexpr Color kNews{0.98f, 0.62f, 0.20f, 1};
+constexpr Color kNews = kOrange;  // under a white "!"
 constexpr Color kLock{0.45f, 0.36f, 0.30f, 0.96f};
 constexpr int kColumns = 4;
 constexpr float kCellW = 210, kCellH = 250;
@@ -231,7 +231,8 @@ void BuildStoryWindow(World& w, GameObject canvas, SceneContext& scene, const st
     cats.catStoryQuestListObjMinus[i].GetButton()->AddListener([&cats] { cats.CatStoryQuestListViewInit(); });
     cats.catStoryQuestBtn[i] = ButtonBox(w, "CatStoryQuestBtn" + id, entry, {180, -70, 0}, {240, 70}, kGreenButton);
     cats.catStoryQuestBtn[i].GetButton()->AddListener([&cats] { cats.CatStoryQuestAccept(); });
-    cats.catStoryQuestBtn[i].SetInteractable(false);
+    cats.catStoryQuestBtn[i].GetButton()->onRefused = [&cats, i] { cats.SayWhyQuestShut(static_cast<int>(i)); };
+    platform::ui::ShowLive(cats.catStoryQuestBtn[i], false);
     // Its word from the first opening on; the window writes it again as it opens and closes.
     cats.catStoryQuestBtnTxt[i] = Label(w, "CatStoryQuestBtnTxt" + id, cats.catStoryQuestBtn[i], {0, 0, 0}, {240, 70}, 26,
                                         kWhite, Word(catalogue_tables::StoryLabelTexts().getQuest, language));

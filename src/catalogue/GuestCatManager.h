@@ -40,6 +40,7 @@ class GuestCatManager : public Manager {
   void DescPopUpExit();
   void CatStoryQuestListUICall();
   void CatStoryQuestListUIExit();
+  void SayWhyQuestShut(int part);
   void CatStoryQuestAccept();
   void CatStoryQuestBtnInit();
   void CatStoryQuestListViewInit();

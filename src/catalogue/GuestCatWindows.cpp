@@ -10,9 +10,11 @@
 #include "items/ItemManager.h"
 #include "missions/QuestManager.h"
 #include "platform/authored_texts.h"
+#include "platform/list_at.h"
 #include "platform/localization.h"
 #include "platform/sound.h"
 #include "platform/tween.h"
+#include "platform/ui_kit.h"
 #include "shop/AdManager.h"
 #include "stories/CatStoryManager.h"
 #include "stories/cat_story_scripts.h"
@@ -223,7 +225,7 @@ void GuestCatManager::CatStoryQuestListUICall() {
     const size_t part = static_cast<size_t>(row.questID - 1);
     if (part >= catStoryQuestBtn.size()) continue;
     if (!stories.catQuestAcceptBool[q]) {
-      catStoryQuestBtn[part].SetInteractable(true);
+      platform::ui::ShowLive(catStoryQuestBtn[part], true);
       catStoryQuestBtnEximg[part].SetActive(true);
       questIndex = row.catID;
     } else if (const std::string* label = Column(labels.accepted, column)) {
@@ -323,7 +325,7 @@ void GuestCatManager::CatStoryQuestListUIExit() {
                                            services().localization->CurrentLanguage());
   for (size_t k = 0; k < catStoryQuestBtnTxt.size(); ++k) {
     catStoryQuestBtnTxt[k].SetText(rest ? *rest : std::string());
-    catStoryQuestBtn[k].SetInteractable(false);
+    platform::ui::ShowLive(catStoryQuestBtn[k], false);
     catStoryQuestBtnEximg[k].SetActive(false);
   }
   catStoryQuestList.SetActive(false);
@@ -332,9 +334,22 @@ void GuestCatManager::CatStoryQuestListUIExit() {
 
 void GuestCatManager::CatStoryQuestBtnInit() {
   for (size_t k = 0; k < catStoryQuestBtn.size(); ++k) {
-    catStoryQuestBtn[k].SetInteractable(false);
+    platform::ui::ShowLive(catStoryQuestBtn[k], false);
     catStoryQuestBtnEximg[k].SetActive(false);
   }
+}
+
+// A tap on a part's shut quest button: the part is under way or done, or not offered yet.
+void GuestCatManager::SayWhyQuestShut(int part) {
+  const CatStoryManager& stories = *scene().catStoryManager;
+  UIManager& ui = *scene().uIManager;
+  for (size_t q = 0; q < stories.questCatList.size() && q < stories.catQuestAcceptBool.size(); ++q) {
+    const CatStoryVO& row = stories.questCatList[q];
+    if (row.catIndex != selectCatID || row.questID - 1 != part || !stories.catQuestAcceptBool[q]) continue;
+    return ui.SayWhy(platform::FlagAt(stories.catQuestCompltedBool, q) ? catalogue_tables::QuestDoneLine()
+                                                            : catalogue_tables::QuestUnderWayLine());
+  }
+  ui.SayWhy(catalogue_tables::QuestNotOfferedLine());
 }
 
 void GuestCatManager::CatStoryQuestAccept() {

@@ -78,6 +78,29 @@ bool In(std::initializer_list<int> list, int value) { return std::find(list.begi
 const PopUpLabels& PopUpLabelTexts() { return kPopUp; }
 const StoryLabels& StoryLabelTexts() { return kStory; }
 
+const Five& QuestUnderWayLine() {
+  static const Five kLine = {"이 퀘스트는 진행 중이에요. 목표는 고양이 이야기 퀘스트 목록에서 볼 수 있어요.",
+                             "This quest is under way: its goals are in the cat story quest list.",
+                             "このクエストは進行中です。目標は猫の物語クエストの一覧で見られます。",
+                             "这个任务正在进行中，目标可以在猫咪故事任务列表中查看。",
+                             "這個任務正在進行中，目標可以在貓咪故事任務列表中查看。"};
+  return kLine;
+}
+
+const Five& QuestDoneLine() {
+  static const Five kLine = {"이 이야기는 이미 끝냈어요.", "This part of the story is done already.",
+                             "この物語はもう終わっています。", "这段故事已经完成了。", "這段故事已經完成了。"};
+  return kLine;
+}
+
+const Five& QuestNotOfferedLine() {
+  static const Five kLine = {"이 퀘스트는 아직 받을 수 없어요. 해제 조건을 먼저 채워 주세요.",
+                             "This quest is not offered yet: meet its unlock conditions first.",
+                             "このクエストはまだ受けられません。先に解除条件を満たしてください。",
+                             "这个任务还不能接受，请先满足解锁条件。", "這個任務還不能接受，請先滿足解鎖條件。"};
+  return kLine;
+}
+
 const Five& PrerequisiteText(int storyCat) { return kPrerequisite[std::clamp(storyCat, 0, 31)]; }
 
 const Five& PrerequisiteClosing(int s) {

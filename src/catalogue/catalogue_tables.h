@@ -17,6 +17,10 @@ struct StoryLabels {
   Five lockTitle, visitWord, countWord, accepted, partOneDone, partTwoDone, partThreeDone, storyDone, getQuest;
 };
 const StoryLabels& StoryLabelTexts();
+// Why a part's quest button refuses: its quest is under way, done, or not offered yet.
+const Five& QuestUnderWayLine();
+const Five& QuestDoneLine();
+const Five& QuestNotOfferedLine();
 
 // The cats whose stories part three of story cat s waits for, and the closing label after it.
 const Five& PrerequisiteText(int storyCat);

@@ -429,7 +429,7 @@ void BuildBookDictionary(Builder& b, GameObject canvas) {
     for (GameObject look : {on, off}) {
       Texts caption = kShelfWord;
       for (std::string& t : caption) t += std::to_string(k + 1);
-      b.Caption(look.name() + "Txt", look, {0, 0, 0}, {130, 130}, 26, caption, kWhite);
+      b.Caption(look.name() + "Txt", look, {0, 0, 0}, {130, 130}, 26, caption, look == off ? kInk : kWhite);
       look.GetButton()->AddListener([mp, k] { mp->BookDictionaryLeftTabChange(k + 1); });
     }
     tab.SetActive(false);

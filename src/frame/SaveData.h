@@ -321,6 +321,7 @@ struct SaveData {
   float groupRoomTimeDecrease = 0;
   float allTimeDecrease = 0;
   std::vector<float> returnVisitTime;
+  int32_t garretTutoTalkIndex = 0;  // 0 also in a file from before it was kept
   // CashShopManager
   int32_t moneyAdViewCnt = 0;
   int32_t cashAdViewCnt = 0;
@@ -358,6 +359,6 @@ struct SaveData {
 };
 
 // The record has this many fields.
-inline constexpr int kSaveDataFieldCount = 316;
+inline constexpr int kSaveDataFieldCount = 317;
 
 }  // namespace game

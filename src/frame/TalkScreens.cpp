@@ -55,7 +55,7 @@ void BuildTalkScreens(World& w, GameObject canvas, SceneContext& scene) {
   talk.catTalkTxt = Label(w, "CatTalkTxt", box, {0, -30, 0}, {900, 320}, 44, kInk);
   talk.catTalkTxt.GetText()->alignment = platform::TextAnchor::UpperLeft;
   // The tap prompt in the box's corner.
-  Label(w, "TalkNextTxt", box, {430, -180, 0}, {80, 60}, 40, {0.55f, 0.40f, 0.25f, 1}, "▼");
+  Label(w, "TalkNextTxt", box, {430, -180, 0}, {80, 60}, 40, kDarkBrown, "▼");
   talk.talkSet.SetActive(false);
 
   talk.catSprite.clear();

@@ -141,6 +141,9 @@ void UIManager::BackKey() {
 }
 
 void UIManager::SaveNExitUICall() {
+  // Over everything, a line of the dialogue box too: its answer must not lie under the speaker.
+  saveExitFadeBlack.SetAsLastSibling();
+  saveExitSet.SetAsLastSibling();
   saveExitFadeBlack.SetActive(true);
   services().tweens->DOScale(saveExitSet, 1.0f, 0.5f);
 }

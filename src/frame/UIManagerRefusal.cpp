@@ -48,6 +48,10 @@ void UIManager::SayWhy(const Five& line, int64_t number) {
   SayWhy(text);
 }
 
-void UIManager::SayWhyNotNow() { SayWhy(scene().questManager->tutorialClearBool ? kNotNow : kFollowTheHand); }
+// In the first tutorial, or while any tour's hand shows, the way on is the hand.
+void UIManager::SayWhyNotNow() {
+  const QuestManager& quest = *scene().questManager;
+  SayWhy(quest.tutorialClearBool && quest.pointer.VisibleHands().empty() ? kNotNow : kFollowTheHand);
+}
 
 }  // namespace game

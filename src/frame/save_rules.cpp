@@ -272,6 +272,8 @@ const std::vector<Bound<int32_t>>& RoomNumbers() {
       // the garden
       {"silverVineTutorialTalkIndex", &SaveData::silverVineTutorialTalkIndex, 0, kAny},
       {"waterItem", &SaveData::waterItem, 0, kAny},
+      // the garret
+      {"garretTutoTalkIndex", &SaveData::garretTutoTalkIndex, 0, garret_tables::kTutorialSteps},
       // the stories, the stamp card, the shop's advert offers
       {"CatStoryTutorialTalkIndex", &SaveData::CatStoryTutorialTalkIndex, 0, kAny},
       {"dayCheckCount", &SaveData::dayCheckCount, 0, DayCheckManager::kDays},

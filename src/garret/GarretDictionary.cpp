@@ -1,9 +1,10 @@
-// The garret dictionary, the invitations and their marks, and the garret tutorial.
+// The garret dictionary, the invitations and their marks.
 #include <algorithm>
 
 #include "cafe/BookCafeManager.h"
 #include "frame/GameManager.h"
 #include "frame/TalkManager.h"
+#include "frame/UIManager.h"
 #include "garret/GarretManager.h"
 #include "garret/SilverVineManager.h"
 #include "garret/garret_tables.h"
@@ -104,7 +105,10 @@ void GarretManager::GarretCatDictionaryUIExit() {
 
 void GarretManager::GarretCatDictionaryDescUICall(int index) {
   if (index < 0 || index >= kGarretCats || static_cast<size_t>(index) >= garretCatList.size()) return;
-  if (garretTutoTalkIndex == 13 || garretTutoTalkIndex == 18) QuestProgress();
+  const bool tourWaits = garretTutorialBool && (garretTutoTalkIndex == 13 || garretTutoTalkIndex == 18);
+  // The tour's hand is on the first cat: another one waits until the tour is over.
+  if (tourWaits && index != 0) return scene().uIManager->SayWhy(gt::kTheTourCatFirst);
+  if (tourWaits) QuestProgress();
   GarretCatDictionaryDesc.SetActive(true);
   GarretCatDictionaryDescFadeBlack.SetActive(true);
   batchBtn.SetInteractable(false);
@@ -216,118 +220,6 @@ platform::Routine GarretManager::RoomCatOpen() {
     }
     co_await platform::Wait(0.3f);
   }
-}
-
-// ---- Tutorial ----
-
-void GarretManager::CatNipTutorialTalkStart() {
-  const int language = services().localization->CurrentIndex();
-  auto it = garretTutorial.find(garretTutoTalkIndex);
-  if (language < 0 || it == garretTutorial.end()) return;
-  const size_t l = static_cast<size_t>(language);
-  scene().talkManager->CatTalkStart(0, gt::kNarrator[l], it->second[l], "garretTutorial");
-}
-
-// The hand and the frame rest on the object a step is about, through the lessons' one pointer kit.
-void GarretManager::PointAt(platform::GameObject pointer, platform::GameObject target, int sprite) {
-  const std::vector<std::string>& sprites = scene().questManager->questPointSprite;
-  const std::string picture =
-      sprite >= 0 && static_cast<size_t>(sprite) < sprites.size() ? sprites[static_cast<size_t>(sprite)] : std::string();
-  scene().questManager->pointer.Point(pointer, target, picture);
-  if (platform::Animator* a = pointer.GetAnimator()) a->SetBool("isMove", true);
-}
-
-void GarretManager::FrameAround(platform::GameObject target) {
-  scene().questManager->pointer.Frame(garretTutorialWhite, {target});
-}
-
-void GarretManager::HidePointer(platform::GameObject handOrFrame) { scene().questManager->pointer.Hide(handOrFrame); }
-
-void GarretManager::SetTutorialLocks(bool usable) {
-  bookCafePlaceMoveBtn.SetInteractable(usable);
-  missionBtn.SetInteractable(usable);
-  garretCatDictionary.SetInteractable(usable);
-  garretMoveBtn.SetInteractable(usable);
-  for (auto& button : scene().catStoryManager->resourceBtns) button.SetInteractable(usable);
-}
-
-void GarretManager::QuestProgress() {
-  if (garretTutoTalkIndex > 21) return;
-  switch (garretTutoTalkIndex) {
-    case 0:
-      garretTutoFadeBlack.SetActive(true);
-      garretTutorialBool = true;
-      SetTutorialLocks(false);
-      garretFadeBlack.SetActive(true);
-      CatNipTutorialTalkStart();
-      break;
-    case 4:
-      garretMoveBtn.SetInteractable(true);
-      PointAt(garretTutorialQuestPoint, garretMoveBtn, 0);
-      FrameAround(garretMoveBtn);
-      break;
-    case 5:
-      for (auto& plate : lockGarretRoom) plate.SetInteractable(false);
-      [[fallthrough]];
-    case 6:
-    case 7:
-      HidePointer(garretTutorialQuestPoint);
-      HidePointer(garretTutorialWhite);
-      CatNipTutorialTalkStart();
-      break;
-    case 8:
-      lockGarretRoom[0].SetInteractable(true);
-      PointAt(garretTutorialQuestPoint, lockGarretRoom[0], 0);
-      break;
-    case 9:
-      lockGarretRoom[0].SetInteractable(true);
-      PointAt(garretTutorialQuestPoint, lockOpenUIMoneyText, 0);
-      break;
-    case 10:
-      garretRoom[0].SetInteractable(false);
-      HidePointer(garretTutorialQuestPoint);
-      CatNipTutorialTalkStart();
-      break;
-    case 11:
-      garretCatDictionary.SetInteractable(true);
-      PointAt(garretTutorialQuestPoint, garretCatDictionary, 3);
-      break;
-    case 12:
-      HidePointer(garretTutorialQuestPoint);
-      PointAt(garretDescQuestPoint, gCatDictionaryCatImg[0], 0);
-      break;
-    case 13:
-      PointAt(garretDescQuestPoint, garretCatComeBtn, 0);
-      break;
-    case 14:
-      HidePointer(garretDescQuestPoint);
-      CatNipTutorialTalkStart();
-      break;
-    case 16:
-      garretCatDictionary.SetInteractable(false);
-      garretRoom[0].SetInteractable(true);
-      PointAt(garretTutorialQuestPoint, garretRoom[0], 0);
-      break;
-    case 17:
-      HidePointer(garretTutorialQuestPoint);
-      PointAt(garretDescQuestPoint, gCatDictionaryCatImg[0], 0);
-      break;
-    case 18:
-      PointAt(garretDescQuestPoint, batchBtn, 0);
-      break;
-    case 21:
-      garretTutorialBool = false;
-      SetTutorialLocks(true);
-      HidePointer(garretDescQuestPoint);
-      garretFadeBlack.SetActive(false);
-      garretTutoFadeBlack.SetActive(false);
-      CatNipTutorialTalkStart();
-      break;
-    default:  // 1, 2, 3, 15, 19, 20: a line
-      CatNipTutorialTalkStart();
-      break;
-  }
-  ++garretTutoTalkIndex;
 }
 
 }  // namespace game

@@ -126,6 +126,7 @@ void GarretManager::Start() {
   GarretCatGenerate();
   CorutineGenerate();
   StartCoroutine(LanguageWatchCorutine());
+  StartCoroutine(TutorialWatch());
   if (garretOpenBool) {
     garretMoveBtn.SetActive(true);
     openGarretBtn.SetActive(false);
@@ -138,6 +139,11 @@ void GarretManager::Start() {
     }
     StartCoroutine(garretRoomCatReturnVisitTimeCheck);
     GarretRoomCatReturnVisitTimeStartCheck();
+    // A tour cut short by a restart picks up at its step.
+    if (TutorialUnderWay()) {
+      GarretTutorialGenerate();
+      ResumeTutorial();
+    }
   } else {
     GarretTutorialGenerate();
     garretOpenMoneyTxt.SetText(platform::FormatN0(garretOpenMoney));

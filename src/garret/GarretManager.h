@@ -30,6 +30,7 @@ class GarretManager : public Manager {
   void OnPlaceEnter(const std::string& place) override;
   void OnResumeCatchUp(int32_t secondsAway) override;
   bool HoldsOffPopUps() const override;
+  bool HoldsOffSwipes(bool sideways) const override;
   void OnDimTapped() override;
 
   // ---- Opening and rooms ----
@@ -44,6 +45,8 @@ class GarretManager : public Manager {
   // ---- Stays, abilities and bonuses ----
   void GarretCatBatchUICall(int index);
   void GarretCatBatch();
+  // Why the place button refuses the chosen cat.
+  void SayWhyNoPlace();
   void GarretRoomCatAblityInit();
   void GarretRoomCatAblityStartInit(int index);
   void GarretRoomCatTimeOut(int index);
@@ -70,6 +73,11 @@ class GarretManager : public Manager {
   // Performs step garretTutoTalkIndex and moves to the next one.
   void QuestProgress();
   void CatNipTutorialTalkStart();
+  // A restart in the middle of the tour: the locks again, and the step it left (in the garret once the
+  // tour went up).
+  void ResumeTutorial();
+  static int ResumeStep(int index);
+  bool TutorialUnderWay() const;
 
   // The bonus of an ability kind 1-6.
   float& Bonus(int kind);
@@ -98,10 +106,11 @@ class GarretManager : public Manager {
   std::array<int, kRooms> garretLockOpenNeedMoney{};
   std::array<int, kRooms> garretLockOpenNeedPopulty{};
 
+  int garretTutoTalkIndex = 0;  // the tour's next step; 22 when it is over
+
   // Not saved.
   std::vector<GarretCatVO> garretCatList;  // by garret cat id
   std::map<int, std::array<std::string, 5>> garretTutorial;  // 22 steps, five languages each
-  int garretTutoTalkIndex = 0;
   bool garretTutorialBool = false;  // the garret tutorial runs
   int selectGarretRoom = 0;
   int selectBatchPosition = 0;
@@ -210,6 +219,11 @@ class GarretManager : public Manager {
   void FrameAround(platform::GameObject target);
   void HidePointer(platform::GameObject handOrFrame);
   void SetTutorialLocks(bool usable);
+  // Runs that step of the tour again (its window shut another way, a restart).
+  void StepBackTo(int step);
+  void PointAgainIfLost();
+  platform::Routine TutorialWatch();
+  friend struct GarretTutorialSteps;
 
   platform::RoutineHandle garretOpenCheckCoroutine;
   platform::RoutineHandle garretRoomOpenCheckCorutine;

@@ -14,8 +14,10 @@ void GarretManager::OnPlaceEnter(const std::string& place) {
 
 void GarretManager::OnResumeCatchUp(int32_t /*secondsAway*/) { GarretRoomCatReturnVisitTimeStartCheck(); }
 
-// The garret's lesson holds the screen.
+// The garret's lesson holds the screen, and keeps the player where its hand is: the garret has no way back
+// up while the lesson runs.
 bool GarretManager::HoldsOffPopUps() const { return garretTutorialBool; }
+bool GarretManager::HoldsOffSwipes(bool /*sideways*/) const { return garretTutorialBool; }
 
 // A tap on the shared dim closes this room's windows.
 void GarretManager::OnDimTapped() {

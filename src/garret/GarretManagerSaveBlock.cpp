@@ -22,6 +22,7 @@ SaveBlock GarretManagerSaveBlock(GarretManager& m) {
       .Assigned("groupRoomTimeDecrease", &SaveData::groupRoomTimeDecrease, &GarretManager::groupRoomTimeDecrease)
       .Assigned("allTimeDecrease", &SaveData::allTimeDecrease, &GarretManager::allTimeDecrease)
       .List("returnVisitTime", &SaveData::returnVisitTime, &GarretManager::returnVisitTime)
+      .Assigned("garretTutoTalkIndex", &SaveData::garretTutoTalkIndex, &GarretManager::garretTutoTalkIndex)
       .Block();
 }
 

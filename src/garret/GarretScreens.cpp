@@ -256,6 +256,7 @@ void BuildDictionary(World& w, GameObject canvas, GarretManager& g, const Texts&
     NoTaps(o);
   g.batchBtn = ButtonBox(w, "GarretBatchBtn", d, {0, -330, 0}, {320, 110}, kGreenButton, t(gt::kPlace));
   g.batchBtn.GetButton()->AddListener([&g] { g.GarretCatBatch(); });
+  g.batchBtn.GetButton()->onRefused = [&g] { g.SayWhyNoPlace(); };
   g.garretCatComeBtn = ButtonBox(w, "GarretCatComeBtn", d, {0, -330, 0}, {320, 110}, kGreenButton, t(gt::kInvite));
   g.garretCatComeBtn.GetButton()->AddListener([&g] { g.GarretRoomCatCome(); });
   g.garretCatSilverVineFruitComeBtn =

@@ -6,12 +6,14 @@
 #include "cafe/BookCafeManager.h"
 #include "comic_room/ComicBookManager.h"
 #include "frame/GameManager.h"
+#include "frame/UIManager.h"
 #include "garret/GarretManager.h"
 #include "garret/garret_tables.h"
 #include "group_rooms/GroupRoomManager.h"
 #include "items/ItemManager.h"
 #include "platform/engine.h"
 #include "platform/format.h"
+#include "platform/list_at.h"
 #include "platform/localization.h"
 #include "platform/sound.h"
 #include "platform/tween.h"
@@ -19,6 +21,7 @@
 namespace game {
 
 namespace gt = garret_tables;
+using platform::At;
 
 namespace {
 constexpr float kCoinSeconds = 10.0f;
@@ -95,6 +98,15 @@ void GarretManager::GarretCatBatch() {
   StartCoroutine(garretRoomCatTimeCheck[r]);
   GarretRoomCatAblityInit();
   garretRoom[r].SetInteractable(false);
+}
+
+void GarretManager::SayWhyNoPlace() {
+  const int id = selectBatchCat;
+  UIManager& ui = *scene().uIManager;
+  if (!Visited(id)) return ui.SayWhy(gt::kInviteFirst);
+  if (At(lockGarretRoomCatBatchBool, id, false)) return ui.SayWhy(gt::kStayingAlready);
+  if (At(lockGarretRoomBatchBool, selectBatchPosition, false)) return ui.SayWhy(gt::kRoomTaken);
+  ui.SayWhyNotNow();
 }
 
 void GarretManager::GarretRoomCatAblityInit() {

@@ -147,7 +147,20 @@ const Five kOk = {"확인", "OK", "確認", "确认", "確認"};
 
 const Five kNarrator = {"- 타로 -", "- Ruzu -", "- 太郎 -", "- 塔罗 -", "- 塔羅 -"};
 
-const std::array<const char*, 22> kTutorialNotes = {
+const Five kInviteFirst = {"먼저 도감에서 이 고양이를 초대해 주라냥!", "Invite this cat from the album first. Meow~",
+                           "まず図鑑からこの猫を招待してにゃん！", "请先在图鉴里邀请这只猫咪喵~",
+                           "請先在圖鑑裡邀請這隻貓咪喵~"};
+const Five kStayingAlready = {"이 고양이는 벌써 다른 방에 머물고 있다냥.", "This cat is staying in another room already. Meow~",
+                              "この猫はもう別の部屋に泊まっているにゃん。", "这只猫咪已经住在别的房间了喵。",
+                              "這隻貓咪已經住在別的房間了喵。"};
+const Five kRoomTaken = {"이 방에는 벌써 고양이가 머물고 있다냥.", "A cat is staying in this room already. Meow~",
+                         "この部屋にはもう猫が泊まっているにゃん。", "这个房间已经有猫咪住着了喵。",
+                         "這個房間已經有貓咪住著了喵。"};
+const Five kTheTourCatFirst = {"손가락이 가리키는 고양이를 먼저 눌러 주라냥!", "Tap the cat the hand points at first. Meow~",
+                               "まず指が示している猫をタップしてにゃん！", "请先点击手指指着的猫咪喵~",
+                               "請先點擊手指指著的貓咪喵~"};
+
+const std::array<const char*, kTutorialSteps> kTutorialNotes = {
     "", "", "", "",
     "다락방 이동 버튼 가리키기", "", "", "",
     "1번 다락방 잠금판 가리키기", "1번 다락방 구매 버튼 가리키기", "",

@@ -67,7 +67,11 @@ extern const Five kOk;
 
 // The narrator's name by language.
 extern const Five kNarrator;
-// The tutorial's stage notes (Korean) of the pointer steps.
-extern const std::array<const char*, 22> kTutorialNotes;
+// The tutorial's steps, and their stage notes (Korean) of the pointer steps.
+inline constexpr int kTutorialSteps = 22;
+extern const std::array<const char*, kTutorialSteps> kTutorialNotes;
+// Why a tap is refused: a cat not met yet, a cat staying elsewhere, a room taken, another cat than the
+// tour's while the hand points at the first one.
+extern const Five kInviteFirst, kStayingAlready, kRoomTaken, kTheTourCatFirst;
 
 }  // namespace game::garret_tables

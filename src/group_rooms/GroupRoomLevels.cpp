@@ -14,6 +14,7 @@
 #include "platform/localization.h"
 #include "platform/sound.h"
 #include "platform/tween.h"
+#include "platform/ui_kit.h"
 #include "stories/CatStoryManager.h"
 
 namespace game {
@@ -66,6 +67,7 @@ void GroupRoomManager::GroupRoomOpenStart() {
   GroupRoomOpenUIExit();
   reservationTutorialBool = true;
   QuestProgress();
+  WatchTheTour();
 }
 
 void GroupRoomManager::GroupRoomBuyItemPopUp() {
@@ -97,11 +99,20 @@ void GroupRoomManager::GroupRoomBuyUpgradePopUp(int level) {
   ItemAbility1Txt.SetText(platform::ToText(l->gain));
   itemPriceTxt.SetText(platform::FormatN0(l->price));
   const GameManager& game = *scene().gameManager;
-  itemPopUpBuyBtn.SetInteractable(game.Money() >= l->price && game.Popularity() >= l->popularity);
-  if (level >= 2 && reservationTime[static_cast<size_t>(reservationIdSave)] > 0) {
-    warningTxt.SetActive(true);
-    itemPopUpBuyBtn.SetInteractable(false);
-  }
+  const bool groupInside = level >= 2 && reservationTime[static_cast<size_t>(reservationIdSave)] > 0;
+  warningTxt.SetActive(groupInside);
+  platform::ui::ShowLive(itemPopUpBuyBtn, game.Money() >= l->price && game.Popularity() >= l->popularity && !groupInside);
+}
+
+void GroupRoomManager::SayWhyNoLevel() {
+  UIManager& ui = *scene().uIManager;
+  const GameManager& game = *scene().gameManager;
+  const group_tables::Level* l = group_tables::LevelOf(buyPopUpLevel);
+  if (!l) return ui.SayWhyNotNow();
+  if (buyPopUpLevel >= 2 && AnyVisitRunning()) return ui.SayWhy(group_tables::GroupInsideLine());
+  if (game.Money() < l->price) return ui.SayWhy(shop_tables::NotEnoughFishLine());
+  if (game.Popularity() < l->popularity) return ui.SayWhy(shop_tables::NotEnoughPopularityLine());
+  ui.SayWhyNotNow();
 }
 
 void GroupRoomManager::GroupRoomBuyUpgrade() {

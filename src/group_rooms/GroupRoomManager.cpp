@@ -84,14 +84,18 @@ void GroupRoomManager::Start() {
   StartCoroutine(reservationUICoroutine_);
   silverNotice.SetActive(true);
 
-  const bool opened = groupRoomBuyLevel >= 1 && ReservationTalkIndex() != 0;
+  const int step = ReservationTalkIndex();
+  const bool opened = groupRoomBuyLevel >= 1 && step != 0;
   groupRoomBuyBack.SetActive(groupRoomBuyLevel == 0);
-  if (groupRoomBuyLevel >= 1) reservationTutorialBool = false;
+  // A tour cut short by a restart goes on from its step: its running flag comes back with it.
+  reservationTutorialBool = TourRunsAt(step);
   if (opened) {
     workImg.SetActive(false);
     const float t = reservationTime[static_cast<size_t>(reservationIdSave)];
     const int away = TimeAway();
-    if (t > 0 && t - static_cast<float>(away) > 0) {
+    if (reservationTutorialBool && !TourCountsDown(step) && t > 0) {
+      RestoreVisitLook(reservationIdSave);  // the tour's group waits for the hourglass step
+    } else if (t > 0 && t - static_cast<float>(away) > 0) {
       ReservationRestStart(reservationIdSave);
     } else if (t != 0) {
       visitOpen_ = true;  // it ran out while the game was closed: it pays now
@@ -101,8 +105,8 @@ void GroupRoomManager::Start() {
     }
     StartCoroutine(reservationList24CheckCoroutine_);
     CatStoryClearInit();
-  } else if (groupRoomBuyLevel == 0 && ReservationTalkIndex() != 0) {
-    ResumeTutorialBeforeLevelOne();
+  } else if (groupRoomBuyLevel == 0 && step != 0) {
+    workImg.SetActive(false);  // opened and paid for, level 1 not bought yet
   } else {
     workImg.SetActive(true);
   }
@@ -110,19 +114,10 @@ void GroupRoomManager::Start() {
     scene().itemManager->groupComicBookLeftTabSet[0].SetActive(groupRoomBuyLevel >= 1);
   if (ticketResaleUseBool) {
     ticketUseImg.SetActive(true);
-    return;
+  } else {
+    ShowOfferOnly();
   }
-  ShowOfferOnly();
-}
-
-void GroupRoomManager::ResumeTutorialBeforeLevelOne() {
-  // Opened and paid for, level 1 not bought yet: the room stays uncovered, its lesson speaks its step
-  // again, and the hold-off flag goes so the other rooms, stories and greetings carry on.
-  workImg.SetActive(false);
-  reservationTutorialBool = false;
-  int index = ReservationTalkIndex();
-  if (index == 2 || index == 4) SetReservationTalkIndex(--index);  // the line before the pointer
-  if (index >= 1 && index <= 4) QuestProgress();
+  if (reservationTutorialBool) ResumeTour();
 }
 
 void GroupRoomManager::GroupRoomPauseTrue() {

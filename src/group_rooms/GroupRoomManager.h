@@ -42,6 +42,7 @@ class GroupRoomManager : public Manager {
   void OnResumeCatchUp(int32_t secondsAway) override;
   void OnRestored() override;
   bool HoldsOffPopUps() const override;
+  bool HoldsOffSwipes(bool sideways) const override;
   void OnDimTapped() override;
   void OnLanguageChanged() override;
   // Quit: today's network date becomes the stored day of the list and of the daily missions.
@@ -101,6 +102,8 @@ class GroupRoomManager : public Manager {
   void GroupRoomBuyItemPopUp();
   void GroupRoomBuyUpgradePopUp(int level);
   void GroupRoomBuyUpgrade();
+  // The line a tap on the refused "Buy" of a level shows: a group inside, the fish or the popularity short.
+  void SayWhyNoLevel();
   // The room's look at a level (the level purchase and the restore); `fade` fades the marked pieces in.
   void ShowLevelLook(int level, bool fade);
   // The pieces of the shop's group room list that are owned (after a restore).
@@ -257,11 +260,11 @@ class GroupRoomManager : public Manager {
   platform::GameObject sandExImg;
 
  private:
+  friend struct GroupTourSteps;
   // Shows the tier of `itemId` in its slot (`fade`: as the slot's table says; false: at once).
   void ShowTier(std::vector<platform::GameObject> GroupRoomManager::*pieces, int itemId, bool fade = true);
   int TimeAway() const;
   void PadState();
-  void ResumeTutorialBeforeLevelOne();
   bool RowInTable(int row) const { return row >= 0 && row < kReservationRows; }
   bool AnyVisitRunning() const;
   void SetReserveButtons(bool usable);
@@ -279,6 +282,17 @@ class GroupRoomManager : public Manager {
   void ShotCutShowLine();
   void ShotCutUnlock();
   void TutorialEnd();
+  void SpeakLine(int key);
+  void HoldTheRoom();
+  // The tour's steps 1-10 run with the flag set; from step 10 its visit counts down.
+  static bool TourRunsAt(int step);
+  static bool TourCountsDown(int step);
+  void ResumeTour();
+  void ShowTourRows();
+  void WatchTheTour();
+  void PointAgainIfLost();
+  // A visit's look and its row taken, without its countdown (the tour's visit before its hourglass step).
+  void RestoreVisitLook(int row);
   // The tutorial's hand on an object (a questPointSprite picture, or its own with -1) and its frame.
   void PointAt(platform::GameObject hand, platform::GameObject target, int sprite);
   void FrameRound(platform::GameObject frame, platform::GameObject target);
@@ -294,12 +308,14 @@ class GroupRoomManager : public Manager {
   platform::Routine GroupRoomMoneyBoxGetEvent(int boxPosition);
   platform::Routine AlarmAlertCorutine();
   platform::Routine WorkImgFadeCorutine();
+  platform::Routine TourWatchCorutine();
   platform::Routine CatQuestShotCutNextCorutine();
   platform::Routine CatQuestShotCutExitCorutine();
 
   platform::RoutineHandle reservationUICoroutine_;
   platform::RoutineHandle reservationList24CheckCoroutine_;
   platform::RoutineHandle reservationTutorialCheck_;
+  platform::RoutineHandle tourWatch_;
   void ShowVisitGuests(int row);
   bool visitOpen_ = false;    // a visit was started or restored and has not paid yet
   float sandglassLength_ = 0; // the running visit's real length, which the hourglass fills to

@@ -50,6 +50,9 @@ bool GroupRoomManager::HoldsOffPopUps() const {
   return reservationTutorialBool || sandItemUseBool || catQuestShotCutFadeBlack.activeSelf();
 }
 
+// The tour keeps the room in view: the place swipes wait for it as the place buttons do.
+bool GroupRoomManager::HoldsOffSwipes(bool /*sideways*/) const { return reservationTutorialBool; }
+
 // The rows, the reserve buttons and the ticket lines are written by the rules: written again in the new words.
 void GroupRoomManager::OnLanguageChanged() {
   ReservationUIRefresh();

@@ -68,9 +68,6 @@ const Texts kOpen = {"열기", "Open", "開く", "开放", "開放"};
 const Texts kOpenAsk = {"50,000원으로 단체방을 열까요?", "Open the group room for 50,000 fish?", "50,000で団体部屋を開けますか？",
                         "花费50,000开放团体房间吗？", "花費50,000開放團體房間嗎？"};
 const Texts kBuy = {"구매", "Buy", "購入", "购买", "購買"};
-const Texts kGroupInside = {"단체 손님이 있는 동안은 공사할 수 없어요.", "No building work while a group is inside.",
-                            "団体のお客さんがいる間は工事できません。", "团体客人在的时候不能施工。",
-                            "團體客人在的時候不能施工。"};
 const Texts kLevelEntry = {"단체방 다음 단계", "Next group room level", "団体部屋の次の段階", "团体房间下一阶段",
                            "團體房間下一階段"};
 const Texts kTicket = {"암표", "Ticket", "裏チケット", "黄牛票", "黃牛票"};
@@ -500,11 +497,12 @@ void BuildOpeningAndLevels(World& w, GameObject canvas, SceneContext& s, const s
   Panel(w, "GroupRoomBuyPriceCoin", p, {-150, -270, 0}, {60, 60}, kWhite, "UI/Coin");
   g.itemPriceTxt = Label(w, "GroupRoomBuyPriceTxt", p, {20, -270, 0}, {300, 60}, 40);
   g.warningTxt =
-      Label(w, "GroupRoomBuyWarningTxt", p, {0, -360, 0}, {780, 70}, 32, kCloseRed, Say(kGroupInside, language));
+      Label(w, "GroupRoomBuyWarningTxt", p, {0, -360, 0}, {780, 70}, 32, kCloseRed, Say(group_tables::GroupInsideLine(), language));
   g.warningTxt.SetActive(false);
   g.itemPopUpBuyBtn = platform::Localize(
       ButtonBox(w, "GroupRoomBuyBtn", p, {0, -460, 0}, {320, 110}, kGreenButton, Say(kBuy, language)), kBuy, language);
   g.itemPopUpBuyBtn.GetButton()->AddListener([&g] { g.GroupRoomBuyUpgrade(); });
+  g.itemPopUpBuyBtn.GetButton()->onRefused = [&g] { g.SayWhyNoLevel(); };
   GameObject close = CloseButton(w, "GroupRoomBuyPopUpExitBtn", p, {400, 510, 0}, {70, 70});
   close.GetButton()->AddListener([&items] { items.ItemPopUpExit(); });
   g.groupRoomPopUpPoint = Panel(w, "GroupRoomPopUpPoint", p, {220, -300, 0}, {140, 140}, kWhite, "UI/PointHand");

@@ -30,8 +30,10 @@ void GroupRoomManager::ReservationTutorialGenerate() {
   if (!reservationTutorialBool && ReservationTalkIndex() == 0) StartCoroutine(reservationTutorialCheck_);
 }
 
-void GroupRoomManager::ReservationTutorialTalkStart() {
-  auto line = reservationTutorial.find(ReservationTalkIndex());
+void GroupRoomManager::ReservationTutorialTalkStart() { SpeakLine(ReservationTalkIndex()); }
+
+void GroupRoomManager::SpeakLine(int key) {
+  auto line = reservationTutorial.find(key);
   if (line == reservationTutorial.end()) return;
   const std::string* name = services().localization->Pick(kNarratorName);
   const std::string* text = services().localization->Pick(line->second);
@@ -66,65 +68,195 @@ void GroupRoomManager::SetTutorialLocks(bool usable) {
   groupRoomPlaceMoveBtn.SetInteractable(usable);
   silverVinePlaceMoveBtn.SetInteractable(usable);
   At(reservationItemUseBtn, 0).SetInteractable(usable && scene().bagManager->groupRoomTicketResale >= 1);
+  // The list's gallery tab would hide the row the tour points at.
+  At(reservationListTabSet, 1).SetInteractable(usable);
 }
 
-void GroupRoomManager::QuestProgress() {
-  const int index = ReservationTalkIndex();
-  switch (index) {
-    case 0: {
-      StartCoroutine("WorkImgFadeCorutine");
-      reservationListRefreshBtn.SetInteractable(false);
-      scene().fadeBlack.SetInteractable(false);
-      groupRoomFadeBlack.SetActive(true);
-      BookCafeManager& cafe = *scene().bookCafeManager;
-      const std::vector<bool>& bought = scene().itemManager->bookCafeItemBuyBool;
-      for (size_t t = 0; t < 3 && t < bought.size() && t < cafe.groupRoomCounter.size(); ++t) {
-        if (bought[t]) cafe.groupRoomCounter[t].SetActive(true);
-      }
-      scene().uIManager->MovePlace("GroupRoom");
-      SetTutorialLocks(false);
-      [[fallthrough]];
+// The tour's hold on the screen: the dim and the room's ways out locked, the room in view.
+void GroupRoomManager::HoldTheRoom() {
+  reservationListRefreshBtn.SetInteractable(false);
+  scene().fadeBlack.SetInteractable(false);
+  groupRoomFadeBlack.SetActive(true);
+  scene().uIManager->MovePlace("GroupRoom");
+  SetTutorialLocks(false);
+}
+
+// ---- The tour's steps ----
+
+// What each step of the tour does: its setting, whether Ruzu speaks its line (the step then moves on when
+// the line is tapped away) and whether it moves on without a line. The other lines are spoken by the room's
+// own operations as the player makes the step (the shop opened, level 1 bought, the list opened).
+struct GroupTourSteps {
+  using Act = void (*)(GroupRoomManager&);
+  struct Step {
+    Act act;
+    bool speaks;
+    bool advance;
+  };
+
+  static QuestManager& Quest(GroupRoomManager& g) { return *g.scene().questManager; }
+  static platform::GameObject ShopButton(GroupRoomManager& g) { return At(g.groupRoomBottomBtn, 0); }
+
+  static void Open(GroupRoomManager& g) {
+    g.StartCoroutine("WorkImgFadeCorutine");
+    BookCafeManager& cafe = *g.scene().bookCafeManager;
+    const std::vector<bool>& bought = g.scene().itemManager->bookCafeItemBuyBool;
+    for (size_t t = 0; t < 3 && t < bought.size() && t < cafe.groupRoomCounter.size(); ++t) {
+      if (bought[t]) cafe.groupRoomCounter[t].SetActive(true);
     }
-    case 1:
-    case 6:
+    g.HoldTheRoom();
+  }
+  static void PointAtShop(GroupRoomManager& g) {
+    ShopButton(g).SetInteractable(true);
+    g.PointAt(Quest(g).questPoint, ShopButton(g), 2);
+    g.FrameRound(g.groupRoomFadeWhite, ShopButton(g));
+  }
+  static void ShopOpened(GroupRoomManager& g) { ShopButton(g).SetInteractable(false); }
+  static void LockRows(GroupRoomManager& g) {
+    for (platform::GameObject b : g.reservationBtn) b.SetInteractable(false);
+  }
+  static void PointAtLevel(GroupRoomManager& g) {
+    LockRows(g);
+    g.PointAt(Quest(g).shopPopUpPoint, At(g.groupRoomInteriorItemSet, g.groupRoomBuyLevel), -1);
+  }
+  static void PointAtTable(GroupRoomManager& g) {
+    g.PointAt(Quest(g).questPoint, g.reservationTableBtn, 2);
+    g.FrameRound(g.groupRoomFadeWhite, g.reservationTableBtn);
+  }
+  static void PointAtFirstRow(GroupRoomManager& g) {
+    At(g.reservationBtn, 0).SetInteractable(true);
+    g.PointAt(g.reservationQuestPoint, At(g.reservationBtn, 0), 2);
+    g.FrameRound(g.reservationWhite, At(g.reservationBtn, 0));
+  }
+  static void PointAtHourglass(GroupRoomManager& g) {
+    ShopButton(g).SetInteractable(false);
+    g.PointAt(Quest(g).questPoint, g.sandglassSet, 1);
+    g.FrameRound(g.groupRoomFadeWhite, g.sandglassSet);
+  }
+  static void GiveBack(GroupRoomManager& g) {
+    g.HideTutorialAids();
+    g.SetTutorialLocks(true);
+  }
+
+  static constexpr Step kSteps[] = {
+      {Open, true, false},              // 0: the room opened
+      {nullptr, true, false},           // 1
+      {PointAtShop, false, false},      // 2: the shop opened speaks line 2
+      {ShopOpened, true, false},        // 3
+      {PointAtLevel, false, false},     // 4: level 1 bought speaks line 4
+      {PointAtTable, false, false},     // 5: the list opened speaks line 5
+      {nullptr, true, false},           // 6
+      {PointAtFirstRow, false, false},  // 7: the first group's own line, then line 8
+      {PointAtHourglass, false, true},  // 8
+      {nullptr, false, false},          // 9: the list opened through the hourglass speaks line 9
+      {GiveBack, false, false},         // 10: the visit's end closes the tour
+  };
+  static constexpr int kLevelStep = 4;
+  static constexpr int kTableStep = 5;
+  static constexpr int kFirstRowStep = 7;
+  static constexpr int kHourglassStep = 8;
+  static constexpr int kCountdownStep = 10;
+
+  // Where a tour cut short by a restart picks up, by the step it was saved at: the step set again and the
+  // line spoken again before it (-1: the step itself runs). A step whose window was open goes back to the
+  // button that opens it; a step whose goal was met goes on past it.
+  struct Resume {
+    int step;
+    int line;
+  };
+  static constexpr int kEnds = GroupRoomManager::kTutorialFinished;
+  static Resume ResumeAt(int saved, bool levelBought, bool visitStarted) {
+    if (!levelBought) return saved <= 1 ? Resume{0, -1} : saved == 2 ? Resume{1, -1} : Resume{2, -1};
+    // The first group's visit is what steps 8 to 10 are about: without it the player reserves again,
+    // unless it has come and gone already (the tour then ends).
+    if (!visitStarted) return saved >= kCountdownStep ? Resume{kEnds, -1} : Resume{kTableStep, kLevelStep};
+    if (saved < kCountdownStep) return {kHourglassStep, kHourglassStep};
+    return {kCountdownStep, kCountdownStep - 1};
+  }
+};
+
+void GroupRoomManager::QuestProgress() {
+  using Steps = GroupTourSteps;
+  const int index = ReservationTalkIndex();
+  if (index < 0 || index >= static_cast<int>(std::size(Steps::kSteps))) return;
+  const Steps::Step& step = Steps::kSteps[index];
+  if (step.act) step.act(*this);
+  if (step.speaks) ReservationTutorialTalkStart();
+  if (step.speaks || step.advance) SetReservationTalkIndex(index + 1);
+}
+
+bool GroupRoomManager::TourRunsAt(int step) { return step >= 1 && step < static_cast<int>(std::size(GroupTourSteps::kSteps)); }
+
+bool GroupRoomManager::TourCountsDown(int step) { return step >= GroupTourSteps::kCountdownStep; }
+
+// The game closed in the middle of the tour: it holds the room again and goes on from its step.
+void GroupRoomManager::ResumeTour() {
+  using Steps = GroupTourSteps;
+  const bool visitStarted = RowInTable(reservationIdSave) && reservationTime[static_cast<size_t>(reservationIdSave)] > 0;
+  const Steps::Resume at = Steps::ResumeAt(ReservationTalkIndex(), groupRoomBuyLevel >= 1, visitStarted);
+  workImg.SetActive(false);
+  if (at.step == Steps::kEnds) return TutorialEnd();
+  HoldTheRoom();
+  if (at.step >= Steps::kTableStep) Steps::LockRows(*this);
+  if (at.step >= Steps::kHourglassStep) ShowTourRows();
+  SetReservationTalkIndex(at.step);
+  if (at.line >= 0) {
+    SpeakLine(at.line);
+  } else {
+    QuestProgress();
+  }
+  WatchTheTour();
+}
+
+// The five rows the tour's list shows, offered or not.
+void GroupRoomManager::ShowTourRows() {
+  for (int i = 0; i < 5; ++i) At(reservationSet, i).SetActive(true);
+}
+
+void GroupRoomManager::WatchTheTour() {
+  if (tourWatch_.Valid()) StopCoroutine(tourWatch_);
+  tourWatch_ = StartCoroutine(TourWatchCorutine());
+}
+
+platform::Routine GroupRoomManager::TourWatchCorutine() {
+  // Every frame: a hand put back at once is on its target before a player's next tap.
+  while (reservationTutorialBool) {
+    PointAgainIfLost();
+    co_await platform::Wait(0.0f);
+  }
+}
+
+// A window of a step closed another way (its X, the back key) points again at what opens it; a step whose
+// goal was met without its line goes on.
+void GroupRoomManager::PointAgainIfLost() {
+  if (!reservationTutorialBool || scene().talkManager->talkSet.activeSelf()) return;
+  using Steps = GroupTourSteps;
+  QuestManager& quest = *scene().questManager;
+  TutorialPointer& pointer = quest.pointer;
+  auto shown = [](platform::GameObject w) { return w.activeInHierarchy() && w.lossyScale().x > 0.01f; };
+  auto lost = [&](platform::GameObject hand, platform::GameObject target) {
+    return !hand.activeSelf() || pointer.TargetOf(hand) != target;
+  };
+  const int step = ReservationTalkIndex();
+  if (step == Steps::kLevelStep) {
+    const platform::GameObject entry = At(groupRoomInteriorItemSet, groupRoomBuyLevel);
+    if (shown(groupRoomBuyPopUp)) {
+      if (lost(groupRoomPopUpPoint, itemPopUpBuyBtn)) PointAt(groupRoomPopUpPoint, itemPopUpBuyBtn, -1);
+    } else if (shown(scene().itemManager->commonUpgradePopUp)) {
+      if (lost(quest.shopPopUpPoint, entry)) PointAt(quest.shopPopUpPoint, entry, -1);
+    } else if (lost(quest.questPoint, Steps::ShopButton(*this))) {
+      Steps::PointAtShop(*this);
+    }
+  } else if (step == Steps::kFirstRowStep) {
+    if (AnyVisitRunning()) {
+      // The group came in without its line: the tour goes on as that line's end would take it.
+      SetReservationTalkIndex(Steps::kHourglassStep);
       ReservationTutorialTalkStart();
-      SetReservationTalkIndex(ReservationTalkIndex() + 1);
-      break;
-    case 2:
-      At(groupRoomBottomBtn, 0).SetInteractable(true);
-      PointAt(scene().questManager->questPoint, At(groupRoomBottomBtn, 0), 2);
-      FrameRound(groupRoomFadeWhite, At(groupRoomBottomBtn, 0));
-      break;
-    case 3:
-      At(groupRoomBottomBtn, 0).SetInteractable(false);
-      ReservationTutorialTalkStart();
-      SetReservationTalkIndex(ReservationTalkIndex() + 1);
-      break;
-    case 4:
-      for (platform::GameObject b : reservationBtn) b.SetInteractable(false);
-      PointAt(scene().questManager->shopPopUpPoint, At(groupRoomInteriorItemSet, groupRoomBuyLevel), -1);
-      break;
-    case 5:
-      PointAt(scene().questManager->questPoint, reservationTableBtn, 2);
-      FrameRound(groupRoomFadeWhite, reservationTableBtn);
-      break;
-    case 7:
-      At(reservationBtn, 0).SetInteractable(true);
-      PointAt(reservationQuestPoint, At(reservationBtn, 0), 2);
-      FrameRound(reservationWhite, At(reservationBtn, 0));
-      break;
-    case 8:
-      At(groupRoomBottomBtn, 0).SetInteractable(false);
-      PointAt(scene().questManager->questPoint, sandglassSet, 1);
-      FrameRound(groupRoomFadeWhite, sandglassSet);
-      SetReservationTalkIndex(ReservationTalkIndex() + 1);
-      break;
-    case 10:
-      HideTutorialAids();
-      SetTutorialLocks(true);
-      break;
-    default:
-      break;
+    } else if (shown(reservationPopUp)) {
+      if (lost(reservationQuestPoint, At(reservationBtn, 0))) Steps::PointAtFirstRow(*this);
+    } else if (lost(quest.questPoint, reservationTableBtn)) {
+      Steps::PointAtTable(*this);
+    }
   }
 }
 

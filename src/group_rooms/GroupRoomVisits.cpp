@@ -180,20 +180,25 @@ void GroupRoomManager::ReservationRestStart(int reservationId) {
   if (!RowInTable(reservationId)) return;
   const int row = reservationId;
   services().sound->PostEvent("Click");
+  float& left = reservationTime[static_cast<size_t>(row)];
+  left -= static_cast<float>(TimeAway());
+  // A restored visit never has more left than the longest visit there is.
+  const float whole = std::trunc(left);
+  if (whole < 0 || whole > group_tables::kLongestVisitSeconds) left = 0;
+  RestoreVisitLook(row);
+  StartCoroutine("ReservationTimeCheck", row);
+}
+
+void GroupRoomManager::RestoreVisitLook(int row) {
+  if (!RowInTable(row)) return;
   MoneySetInitPosition();
   sandglassSet.SetActive(true);
   reservationTableBtn.SetActive(false);
   reservationIdSave = row;
   SetReserveButtons(false);
   GroupRoomGuestCatLevelSet(row);
-  float& left = reservationTime[static_cast<size_t>(row)];
-  left -= static_cast<float>(TimeAway());
-  // A restored visit never has more left than the longest visit there is.
-  const float whole = std::trunc(left);
-  if (whole < 0 || whole > group_tables::kLongestVisitSeconds) left = 0;
-  sandglassLength_ = std::max(VisitSeconds(row), left);
+  sandglassLength_ = std::max(VisitSeconds(row), reservationTime[static_cast<size_t>(row)]);
   ShowVisitGuests(row);
-  StartCoroutine("ReservationTimeCheck", row);
 }
 
 void GroupRoomManager::SandglassFill() {

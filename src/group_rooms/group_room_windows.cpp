@@ -3,6 +3,7 @@
 #include <span>
 
 #include "group_rooms/GroupRoomManager.h"
+#include "items/ItemManager.h"
 #include "scene/SceneContext.h"
 #include "scene/room_parts.h"
 
@@ -23,7 +24,9 @@ constexpr WindowRow kGroupRoomWindows[] = {
     {[](S s) { return s.groupRoomManager->warningSet; }, nullptr, "GroupRoomWarningOkBtn"},
     {[](S s) { return s.groupRoomManager->groupRoomOpenSet; },
      [](S s) { return s.groupRoomManager->groupRoomOpenSetFadeBlack; }, "GroupRoomOpenExitBtn"},
-    {[](S s) { return s.groupRoomManager->groupRoomBuyPopUp; }, SharedDim, "GroupRoomBuyPopUpExitBtn"},
+    // The level's buy window opens over the shop on the buy windows' own dim, as the shop's buy windows do.
+    {[](S s) { return s.groupRoomManager->groupRoomBuyPopUp; }, [](S s) { return s.itemManager->buyPopupFadeBlack; },
+     "GroupRoomBuyPopUpExitBtn"},
     {[](S s) { return s.groupRoomManager->catQuestShotCut; },
      [](S s) { return s.groupRoomManager->catQuestShotCutFadeBlack; }, "CatQuestShotCutExitBtn"},
 };

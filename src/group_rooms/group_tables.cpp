@@ -34,6 +34,9 @@ constexpr std::array<std::array<int, 3>, kRows> kFriends = {{
 enum Field { kDesc, kTalk, kName };
 
 const Texts kInUse = {"사용중", "In use", "使用中", "使用中", "使用中"};
+const Texts kGroupInside = {"단체 손님이 있는 동안은 공사할 수 없어요.", "No building work while a group is inside.",
+                            "団体のお客さんがいる間は工事できません。", "团体客人在的时候不能施工。",
+                            "團體客人在的時候不能施工。"};
 const Texts kReserve = {"예약하기", "Book", "予約する", "预约", "預約"};
 const Texts kMinute = {" 분", " min", " 分", " 分", " 分"};
 
@@ -163,6 +166,7 @@ int PoolSize(int level) {
 }
 
 const Texts& InUseLabel() { return kInUse; }
+const Texts& GroupInsideLine() { return kGroupInside; }
 const Texts& ReserveLabel() { return kReserve; }
 const Texts& MinuteSuffix() { return kMinute; }
 

@@ -32,6 +32,8 @@ int PoolSize(int level);
 const Texts& InUseLabel();
 const Texts& ReserveLabel();
 const Texts& MinuteSuffix();
+// Why a level above 1 waits: a group is in the room.
+const Texts& GroupInsideLine();
 
 // The eleven tutorial lines, from data/group_rooms/tutorial.json.
 std::map<int, Texts> TutorialLines();

@@ -4,6 +4,7 @@
 
 #include "cafe/BookCafeManager.h"
 #include "catalogue/GuestCatManager.h"
+#include "frame/DataManager.h"
 #include "frame/TalkManager.h"
 #include "garret/SilverVineManager.h"
 #include "items/ItemManager.h"
@@ -102,6 +103,7 @@ void BagManager::BagSetUICall() {
   scene().cashShopManager->bagPlusExImg.SetActive(false);
   bagDescPopup.SetActive(false);
   for (platform::GameObject& highlight : itemSelectBackImg) highlight.SetActive(false);
+  PointTheWayOn();
 }
 
 void BagManager::BagSetUiInit() {
@@ -124,6 +126,7 @@ void BagManager::BagSetUiInit() {
 void BagManager::BagSetUIExit() {
   bagSet.SetActive(false);
   scene().fadeBlack.SetActive(false);
+  PointTheWayOn();
 }
 
 void BagManager::BagSetUIDescCall(int itemIndex) {
@@ -159,11 +162,13 @@ void BagManager::BagSetUIDescCall(int itemIndex) {
       break;
   }
   if (!bagDescPopup.activeSelf()) bagDescPopup.SetActive(true);
+  PointTheWayOn();
 }
 
 void BagManager::BagSetUIDescExit() {
   StopCoroutine("CatNipUseCheckCorutine");
   bagDescPopup.SetActive(false);
+  PointTheWayOn();
 }
 
 void BagManager::BagItemUse() {
@@ -177,6 +182,11 @@ void BagManager::BagItemUse() {
       catNipUseFadeBlack.SetInteractable(false);
       for (platform::GameObject& cat : catNipUseCatImg) cat.SetInteractable(false);
       QuestProgress();
+    } else if (CatNipTutoTalkIndex() == 12) {
+      // Back in the pop-up after closing it: still only Hatu.
+      catNipUseFadeBlack.SetInteractable(false);
+      OnlyHatuChosen();
+      PointTheWayOn();
     }
   } else if (bag_tables::BoosterUses(kind) > 0) {
     UseBooster(kind);
@@ -322,8 +332,9 @@ platform::Routine BagManager::CatNipUseCheckCorutine() {
     const int language = platform::LanguageIndex(Language());
     itemUseBtn.SetInteractable(catNip != 0);
     if (language >= 0) itemUseBtnTxt.SetText(bag_tables::kUseLabel[static_cast<size_t>(language)]);
-    // One lure at a time.
-    if (scene().bookCafeManager->catNipUseBool) {
+    // One lure at a time; the lesson's lure on Hatu takes the place of one already running.
+    const bool lessonLure = catNipTutorialBool && CatNipTutoTalkIndex() >= 9 && CatNipTutoTalkIndex() <= 12;
+    if (scene().bookCafeManager->catNipUseBool && !lessonLure) {
       itemUseBtn.SetInteractable(false);
       if (language >= 0) itemUseBtnTxt.SetText(bag_tables::kCatNipUsingLabel[static_cast<size_t>(language)]);
     }
@@ -334,9 +345,36 @@ platform::Routine BagManager::CatNipUseCheckCorutine() {
 void BagManager::CatNipUsePopupExit() {
   catNipUsePopup.SetActive(false);
   catNipUseFadeBlack.SetActive(false);
+  PointTheWayOn();
 }
 
 // ---- the catnip tutorial ----
+
+// What each step of the lesson does: what it sets, whether Taro speaks the step's line, whether the step
+// waits for the player (the index stays), and where a lesson cut short by a restart picks up again.
+namespace {
+
+enum class LessonAct { Speak, LockTheBar, Reward, ToTheBag, ToTheCatnip, ToUse, CloseTheBag, ToHatu, End };
+
+struct LessonStep {
+  LessonAct act;
+  bool speaks;
+  bool waits;
+  int resumeAt;  // the steps that wait in the bag's windows start again from the hand on the bag
+};
+
+constexpr LessonStep kLessonSteps[kTutorialSteps] = {
+    {LessonAct::LockTheBar, true, false, 0},  {LessonAct::Speak, true, false, 1},
+    {LessonAct::Speak, true, false, 2},       {LessonAct::Speak, true, false, 3},
+    {LessonAct::Reward, false, true, 4},      {LessonAct::Speak, true, false, 5},
+    {LessonAct::Speak, true, false, 6},       {LessonAct::Speak, true, false, 7},
+    {LessonAct::ToTheBag, false, false, 8},   {LessonAct::ToTheCatnip, false, false, 8},
+    {LessonAct::ToUse, false, false, 8},      {LessonAct::CloseTheBag, true, false, 8},
+    {LessonAct::ToHatu, false, true, 8},      {LessonAct::End, true, false, 13},
+};
+
+}  // namespace
+
 
 void BagManager::CatNipTuToBtnCheck() {
   const std::vector<bool>& met = scene().bookCafeManager->guestCatFirstVisitBool;
@@ -347,9 +385,10 @@ void BagManager::CatNipTuToBtnCheck() {
 
 void BagManager::CatNipTuToStart() {
   // A finished lesson has no step left to run, and nothing would lower its hold-off flag again.
-  if (CatNipTutoTalkIndex() >= kTutorialSteps) return;
+  if (CatNipTutoTalkIndex() < 0 || CatNipTutoTalkIndex() >= kTutorialSteps) return;
   catNipTutorialBool = true;
   catNipTutoStartBtn.SetActive(false);
+  SetCatNipTutoTalkIndex(kLessonSteps[CatNipTutoTalkIndex()].resumeAt);
   CatNipTutorialGenerate();
 }
 
@@ -396,31 +435,24 @@ void BagManager::SetResourceButtons(bool usable) {
 
 void BagManager::QuestProgress() {
   const int step = CatNipTutoTalkIndex();
+  if (step < 0 || step >= kTutorialSteps) return;
+  const LessonStep& row = kLessonSteps[step];
   CatStoryManager& stories = *scene().catStoryManager;
-  ItemManager& shop = *scene().itemManager;
-  switch (step) {
-    case 0:
+  switch (row.act) {
+    case LessonAct::Speak: break;
+    case LessonAct::LockTheBar:
       stories.catQuestDescFadeBlack.SetInteractable(false);
       SetResourceButtons(false);
-      CatNipTutorialTalkStart();
       break;
-    case 1:
-    case 2:
-    case 3:
-    case 5:
-    case 6:
-    case 7:
-      CatNipTutorialTalkStart();
-      break;
-    case 4:
-      // The reward flight moves the step on.
+    case LessonAct::Reward:
+      // The reward's tap moves the step on.
       catNipRewardPopup.SetActive(true);
-      return;
-    case 8: {
+      break;
+    case LessonAct::ToTheBag:
       SetSlotButtons(false);
       items[0].SetInteractable(true);
-      shop.scene().fadeBlack.SetActive(false);
-      shop.scene().fadeBlack.SetInteractable(false);
+      scene().fadeBlack.SetActive(false);
+      scene().fadeBlack.SetInteractable(false);
       stories.QuestDescPopUpExit();
       stories.CatQuestUiCallExit();
       tutorialBlack.SetActive(true);
@@ -431,27 +463,25 @@ void BagManager::QuestProgress() {
       if (platform::GameObject* bagButton = platform::ItemAt(stories.resourceBtns, 4)) bagButton->SetInteractable(true);
       bagPosition.SetInteractable(true);
       break;
-    }
-    case 9:
+    case LessonAct::ToTheCatnip:
       PointAt(bagSetQuestPoint, items[0]);
       Highlight(bagSetTutorialWhite, items[0]);
       break;
-    case 10:
+    case LessonAct::ToUse:
       PointAt(bagSetQuestPoint, itemUseBtn);
       Highlight(bagSetTutorialWhite, itemUseBtn);
       break;
-    case 11:
+    case LessonAct::CloseTheBag:
       BagSetUIExit();
       BagSetUIDescExit();
-      CatNipTutorialTalkStart();
       break;
-    case 12:
+    case LessonAct::ToHatu:
       // Choosing Hatu moves the step on.
       HideTutorialAids();
-      PointAt(catNipUseQuestPoint, catNipUseCatImg[kHatu]);
-      catNipUseCatImg[kHatu].SetInteractable(true);
-      return;
-    case 13:
+      OnlyHatuChosen();
+      PointTheWayOn();  // on Hatu, or back to the bag when the pop-up was closed under the line
+      break;
+    case LessonAct::End:
       catNipTutorialBool = false;
       catNipTutorialClearBool = true;
       SetResourceButtons(true);
@@ -462,21 +492,46 @@ void BagManager::QuestProgress() {
       HideTutorialAids();
       tutorialDescPoint.SetActive(false);
       catNipUseQuestPoint.SetActive(false);
-      CatNipTutorialTalkStart();
-      SetCatNipTutoTalkIndex(kTutorialSteps);
-      shop.scene().fadeBlack.SetInteractable(true);
-      return;
-    default:
-      return;
+      scene().fadeBlack.SetInteractable(true);
+      break;
   }
-  SetCatNipTutoTalkIndex(step + 1);
+  if (row.speaks) CatNipTutorialTalkStart();
+  if (!row.waits) SetCatNipTutoTalkIndex(step + 1);
+}
+
+void BagManager::OnlyHatuChosen() {
+  for (platform::GameObject& cat : catNipUseCatImg) cat.SetInteractable(false);
+  catNipUseCatImg[kHatu].SetInteractable(true);
+}
+
+// A bag window of the lesson opened or closed another way than the step asked (its X, the back key, a
+// restart): the hand goes to what leads on from what is open now.
+void BagManager::PointTheWayOn() {
+  const int step = CatNipTutoTalkIndex();
+  if (!catNipTutorialBool || step < 9 || step > 12 || scene().talkManager->talkSet.activeSelf()) return;
+  if (catNipUsePopup.activeSelf()) {
+    if (step == 12) PointAt(catNipUseQuestPoint, catNipUseCatImg[kHatu]);
+  } else if (bagDescPopup.activeInHierarchy() && selectItemIndex == bag_tables::kCatNip) {
+    PointAt(bagSetQuestPoint, itemUseBtn);
+    Highlight(bagSetTutorialWhite, itemUseBtn);
+  } else if (bagSet.activeSelf()) {
+    PointAt(bagSetQuestPoint, items[0]);
+    Highlight(bagSetTutorialWhite, items[0]);
+  } else {
+    tutorialBlack.SetActive(true);
+    PointAt(tutorialQuestPoint, bagPosition);
+    Highlight(tutorialWhite, bagPosition);
+  }
 }
 
 void BagManager::CatNipTutoRewardGet() {
-  // One reward per lesson: a second tap during the flight pays nothing.
+  // One reward per lesson: the lures and the step move on together, so neither a second tap nor a
+  // restart during the flight pays twice.
   if (CatNipTutoTalkIndex() != 4 || rewardFlying_) return;
   rewardFlying_ = true;
   catNip += 3;
+  scene().dataManager->KeepRecordWithNextCommit();
+  SetCatNipTutoTalkIndex(5);
   StartCoroutine("CatNipTutoRewardMove");
 }
 
@@ -490,7 +545,6 @@ platform::Routine BagManager::CatNipTutoRewardMove() {
   services().sound->PostEvent("MoneyGet");
   catNipRewardPopup.SetActive(false);
   rewardFlying_ = false;
-  SetCatNipTutoTalkIndex(CatNipTutoTalkIndex() + 1);
   QuestProgress();
 }
 

@@ -160,6 +160,8 @@ class BagManager : public Manager {
   void PointAt(platform::GameObject pointer, platform::GameObject target);
   void Highlight(platform::GameObject frame, platform::GameObject target);
   void HideTutorialAids();
+  void OnlyHatuChosen();
+  void PointTheWayOn();
   void SetResourceButtons(bool usable);
 
   int selectItemIndex = 0;

@@ -187,7 +187,8 @@ void BuildCafeBadges(World& w, GameObject place, BagManager& bag, BookCafeManage
   bag.cookBoosterAnimator = w.Create("CookBoosterLook", cafe.cookBoosterUseImgSet);
   bag.cookBoosterAnimator.Add<platform::Animator>();
 
-  bag.catNipTutoStartBtn = ButtonBox(w, "CatNipTutoStartBtn", place, {-420, 520, 0}, {120, 120},
+  // On the right wall, clear of the options button and the garret's sign.
+  bag.catNipTutoStartBtn = ButtonBox(w, "CatNipTutoStartBtn", place, {440, 330, 0}, {120, 120},
                                      {0.80f, 0.92f, 0.65f, 1}, "?", "Goods/CatNip");
   bag.catNipTutoStartBtn.GetButton()->AddListener([&bag] { bag.CatNipTuToStart(); });
   bag.catNipTutoStartBtn.SetActive(false);

@@ -55,7 +55,11 @@ void BuildPond(World& w, GameObject back, FishGameManager& m, const std::string&
 
   m.roundTxt = Label(w, "FishRoundTxt", back, {0, 420, 0}, {800, 130}, 90, kInk, "");
   m.roundTxt.SetActive(false);
-  m.fishReadyStartTxt = Label(w, "FishReadyStartTxt", back, {0, 330, 0}, {800, 110}, 70, kInk, "");
+  m.fishReadyStartTxt = Label(w, "FishReadyStartTxt", back, {0, 330, 0}, {460, 110}, 70, kInk, "");
+  // On a plate of its own: the line stands over the pond's rim and the water.
+  platform::Image& plate = m.fishReadyStartTxt.Add<platform::Image>();
+  plate.color = kCaptionPlate;
+  plate.raycastTarget = false;
   m.fishReadyStartTxt.SetActive(false);
   m.fishTimeImg = Panel(w, "FishTimeImg", back, {60, 520, 0}, {260, 90}, kSlotCream);
   NoTaps(m.fishTimeImg);

@@ -121,9 +121,13 @@ void BuildWaitScreen(World& w, GameObject back, FlatBirdManager& bird, const std
   // The start screen: a tap anywhere on it begins the countdown.
   bird.miniGameStartBg = ButtonBox(w, "MiniGameStartBg", back, {0, 0, 0}, {platform::kCanvasWidth, 1500},
                                    {1, 1, 1, 0.01f});
-  platform::Localize(Label(w, "MiniGameStartTxt", bird.miniGameStartBg, {0, 0, 0}, {700, 120}, 56, kWhite,
-                           Word(t::kStartLabel, language)),
-                     t::kStartLabel, language);
+  GameObject startTxt = platform::Localize(Label(w, "MiniGameStartTxt", bird.miniGameStartBg, {0, 0, 0}, {420, 110}, 56,
+                                                kWhite, Word(t::kStartLabel, language)),
+                                          t::kStartLabel, language);
+  // On a blue plate of its own: the sea's light rays cross the band behind it.
+  platform::Image& startPlate = startTxt.Add<platform::Image>();
+  startPlate.color = kBlueButton;
+  startPlate.raycastTarget = false;
   bird.miniGameStartBg.GetButton()->AddListener([&bird] {
     bird.miniGameStartBg.SetActive(false);
     bird.StartGame(false);

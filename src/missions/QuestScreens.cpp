@@ -233,6 +233,8 @@ void BuildQuestScreens(World& w, GameObject canvas, SceneContext& scene) {
   q.pointer.AddHand(q.questPoint);
   q.pointer.AddHand(q.shopPopUpPoint);
   q.pointer.AddCover(q.tutorialSkipUISet);
+  // The quest scroll opens over any place, a room's tour included: a hand under it is not drawn.
+  q.pointer.AddCover(q.questSet);
 }
 
 }  // namespace game

@@ -86,6 +86,11 @@ void ArbeitManager::Start() {
   // A tutorial left half-way speaks its line again, so the greetings and stories it holds back go on.
   if (arbeitCatTutoBool && !Hired(kServing)) {
     ArbeitCatQuestGenerate();
+    // The windows of the recruit steps are shut by the restart: the lesson goes back to the recruit
+    // button's line, with the menu and the entries locked again as its first lines left them.
+    const int at = ArrbeitCatTalkIndex();
+    if (at == 3 || at == 4) SetArrbeitCatTalkIndex(2);
+    if (at >= 1 && at <= 4) LockForTheLesson(at >= 2);
     ArbeitCatTalkStart();
   }
 }

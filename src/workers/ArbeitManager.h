@@ -44,6 +44,8 @@ class ArbeitManager : public Manager {
   void ArbeitCatQuestGenerate();
   void ArbeitCatTalkStart();
   void QuestProgress();
+  // A window of the lesson opened or closed another way than the step asked: the hand goes to what leads on.
+  void PointTheWayOn();
   void DayMissionOpenPopUpUIInit();
 
   // Hiring: the recruit window, a worker's description window, the employ button and its routine.
@@ -309,6 +311,8 @@ class ArbeitManager : public Manager {
   void SayWhyNoHire();  // a tap on the locked hire button: the table, popularity or fish missing
 
  private:
+  // The menu and, from the recruit step on, the recruit entries locked but for the lesson's own.
+  void LockForTheLesson(bool entries);
   void RegisterWindowRoutines();
   void PadLoadedLists();
   platform::Animator* FigureAnimator(int worker) const;

@@ -194,9 +194,13 @@ void ArbeitManager::ArbeitRecruitPopUpCall() {
   services().sound->PostEvent("Click");
   arbeitPopUp.SetActive(true);
   scene().fadeBlack.SetActive(true);
+  PointTheWayOn();
 }
 
-void ArbeitManager::ArbeitRecruitPopUpExit() { arbeitPopUp.SetActive(false); }
+void ArbeitManager::ArbeitRecruitPopUpExit() {
+  arbeitPopUp.SetActive(false);
+  PointTheWayOn();
+}
 
 // ---- Description window -----------------------------------------------------------------------------
 
@@ -287,6 +291,7 @@ void ArbeitManager::ArbeitShopDescPopUp(int arbeitDescPoint) {
   services().tweens->Kill(arbeitCatShopDescPopUp);
   services().tweens->DOScale(arbeitCatShopDescPopUp, 1.0f, 0.5f);
   arbeitCatFadeBlack.SetActive(true);
+  PointTheWayOn();
 }
 
 void ArbeitManager::ArbeitShopDescPopUpExit() {
@@ -294,6 +299,7 @@ void ArbeitManager::ArbeitShopDescPopUpExit() {
   services().tweens->Kill(arbeitCatShopDescPopUp);
   services().tweens->DOScale(arbeitCatShopDescPopUp, 0.0f, 0.5f);
   arbeitCatFadeBlack.SetActive(false);
+  PointTheWayOn();
 }
 
 void ArbeitManager::ArbeitCatDescCommonUI(int arbeitDescPoint) {
@@ -700,35 +706,65 @@ void ArbeitManager::ArbeitCatTalkStart() {
                                     InLanguageOrEnglish(line->second, Language()), "arbeitCatHodu");
 }
 
+void ArbeitManager::LockForTheLesson(bool entries) {
+  QuestManager& quest = *scene().questManager;
+  for (size_t b = 0; b < quest.bottomBtns.size(); ++b) SetButtonUsable(quest.bottomBtns[b], b == 1);
+  // The quest window would open its dim over the recruit button the hand shows.
+  SetButtonUsable(quest.questBtn, false);
+  if (!entries) return;
+  for (platform::GameObject entry : arbeitCatImg) SetButtonUsable(entry, false);
+  SetButtonUsable(arbeitCatImg[0], true);
+}
+
+void ArbeitManager::PointTheWayOn() {
+  const int step = ArrbeitCatTalkIndex();
+  if (!arbeitCatTutoBool || step < 2 || step > 4) return;
+  QuestManager& quest = *scene().questManager;
+  // Under a line no hand shows; the line's end points again.
+  if (scene().talkManager->talkSet.activeSelf()) {
+    quest.pointer.Hide(arbeitPopUpPoint);
+    quest.pointer.Hide(arbeitDescPopUpPoint);
+    return;
+  }
+  // The description's dim goes at once when it closes; the window itself shrinks away.
+  if (step == 4 && arbeitCatFadeBlack.activeSelf()) {
+    quest.pointer.Point(arbeitDescPopUpPoint, arbeitCatEmployBtn);
+    quest.pointer.Frame(arbeitTutorialWhite, {arbeitCatEmployBtn});
+  } else if (step >= 3 && arbeitPopUp.activeSelf()) {
+    quest.pointer.Hide(arbeitTutorialWhite);
+    quest.pointer.Point(arbeitPopUpPoint, arbeitCatImg[0], quest.questPointSprite[2]);
+  } else {
+    quest.pointer.Hide(arbeitTutorialWhite);
+    quest.tutorialBlack.SetActive(true);
+    quest.pointer.Point(quest.questPoint, quest.bottomBtns[1], quest.questPointSprite[2]);
+    quest.pointer.Frame(quest.tutorialWhite, {quest.bottomBtns[1]});
+  }
+}
+
 void ArbeitManager::QuestProgress() {
   QuestManager& quest = *scene().questManager;
-  auto lockEntries = [this] {
-    for (platform::GameObject entry : arbeitCatImg) SetButtonUsable(entry, false);
-    SetButtonUsable(arbeitCatImg[0], true);
-  };
   switch (ArrbeitCatTalkIndex()) {
     case 0:
-      for (size_t b = 0; b < quest.bottomBtns.size(); ++b) SetButtonUsable(quest.bottomBtns[b], b == 1);
+      LockForTheLesson(false);
       SetArrbeitCatTalkIndex(1);
       ArbeitCatTalkStart();
       break;
     case 1:
-      lockEntries();
+      LockForTheLesson(true);
       SetArrbeitCatTalkIndex(2);
       ArbeitCatTalkStart();
       break;
     case 2:
-      lockEntries();
+      LockForTheLesson(true);
       quest.pointer.Point(quest.questPoint, quest.bottomBtns[1], quest.questPointSprite[2]);
       quest.pointer.Frame(quest.tutorialWhite, {quest.bottomBtns[1]});
       break;
     case 3:
-      quest.pointer.Point(arbeitPopUpPoint, arbeitCatImg[0], quest.questPointSprite[2]);
+      PointTheWayOn();  // on the serving cat, or back on the recruit button when its window was closed
       break;
     case 4:
       SetButtonUsable(arbeitCatEmployBtn, true);
-      quest.pointer.Point(arbeitDescPopUpPoint, arbeitCatEmployBtn);
-      quest.pointer.Frame(arbeitTutorialWhite, {arbeitCatEmployBtn});
+      PointTheWayOn();  // on the employ button, or back on the serving cat when the window was closed
       break;
     case 5:
       SetArrbeitCatTalkIndex(6);
@@ -744,6 +780,7 @@ void ArbeitManager::QuestProgress() {
       SetButtonUsable(quest.placeMoveBtn[0], true);
       SetButtonUsable(quest.placeMoveBtn[1], true);
       for (platform::GameObject b : quest.bottomBtns) SetButtonUsable(b, true);
+      SetButtonUsable(quest.questBtn, true);
       SetButtonUsable(arbeitCatFadeBlack, true);
       SetButtonUsable(scene().fadeBlack, true);
       break;

@@ -6,8 +6,11 @@
 #include <utility>
 
 #include "cafe/BookCafeManager.h"
+#include "catalogue/GuestCatManager.h"
+#include "catalogue/catalogue_tables.h"
 #include "comic_room/ComicBookManager.h"
 #include "group_rooms/GroupRoomManager.h"
+#include "group_rooms/group_tables.h"
 #include "frame/GameManager.h"
 #include "frame/UIManager.h"
 #include "harness/GameHarness.h"
@@ -83,6 +86,8 @@ TEST_F(Refusals, AShutButtonLooksShutAndOpensWhenItCanBeUsed) {
   PastTheTutorial();
   CashShopManager& shop = *game.scene->cashShopManager;
   CatStoryManager& stories = *game.scene->catStoryManager;
+  GroupRoomManager& groupRoom = *game.scene->groupRoomManager;
+  GuestCatManager& cats = *game.scene->guestCatManager;
   struct Row {
     const char* what;
     std::function<GameObject()> button;
@@ -111,6 +116,34 @@ TEST_F(Refusals, AShutButtonLooksShutAndOpensWhenItCanBeUsed) {
          stories.QuestDescPopupCall(0);
        },
        "Some goals are not reached yet.", platform::ui::kGreenButton},
+      {"the group room's next level while a group is inside", [&] { return groupRoom.itemPopUpBuyBtn; },
+       [&] {
+         groupRoom.groupRoomBuyLevel = 1;
+         groupRoom.SetReservationTalkIndex(GroupRoomManager::kTutorialFinished);
+         gm.SetMoney(10'000'000);
+         gm.SetPopularity(10'000);
+         groupRoom.reservationIdSave = 0;
+         groupRoom.reservationTime[0] = 100;
+         groupRoom.GroupRoomBuyUpgradePopUp(2);
+       },
+       [&] {
+         groupRoom.reservationTime[0] = 0;
+         groupRoom.GroupRoomBuyUpgradePopUp(2);
+       },
+       group_tables::GroupInsideLine()[1], platform::ui::kGreenButton},
+      {"a story part whose quest is under way", [&] { return cats.catStoryQuestBtn[0]; },
+       [&] {
+         cats.selectCatID = stories.questCatList[1].catIndex;
+         stories.catQuestReadyBool[1] = true;
+         stories.catQuestAcceptBool[1] = true;
+         cats.CatStoryQuestListUICall();
+       },
+       [&] {
+         cats.CatStoryQuestListUIExit();
+         stories.catQuestAcceptBool[1] = false;
+         cats.CatStoryQuestListUICall();
+       },
+       catalogue_tables::QuestUnderWayLine()[1], platform::ui::kGreenButton},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -129,6 +162,8 @@ TEST_F(Refusals, AShutButtonLooksShutAndOpensWhenItCanBeUsed) {
   }
   EXPECT_EQ(shop.magicWatchBuyCnt, 2) << "the live plus counted one more";
   EXPECT_TRUE(stories.catQuestCompltedBool[0]) << "the live button completed the quest";
+  EXPECT_EQ(groupRoom.groupRoomBuyLevel, 2) << "the live buy bought the level";
+  EXPECT_TRUE(stories.catQuestAcceptBool[1]) << "the live button took the quest";
 }
 
 TEST_F(Refusals, AWorkerNotYetHiredSaysWhatItNeeds) {

@@ -1,4 +1,4 @@
-// The save record: its 317 members in the blocks' order, every block's copy both ways, the JSON form
+// The save record: its 318 members in the blocks' order, every block's copy both ways, the JSON form
 // (int64 exact, floats that read back the same, older and foreign members), and the local file's two
 // forms.
 #include <gtest/gtest.h>
@@ -89,12 +89,12 @@ Json Member(const SaveData& d, const RecordMember& member, const std::vector<Sav
       member);
 }
 
-TEST(SaveRecord, ADefaultRecordWrites317MembersInOrderWith73EmptyLists) {
+TEST(SaveRecord, ADefaultRecordWrites318MembersInOrderWith73EmptyLists) {
   SceneRig rig;
   const std::vector<SaveBlock>& blocks = rig.scene->dataManager->saveBlocks;
   ASSERT_EQ(blocks.size(), 27u);
   Json j = Json::parse(SaveDataToJsonText(SaveData{}, blocks));
-  ASSERT_EQ(j.size(), 317u);
+  ASSERT_EQ(j.size(), 318u);
   // Store values the file took in later: -1 says a file did not have them.
   const std::set<std::string> addedLater = {"ComicBookRentalCnt", "ComicBookRentalLevel", "ComicBookCleanCnt",
                                             "ComicBookCleanLevel", "QuizRightAnswerCnt", "QuizRightAnswerLevel",

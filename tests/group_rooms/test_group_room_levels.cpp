@@ -209,21 +209,6 @@ TEST(GroupRoomLesson, PlayedByTapsFromTheOpeningToTheMissionPopUp) {
   for (const platform::GameObject& icon : missions.dayMissionOpenRewardImg) EXPECT_TRUE(icon.activeSelf());
 }
 
-TEST(GroupRoomLesson, ARestartBeforeLevelOneSpeaksTheStepAgainAndHoldsNothingOff) {
-  GameHarness h(Played());
-  MakePlayed(h, 0);
-  GroupRoomManager& g = *h.scene->groupRoomManager;
-  g.SetReservationTalkIndex(4);
-  g.reservationTutorialBool = true;  // as saved mid-lesson
-  h.Boot();
-  EXPECT_FALSE(g.reservationTutorialBool);
-  EXPECT_FALSE(g.workImg.activeSelf());
-  EXPECT_TRUE(h.scene->talkManager->talkSet.activeSelf());
-  EXPECT_EQ(g.ReservationTalkIndex(), 4);
-  ASSERT_TRUE(h.Tap("TalkSet"));
-  EXPECT_EQ(h.scene->questManager->pointer.TargetOf(h.scene->questManager->shopPopUpPoint), g.groupRoomInteriorItemSet[0]);
-}
-
 TEST(GroupRoomStory, SceneZeroStepsByTapsAndItsEndMarksItSeen) {
   GameHarness h(Played("English"));
   MakePlayed(h, 1);

@@ -1,6 +1,7 @@
 // What the headless screen leaves undrawn under a later opaque box or picture (and the boxes it paints
 // itself) changes no pixel: a busy cafe with two windows open over their dims, drawn frame after frame,
-// gives the very pixels SDL's own software drawing gives for every object.
+// gives the very pixels SDL's own software drawing gives for every object. The window's way too: it keeps
+// each frame's drawing and paints only a frame that differs from the one on screen.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -109,6 +110,62 @@ TEST(Occlusion, LeavingHiddenPixelsUndrawnChangesNoPixel) {
   SDL_DestroyRenderer(straightRenderer);
   SDL_DestroyRenderer(sdlRenderer);
   SDL_FreeSurface(straight);
+  SDL_FreeSurface(bySdl);
+}
+
+TEST(Occlusion, TheWindowPaintsOnlyAFrameThatDiffersAndShowsTheSamePixels) {
+  platform::World w;
+  GameObject cafe = BuildCafe(w);
+  GameObject guest = cafe.Find("Guest");
+  GameObject bar = cafe.Find("Bar");
+  ASSERT_TRUE(guest.IsValid() && bar.IsValid());
+  SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* bySdl = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* windowRenderer = SDL_CreateSoftwareRenderer(window);
+  SDL_Renderer* sdlRenderer = SDL_CreateSoftwareRenderer(bySdl);
+  ASSERT_NE(windowRenderer, nullptr);
+  ASSERT_NE(sdlRenderer, nullptr);
+  {
+    platform::CanvasRenderer a(windowRenderer, {}), b(sdlRenderer, {});
+    a.KeepFrames(true);
+    struct Step {
+      float cafeY, guestX, barRed;
+      bool painted;  // whether the window paints this frame
+    } steps[] = {
+        {0, -330, 0.35f, true},     // the first frame
+        {0, -330, 0.35f, true},     // pictures painted at their exact size: new textures
+        {0, -330, 0.35f, false},    // nothing changed
+        {0, -330, 0.35f, false},
+        {0, -300, 0.35f, false},    // a guest walks under the opaque window: nothing to see
+        {0, -300, 0.6f, true},      // the bar, seen through the dims, changes colour
+        {0, -300, 0.6f, false},
+        {0.5f, -300, 0.6f, true},   // the whole cafe a fraction of a pixel off
+        {0.5f, -300, 0.6f, false},
+    };
+    int frame = 0;
+    for (const Step& step : steps) {
+      ++frame;
+      cafe.SetLocalPosition({0, step.cafeY, 0});
+      guest.SetLocalPosition({step.guestX, -260, 0});
+      bar.GetImage()->color.r = step.barRed;
+      a.Draw(w, kW, kH, {});
+      b.Draw(w, kW, kH, {});
+      EXPECT_EQ(a.ShowFrame(), step.painted) << "frame " << frame;
+      SDL_RenderPresent(windowRenderer);
+      SDL_RenderPresent(sdlRenderer);
+      int differing = 0;
+      for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) differing += Rgb(window, x, y) != Rgb(bySdl, x, y);
+      EXPECT_EQ(differing, 0) << "frame " << frame;
+    }
+    // Uncovered, the window paints its frame again, changed or not.
+    a.ShowNextFrame();
+    a.Draw(w, kW, kH, {});
+    EXPECT_TRUE(a.ShowFrame());
+  }
+  SDL_DestroyRenderer(windowRenderer);
+  SDL_DestroyRenderer(sdlRenderer);
+  SDL_FreeSurface(window);
   SDL_FreeSurface(bySdl);
 }
 

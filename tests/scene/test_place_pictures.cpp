@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "comic_room/ComicBookManager.h"
 #include "frame/GameManager.h"
@@ -22,6 +23,7 @@
 #include "missions/QuizManager.h"
 #include "platform/render/render.h"
 #include "shop/DayCheckManager.h"
+#include "workers/ArbeitManager.h"
 
 namespace game {
 namespace {
@@ -31,6 +33,8 @@ namespace {
 struct LateGame {
   LateGame(const char* language, int tier) : h(Opts(language)), s(*h.scene) {
     h.ClearTutorial();
+    // The worker tutorial played to its end, so no hand holds the player's taps.
+    s.arbeitManager->SetArrbeitCatTalkIndex(kWorkerTutorialDone);
     s.dayCheckManager->toDayCheckBool = true;
     s.uIManager->noticeBool107 = true;
     s.comicBookManager->comicBookQuestClear = true;
@@ -50,6 +54,9 @@ struct LateGame {
     for (const std::vector<ItemVO>* list : {&s.itemManager->kitchenItemList, &s.itemManager->bookCafeItemList,
                                              &s.itemManager->comicBookRoomItemList, &s.itemManager->groupRoomItemList})
       BuyTier(*list, tier);
+    // The tutorial's own first tiers bought after it, where their steps lock the shop button for the
+    // tutorial's next line: a player bought them during the tutorial, which unlocked it again.
+    s.questManager->bottomBtns[0].SetInteractable(true);
     s.gameManager->SetMoney(1'000'000);
     h.RunFor(2);
     for (int i = 0; i < 20 && s.talkManager->talkSet.activeSelf(); ++i) h.Tap(s.talkManager->talkSet);
@@ -63,6 +70,7 @@ struct LateGame {
     }
     h.RunFor(1);
   }
+  static constexpr int kWorkerTutorialDone = 7;
   // Buys that tier (1-4) of every furniture slot of a list, as the shop's buy button does.
   void BuyTier(const std::vector<ItemVO>& rows, int tier) {
     for (const ItemVO& row : rows) {
@@ -106,21 +114,116 @@ TEST_P(PlacePictures, EveryPlaceShowsItsLabelsReadableAndUncovered) {
   }
 }
 
+// The first shown object of that name (a button of a bought tier, a row of a list), or none.
+platform::GameObject ShownNamed(const platform::World& world, const std::string& name) {
+  platform::GameObject found;
+  world.ForEachInDrawOrder([&](platform::GameObject o, bool shown) {
+    if (!found.IsValid() && shown && o.name() == name) found = o;
+  });
+  return found;
+}
+
+// The buttons a player taps, in that place, to open a window, each tap through the screen's hit test.
+struct Opener {
+  const char* window;
+  const char* place;
+  std::vector<const char*> taps;
+};
+const Opener kOpeners[] = {
+    {"OptionSet", "BookCafe", {"OptionBtn"}},
+    {"CommonUpgradePopUp", "BookCafe", {"BottomBtn0"}},
+    {"BagSet", "BookCafe", {"BagBtn"}},
+    {"ArbeitPopUp", "BookCafe", {"BottomBtn1"}},
+    {"MissionPopUpSet", "BookCafe", {"BottomBtn2"}},
+    {"CatDictionary", "BookCafe", {"BottomBtn3"}},
+    {"CatQuestSet", "BookCafe", {"CatQuestBtn"}},
+    {"CashShopSet", "BookCafe", {"CashShopBtn"}},
+    {"DayCheckSet", "BookCafe", {"DayCheckBtn"}},
+    {"BookDictionarySet", "ComicBook", {"BookSelf10"}},
+    {"ReservationPopUp", "GroupRoom", {"ReservationTableBtn"}},
+    {"GarretCatDictionarySet", "Garret", {"GarretCatDictionary"}},
+    {"SilverVineSubmarinePrompt", "SilverVine", {"FlatBirdMiniGameBtn"}},
+    {"FlatBirdBack", "SilverVine", {"FlatBirdMiniGameBtn", "SilverVineSubmarineGoBtn"}},
+    {"HeartPlusSet", "SilverVine", {"FlatBirdMiniGameBtn", "SilverVineSubmarineGoBtn", "HeartPlusBtn"}},
+    {"PresentListSet", "SilverVine", {"FlatBirdMiniGameBtn", "SilverVineSubmarineGoBtn", "PresentListBtn"}},
+    {"LaunderetteGame", "Launderette", {"MiniGameOpenBtn0"}},
+    {"LaunderSkillShop", "Launderette", {"MiniGameOpenBtn0", "LaunderSkillBtn0"}},
+    {"MoleGameBack", "Launderette", {"MiniGameOpenBtn1"}},
+    {"DdongGameSet", "Launderette", {"MiniGameOpenBtn2"}},
+    {"FishGameBackGround", "Launderette", {"MiniGameOpenBtn3"}},
+    {"FishSkillShop", "Launderette", {"MiniGameOpenBtn3", "FishSkillBtn0"}},
+};
+const Opener* OpenerOf(const std::string& window) {
+  for (const Opener& o : kOpeners)
+    if (window == o.window) return &o;
+  return nullptr;
+}
+
+// Opens the window as a player does: the place, then each button tapped where it is shown. False (with
+// the button that could not be reached) when a tap finds another object there.
+::testing::AssertionResult OpenByTaps(LateGame& game, const Opener& opener) {
+  game.s.uIManager->MovePlace(opener.place);
+  game.h.RunFor(0.6);
+  for (const char* name : opener.taps) {
+    const platform::GameObject button = ShownNamed(game.h.engine.objects, name);
+    if (!button.IsValid()) return ::testing::AssertionFailure() << name << " is not shown in " << opener.place;
+    if (!game.h.TapOnScreen(button)) return ::testing::AssertionFailure() << name << " is covered in " << opener.place;
+    game.h.RunFor(0.8);
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Every window closed again as the player closes them: the back key until none is open.
+void CloseEveryWindow(LateGame& game) {
+  for (int i = 0; i < 8 && game.s.uIManager->windows.Top().IsValid(); ++i) {
+    game.s.uIManager->BackKey();
+    game.h.Frames(1);
+  }
+  game.s.talkManager->talkSet.SetActive(false);
+  game.h.RunFor(0.6);
+}
+
+// Windows with a button that opens them are opened by it; the others (answers to a purchase, results,
+// confirmations, heart refills while the hearts are full) are switched on with their dim over the cafe floor.
 TEST_P(PlacePictures, EveryWindowShowsItsLabelsReadableAndUncovered) {
   LateGame game(GetParam(), 1);
   game.s.uIManager->MovePlace("BookCafe");
   int n = 0;
   for (const WindowRow& row : game.s.Windows()) {
     const platform::GameObject window = row.window(game.s);
+    const std::string name = "window_" + std::to_string(n++) + "_" + window.name() + "_" + GetParam();
+    if (const Opener* opener = OpenerOf(window.name())) {
+      ASSERT_TRUE(OpenByTaps(game, *opener)) << window.name();
+      EXPECT_TRUE(window.activeInHierarchy()) << window.name() << " did not open at its button";
+      EXPECT_EQ(game.Faults(name), "") << window.name();
+      CloseEveryWindow(game);
+      continue;
+    }
+    game.s.uIManager->MovePlace("BookCafe");
     const platform::GameObject dim = row.dim ? row.dim(game.s) : platform::GameObject{};
     dim.SetActive(true);
     window.SetActive(true);
-    // A window whose pages its opener picks is opened by it.
-    if (window == game.s.missionManager->missionPopUpSet) game.s.missionManager->MissionUIPopUpCall();
-    EXPECT_EQ(game.Faults("window_" + std::to_string(n++) + "_" + window.name() + "_" + GetParam()), "")
-        << window.name();
+    EXPECT_EQ(game.Faults(name), "") << window.name();
     window.SetActive(false);
     dim.SetActive(false);
+  }
+}
+
+// Each mini game's board and the submarine's sea while a round runs, started by their buttons (a round
+// has no way out but its end, so each is played in a game of its own).
+TEST_P(PlacePictures, EveryMiniGameBoardShowsItsLabelsReadableWhileARoundRuns) {
+  const Opener rounds[] = {
+      {"LaundryRound", "Launderette", {"MiniGameOpenBtn0", "LaunderRoundBtn0", "LaunderRoundStartBtn"}},
+      {"MoleRound", "Launderette", {"MiniGameOpenBtn1", "MoleGameStartBtn"}},
+      {"DdongRound", "Launderette", {"MiniGameOpenBtn2", "DdongStartBtn"}},
+      {"FishRound", "Launderette", {"MiniGameOpenBtn3", "FishGameStartBtn"}},
+      {"SubmarineRound", "SilverVine", {"FlatBirdMiniGameBtn", "SilverVineSubmarineGoBtn", "FlatBirdStartBtn"}},
+  };
+  for (const Opener& round : rounds) {
+    LateGame game(GetParam(), 1);
+    ASSERT_TRUE(OpenByTaps(game, round)) << round.window;
+    game.h.RunFor(1.2);
+    EXPECT_EQ(game.Faults(std::string("board_") + round.window + "_" + GetParam()), "") << round.window;
   }
 }
 

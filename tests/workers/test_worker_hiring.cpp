@@ -545,8 +545,11 @@ TEST_F(WorkerTutorial, HiresTheServingCatFreeAndPaysThreeVitamins) {
 }
 
 TEST_F(WorkerTutorial, RestartHalfWaySpeaksTheLineAgainInEnglishForAnUnknownLanguage) {
-  const int positions[] = {0, 3, 5};
-  for (int position : positions) {
+  // A restart shuts the recruit windows: at their steps the recruit button's line (2) comes again.
+  const struct {
+    int position, line;
+  } cases[] = {{0, 0}, {3, 2}, {5, 5}};
+  for (auto [position, spoken] : cases) {
     GameHarness game{Unstarted()};
     ArbeitManager& w = *game.scene->arbeitManager;
     game.services.localization->SetCurrentLanguage("French");
@@ -556,7 +559,7 @@ TEST_F(WorkerTutorial, RestartHalfWaySpeaksTheLineAgainInEnglishForAnUnknownLang
     game.Boot();
     TalkManager& box = *game.scene->talkManager;
     EXPECT_TRUE(box.talkSet.activeSelf()) << position;
-    EXPECT_EQ(box.catTalkTxt.text(), arbeit_tables::TutorialLines()[static_cast<size_t>(position)][1]) << position;
+    EXPECT_EQ(box.catTalkTxt.text(), arbeit_tables::TutorialLines()[static_cast<size_t>(spoken)][1]) << position;
     EXPECT_TRUE(w.servArbeitCatFirstVisitBool) << position;
   }
 }

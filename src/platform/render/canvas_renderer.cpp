@@ -177,12 +177,28 @@ void BlendFillArgb(SDL_Surface* surface, const SDL_Rect& viewport, const SDL_Rec
 CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, const RenderSettings& settings, SDL_Surface* surface)
     : renderer_(renderer),
       surface_(surface && surface->format->format == SDL_PIXELFORMAT_ARGB8888 ? surface : nullptr),
-      fontPath_(FindTextFont(settings)) {
+      fontPath_(FindTextFont(settings)),
+      list_(renderer, false) {
   EnsureRenderLibraries();
+  softwarePixels_ = surface_ != nullptr;
+}
+
+void CanvasRenderer::KeepFrames(bool sdlSoftware) {
+  list_ = DrawList(renderer_, true);
+  softwarePixels_ = softwarePixels_ || sdlSoftware;
+}
+
+bool CanvasRenderer::ShowFrame() { return list_.Run(); }
+
+void CanvasRenderer::ShowNextFrame() { list_.RunNext(); }
+
+SDL_Texture* CanvasRenderer::MakeTexture(SDL_Surface* surface) {
+  list_.TexturesChanged();
+  return SDL_CreateTextureFromSurface(renderer_, surface);
 }
 
 void CanvasRenderer::SetViewport(const SDL_Rect* area) {
-  SDL_RenderSetViewport(renderer_, area);
+  list_.Viewport(area);
   if (area) {
     viewportNow_ = *area;
   } else {
@@ -193,7 +209,7 @@ void CanvasRenderer::SetViewport(const SDL_Rect* area) {
 }
 
 void CanvasRenderer::SetClip(const SDL_Rect* clip) {
-  SDL_RenderSetClipRect(renderer_, clip);
+  list_.Clip(clip);
   clipping_ = clip != nullptr;
   if (clip) clipNow_ = *clip;
 }
@@ -211,12 +227,13 @@ CanvasRenderer::~CanvasRenderer() {
 
 PixelRect CanvasRenderer::Draw(const World& world, int width, int height, const FrameExtras& extras) {
   ++frame_;
+  list_.BeginFrame(width, height);
   PixelRect vp = ViewportPixels(extras.viewport.value_or(FitViewport(width, height)), width, height);
   const bool shown = vp.w > 0 && vp.h > 0;
   cover_ = 0;
   occluders_.clear();
-  // What lies under a later opaque box is known to the pixel only for the software surface's arithmetic.
-  occluding_ = surface_ != nullptr;
+  // What lies under a later opaque box is known to the pixel only for the software renderer's arithmetic.
+  occluding_ = softwarePixels_;
   drawingOrder_ = 0;
   if (shown) {
     sx_ = static_cast<float>(vp.w) / kCanvasWidth;
@@ -228,9 +245,9 @@ PixelRect CanvasRenderer::Draw(const World& world, int width, int height, const 
   // Bars: the whole screen is cleared black before the camera draws into its viewport.
   SetViewport(nullptr);
   SetClip(nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  if (!covered) SDL_RenderClear(renderer_);
+  list_.DrawBlend(SDL_BLENDMODE_BLEND);
+  list_.DrawColour(0, 0, 0, 255);
+  if (!covered) list_.Clear();
 
   if (shown) {
     SDL_Rect area{vp.x, vp.y, vp.w, vp.h};
@@ -428,16 +445,16 @@ void CanvasRenderer::DrawImage(const Image& image, const Placed& p) {
     else
       for (SDL_Rect& piece : pieces) piece = {piece.x - pixels.x, piece.y - pixels.y, piece.w, piece.h};
   }
-  SDL_SetTextureColorMod(texture, Byte(image.color.r), Byte(image.color.g), Byte(image.color.b));
-  SDL_SetTextureAlphaMod(texture, Byte(image.color.a));
+  list_.TextureColour(texture, Byte(image.color.r), Byte(image.color.g), Byte(image.color.b));
+  list_.TextureAlpha(texture, Byte(image.color.a));
   // A whole room with no see-through pixel is copied, not blended (much faster on the software renderer).
-  SDL_SetTextureBlendMode(texture, copied ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  list_.TextureBlend(texture, copied ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   int flip = (p.flipX ? SDL_FLIP_HORIZONTAL : 0) | (p.flipY ? SDL_FLIP_VERTICAL : 0);
   // The software renderer's turning path copies the picture into a fresh surface on every call, even
   // unturned: most pictures are drawn straight.
   if (p.angle == 0 && flip == SDL_FLIP_NONE) {
     if (pieces.empty()) {
-      SDL_RenderCopyF(renderer_, texture, &src, &box);
+      list_.Copy(texture, src, box);
       return;
     }
     // The parts of a straight copy that stay in sight (each piece is an offset into the picture). An
@@ -455,12 +472,12 @@ void CanvasRenderer::DrawImage(const Image& image, const Placed& p) {
       }
       const SDL_FRect at{static_cast<float>(pixels.x + piece.x), static_cast<float>(pixels.y + piece.y),
                          static_cast<float>(piece.w), static_cast<float>(piece.h)};
-      SDL_RenderCopyF(renderer_, texture, &part, &at);
+      list_.Copy(texture, part, at);
     }
     return;
   }
   SDL_FPoint centre{p.rect.x + p.rect.w / 2 - box.x, p.rect.y + p.rect.h / 2 - box.y};
-  SDL_RenderCopyExF(renderer_, texture, &src, &box, p.angle, &centre, static_cast<SDL_RendererFlip>(flip));
+  list_.CopyTurned(texture, src, box, p.angle, centre, static_cast<SDL_RendererFlip>(flip));
 }
 
 void CanvasRenderer::DrawPlaceholder(const Image& image, const Placed& p, const SDL_FRect& dst) {
@@ -536,12 +553,12 @@ void CanvasRenderer::DrawText(const std::string& text, Color color, int pixelSiz
   bool unscaled = scaleX == 1 && scaleY == 1;
   SDL_FRect dst{unscaled ? std::round(x) : x, unscaled ? std::round(y) : y, w, h};
   if (occluding_ && angle == 0 && VisiblePieces(CopyPixels(dst)).empty()) return;  // wholly under what comes later
-  SDL_SetTextureAlphaMod(t->texture, Byte(color.a));
+  list_.TextureAlpha(t->texture, Byte(color.a));
   if (angle == 0) {
-    SDL_RenderCopyF(renderer_, t->texture, &source, &dst);
+    list_.Copy(t->texture, source, dst);
   } else {
     SDL_FPoint centre{rect.x + rect.w / 2 - dst.x, rect.y + rect.h / 2 - dst.y};
-    SDL_RenderCopyExF(renderer_, t->texture, &source, &dst, angle, &centre, SDL_FLIP_NONE);
+    list_.CopyTurned(t->texture, source, dst, angle, centre, SDL_FLIP_NONE);
   }
 }
 
@@ -599,16 +616,16 @@ void CanvasRenderer::FillRect(const SDL_FRect& r, Color c) {
     return;
   }
   // Opaque boxes need no blending (much faster on the software renderer).
-  SDL_SetRenderDrawBlendMode(renderer_, Byte(c.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
-  SDL_RenderFillRectF(renderer_, &r);
+  list_.DrawBlend(Byte(c.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  list_.DrawColour(Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+  list_.Fill(r);
 }
 
 void CanvasRenderer::OutlineRect(const SDL_FRect& r, Color c) {
   if (c.a <= 0 || r.w <= 0 || r.h <= 0) return;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
-  SDL_RenderDrawRectF(renderer_, &r);
+  list_.DrawBlend(SDL_BLENDMODE_BLEND);
+  list_.DrawColour(Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+  list_.Outline(r);
 }
 
 SDL_Texture* CanvasRenderer::SpriteTexture(const std::string& sprite, float width, float height, int* w, int* h,
@@ -620,7 +637,7 @@ SDL_Texture* CanvasRenderer::SpriteTexture(const std::string& sprite, float widt
     std::string file = SpriteFile(sprite);
     if (!file.empty()) {
       if (SDL_Surface* surface = LoadPictureFile(file)) {
-        entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        entry.texture = MakeTexture(surface);
         entry.w = surface->w;
         entry.h = surface->h;
         SDL_FreeSurface(surface);
@@ -662,7 +679,7 @@ SDL_Texture* CanvasRenderer::PaintedTexture(const std::string& sprite, const Spr
             break;
           }
       }
-      entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+      entry.texture = MakeTexture(surface);
       // The headless screen keeps an opaque picture's pixels, to copy it straight (see DrawImage).
       if (surface_ && entry.opaque && surface->format->format == SDL_PIXELFORMAT_ARGB8888)
         entry.pixels = surface;
@@ -772,6 +789,7 @@ void CanvasRenderer::EvictUnusedSprites() {
   for (auto it = painted_.begin(); it != painted_.end();) {
     if (it->second.lastFrame + kTextKeepFrames < frame_) {
       SDL_DestroyTexture(it->second.texture);
+      list_.TexturesChanged();
       SDL_FreeSurface(it->second.pixels);
       it = painted_.erase(it);
     } else {
@@ -848,7 +866,7 @@ const CanvasRenderer::TextTexture* CanvasRenderer::TextFor(const std::string& te
         SDL_FreeSurface(piece);
       }
     }
-    entry.texture = SDL_CreateTextureFromSurface(renderer_, canvas);
+    entry.texture = MakeTexture(canvas);
     entry.w = width;
     entry.h = height;
     entry.lineSkip = lineSkip;
@@ -863,6 +881,7 @@ void CanvasRenderer::EvictUnusedText() {
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (it->second.lastFrame + kTextKeepFrames < frame_) {
       SDL_DestroyTexture(it->second.texture);
+      list_.TexturesChanged();
       it = texts_.erase(it);
     } else {
       ++it;

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/render/draw_list.h"
 #include "platform/render/render.h"
 #include "platform/render/sprite_painter.h"
 #include "platform/sprite_table.h"
@@ -36,6 +37,16 @@ class CanvasRenderer {
 
   // One frame on a target of width x height pixels; returns the viewport used, in pixels.
   PixelRect Draw(const World& world, int width, int height, const FrameExtras& extras);
+
+  // From now on a frame's drawing is kept, and run by ShowFrame (the window's way): the screen keeps
+  // what it shows until a frame differs. `sdlSoftware`: the renderer is SDL's software one, so what a
+  // later opaque box or picture hides is left undrawn (as on the headless screen).
+  void KeepFrames(bool sdlSoftware);
+  // Paints the frame drawn last unless it is exactly the one painted before: whether it was painted
+  // (and so is to be presented).
+  bool ShowFrame();
+  // The next frame is painted whatever it holds.
+  void ShowNextFrame();
 
  private:
   struct Placed {  // an object's rectangle in viewport pixels
@@ -100,6 +111,8 @@ class CanvasRenderer {
   // drawn), and its size.
   bool PaintedExactOpaque(const std::string& sprite, float width, float height, int* w, int* h) const;
   void EvictUnusedSprites();
+  // A texture of the surface's pixels (a new texture: a kept frame no longer tells what is on screen).
+  SDL_Texture* MakeTexture(SDL_Surface* surface);
   TTF_Font* Font(int pixelSize);
   const TextTexture* TextFor(const std::string& text, Color color, int pixelSize, int wrapWidth, TextAnchor alignment,
                              bool richText);
@@ -151,6 +164,8 @@ class CanvasRenderer {
   std::vector<uint32_t> order_;  // each shown object's place in draw order, by index
   uint32_t drawingOrder_ = 0;    // the place of the object being drawn (0: before every object)
   bool occluding_ = false;
+  bool softwarePixels_ = false;  // drawn by SDL's software renderer (the headless screen, a window without GL)
+  DrawList list_;  // the frame's renderer calls
 };
 
 }  // namespace platform

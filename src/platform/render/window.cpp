@@ -121,6 +121,9 @@ bool Window::Open(int width, int height, const std::string& title) {
     return false;
   }
   impl_->canvas = std::make_unique<CanvasRenderer>(impl_->renderer, settings_);
+  SDL_RendererInfo info{};
+  const bool software = SDL_GetRendererInfo(impl_->renderer, &info) == 0 && info.name && std::string(info.name) == "software";
+  impl_->canvas->KeepFrames(software);
   viewport_ = ViewportPixels(FitViewport(Width(), Height()), Width(), Height());
   return true;
 }
@@ -170,6 +173,10 @@ bool Window::PumpEvents(Input& input) {
       case SDL_QUIT: open = false; break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+        // What the window showed may be gone (uncovered, or its surface made again at a new size).
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+            e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+          impl_->canvas->ShowNextFrame();
         // A press that loses the window never gets its release: end it as a cancelled touch.
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouseHeld_) {
           mouseHeld_ = false;
@@ -220,7 +227,8 @@ void Window::Present(const World& world, const FrameExtras& extras) {
   if (!IsOpen()) return;
   impl_->lastViewport = extras.viewport;
   viewport_ = impl_->canvas->Draw(world, Width(), Height(), extras);
-  SDL_RenderPresent(impl_->renderer);
+  // A frame the same as the one on screen is not painted again: the screen keeps showing it.
+  if (impl_->canvas->ShowFrame()) SDL_RenderPresent(impl_->renderer);
 }
 
 bool Window::SaveScreenshot(const World& world, const std::string& path, const FrameExtras& extras) const {
