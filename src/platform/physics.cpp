@@ -203,18 +203,30 @@ Physics2D::PartInput Physics2D::InputOf(const Part& part) const {
   return in;
 }
 
-bool Physics2D::StandsAsLastStep(const std::vector<Part>& parts) {
-  std::vector<PartInput>& inputs = stepInputs_;
-  inputs.clear();
-  bool same = lastTouchesStill_ && lastPartsBuild_ == partsBuilds_ && lastLayersVersion_ == layersVersion_ &&
-              lastInputs_.size() == parts.size();
-  for (size_t i = 0; i < parts.size(); ++i) {
-    inputs.push_back(InputOf(parts[i]));
-    const PartInput& in = inputs.back();
-    // A turning body is turned by every step.
-    same = same && in == lastInputs_[i] && !(in.body && in.angularVelocity != 0 && in.bodyEnabled && in.simulated);
-  }
-  return same;
+bool Physics2D::Matches(const Part& part, const PartInput& in) const {
+  auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
+  const Collider2D& c = *part.collider;
+  if (in.placement != world_.PlacementOf(part.object.id()).stamp || in.layer != part.node->layer ||
+      in.colliderEnabled != c.enabled || in.shape != static_cast<uint8_t>(c.shape) || in.trigger != c.isTrigger ||
+      in.size[0] != bits(c.size.x) || in.size[1] != bits(c.size.y) || in.radius != bits(c.radius) ||
+      in.offset[0] != bits(c.offset.x) || in.offset[1] != bits(c.offset.y))
+    return false;
+  const Rigidbody2D* b = part.body;
+  if (!b) return !in.body;
+  // A turning body is turned by every step.
+  return in.body && in.bodyEnabled == b->enabled && in.simulated == b->simulated &&
+         in.bodyType == static_cast<uint8_t>(b->bodyType) && in.velocity[0] == bits(b->velocity.x) &&
+         in.velocity[1] == bits(b->velocity.y) && in.angularVelocity == bits(b->angularVelocity) &&
+         !(b->angularVelocity != 0 && b->enabled && b->simulated);
+}
+
+bool Physics2D::StandsAsLastStep(const std::vector<Part>& parts) const {
+  if (!lastTouchesStill_ || lastPartsBuild_ != partsBuilds_ || lastLayersVersion_ != layersVersion_ ||
+      lastInputs_.size() != parts.size())
+    return false;
+  for (size_t i = 0; i < parts.size(); ++i)
+    if (!Matches(parts[i], lastInputs_[i])) return false;
+  return true;
 }
 
 bool Physics2D::Moves(const Part& part) {
@@ -322,11 +334,10 @@ void Physics2D::Step() {
 
   std::vector<Shape>& shapes = stepShapes_;
   std::vector<size_t>& moving = stepMoving_;
-  if (StandsAsLastStep(parts)) {
-    Contacts(shapes);
-    return;
-  }
-  lastInputs_.swap(stepInputs_);
+  // Standing as it stood, the step would also make the contacts it made, with no new one.
+  if (StandsAsLastStep(parts)) return;
+  lastInputs_.clear();
+  for (const Part& part : parts) lastInputs_.push_back(InputOf(part));
   lastPartsBuild_ = partsBuilds_;
   lastLayersVersion_ = layersVersion_;
   Gather(shapes);

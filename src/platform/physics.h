@@ -155,9 +155,10 @@ class Physics2D {
   // When nothing is dynamic no pair pushes and the touches follow from the shapes alone. A step whose parts
   // are the last step's, made of the same inputs, would gather and move the same shapes, meet the same
   // touches, and set its figures back where they were set then (the placements kept their stamps, so that
-  // set changed no bit): it keeps the last step's shapes and touches.
-  bool StandsAsLastStep(const std::vector<Part>& parts);
-  std::vector<PartInput> stepInputs_, lastInputs_;
+  // set changed no bit): it keeps the last step's shapes, touches and contacts.
+  bool StandsAsLastStep(const std::vector<Part>& parts) const;
+  bool Matches(const Part& part, const PartInput& input) const;
+  std::vector<PartInput> lastInputs_;
   bool lastTouchesStill_ = false;  // the last step's touches came from `lastInputs_` with nothing dynamic
   mutable uint64_t partsBuilds_ = 0;  // changes whenever `parts_` is made again
   uint64_t lastPartsBuild_ = 0;
