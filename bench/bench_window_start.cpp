@@ -3,7 +3,8 @@
 // `catcafe --offline --run-for 0` with a small probe preloaded that notes when the first frame is
 // presented; the reported time is that moment (median of the runs; a machine's disk and load make
 // single runs vary). Skipped without a display. The late game's start runs on a copy of the late-game save
-// (every room open and working) each time.
+// (every room open and working) each time: with the pictures its window kept at the start before, as a
+// player's later start finds them, and without (the first start after the game or its pictures changed).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -23,6 +24,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// Where the window keeps its first frames' pictures, in the data folder.
+constexpr const char* kPictures = "painted-pictures.cache";
 
 int64_t MonotonicNanoseconds() {
   timespec now{};
@@ -57,7 +61,7 @@ double FirstFrameSeconds(const std::string& dataDir) {
   return static_cast<double>(std::stoll(text) - launched) / 1e9;
 }
 
-enum class StartOn { NewGame, SameSave, LateGame };
+enum class StartOn { NewGame, SameSave, LateGame, LateGameUnpainted };
 
 void TimeFirstFrames(benchmark::State& state, StartOn on) {
   const bool fresh = on == StartOn::NewGame;
@@ -68,12 +72,13 @@ void TimeFirstFrames(benchmark::State& state, StartOn on) {
   }
   const std::string root = bench::TempFolder("windowstart");
   const std::string lateSave = root + "/late";
-  if (on == StartOn::LateGame) {
+  const bool late = on == StartOn::LateGame || on == StartOn::LateGameUnpainted;
+  if (late) {
     fs::create_directories(lateSave);
     bench::PlayLateGame(lateSave)->Quit();
   }
   auto prepare = [&] {
-    if (on != StartOn::LateGame) return;
+    if (!late) return;
     std::error_code ec;
     fs::remove_all(root + "/data", ec);
     fs::copy(lateSave, root + "/data", fs::copy_options::recursive, ec);
@@ -82,6 +87,11 @@ void TimeFirstFrames(benchmark::State& state, StartOn on) {
   if (!fresh && FirstFrameSeconds(root + "/data") < 0) {
     state.SkipWithError("the game showed no window on this display");
     return;
+  }
+  if (on == StartOn::LateGame) {
+    // The start above kept its pictures (once its first second was shown): every copy starts with them.
+    std::error_code ec;
+    fs::copy_file(root + "/data/" + kPictures, lateSave + "/" + kPictures, fs::copy_options::overwrite_existing, ec);
   }
   int run = 0;
   for (auto _ : state) {
@@ -110,6 +120,11 @@ BENCHMARK(BM_WindowFirstFrameLaterStart)
 // A start on the late game: every room to restore, its screens and start windows.
 void BM_WindowFirstFrameLateGame(benchmark::State& state) { TimeFirstFrames(state, StartOn::LateGame); }
 BENCHMARK(BM_WindowFirstFrameLateGame)
+    ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(15)->ReportAggregatesOnly(true);
+
+// The same with no pictures kept from before: every picture of the first frame is painted.
+void BM_WindowFirstFrameLateGameUnpainted(benchmark::State& state) { TimeFirstFrames(state, StartOn::LateGameUnpainted); }
+BENCHMARK(BM_WindowFirstFrameLateGameUnpainted)
     ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(15)->ReportAggregatesOnly(true);
 
 }  // namespace

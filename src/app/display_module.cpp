@@ -13,7 +13,8 @@ namespace {
 class SdlWindow final : public platform::DisplayWindow {
  public:
   // The speakers to start once the first frame is on screen (they outlive the frames).
-  explicit SdlWindow(platform::audio::SpeakerSound*& speakers) : speakers_(speakers) {}
+  SdlWindow(platform::audio::SpeakerSound*& speakers, const std::string& pictureCache)
+      : window_(platform::RenderSettings{.fontPath = {}, .pictureCache = pictureCache}), speakers_(speakers) {}
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
   bool Open() override { return window_.Open(); }
@@ -40,7 +41,9 @@ class SdlWindow final : public platform::DisplayWindow {
 
 class SdlDisplay final : public platform::Display {
  public:
-  std::unique_ptr<platform::DisplayWindow> MakeWindow() override { return std::make_unique<SdlWindow>(speakers_); }
+  std::unique_ptr<platform::DisplayWindow> MakeWindow(const std::string& pictureCache) override {
+    return std::make_unique<SdlWindow>(speakers_, pictureCache);
+  }
   bool StartVideo() override { return platform::Window::StartVideo(); }
   bool RenderToPng(const platform::World& world, int width, int height, const std::string& path,
                    const platform::FrameExtras& extras) override {

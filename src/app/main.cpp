@@ -421,7 +421,7 @@ int main(int argc, char** argv) {
     platform::SpriteTable::IndexShipped();
     videoStarter.join();
     cNumbers.reset();
-    window = display->MakeWindow();
+    window = display->MakeWindow(session.owned->dataFolder->Root() + "/painted-pictures.cache");
     if (!videoStarted || !window->Open()) {
       std::fprintf(stderr, "catcafe: cannot open a window (is a display available? try --headless)\n");
       return 1;

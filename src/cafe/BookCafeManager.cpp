@@ -715,7 +715,7 @@ platform::Routine BookCafeManager::MoneyBoxGetEvent(int boxPosition) {
   tweens.DOLocalMove(label, {place.x, place.raisedY, 0}, 1.0f);
   label.SetText("+ " + std::to_string(boxMoney[box]));
   const platform::GameObject container = guestCatTableMoneyBox[box];
-  const platform::Vec3 counter = moneyResourcePosition.position();
+  const platform::Vec3 counter = scene().gameManager->moneyTxt.position();
   for (int i = 1; i < container.childCount(); ++i) tweens.DOMove(container.GetChild(i), counter, 1.0f);
   co_await platform::Wait(1.0f);
 

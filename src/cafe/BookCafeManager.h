@@ -27,6 +27,7 @@ class BookCafeManager : public Manager {
   void Start() override;
   void OnRestored() override;
   bool HoldsOffPopUps() const override;
+  bool HoldsOffCheckIn() const override;
 
   // Gives each in-use list that the save did not bring its 50 entries.
   void ObjectInit();
@@ -186,7 +187,6 @@ class BookCafeManager : public Manager {
   std::vector<platform::GameObject> guestCatTableMoneyBox = std::vector<platform::GameObject>(7);
   platform::GameObject guestCatTableMoney;
   std::vector<platform::GameObject> moneyPlusTxt = std::vector<platform::GameObject>(7);
-  platform::GameObject moneyResourcePosition;  // the money counter; target of coin flights
   int snackBarWaitCnt = 0;  // guests walking to or waiting at the snack bar
 
   int catNipUseCnt = 0;    // arrivals still forced by the catnip lure

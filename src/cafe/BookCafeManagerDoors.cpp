@@ -62,4 +62,7 @@ void BookCafeManager::MeetRoomCat(int k) {
 // The first guest's visit holds the screen.
 bool BookCafeManager::HoldsOffPopUps() const { return firstCatVisitBool; }
 
+// The first guest's visit keeps the day's check-in board back.
+bool BookCafeManager::HoldsOffCheckIn() const { return firstCatVisitBool; }
+
 }  // namespace game

@@ -232,7 +232,7 @@ platform::Routine KitchenManager::SinkMoneyBoxGetCorutine() {
   moneyPlusTxt.SetActive(true);
   tweens.DOLocalMove(moneyPlusTxt, kSinkLabelRaised, 1.0f);
   moneyPlusTxt.SetText("+ " + std::to_string(sinkBoxMoney));
-  const platform::Vec3 counter = scene().bookCafeManager->moneyResourcePosition.position();
+  const platform::Vec3 counter = scene().gameManager->moneyTxt.position();
   for (int i = 1; i < sinkMoneyBox.childCount(); ++i) tweens.DOMove(sinkMoneyBox.GetChild(i), counter, 1.0f);
   co_await platform::Wait(1.0f);
 

@@ -132,7 +132,7 @@ platform::Routine BookCafeManager::CatChCatRewardGetCorutine() {
   platform::GameObject target = scene().dayCheckManager->itemResourcePosition;
   switch (catchCatRewardKind) {
     case 0:
-      target = moneyResourcePosition;
+      target = game.moneyTxt;
       game.EarnMoney(10000);
       break;
     case 1:

@@ -191,12 +191,13 @@ void BuildStoryWindow(World& w, GameObject canvas, SceneContext& scene, const st
   QuestManager& quests = *scene.questManager;
   cats.catStoryQuestListFadeBlack = WindowDim(w, "CatStoryQuestListFadeBlack", canvas, DimTaps::Button);
   cats.catStoryQuestListFadeBlack.GetButton()->AddListener([&cats] { cats.CatStoryQuestListUIExit(); });
-  cats.catStoryQuestList = WindowFrame(w, "CatStoryQuestList", canvas, {0, 0, 0}, {980, 1640});
+  // Tall enough that the title stands above the first entry's plate (its top at 766).
+  cats.catStoryQuestList = WindowFrame(w, "CatStoryQuestList", canvas, {0, 0, 0}, {980, 1720});
   GameObject list = cats.catStoryQuestList;
   platform::Localize(
-      Label(w, "CatStoryQuestListTitle", list, {0, 770, 0}, {700, 70}, 42, kCardBrown, Word(kStoryTitle, language)),
+      Label(w, "CatStoryQuestListTitle", list, {0, 808, 0}, {700, 70}, 42, kCardBrown, Word(kStoryTitle, language)),
       kStoryTitle, language);
-  GameObject close = CloseButton(w, "CatStoryQuestListExitBtn", list, {440, 770, 0});
+  GameObject close = CloseButton(w, "CatStoryQuestListExitBtn", list, {440, 808, 0});
   close.GetButton()->AddListener([&cats] { cats.CatStoryQuestListUIExit(); });
   cats.catStoryQuestListBackSprite = {"Story/EntryBack", "Story/EntryBackOpen"};
   cats.catStoryLockBackInitSprite = "Story/LockBack";

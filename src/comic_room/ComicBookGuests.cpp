@@ -176,7 +176,7 @@ platform::Routine ComicBookManager::MoneyGetCorutine(int spot) {
   label.SetActive(true);
   label.SetText("+ 100");
   tweens.DOLocalMove(label, comic_tables::CoinLabelHigh(spot), 1.0f);
-  tweens.DOMove(coin, scene().bookCafeManager->moneyResourcePosition.position(), 1.0f);
+  tweens.DOMove(coin, scene().gameManager->moneyTxt.position(), 1.0f);
   co_await platform::Wait(1);
   services().sound->PostEvent("MoneyGet");
   scene().gameManager->EarnMoney(kCoinMoney);

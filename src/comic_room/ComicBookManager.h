@@ -33,6 +33,7 @@ class ComicBookManager : public Manager {
   // Scene creation: the series, then the rental table (the comic book catalogue is built by then).
   void Awake() override;
   std::span<const WindowRow> Windows() const override;
+  std::span<const PlaceMarkRow> PlaceMarks() const override;
   std::span<const char* const> NewGameKeys() const override;
   void Start() override;
 
@@ -54,6 +55,8 @@ class ComicBookManager : public Manager {
   void OnResumeCatchUp(int32_t secondsAway) override;
   void OnRestored() override;
   bool HoldsOffPopUps() const override;
+  bool HoldsOffCheckIn() const override;
+  bool IsOpenPlace(std::string_view place) const override;
   void OnLanguageChanged() override;
   void OnDimTapped() override;
 

@@ -47,6 +47,12 @@ void ComicBookManager::OnRestored() {
 // The room's quest lesson and a sand item in use hold the screen.
 bool ComicBookManager::HoldsOffPopUps() const { return comicbookQuestTutoBool || sandItemUseBool; }
 
+// The quest lesson keeps the day's check-in board back.
+bool ComicBookManager::HoldsOffCheckIn() const { return comicbookQuestTutoBool; }
+
+// The room is open once its quest lesson is cleared.
+bool ComicBookManager::IsOpenPlace(std::string_view place) const { return place == "ComicBook" && comicBookQuestClear; }
+
 void ComicBookManager::OnLanguageChanged() { ItemUiInit(); }
 
 // A tap on the shared dim closes this room's windows.

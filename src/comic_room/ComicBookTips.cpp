@@ -97,7 +97,7 @@ platform::Routine ComicBookManager::ComicBookAutoMoneyMoveCorutine(int amount, b
     co_await platform::Wait(0.3f);
   }
   co_await platform::Wait(1.0f);
-  const platform::Vec3 counter = scene().bookCafeManager->moneyResourcePosition.position();
+  const platform::Vec3 counter = scene().gameManager->moneyTxt.position();
   for (int i = 0; i < coins; ++i) tweens.DOMove(comicBookAutoMoneyMoveBox.GetChild(i), counter, 1.0f);
   co_await platform::Wait(1.0f);
   services().sound->PostEvent("MoneyGet");

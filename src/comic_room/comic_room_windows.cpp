@@ -32,4 +32,10 @@ constexpr WindowRow kComicBookWindows[] = {
 
 std::span<const WindowRow> ComicBookManager::Windows() const { return kComicBookWindows; }
 
+// The new-mark on the cafe's move button to the comic room.
+std::span<const PlaceMarkRow> ComicBookManager::PlaceMarks() const {
+  static constexpr PlaceMarkRow kMarks[] = {{[](SceneContext& s) { return &s.comicBookManager->comicBookMoveExImg; }, 2}};
+  return kMarks;
+}
+
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "cafe/BookCafeManager.h"
 #include "frame/CloudSaveManager.h"
 #include "frame/GameManager.h"
 #include "frame/UIManager.h"
@@ -144,7 +143,6 @@ void BuildCloudResult(World& w, GameObject canvas, CloudSaveManager& cloud) {
 void BuildFrameScreens(World& w, GameObject canvas, SceneContext& scene) {
   BuildPlaces(w, canvas, *scene.uIManager);
   BuildTopBar(w, canvas, *scene.gameManager);
-  scene.bookCafeManager->moneyResourcePosition = scene.gameManager->moneyTxt;
   BuildTipJar(w, canvas, *scene.gameManager, *scene.itemManager);
   BuildNotice(w, canvas, *scene.gameManager, *scene.uIManager);
   BuildCloudResult(w, canvas, *scene.cloudSaveManager);

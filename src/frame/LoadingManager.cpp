@@ -46,7 +46,7 @@ std::string LoadBarPercent(float progress) {
   return std::to_string(static_cast<int>(std::lround(progress * 100.0f))) + "%";
 }
 
-LoadingManager::LoadingManager(platform::Scheduler* scheduler) : Manager(scheduler) {
+LoadingManager::LoadingManager(platform::Scheduler* scheduler) : LoadBarManager(scheduler) {
   RegisterRoutine("LoadTxtData", [this](const platform::RoutineArg& a) { return LoadTxtData(a.AsString()); });
   RegisterRoutine("RetryCorutine", [this](const platform::RoutineArg&) { return RetryCorutine(); });
 }
@@ -137,10 +137,18 @@ void LoadingManager::OpenBlogURL() { services().phone->OpenURL(blogURL); }
 
 void LoadingManager::ToPlayButton() { toPlayButton = true; }
 
-void LoadingManager::ShowProgress(float progress) {
-  if (platform::Slider* slider = sliderUI.GetSlider()) slider->SetValue(progress);
-  loadingSliderTxt.SetText(LoadBarPercent(progress));
-}
+namespace {
+
+// One run of the progress load, as LoadBarManager::LoadWithBar sets it up.
+struct LoadBarRun {
+  platform::Scheduler* scheduler = nullptr;
+  float dummyTime = 0;
+  platform::SceneLoader load;
+  int sceneIndex = 0;
+  std::function<void(float progress)> show;
+  std::function<void()> onFull;
+  std::function<bool()> mayActivate;
+};
 
 platform::Routine LoadBarCorutine(LoadBarRun run) {
   float elapsed = 0;
@@ -161,7 +169,14 @@ platform::Routine LoadBarCorutine(LoadBarRun run) {
   }
 }
 
-platform::Routine LoadingManager::LoadingSceneCorutine(int sceneIndex) {
+}  // namespace
+
+void LoadBarManager::ShowProgress(float progress) {
+  if (platform::Slider* slider = sliderUI.GetSlider()) slider->SetValue(progress);
+  loadingSliderTxt.SetText(LoadBarPercent(progress));
+}
+
+platform::Routine LoadBarManager::LoadWithBar(int sceneIndex, std::function<void()> whenFull) {
   dummyTime = services().random->Range(dummyTimeRange_Min, dummyTimeRange_Max);
   LoadBarRun run;
   run.scheduler = &services().engine->scheduler;
@@ -169,14 +184,20 @@ platform::Routine LoadingManager::LoadingSceneCorutine(int sceneIndex) {
   run.load = [this](int index) { return loadSceneAsync(index); };  // the loader as it is when the load starts
   run.sceneIndex = sceneIndex;
   run.show = [this](float progress) { ShowProgress(progress); };
-  run.onFull = [this] {
-    if (const char* label = shell_tables::LoadingCompleteLabel(services().localization->CurrentLanguage())) {
-      loadingTxt.SetText(label);
-    }
+  run.onFull = [this, whenFull = std::move(whenFull)] {
+    whenFull();
     toPlayButton = true;
   };
   run.mayActivate = [this] { return toPlayButton; };
   return LoadBarCorutine(std::move(run));
+}
+
+platform::Routine LoadingManager::LoadingSceneCorutine(int sceneIndex) {
+  return LoadWithBar(sceneIndex, [this] {
+    if (const char* label = shell_tables::LoadingCompleteLabel(services().localization->CurrentLanguage())) {
+      loadingTxt.SetText(label);
+    }
+  });
 }
 
 }  // namespace game

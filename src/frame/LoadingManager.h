@@ -16,19 +16,32 @@ namespace game {
 float LoadBarProgress(float sceneProgress, float elapsed, float dummyTime);
 std::string LoadBarPercent(float progress);
 
-// The progress load both loaders run: the bar fills over the dummy time first (never ahead of it, however
-// fast the scene loads), then follows the background load; each frame it is shown, when it reads 100 %
-// `onFull` runs, and the load activates once `mayActivate` says so.
-struct LoadBarRun {
-  platform::Scheduler* scheduler = nullptr;
-  float dummyTime = 0;
-  platform::SceneLoader load;
-  int sceneIndex = 0;
-  std::function<void(float progress)> show;
-  std::function<void()> onFull;
-  std::function<bool()> mayActivate;
+// What both loaders are: the bar, its percentage and its caption, the dummy time drawn from its range,
+// the loader of the scene and the flag that lets the loaded scene in.
+class LoadBarManager : public Manager {
+ public:
+  using Manager::Manager;
+
+  platform::GameObject sliderUI;
+  platform::GameObject loadingSliderTxt;
+  platform::GameObject loadingTxt;
+
+  // The scene sets the range; the loading scene's 0.8 to 1.5 s until it does.
+  float dummyTimeRange_Min = 0.8f;
+  float dummyTimeRange_Max = 1.5f;
+  float dummyTime = 0.0f;
+  bool toPlayButton = false;
+
+  // Set with the scene: loads a scene in the background.
+  platform::SceneLoader loadSceneAsync;
+
+ protected:
+  // The progress load: a new dummy time is drawn, the bar fills over it first (never ahead of it, however
+  // fast the scene loads), then follows the background load; when it reads 100 % `whenFull` writes the
+  // caption and the play flag is set, and the scene activates once the flag is set.
+  platform::Routine LoadWithBar(int sceneIndex, std::function<void()> whenFull);
+  void ShowProgress(float progress);
 };
-platform::Routine LoadBarCorutine(LoadBarRun run);
 
 struct LoadingSettings {
   // Address of the latest-version text; the session points it at the text shipped with the game.
@@ -37,7 +50,7 @@ struct LoadingSettings {
   std::string blogURL = "https://catcafe.game/notice";
 };
 
-class LoadingManager : public Manager {
+class LoadingManager : public LoadBarManager {
  public:
   static constexpr int kGameScene = 1;
 
@@ -60,24 +73,16 @@ class LoadingManager : public Manager {
   platform::GameObject firstImg;
   platform::GameObject internetNoticeSet;
   platform::GameObject newVersionAvailable;
-  platform::GameObject sliderUI;
-  platform::GameObject loadingSliderTxt;
-  platform::GameObject loadingTxt;
   platform::GameObject versionTxt;
   platform::GameObject toPlayButtonUI;
 
   std::string URL;            // address of the latest-version text, set with the scene
   std::string latsetVersion;  // the fetched version text
   bool internetBool = false;
-  float dummyTimeRange_Min = 0.8f;
-  float dummyTimeRange_Max = 1.5f;
-  float dummyTime = 0.0f;
-  bool toPlayButton = false;
 
-  // Set with the scene: the store page, the maker's notice page, and the loader of the game scene.
+  // Set with the scene: the store page and the maker's notice page.
   std::string storeURL = LoadingSettings{}.storeURL;
   std::string blogURL = LoadingSettings{}.blogURL;
-  platform::SceneLoader loadSceneAsync;
 
  private:
   platform::Routine LoadTxtData(std::string url);
@@ -85,7 +90,6 @@ class LoadingManager : public Manager {
   platform::Routine LoadingSceneCorutine(int sceneIndex);
   // Shows the bar, hides the play button, starts the progress load and shows the app's version.
   void StartGameLoad();
-  void ShowProgress(float progress);
   std::string AppVersion() const;
 
   bool versionFetchFailed_ = false;  // no answer, or an error page: not a version

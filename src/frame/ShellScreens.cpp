@@ -1,18 +1,19 @@
 #include "frame/ShellScreens.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "frame/CaptureShare.h"
 #include "frame/CloudSaveManager.h"
 #include "frame/UIManager.h"
 #include "frame/shell_tables.h"
 #include "frame/window_tables.h"
-#include "comic_room/ComicBookManager.h"
-#include "group_rooms/GroupRoomManager.h"
 #include "items/ItemManager.h"
 #include "missions/QuestManager.h"
 #include "platform/render/viewport.h"
 #include "platform/ui_kit.h"
+#include "scene/room_parts.h"
 
 namespace game {
 
@@ -199,21 +200,18 @@ void BuildLanguages(World& w, GameObject canvas, UIManager& ui) {
   ui.localizationSet.SetActive(false);
 }
 
-// The new-marks of the places that light them, on the cafe floor's move buttons to those places.
+// The new-marks the rooms light on the cafe floor's move buttons, made from the left button on.
 void BuildPlaceNewMarks(World& w, SceneContext& scene) {
-  struct Mark {
-    GameObject* mark;
-    size_t button;  // the cafe's move buttons: 0 kitchen, 1 group room, 2 comic room
-  };
-  const Mark marks[] = {{&scene.groupRoomManager->groupRoomMoveExImg, 1},
-                        {&scene.comicBookManager->comicBookMoveExImg, 2}};
-  for (const Mark& m : marks) {
+  std::vector<PlaceMarkRow> marks = scene.PlaceMarks();
+  std::stable_sort(marks.begin(), marks.end(),
+                   [](const PlaceMarkRow& a, const PlaceMarkRow& b) { return a.button < b.button; });
+  for (const PlaceMarkRow& m : marks) {
     if (m.button >= scene.questManager->placeMoveBtn.size()) continue;
     GameObject button = scene.questManager->placeMoveBtn[m.button];
-    *m.mark = Panel(w, button.name() + "ExImg", button, {38, 38, 0}, {36, 36}, {0.90f, 0.25f, 0.20f, 1},
-                    "UI/NewMark");
-    m.mark->GetImage()->raycastTarget = false;
-    m.mark->SetActive(false);
+    GameObject& mark = *m.mark(scene);
+    mark = Panel(w, button.name() + "ExImg", button, {38, 38, 0}, {36, 36}, {0.90f, 0.25f, 0.20f, 1}, "UI/NewMark");
+    mark.GetImage()->raycastTarget = false;
+    mark.SetActive(false);
   }
 }
 

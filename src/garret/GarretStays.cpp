@@ -286,7 +286,7 @@ platform::Routine GarretManager::RoomMoneyBoxGetEvent(int room) {
   label.SetActive(true);
   services().tweens->DOLocalMove(label, {0, 110, 0}, 1.0f);
   label.SetText("+ " + std::to_string(roomBoxMoney[r]));
-  const platform::Vec3 target = scene().bookCafeManager->moneyResourcePosition.position();
+  const platform::Vec3 target = scene().gameManager->moneyTxt.position();
   for (int i = 1; i < box.childCount(); ++i) services().tweens->DOMove(box.GetChild(i), target, 1.0f);
   co_await platform::Wait(1.0f);
   scene().gameManager->EarnMoney(roomBoxMoney[r]);

@@ -116,7 +116,7 @@ void SilverVineManager::Start() {
   }
   SilverVineTutorialGenerate();
   // A tutorial cut short by a restart picks up at its step, in the garden.
-  if (silverVineTutorialTalkIndex >= 1 && !silverVineTutorialCompleteBool) ResumeTutorial();
+  if (TutorialUnderWay()) ResumeTutorial();
   waterItemResourceTxt.SetText(std::to_string(waterItem));
   StartCoroutine(LanguageWatchCorutine());
 }
@@ -187,6 +187,9 @@ void SilverVineManager::SliverVineOpenConFirm() {
   flatBirdMiniGameBtn.SetActive(true);
   silverVineRoomOpenBtn.SetActive(false);
   silverVineOpenBool = true;
+  // The tour starts with the opening (its first line comes after the curtain): marked now, it survives a
+  // restart before that line.
+  if (silverVineTutorialTalkIndex == 0 && !silverVineTutorialCompleteBool) silverVineTutorialBool = true;
   scene().flatBirdManager->FlatBirdGameStartInIt();  // the submarine game opens with the garden
   SilverVineWaterCorutineStart();
   SliverVineOpenRoomOpenUIExit();

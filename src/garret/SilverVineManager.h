@@ -28,6 +28,7 @@ class SilverVineManager : public Manager {
   bool HoldsOffSwipes(bool sideways) const override;
   void Start() override;
   void OnPlaceEnter(const std::string& place) override;
+  void OnNewDay() override;
 
   // ---- Opening and plants ----
   void SliverVineOpenRoomOpenUICall();
@@ -71,6 +72,7 @@ class SilverVineManager : public Manager {
   // A restart in the middle of the tutorial: the locks again, and the step it left, in the garden.
   void ResumeTutorial();
   static int ResumeStep(int index);
+  bool TutorialUnderWay() const;
   void SilverVineTutorialTalkStart();
 
   // Set with the scene.
@@ -167,6 +169,7 @@ class SilverVineManager : public Manager {
   void PointAt(platform::GameObject target, int sprite);
   void FrameAround(platform::GameObject target);
   void SetTutorialLocks(bool usable);
+  friend struct GardenTutorialSteps;
   platform::Routine SilverVineTutorialCheck();
   platform::Routine SilverVineWaterCorutine();
   platform::Routine SilverVineRestTimeCheckCorutine();

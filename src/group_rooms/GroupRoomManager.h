@@ -35,6 +35,7 @@ class GroupRoomManager : public Manager {
   // Scene start: the room's routines, its tables and the visit left running when the game closed.
   void Start() override;
   std::span<const WindowRow> Windows() const override;
+  std::span<const PlaceMarkRow> PlaceMarks() const override;
   std::span<const char* const> NewGameKeys() const override;
   // Catch-up on resume: the running visit loses the time away.
   void GroupRoomPauseTrue();
@@ -42,6 +43,8 @@ class GroupRoomManager : public Manager {
   void OnResumeCatchUp(int32_t secondsAway) override;
   void OnRestored() override;
   bool HoldsOffPopUps() const override;
+  bool HoldsOffCheckIn() const override;
+  bool IsOpenPlace(std::string_view place) const override;
   bool HoldsOffSwipes(bool sideways) const override;
   void OnDimTapped() override;
   void OnLanguageChanged() override;

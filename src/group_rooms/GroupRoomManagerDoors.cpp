@@ -50,6 +50,12 @@ bool GroupRoomManager::HoldsOffPopUps() const {
   return reservationTutorialBool || sandItemUseBool || catQuestShotCutFadeBlack.activeSelf();
 }
 
+// The reservation lesson keeps the day's check-in board back.
+bool GroupRoomManager::HoldsOffCheckIn() const { return reservationTutorialBool; }
+
+// The room is open once it is bought.
+bool GroupRoomManager::IsOpenPlace(std::string_view place) const { return place == "GroupRoom" && groupRoomBuyLevel >= 1; }
+
 // The tour keeps the room in view: the place swipes wait for it as the place buttons do.
 bool GroupRoomManager::HoldsOffSwipes(bool /*sideways*/) const { return reservationTutorialBool; }
 

@@ -279,7 +279,7 @@ platform::Routine GroupRoomManager::GroupRoomMoneyBoxGetEvent(int boxPosition) {
   moneyPlusTxt.SetText("+ " + platform::ToText(groupRoomBoxMoney[static_cast<size_t>(boxPosition)]));
   tweens.DOLocalMove(moneyPlusTxt, kMoneyPlusUp, 1.0f);
   platform::GameObject box = At(groupRoomMoneyBox, 0);
-  const platform::Vec3 counter = scene().bookCafeManager->moneyResourcePosition.position();
+  const platform::Vec3 counter = scene().gameManager->moneyTxt.position();
   for (int c = 0; c < box.childCount(); ++c) tweens.DOMove(box.GetChild(c), counter, 1.0f);
   co_await platform::Wait(1.0f);
   scene().gameManager->EarnMoney(groupRoomBoxMoney[static_cast<size_t>(boxPosition)]);

@@ -136,6 +136,8 @@ struct GroupTourSteps {
   static void GiveBack(GroupRoomManager& g) {
     g.HideTutorialAids();
     g.SetTutorialLocks(true);
+    // The last line tapped away after the tour's end: now it is finished, and the daily mission's pop-up comes.
+    if (!g.reservationTutorialBool) g.SetReservationTalkIndex(GroupRoomManager::kTutorialFinished);
   }
 
   static constexpr Step kSteps[] = {
@@ -149,7 +151,7 @@ struct GroupTourSteps {
       {PointAtFirstRow, false, false},  // 7: the first group's own line, then line 8
       {PointAtHourglass, false, true},  // 8
       {nullptr, false, false},          // 9: the list opened through the hourglass speaks line 9
-      {GiveBack, false, false},         // 10: the visit's end closes the tour
+      {GiveBack, false, false},         // 10: the visit's end closes the tour and speaks line 10
   };
   static constexpr int kLevelStep = 4;
   static constexpr int kTableStep = 5;
@@ -168,7 +170,7 @@ struct GroupTourSteps {
   static Resume ResumeAt(int saved, bool levelBought, bool visitStarted) {
     if (!levelBought) return saved <= 1 ? Resume{0, -1} : saved == 2 ? Resume{1, -1} : Resume{2, -1};
     // The first group's visit is what steps 8 to 10 are about: without it the player reserves again,
-    // unless it has come and gone already (the tour then ends).
+    // unless it has come and gone already (the tour then ends, its last line spoken again).
     if (!visitStarted) return saved >= kCountdownStep ? Resume{kEnds, -1} : Resume{kTableStep, kLevelStep};
     if (saved < kCountdownStep) return {kHourglassStep, kHourglassStep};
     return {kCountdownStep, kCountdownStep - 1};
@@ -266,7 +268,8 @@ void GroupRoomManager::TutorialEnd() {
   reservationTutorialBool = false;
   ReservationPopUpExit();
   ReservationListRefresh();
-  SetReservationTalkIndex(kTutorialFinished);
+  // The step stays at 10 until the last line is tapped away (step 10 then finishes it): a game closed on
+  // that line ends the tour again at its start, and the daily mission's pop-up still comes.
   scene().fadeBlack.SetInteractable(true);
   reservationListRefreshBtn.SetInteractable(true);
   HideTutorialAids();

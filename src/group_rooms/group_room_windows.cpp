@@ -35,4 +35,10 @@ constexpr WindowRow kGroupRoomWindows[] = {
 
 std::span<const WindowRow> GroupRoomManager::Windows() const { return kGroupRoomWindows; }
 
+// The new-mark on the cafe's move button to the group room.
+std::span<const PlaceMarkRow> GroupRoomManager::PlaceMarks() const {
+  static constexpr PlaceMarkRow kMarks[] = {{[](SceneContext& s) { return &s.groupRoomManager->groupRoomMoveExImg; }, 1}};
+  return kMarks;
+}
+
 }  // namespace game

@@ -34,6 +34,9 @@ void ButtonEvent::Update(float dt) {
 
 DdongVoidManager::DdongVoidManager(platform::Scheduler* scheduler) : ArcadeGameManager(scheduler) {}
 
+// A new day gives back the day's two hearts.
+void DdongVoidManager::OnNewDay() { ddongGameHeart = arcade_tables::kMaxHearts; }
+
 void DdongVoidManager::Awake() {
   platform::Physics2D& physics = services().engine->physics;
   physics.AddFixedStepCallback([this] { PlayerMove(); });

@@ -50,6 +50,7 @@ class DdongVoidManager : public ArcadeGameManager {
   void Awake() override;
   std::span<const WindowRow> Windows() const override;
   std::span<const char* const> NewGameKeys() const override;
+  void OnNewDay() override;
   void Update() override;
 
   void GameStart();

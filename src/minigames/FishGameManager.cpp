@@ -18,6 +18,9 @@ const char* const kCatFlags[] = {"cat Stay", "cat Ready", "cat Draw", "cat Draw 
 
 FishGameManager::FishGameManager(platform::Scheduler* scheduler) : ArcadeGameManager(scheduler) {}
 
+// A new day gives back the day's two hearts.
+void FishGameManager::OnNewDay() { fishGameHeart = arcade_tables::kMaxHearts; }
+
 void FishGameManager::Awake() {
   RegisterMethod("FishingMinusInvoke", [this] { FishingMinusInvoke(); });
 }

@@ -17,6 +17,7 @@ class FishGameManager : public ArcadeGameManager {
 
   void Awake() override;
   std::span<const WindowRow> Windows() const override;
+  void OnNewDay() override;
 
   // The window.
   void FishGameUICall();

@@ -27,6 +27,7 @@ class FlatBirdManager : public Manager {
   void Start() override;
   void OnResumeCatchUp(int32_t secondsAway) override;
   bool HoldsOffPopUps() const override;
+  void OnNewDay() override;
 
   // The first set-up when the garden is open (at start or when it opens), then the heart timer.
   void FlatBirdGameStartInIt();

@@ -10,6 +10,12 @@ void FlatBirdManager::OnResumeCatchUp(int32_t /*secondsAway*/) { HeartPlusTimeCh
 bool FlatBirdManager::HoldsOffPopUps() const { return flatBirdBack.activeSelf(); }
 
 
+// A new day: no advert hearts taken yet; a new week starts the scores afresh.
+void FlatBirdManager::OnNewDay() {
+  plusAdViewCnt = 0;
+  MonDayInIt();
+}
+
 // The bird game's screen holds every swipe.
 bool FlatBirdManager::HoldsOffSwipes(bool /*sideways*/) const { return flatBirdBack.activeSelf(); }
 

@@ -34,6 +34,9 @@ void MiniGameManager::Start() {
 
 void MiniGameManager::OnResumeCatchUp(int32_t secondsAway) { LandHeartPlusTimeCheckStart(secondsAway); }
 
+// A new day gives the laundry its two hearts back.
+void MiniGameManager::OnNewDay() { HeartPlus24UiInit(); }
+
 void MiniGameManager::HeartPlus24UiInit() {
   launderHeart = 2;
   launderHeart24 = 0;

@@ -24,6 +24,7 @@ class MiniGameManager : public Manager {
   // The unlock flags are made, the open games shown and the lock poll started.
   void Start() override;
   void OnResumeCatchUp(int32_t secondsAway) override;
+  void OnNewDay() override;
 
   // The new day's laundry hearts: two hearts, and today's free refill unused.
   void HeartPlus24UiInit();

@@ -40,7 +40,6 @@ constexpr float kListWait = 0.1f;
 constexpr float kNewCatWait = 0.3f;
 constexpr float kDay24Wait = 30.0f;
 constexpr std::size_t kNewCatRewardFlags = 500;
-constexpr std::size_t kGardenPlants = 7;
 
 }  // namespace
 
@@ -363,35 +362,20 @@ void MissionManager::DayMission24Check() {
   if (mission_day::DayTest(DayMissionExitDate, today)) NewDayReset(today);
 }
 
-// Whichever check sees the new day first resets every daily allowance; only the check-in pop-up waits
-// for a free screen (CheckInPopUpOpen).
+// Whichever check sees the new day first resets the day's missions and quiz, then every room its own
+// daily allowances; only the check-in pop-up waits for a free screen (CheckInPopUpOpen).
 void MissionManager::NewDayReset(std::int32_t today) {
   SceneContext& s = scene();
   DayMission24Init();
   s.quizManager->QuizInit();
-  s.miniGameManager->HeartPlus24UiInit();
   DayMissionExitDate = platform::ToText(today);
-  s.dayCheckManager->DayCheck24Init();
-  s.dayCheckManager->DayCheckUIInit();
   dayCheckPopUpWaitBool = true;
-  s.fishGameManager->fishGameHeart = 2;
-  s.ddongVoidManager->ddongGameHeart = 2;
-  s.cashShopManager->moneyAdViewCnt = 0;
-  s.cashShopManager->cashAdViewCnt = 0;
-  s.cashShopManager->itemAllAdViewCnt = 0;
-  s.flatBirdManager->plusAdViewCnt = 0;
-  s.flatBirdManager->MonDayInIt();
-  std::vector<std::int32_t>& freeWater = s.silverVineManager->freeWaterItem;
-  if (freeWater.empty()) freeWater.assign(kGardenPlants, 1);
-  std::fill(freeWater.begin(), freeWater.end(), 1);
+  s.NewDay();
 }
 
 bool MissionManager::CheckInPopUpMayOpen() const {
   const SceneContext& s = scene();
-  return !s.bookCafeManager->firstCatVisitBool && s.questManager->tutorialClearBool &&
-         !s.bagManager->catNipTutorialBool && !s.arbeitManager->arbeitCatTutoBool &&
-         !s.arbeitManager->servArbeitCatFirstVisitBool && !s.comicBookManager->comicbookQuestTutoBool &&
-         !s.groupRoomManager->reservationTutorialBool && !s.catStoryManager->catQuestBool &&
+  return s.questManager->tutorialClearBool && !s.bagManager->catNipTutorialBool && !s.CheckInHeldOff() &&
          !s.uIManager->NoticeHoldsScreen();  // one window at a time: the board follows the notice
 }
 

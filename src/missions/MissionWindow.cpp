@@ -9,9 +9,7 @@
 #include <vector>
 
 #include "cafe/BookCafeManager.h"
-#include "comic_room/ComicBookManager.h"
 #include "frame/GameManager.h"
-#include "group_rooms/GroupRoomManager.h"
 #include "items/BagManager.h"
 #include "items/ItemCatalogue.h"
 #include "items/ItemManager.h"
@@ -85,7 +83,8 @@ void MissionManager::MissionUIPopUpCall() {
   SceneContext& s = scene();
   if (dayMissionGroupRoomOpenBool) dayMissionLockBack[0].SetActive(false);
   if (dayMissionComicBookRoomOpenBool) dayMissionLockBack[1].SetActive(false);
-  const bool ready[2] = {s.groupRoomManager->groupRoomBuyLevel >= 1, s.comicBookManager->comicBookQuestClear};
+  // The two locked day rows open once their room says it is open.
+  const bool ready[2] = {s.PlaceOpen("GroupRoom"), s.PlaceOpen("ComicBook")};
   const bool open[2] = {dayMissionGroupRoomOpenBool, dayMissionComicBookRoomOpenBool};
   for (int i = 0; i < 2; ++i) {
     if (!ready[i] || open[i] || !dayMissionLockBack[i].activeSelf()) continue;
@@ -504,7 +503,7 @@ platform::Routine MissionManager::RewardFlight(std::vector<GameObject> cashIcons
                                                int cash, int money) {
   SceneContext& s = scene();
   const platform::Vec3 cashTarget = cashResourcePosition.position();
-  const platform::Vec3 moneyTarget = s.bookCafeManager->moneyResourcePosition.position();
+  const platform::Vec3 moneyTarget = s.gameManager->moneyTxt.position();
   std::vector<std::pair<GameObject, platform::Vec3>> homes;
   auto fly = [&](const std::vector<GameObject>& icons, platform::Vec3 target) {
     for (const GameObject& icon : icons) {

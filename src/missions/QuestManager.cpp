@@ -324,7 +324,7 @@ platform::Routine QuestManager::TutorialClearMoneyBoxGetCorutine() {
 
 platform::Vec3 QuestManager::ShowCoins(platform::GameObject box) {
   box.SetActive(true);
-  return scene().bookCafeManager->moneyResourcePosition.position();
+  return scene().gameManager->moneyTxt.position();
 }
 
 void QuestManager::FlyCoins(platform::GameObject box, int coins, platform::Vec3 target) {

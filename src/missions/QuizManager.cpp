@@ -113,7 +113,7 @@ platform::Routine QuizManager::QuizRewardMoneyBoxGetCorutine() {
   }
   const int row = quizId;
   quizRewardMoneyBox.SetActive(true);
-  const platform::Vec3 target = scene().bookCafeManager->moneyResourcePosition.position();
+  const platform::Vec3 target = scene().gameManager->moneyTxt.position();
   co_await platform::Wait(1.0f);
   for (int i = 0; i < kRewardIcons && i < quizRewardMoneyBox.childCount(); ++i) {
     services().tweens->DOMove(quizRewardMoneyBox.GetChild(i), target, 1.0f);

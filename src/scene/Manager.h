@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/scheduler.h"
 #include "scene/GameServices.h"
@@ -37,10 +38,18 @@ class Manager : public platform::Behaviour {
   virtual void OnLanguageChanged() {}
   // The player tapped the dimming every window shares: close this room's windows under it.
   virtual void OnDimTapped() {}
+  // The server's day turned (the missions' day roll sees it first): reset this room's daily allowances.
+  virtual void OnNewDay() {}
+  // A lesson or a story of this room is under way: the day's check-in board waits for it to end.
+  virtual bool HoldsOffCheckIn() const { return false; }
+  // Whether this room is the place of that name and open to the player (bought, or its opening lesson done).
+  virtual bool IsOpenPlace(std::string_view /*place*/) const { return false; }
 
   // What a room adds to the shell, from its own folder. Its windows, for the window stack (asked once
   // every screen is built).
   virtual std::span<const WindowRow> Windows() const { return {}; }
+  // The new-marks it lights on the cafe floor's move buttons (made by the shell with the buttons).
+  virtual std::span<const PlaceMarkRow> PlaceMarks() const { return {}; }
   // The store keys it keeps that a new game on a fresh install forgets.
   virtual std::span<const char* const> NewGameKeys() const { return {}; }
   // A lesson, a game or a window of this room holds the place swipes now (`sideways`: a left or right one).

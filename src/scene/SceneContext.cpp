@@ -72,6 +72,24 @@ bool SceneContext::PopUpsHeldOff() const {
   return false;
 }
 
+void SceneContext::NewDay() const {
+  for (Manager* manager : managerOrder) manager->OnNewDay();
+}
+
+bool SceneContext::CheckInHeldOff() const {
+  for (const Manager* manager : managerOrder) {
+    if (manager->HoldsOffCheckIn()) return true;
+  }
+  return false;
+}
+
+bool SceneContext::PlaceOpen(std::string_view place) const {
+  for (const Manager* manager : managerOrder) {
+    if (manager->IsOpenPlace(place)) return true;
+  }
+  return false;
+}
+
 void SceneContext::LanguageChanged() const {
   for (Manager* manager : managerOrder) manager->OnLanguageChanged();
 }
@@ -97,6 +115,15 @@ std::vector<const char*> SceneContext::NewGameKeys() const {
     keys.insert(keys.end(), own.begin(), own.end());
   }
   return keys;
+}
+
+std::vector<PlaceMarkRow> SceneContext::PlaceMarks() const {
+  std::vector<PlaceMarkRow> rows;
+  for (const Manager* manager : managerOrder) {
+    const std::span<const PlaceMarkRow> own = manager->PlaceMarks();
+    rows.insert(rows.end(), own.begin(), own.end());
+  }
+  return rows;
 }
 
 bool SceneContext::SwipesHeldOff(bool sideways) const {

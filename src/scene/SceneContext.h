@@ -4,6 +4,7 @@
 // creates its managers and refuses to build while any is unset, so rule code needs no null guards.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/object.h"
@@ -12,6 +13,7 @@ namespace game {
 
 struct SaveData;
 struct WindowRow;
+struct PlaceMarkRow;
 struct Progress;
 
 // Game frame, economy and persistence
@@ -121,6 +123,12 @@ struct SceneContext {
   void CatchUpResume(int32_t secondsAway) const;
   void AfterRestore() const;
   bool PopUpsHeldOff() const;
+  // The day turned: every room resets its daily allowances, in the scene's order.
+  void NewDay() const;
+  // Whether any room's lesson or story holds the day's check-in board back.
+  bool CheckInHeldOff() const;
+  // Whether the room of that place says it is open.
+  bool PlaceOpen(std::string_view place) const;
   void LanguageChanged() const;
   // A tap on the shared dim: every room closes its windows, then the dim goes.
   void DimTapped() const;
@@ -128,6 +136,7 @@ struct SceneContext {
   // game forgets, whether any room holds the place swipes now.
   std::vector<WindowRow> Windows() const;
   std::vector<const char*> NewGameKeys() const;
+  std::vector<PlaceMarkRow> PlaceMarks() const;
   bool SwipesHeldOff(bool sideways) const;
   // The one sink of progress: a room says what happened, every manager that counts decides what moves.
   void Report(const Progress& what) const;

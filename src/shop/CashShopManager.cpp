@@ -307,4 +307,11 @@ void CashShopManager::OnDimTapped() {
   CashShopUIExit();
 }
 
+// A new day offers every advert again.
+void CashShopManager::OnNewDay() {
+  moneyAdViewCnt = 0;
+  cashAdViewCnt = 0;
+  itemAllAdViewCnt = 0;
+}
+
 }  // namespace game

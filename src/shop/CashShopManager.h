@@ -22,6 +22,7 @@ class CashShopManager : public Manager {
   std::span<const WindowRow> Windows() const override;
   void Start() override;
   void OnDimTapped() override;
+  void OnNewDay() override;
 
   void CashItemGenerate();
   void SpecialItemGenerate();

@@ -177,4 +177,10 @@ void DayCheckManager::OnDimTapped() {
   DayCheckUIExit();
 }
 
+// A new day's stamp may be taken; a full card starts again.
+void DayCheckManager::OnNewDay() {
+  DayCheck24Init();
+  DayCheckUIInit();
+}
+
 }  // namespace game

@@ -26,6 +26,7 @@ class DayCheckManager : public Manager {
   std::span<const WindowRow> Windows() const override;
   void Start() override;
   void OnDimTapped() override;
+  void OnNewDay() override;
   void DayCheckGenerate();
   // The check-in button: stamps today's cell; its reward lands two seconds later.
   void DayCheck();

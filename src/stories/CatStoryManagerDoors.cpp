@@ -5,6 +5,9 @@ namespace game {
 
 bool CatStoryManager::HoldsOffPopUps() const { return catQuestBool || catStoryTutorialFadeBlack.activeSelf(); }
 
+// A story quest under way keeps the day's check-in board back.
+bool CatStoryManager::HoldsOffCheckIn() const { return catQuestBool; }
+
 // A tap on the shared dim closes this room's windows.
 void CatStoryManager::OnDimTapped() {
   CatQuestUiCallExit();

@@ -30,6 +30,7 @@ class ArbeitManager : public Manager {
   void Start() override;
   void OnRestored() override;
   bool HoldsOffPopUps() const override;
+  bool HoldsOffCheckIn() const override;
   void OnDimTapped() override;
 
   // The worker tutorial's line 0-6, kept in the store under "ArrbeitCatTalkIndex" (0 when missing).

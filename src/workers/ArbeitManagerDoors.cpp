@@ -13,6 +13,9 @@ void ArbeitManager::OnRestored() {
 // The first worker's visit and the workers' lesson hold the screen.
 bool ArbeitManager::HoldsOffPopUps() const { return servArbeitCatFirstVisitBool || arbeitCatTutoBool; }
 
+// So do they for the day's check-in board.
+bool ArbeitManager::HoldsOffCheckIn() const { return arbeitCatTutoBool || servArbeitCatFirstVisitBool; }
+
 // A tap on the shared dim closes this room's windows.
 void ArbeitManager::OnDimTapped() {
   ArbeitRecruitPopUpExit();

@@ -313,8 +313,8 @@ class TipJarWindowTest : public MoneyTest {
       auto coin = engine.objects.Create("coin" + std::to_string(i), gm.autoMoneyMoveBox);
       coin.SetActive(false);
     }
-    cafe.moneyResourcePosition = engine.objects.Create("moneyResourcePosition");
-    cafe.moneyResourcePosition.SetLocalPosition({300, 900, 0});
+    gm.moneyTxt = engine.objects.Create("moneyTxt");
+    gm.moneyTxt.SetLocalPosition({300, 900, 0});
   }
   std::vector<std::string> Sounds() const { return sound.EventNames(); }
 };

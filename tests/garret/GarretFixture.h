@@ -13,6 +13,7 @@
 #include "garret/GarretManager.h"
 #include "garret/SilverVineManager.h"
 #include "harness/GameHarness.h"
+#include "harness/TourWalker.h"
 #include "items/BagManager.h"
 #include "items/ItemManager.h"
 #include "missions/MissionManager.h"
@@ -117,5 +118,14 @@ struct GarretWorld {
 };
 
 class GarretFixture : public ::testing::Test, public GarretWorld {};
+
+// A window another button opened over a tour (none of `tourWindows`): a player closes it by its X. The quest
+// scroll is not one of the window stack's; it has its own X.
+inline std::vector<TourRule> WindowsInTheWayRules(GameHarness& g, std::vector<platform::GameObject> tourWindows) {
+  QuestManager* quest = g.scene->questManager;
+  return {WindowInTheWayRule(g, std::move(tourWindows)),
+          {"the quest scroll in the way", [quest] { return Shown(quest->questSet); },
+           [quest] { return quest->questSetExitBtn; }, nullptr}};
+}
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "garret/GarretFixture.h"
 #include "garret/garden_tables.h"
 #include "harness/PointerChecks.h"
+#include "harness/TourUpsets.h"
 #include "harness/TourWalker.h"
 #include "group_rooms/GroupRoomManager.h"
 #include "minigames/FlatBirdManager.h"
@@ -358,6 +359,51 @@ TEST_F(GardenTest, ARestartInTheTutorialPicksUpItsStepInTheGarden) {
   EXPECT_TRUE(HandOn(garden.silverVinePoint, garden.silverVineTuto0));
 }
 
+// What a save from the middle of the tour picks up with: the tour only where it had started (a garden
+// opened without it keeps none), a restart before the first line starts it again, and a step whose goal
+// was met before it is not waited for.
+TEST_F(GardenTest, ASavedTourPicksUpWhereItStartedAndSkipsAGoalMetAlready) {
+  struct Case {
+    const char* name;
+    int saved;
+    bool started;       // the tour's running mark
+    bool bought, watered;
+    int line;           // the line spoken after the start, or -1 for no tour
+  };
+  const Case cases[] = {
+      {"a garden opened without the tour", 0, false, false, false, -1},
+      {"closed in the curtain before the first line", 0, true, false, false, 0},
+      {"closed at the seed, bought meanwhile", 5, true, true, false, 6},
+      {"closed in the rent window after buying", 6, true, true, false, 6},
+      {"closed at the plant, watered meanwhile", 9, true, true, true, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GarretWorld world;
+    world.garden.silverVineOpenBool = true;
+    world.garden.silverVineTutorialCompleteBool = false;
+    world.garden.silverVineTutorialBool = c.started;
+    world.garden.silverVineTutorialTalkIndex = c.saved;
+    world.garden.silverVineBuyBool.assign(7, false);
+    world.garden.silverVineBuyBool[0] = c.bought;
+    world.garden.silverVineWater.assign(7, 0);
+    world.garden.silverVineWater[0] = c.watered ? 1 : 0;
+    world.h.ClearTutorial();
+    world.h.Boot();
+    world.h.Frames(1);
+    if (c.line < 0) {
+      EXPECT_FALSE(world.garden.silverVineTutorialBool);
+      EXPECT_EQ(world.garden.silverVineTutorialTalkIndex, 0);
+      EXPECT_FALSE(world.talk.talkSet.activeSelf());
+      continue;
+    }
+    EXPECT_TRUE(world.garden.silverVineTutorialBool);
+    EXPECT_EQ(world.ui.nowPlace, "SilverVine");
+    EXPECT_EQ(world.garden.silverVineTutorialTalkIndex, c.line + 1);
+    EXPECT_TRUE(world.talk.talkSet.activeSelf());
+  }
+}
+
 // The garden's tour as a player taps through it, whatever state it is in.
 std::vector<TourRule> GardenTourRules(GameHarness& g) {
   SilverVineManager* v = g.scene->silverVineManager;
@@ -392,10 +438,18 @@ bool GardenTourOver(GameHarness& g) {
   return v.silverVineTutorialCompleteBool && !g.scene->talkManager->talkSet.activeSelf();
 }
 
-// At every turn the player does something else: closes the game, taps beside the open window, or closes
-// it by its X; the tour still plays to its end by taps, and the garden ends with its plant watered.
+// At every turn the player does something else: closes the game, taps beside the open window, closes it
+// by its X, presses the back key or taps other buttons; the tour still plays to its end by taps, and the
+// garden ends with its plant watered.
 TEST_F(GardenTest, TheTourSurvivesARestartATapOutsideAndAClosedWindowAtEveryTurn) {
-  enum class Upset { None, Restart, TapOutside, CloseByX };
+  enum class Upset { None, Restart, TapOutside, CloseByX, BackKey, OtherButtons };
+  auto rules = [](GameHarness& g) {
+    std::vector<TourRule> r = GardenTourRules(g);
+    const SilverVineManager& v = *g.scene->silverVineManager;
+    for (TourRule& w : WindowsInTheWayRules(g, {v.silverVineOpenSet, v.silverVineLockOpenSet, v.silverVineWaterSet}))
+      r.push_back(std::move(w));
+    return r;
+  };
   auto start = [](GarretWorld& world) {
     world.Boot();
     world.gm.SetMoney(400'000);
@@ -412,16 +466,16 @@ TEST_F(GardenTest, TheTourSurvivesARestartATapOutsideAndAClosedWindowAtEveryTurn
     turns = walk.trail().size();
     EXPECT_EQ(world.garden.silverVineWater[0], 1);
   }
-  for (Upset upset : {Upset::Restart, Upset::TapOutside, Upset::CloseByX}) {
-    // From the first line on: the tour starts 1.5 s after the opening's confirm.
-    for (size_t turn = 3; turn < turns; ++turn) {
+  for (Upset upset : {Upset::Restart, Upset::TapOutside, Upset::CloseByX, Upset::BackKey, Upset::OtherButtons}) {
+    // From the opening's window on: a restart in the curtain between its confirm and the first line too.
+    for (size_t turn = 1; turn < turns; ++turn) {
       SCOPED_TRACE(::testing::Message() << "upset " << static_cast<int>(upset) << " before tap " << turn);
       const std::string dir = ::testing::TempDir() + "garden_tour_" + std::to_string(getpid()) + "_" +
                               std::to_string(static_cast<int>(upset)) + "_" + std::to_string(turn);
       std::filesystem::create_directories(dir);
       GarretWorld world(dir);
       start(world);
-      TourWalker first(world.h, GardenTourRules(world.h), [&] { return GardenTourOver(world.h); });
+      TourWalker first(world.h, rules(world.h), [&] { return GardenTourOver(world.h); });
       ASSERT_TRUE(first.Walk([&] { return first.trail().size() >= turn; }));
       if (GardenTourOver(world.h)) break;
       world.h.RunFor(TourWalker::kSettle);
@@ -432,7 +486,7 @@ TEST_F(GardenTest, TheTourSurvivesARestartATapOutsideAndAClosedWindowAtEveryTurn
         again.h.Boot();
         // Closed before the garden opened: the player goes back to open it.
         if (!again.garden.silverVineOpenBool) again.ui.MovePlace("SilverVine");
-        TourWalker rest(again.h, GardenTourRules(again.h), [&] { return GardenTourOver(again.h); });
+        TourWalker rest(again.h, rules(again.h), [&] { return GardenTourOver(again.h); });
         ASSERT_TRUE(rest.Walk());
         EXPECT_EQ(again.garden.silverVineWater[0], 1);
         EXPECT_TRUE(again.garden.silverVineBuyBool[0]);
@@ -442,10 +496,15 @@ TEST_F(GardenTest, TheTourSurvivesARestartATapOutsideAndAClosedWindowAtEveryTurn
       if (upset == Upset::TapOutside) {
         platform::Vec2 beside;
         if (top.IsValid() && PointOutside(top, beside)) world.h.TapAt(beside);
+      } else if (upset == Upset::BackKey) {
+        PressBackKey(world.h);
+      } else if (upset == Upset::OtherButtons) {
+        for (const char* name : {"QuestBtn", "OptionBtn", "BagBtn", "CashShopBtn", "SilverVineGroupRoomMoveBtn"})
+          if (const platform::GameObject b = world.h.Find(name); b.IsValid()) world.h.TapOnScreen(b);
       } else if (top.IsValid() && world.ui.windows.TopCloseButton().IsValid()) {
         world.h.TapOnScreen(world.ui.windows.TopCloseButton());
       }
-      TourWalker rest(world.h, GardenTourRules(world.h), [&] { return GardenTourOver(world.h); });
+      TourWalker rest(world.h, rules(world.h), [&] { return GardenTourOver(world.h); });
       ASSERT_TRUE(rest.Walk());
       EXPECT_EQ(world.garden.silverVineWater[0], 1);
     }

@@ -10,6 +10,7 @@
 
 #include "garret/GarretFixture.h"
 #include "harness/PointerChecks.h"
+#include "harness/TourUpsets.h"
 #include "harness/TourWalker.h"
 
 namespace game {
@@ -104,18 +105,15 @@ TEST_F(GarretTourTest, ARestartPicksUpAtTheLineOrAtWhatOpensTheWindow) {
 }
 
 // At every turn the player does something else: closes the game, taps beside the open window, closes it
-// by its X, or taps the screen's other buttons; the tour still plays to its end by taps.
-TEST_F(GarretTourTest, TheTourSurvivesARestartATapOutsideAClosedWindowAndOtherButtonsAtEveryTurn) {
-  enum class Upset { Restart, TapOutside, CloseByX, OtherButtons };
+// by its X, presses the back key, or taps the screen's other buttons; the tour still plays to its end by taps.
+TEST_F(GarretTourTest, TheTourSurvivesARestartATapOutsideAClosedWindowTheBackKeyAndOtherButtonsAtEveryTurn) {
+  enum class Upset { Restart, TapOutside, CloseByX, BackKey, OtherButtons };
   auto rules = [](GarretWorld& world) {
     std::vector<TourRule> r = GarretTourRules(world.h);
     GarretManager& m = world.garret;
-    r.push_back(WindowInTheWayRule(world.h, {m.garretOpenSet, m.garretLockOpenSet, m.garretCatDictionarySet,
-                                             m.GarretCatDictionaryDesc}));
-    // The quest scroll is not one of the window stack's: a player closes it by its own X.
-    QuestManager* quest = world.h.scene->questManager;
-    r.push_back({"the quest scroll in the way", [quest] { return Shown(quest->questSet); },
-                 [quest] { return quest->questSetExitBtn; }, nullptr});
+    for (TourRule& w : WindowsInTheWayRules(world.h, {m.garretOpenSet, m.garretLockOpenSet, m.garretCatDictionarySet,
+                                                      m.GarretCatDictionaryDesc}))
+      r.push_back(std::move(w));
     return r;
   };
   size_t turns = 0;
@@ -126,7 +124,7 @@ TEST_F(GarretTourTest, TheTourSurvivesARestartATapOutsideAClosedWindowAndOtherBu
     ASSERT_TRUE(walk.Walk());
     turns = walk.trail().size();
   }
-  for (Upset upset : {Upset::Restart, Upset::TapOutside, Upset::CloseByX, Upset::OtherButtons}) {
+  for (Upset upset : {Upset::Restart, Upset::TapOutside, Upset::CloseByX, Upset::BackKey, Upset::OtherButtons}) {
     for (size_t turn = 1; turn < turns; ++turn) {
       SCOPED_TRACE(::testing::Message() << "upset " << static_cast<int>(upset) << " before tap " << turn);
       const std::string dir = Dir(std::to_string(static_cast<int>(upset)) + "_" + std::to_string(turn));
@@ -153,6 +151,8 @@ TEST_F(GarretTourTest, TheTourSurvivesARestartATapOutsideAClosedWindowAndOtherBu
       } else if (upset == Upset::CloseByX) {
         if (top.IsValid() && world.ui.windows.TopCloseButton().IsValid())
           world.h.TapOnScreen(world.ui.windows.TopCloseButton());
+      } else if (upset == Upset::BackKey) {
+        PressBackKey(world.h);
       } else {
         for (const char* name : {"BottomBtn0", "BottomBtn1", "BottomBtn3", "QuestBtn", "OptionBtn", "BagBtn", "CashShopBtn"}) {
           const GameObject b = world.h.Find(name);

@@ -200,9 +200,9 @@ TEST(GroupRoomLesson, PlayedByTapsFromTheOpeningToTheMissionPopUp) {
   EXPECT_TRUE(quest.pointer.VisibleHands().empty());
   h.RunFor(11);
   EXPECT_EQ(g.groupRoomBoxMoney[0], 1700);
-  EXPECT_EQ(g.ReservationTalkIndex(), GroupRoomManager::kTutorialFinished);
   EXPECT_FALSE(g.reservationTutorialBool);
   ASSERT_TRUE(h.Tap("TalkSet"));  // line 10
+  EXPECT_EQ(g.ReservationTalkIndex(), GroupRoomManager::kTutorialFinished);
   MissionManager& missions = *h.scene->missionManager;
   EXPECT_TRUE(missions.dayMissionOpenPopup.activeSelf());
   EXPECT_EQ(missions.dayMissionOpenRewardKind, 1);

@@ -222,5 +222,38 @@ TEST_F(GroupRoomTour, ARestartDuringTheFirstVisitHoldsTheGroupUntilTheHourglassS
   EXPECT_TRUE(m.AlarmSet.activeSelf());  // now the group has left
 }
 
+// Closed on the tour's last line, before the daily mission's pop-up: the next start says the line again and
+// the pop-up follows it, paying its four hourglasses once.
+TEST_F(GroupRoomTour, ARestartOnTheLastLineStillBringsTheDailyMissionPopUp) {
+  const std::string dir = Dir("last_line");
+  {
+    GameHarness g(TourOptions(dir));
+    BootReady(g);
+    const GroupRoomManager& first = *g.scene->groupRoomManager;
+    const TalkManager& talk = *g.scene->talkManager;
+    TourWalker walk(g, GroupTourRules(g), [&] { return GroupTourOver(g); });
+    ASSERT_TRUE(walk.Walk([&] { return first.groupRoomBoxMoney[0] > 0 && talk.talkSet.activeSelf(); }));
+    EXPECT_EQ(talk.catTalkTxt.text(), first.reservationTutorial.at(10)[1]);
+    g.Quit();
+  }
+  GameHarness again(TourOptions(dir));
+  again.ClearTutorial();
+  again.Boot();
+  const GroupRoomManager& m = *again.scene->groupRoomManager;
+  const TalkManager& talk = *again.scene->talkManager;
+  EXPECT_FALSE(m.reservationTutorialBool);
+  ASSERT_TRUE(talk.talkSet.activeSelf());
+  EXPECT_EQ(talk.catTalkTxt.text(), m.reservationTutorial.at(10)[1]);
+  const BagManager& bag = *again.scene->bagManager;
+  const int hourglasses = bag.sandWatch5Min;
+  TourWalker rest(again, GroupTourRules(again), [&] { return GroupTourOver(again); });
+  ASSERT_TRUE(rest.Walk());
+  ExpectTheRoomOpen(again);
+  ASSERT_TRUE(again.TapOnScreen(again.scene->missionManager->dayMissionOpenConfirmBtn));
+  again.RunFor(1.5);
+  EXPECT_EQ(bag.sandWatch5Min, hourglasses + 1);
+  EXPECT_FALSE(again.scene->missionManager->dayMissionOpenPopup.activeSelf());
+}
+
 }  // namespace
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
-// A small HTTP server on 127.0.0.1 for tests of the game's own requests: each path answers with the
-// status and body the test sets; other paths answer 404.
+// A small HTTP server on 127.0.0.1 for tests of the game's own requests and of the HTTP client: each path
+// answers with the status and body the test sets, with bytes sent as they stand (an answer cut short),
+// or never (the connection is held open); other paths answer 404.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -13,6 +14,7 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace game {
 
@@ -43,7 +45,17 @@ class LoopbackHttpServer {
 
   void Answer(const std::string& path, int status, std::string body) {
     std::lock_guard<std::mutex> lock(mutex_);
-    answers_[path] = {status, std::move(body)};
+    answers_[path] = {Reply::Whole, status, std::move(body)};
+  }
+  // Sends `bytes` and closes, whatever they are.
+  void AnswerRaw(const std::string& path, std::string bytes) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    answers_[path] = {Reply::Raw, 0, std::move(bytes)};
+  }
+  // Keeps the connection open and never answers (until the server ends).
+  void Hold(const std::string& path) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    answers_[path] = {Reply::Held, 0, {}};
   }
   std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
 
@@ -62,7 +74,25 @@ class LoopbackHttpServer {
   }
 
  private:
+  struct Answered {
+    enum class Reply { Whole, Raw, Held };
+    Reply reply;
+    int status;
+    std::string body;
+  };
+  using Reply = Answered::Reply;
+
+  static void SendAll(int client, const std::string& bytes) {
+    size_t sent = 0;
+    while (sent < bytes.size()) {
+      ssize_t n = send(client, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+      if (n <= 0) break;
+      sent += static_cast<size_t>(n);
+    }
+  }
+
   void Serve() {
+    std::vector<int> held;
     while (!stop_) {
       pollfd waiting{listener_, POLLIN, 0};
       if (poll(&waiting, 1, 20) <= 0) continue;
@@ -76,22 +106,25 @@ class LoopbackHttpServer {
         request.append(buffer, static_cast<size_t>(got));
       }
       const std::string path = request.size() > 4 ? request.substr(4, request.find(' ', 4) - 4) : "";
-      std::pair<int, std::string> answer{404, "<html>missing</html>"};
+      Answered answer{Reply::Whole, 404, "<html>missing</html>"};
       {
         std::lock_guard<std::mutex> lock(mutex_);
         if (auto it = answers_.find(path); it != answers_.end()) answer = it->second;
       }
-      const std::string reply = "HTTP/1.1 " + std::to_string(answer.first) +
-                                " X\r\nContent-Type: text/plain\r\nContent-Length: " +
-                                std::to_string(answer.second.size()) + "\r\nConnection: close\r\n\r\n" + answer.second;
-      size_t sent = 0;
-      while (sent < reply.size()) {
-        ssize_t n = send(client, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
-        if (n <= 0) break;
-        sent += static_cast<size_t>(n);
+      if (answer.reply == Reply::Held) {
+        held.push_back(client);
+        continue;
+      }
+      if (answer.reply == Reply::Raw) {
+        SendAll(client, answer.body);
+      } else {
+        SendAll(client, "HTTP/1.1 " + std::to_string(answer.status) +
+                            " X\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(answer.body.size()) +
+                            "\r\nConnection: close\r\n\r\n" + answer.body);
       }
       close(client);
     }
+    for (int client : held) close(client);
   }
 
   int listener_ = -1;
@@ -99,7 +132,7 @@ class LoopbackHttpServer {
   std::atomic<bool> stop_{false};
   std::thread thread_;
   std::mutex mutex_;
-  std::map<std::string, std::pair<int, std::string>> answers_;
+  std::map<std::string, Answered> answers_;
 };
 
 }  // namespace game

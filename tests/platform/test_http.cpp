@@ -1,11 +1,5 @@
 // The HTTP GET against a small server on loopback that this test starts.
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <thread>
 
+#include "harness/LoopbackHttpServer.h"
 #include "platform/http.h"
 #include "platform/main_queue.h"
 #include "platform/reachability.h"
@@ -27,86 +22,16 @@ using platform::MainQueue;
 
 // Answers "/version" with 200, "/big" with more than the size cap, "/slow" never, "/cut…"
 // with a header cut short, and everything else with a 404 page.
-class LoopbackServer {
+class LoopbackServer : public game::LoopbackHttpServer {
  public:
   LoopbackServer() {
-    listener_ = socket(AF_INET, SOCK_STREAM, 0);
-    int yes = 1;
-    setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
-    bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    listen(listener_, 16);
-    socklen_t length = sizeof address;
-    getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
-    thread_ = std::thread([this] { Serve(); });
+    Answer("/version", 200, "1.0.7");
+    Answer("/big", 200, std::string(CurlHttpClient::kMaxBodyBytes + 10, 'x'));
+    Hold("/slow");
+    // The connection closes inside the header.
+    AnswerRaw("/cut-status", "HTTP/1.1 20");
+    AnswerRaw("/cut-header", "HTTP/1.1 200 OK\r\nContent-Le");
   }
-  ~LoopbackServer() {
-    stop_ = true;
-    thread_.join();
-    close(listener_);
-  }
-  std::string Url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
-  }
-
- private:
-  void Serve() {
-    std::vector<int> held;  // "/slow" connections, kept open without an answer
-    while (!stop_) {
-      pollfd waiting{listener_, POLLIN, 0};
-      if (poll(&waiting, 1, 20) <= 0) continue;
-      int client = accept(listener_, nullptr, nullptr);
-      if (client < 0) continue;
-      std::string request;
-      char buffer[1024];
-      while (request.find("\r\n\r\n") == std::string::npos) {
-        ssize_t got = recv(client, buffer, sizeof buffer, 0);
-        if (got <= 0) break;
-        request.append(buffer, static_cast<size_t>(got));
-      }
-      std::string path = request.substr(4, request.find(' ', 4) - 4);
-      if (path == "/slow") {
-        held.push_back(client);
-        continue;
-      }
-      if (path.rfind("/cut", 0) == 0) {
-        // The connection closes inside the header.
-        const std::string cut = path == "/cut-status" ? "HTTP/1.1 20" : "HTTP/1.1 200 OK\r\nContent-Le";
-        send(client, cut.data(), cut.size(), MSG_NOSIGNAL);
-        close(client);
-        continue;
-      }
-      std::string status = "200 OK";
-      std::string body;
-      if (path == "/version") {
-        body = "1.0.7";
-      } else if (path == "/big") {
-        body.assign(CurlHttpClient::kMaxBodyBytes + 10, 'x');
-      } else {
-        status = "404 Not Found";
-        body = "<html>missing</html>";
-      }
-      std::string answer = "HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\nContent-Length: " +
-                           std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
-      size_t sent = 0;
-      while (sent < answer.size()) {
-        ssize_t n = send(client, answer.data() + sent, answer.size() - sent, MSG_NOSIGNAL);
-        if (n <= 0) break;
-        sent += static_cast<size_t>(n);
-      }
-      close(client);
-    }
-    for (int client : held) close(client);
-  }
-
-  int listener_ = -1;
-  int port_ = 0;
-  std::atomic<bool> stop_{false};
-  std::thread thread_;
 };
 
 // Pumps the main queue until the request is done (the network is real, so this waits on
@@ -175,19 +100,8 @@ TEST_F(HttpTest, SilentServerEndsInATimeout) {
 }
 
 TEST_F(HttpTest, RefusedConnectionIsANetworkError) {
-  // A port that was just free: bind, read its number, close.
-  int probe = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  socklen_t length = sizeof address;
-  getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-  int port = ntohs(address.sin_port);
-  close(probe);
-
   CurlHttpClient client(queue);
-  auto request = client.Get("http://127.0.0.1:" + std::to_string(port) + "/version", 5.0, nullptr);
+  auto request = client.Get(game::LoopbackHttpServer::RefusedUrl(), 5.0, nullptr);
   PumpUntilDone(queue, *request);
   ASSERT_TRUE(request->Done());
   EXPECT_TRUE(request->Result().networkError);

@@ -131,17 +131,24 @@ struct Opener {
 };
 const Opener kOpeners[] = {
     {"OptionSet", "BookCafe", {"OptionBtn"}},
+    {"LocalizationSet", "BookCafe", {"OptionBtn", "LanguageBtn"}},
     {"CommonUpgradePopUp", "BookCafe", {"BottomBtn0"}},
     {"BagSet", "BookCafe", {"BagBtn"}},
     {"ArbeitPopUp", "BookCafe", {"BottomBtn1"}},
     {"MissionPopUpSet", "BookCafe", {"BottomBtn2"}},
     {"CatDictionary", "BookCafe", {"BottomBtn3"}},
+    {"DescPopUpSet", "BookCafe", {"BottomBtn3", "GuestCatCell1001"}},
+    {"MedalDescSet", "BookCafe", {"BottomBtn3", "GuestCatCell1001", "MedalDescBtn"}},
+    {"CatStoryQuestList", "BookCafe", {"BottomBtn3", "GuestCatCell1001", "PictureDiaryBtn"}},
     {"CatQuestSet", "BookCafe", {"CatQuestBtn"}},
     {"CashShopSet", "BookCafe", {"CashShopBtn"}},
     {"DayCheckSet", "BookCafe", {"DayCheckBtn"}},
     {"BookDictionarySet", "ComicBook", {"BookSelf10"}},
     {"ReservationPopUp", "GroupRoom", {"ReservationTableBtn"}},
+    {"ReservationRefeashSet", "GroupRoom", {"ReservationTableBtn", "ReservationListRefreshBtn"}},
     {"GarretCatDictionarySet", "Garret", {"GarretCatDictionary"}},
+    {"GarretCatDictionaryDesc", "Garret", {"GarretCatDictionary", "GCatDictionaryCatImg0"}},
+    {"ComicBookRentalReturnSet", "ComicBook", {"ReturnBook0"}},
     {"SilverVineSubmarinePrompt", "SilverVine", {"FlatBirdMiniGameBtn"}},
     {"FlatBirdBack", "SilverVine", {"FlatBirdMiniGameBtn", "SilverVineSubmarineGoBtn"}},
     {"HeartPlusSet", "SilverVine", {"FlatBirdMiniGameBtn", "SilverVineSubmarineGoBtn", "HeartPlusBtn"}},
@@ -167,17 +174,19 @@ const Opener* OpenerOf(const std::string& window) {
   for (const char* name : opener.taps) {
     const platform::GameObject button = ShownNamed(game.h.engine.objects, name);
     if (!button.IsValid()) return ::testing::AssertionFailure() << name << " is not shown in " << opener.place;
-    if (!game.h.TapOnScreen(button)) return ::testing::AssertionFailure() << name << " is covered in " << opener.place;
+    if (!game.h.TapOnScreen(button)) return ::testing::AssertionFailure() << name << " is covered or refuses in " << opener.place;
     game.h.RunFor(0.8);
   }
   return ::testing::AssertionSuccess();
 }
 
-// Every window closed again as the player closes them: the back key until none is open.
+// Every window closed again as the player closes them: the top one's X (the back key where it has none)
+// until none is open.
 void CloseEveryWindow(LateGame& game) {
-  for (int i = 0; i < 8 && game.s.uIManager->windows.Top().IsValid(); ++i) {
-    game.s.uIManager->BackKey();
-    game.h.Frames(1);
+  WindowStack& windows = game.s.uIManager->windows;
+  for (int i = 0; i < 8 && windows.Top().IsValid(); ++i) {
+    if (!game.h.TapOnScreen(windows.TopCloseButton())) game.s.uIManager->BackKey();
+    game.h.RunFor(0.5);
   }
   game.s.talkManager->talkSet.SetActive(false);
   game.h.RunFor(0.6);
@@ -217,7 +226,7 @@ TEST_P(PlacePictures, EveryMiniGameBoardShowsItsLabelsReadableWhileARoundRuns) {
       {"MoleRound", "Launderette", {"MiniGameOpenBtn1", "MoleGameStartBtn"}},
       {"DdongRound", "Launderette", {"MiniGameOpenBtn2", "DdongStartBtn"}},
       {"FishRound", "Launderette", {"MiniGameOpenBtn3", "FishGameStartBtn"}},
-      {"SubmarineRound", "SilverVine", {"FlatBirdMiniGameBtn", "SilverVineSubmarineGoBtn", "FlatBirdStartBtn"}},
+      {"SubmarineRound", "SilverVine", {"FlatBirdMiniGameBtn", "SilverVineSubmarineGoBtn", "FlatBirdStartBtn", "MiniGameStartBg"}},
   };
   for (const Opener& round : rounds) {
     LateGame game(GetParam(), 1);

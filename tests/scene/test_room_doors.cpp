@@ -218,7 +218,8 @@ TEST_F(RoomDoors, ATapOnTheSharedDimClosesEveryRoomsWindowsInTheScenesOrder) {
 }
 
 // A room the shell and the shop have never heard of: it joins the scene's list and nothing else, and
-// adds its window, the store key a new game forgets and its hold on the swipes through its own doors.
+// adds its window, the store key a new game forgets, its hold on the swipes, its new-mark on the cafe's
+// kitchen button, its daily allowance and its hold on the day's check-in board through its own doors.
 class WitnessRoom : public Manager {
  public:
   static inline WitnessRoom* room = nullptr;
@@ -234,6 +235,13 @@ class WitnessRoom : public Manager {
     return kKeys;
   }
   bool HoldsOffSwipes(bool sideways) const override { return lessonOn && sideways; }
+  std::span<const PlaceMarkRow> PlaceMarks() const override {
+    static constexpr PlaceMarkRow kMarks[] = {{[](SceneContext&) { return &room->newMark; }, 0}};
+    return kMarks;
+  }
+  void OnNewDay() override { freeVisits = kFreeVisitsADay; }
+  bool HoldsOffCheckIn() const override { return lessonOn; }
+  bool IsOpenPlace(std::string_view place) const override { return place == "Witness" && freeVisits > 0; }
 
   // The room's screen, built when the shell asks for it, over the canvas the shared dim is on.
   platform::GameObject BuildWindow(platform::GameObject canvas) {
@@ -247,8 +255,11 @@ class WitnessRoom : public Manager {
     return window;
   }
 
+  static constexpr int kFreeVisitsADay = 3;
   platform::GameObject window;
+  platform::GameObject newMark;
   bool lessonOn = false;
+  int freeVisits = kFreeVisitsADay;
 };
 
 // Joins the scene's list (as the scene's build list would register it); the test then builds the screens.
@@ -317,6 +328,47 @@ TEST(WitnessRoomDoors, ANewGameForgetsTheRoomsKeyAndNoOther) {
   h.Frames(2);
   EXPECT_FALSE(h.services.store->HasKey(WitnessRoom::kVisitsKey));
   EXPECT_EQ(h.services.store->GetInt("WitnessRoomUnlisted", 0), 7);
+  WitnessRoom::room = nullptr;
+}
+
+TEST(WitnessRoomDoors, ItsNewMarkStandsOnItsButtonAndItsDayRenewsWhileItsLessonHoldsTheCheckIn) {
+  GameHarness::Options options;
+  options.build = false;
+  options.start = false;
+  options.tutorialCleared = true;
+  options.startTime = LocalDate(2020, 10, 5, 10, 0, 0);
+  GameHarness h(options);
+  WitnessRoom witness;
+  JoinScene(h, witness);
+  h.scene->Build();
+  SceneContext& s = *h.scene;
+  s.uIManager->noticeBool107 = true;  // no notice at the start: the board would come up at once
+  h.Boot();
+  h.Frames(2);
+
+  // The shell made the mark on the kitchen button, hidden and letting taps through to the button.
+  ASSERT_TRUE(witness.newMark.IsValid());
+  EXPECT_EQ(witness.newMark.parent(), s.questManager->placeMoveBtn[0]);
+  EXPECT_FALSE(witness.newMark.activeSelf());
+  EXPECT_FALSE(witness.newMark.GetImage()->raycastTarget);
+
+  // The day turns while its lesson runs: its allowance comes back with the shop's and the games', and
+  // the check-in board waits for the lesson to end.
+  s.dayCheckManager->DayCheckUIExit();  // the first day's board, closed
+  witness.freeVisits = 0;
+  s.cashShopManager->moneyAdViewCnt = 2;
+  EXPECT_FALSE(s.PlaceOpen("Witness"));
+  witness.lessonOn = true;
+  h.AdvanceNetworkTime(24 * 3600);
+  h.RunFor(31);
+  EXPECT_EQ(witness.freeVisits, WitnessRoom::kFreeVisitsADay);
+  EXPECT_EQ(s.cashShopManager->moneyAdViewCnt, 0);
+  EXPECT_TRUE(s.PlaceOpen("Witness"));
+  EXPECT_FALSE(s.PlaceOpen("GroupRoom")) << "a room answers for its own place only";
+  EXPECT_FALSE(s.dayCheckManager->dayCheckSet.activeSelf());
+  witness.lessonOn = false;
+  h.RunFor(30);
+  EXPECT_TRUE(s.dayCheckManager->dayCheckSet.activeSelf());
   WitnessRoom::room = nullptr;
 }
 

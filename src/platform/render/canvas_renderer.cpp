@@ -181,6 +181,8 @@ CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, const RenderSettings& set
       list_(renderer, false) {
   EnsureRenderLibraries();
   softwarePixels_ = surface_ != nullptr;
+  if (!settings.pictureCache.empty())
+    pictures_ = std::make_unique<PictureCache>(settings.pictureCache, PictureCache::PaintedKey());
 }
 
 void CanvasRenderer::KeepFrames(bool sdlSoftware) {
@@ -262,6 +264,7 @@ PixelRect CanvasRenderer::Draw(const World& world, int width, int height, const 
   DrawOverlays(extras, width, height);
   EvictUnusedText();
   EvictUnusedSprites();
+  if (pictures_) pictures_->EndFrame();
   return vp;
 }
 
@@ -669,7 +672,12 @@ SDL_Texture* CanvasRenderer::PaintedTexture(const std::string& sprite, const Spr
   auto it = painted_.find(key);
   if (it == painted_.end()) {
     Painted entry;
-    if (SDL_Surface* surface = painter_.Paint(drawing, std::get<1>(key), std::get<2>(key))) {
+    // Kept from an earlier start when it can be, else painted.
+    SDL_Surface* surface = pictures_ ? pictures_->Take(sprite, std::get<1>(key), std::get<2>(key)) : nullptr;
+    const bool painted = surface == nullptr;
+    if (painted) surface = painter_.Paint(drawing, std::get<1>(key), std::get<2>(key));
+    if (surface) {
+      if (pictures_) pictures_->Keep(sprite, surface, painted);
       entry.opaque = true;
       for (int y = 0; y < surface->h && entry.opaque; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);

@@ -5,11 +5,13 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "platform/render/draw_list.h"
+#include "platform/render/picture_cache.h"
 #include "platform/render/render.h"
 #include "platform/render/sprite_painter.h"
 #include "platform/sprite_table.h"
@@ -166,6 +168,7 @@ class CanvasRenderer {
   bool occluding_ = false;
   bool softwarePixels_ = false;  // drawn by SDL's software renderer (the headless screen, a window without GL)
   DrawList list_;  // the frame's renderer calls
+  std::unique_ptr<PictureCache> pictures_;  // when the settings name a file for them
 };
 
 }  // namespace platform

@@ -29,7 +29,8 @@ class DisplayWindow {
 class Display {
  public:
   virtual ~Display() = default;
-  virtual std::unique_ptr<DisplayWindow> MakeWindow() = 0;
+  // `pictureCache`: the file where the window keeps its first frames' pictures for the next start.
+  virtual std::unique_ptr<DisplayWindow> MakeWindow(const std::string& pictureCache) = 0;
   // Connects to the display (the keyboard's input method included, the longest part of opening a
   // window); see Window::StartVideo. On any one thread before a window opens; Open does it otherwise.
   virtual bool StartVideo() = 0;

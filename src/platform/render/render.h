@@ -19,6 +19,8 @@ struct RenderSettings {
   // A font file that covers Korean, Japanese and both Chinese scripts; empty: $CATCAFE_FONT, then the
   // WenQuanYi Micro Hei file, then what fontconfig names for it.
   std::string fontPath;
+  // A file where the window keeps its first frames' painted pictures for the next start; empty: none.
+  std::string pictureCache;
 };
 
 // What a frame shows besides the object tree.

@@ -297,13 +297,13 @@ SpritePainter::ReadyGlyph SpritePainter::PrepareGlyph(const Picture& canvas, con
   Picture glyph;
   glyph.w = source->w;
   glyph.h = source->h;
-  glyph.px.resize(source->px.size());
   static const std::array<float, 256> kByteValue = [] {
     std::array<float, 256> values{};
     for (int i = 0; i < 256; ++i) values[i] = i / 255.0f;
     return values;
   }();
-  for (size_t i = 0; i < source->px.size(); ++i) glyph.px[i] = kByteValue[source->px[i]];
+  glyph.px.reserve(source->px.size());
+  for (uint8_t byte : source->px) glyph.px.push_back(kByteValue[byte]);
   const int gw = glyph.w, gh = glyph.h;
   if (layer.coat) {
     // The fur's usual brightness: the commonest brightness among fur pixels, so its shading keeps its steps.
@@ -361,11 +361,13 @@ SpritePainter::ReadyGlyph SpritePainter::PrepareGlyph(const Picture& canvas, con
   std::vector<std::vector<Tap>> across = AxisTaps(gw, dw);
   ready.down = AxisTaps(gh, dh);
   ready.wide.assign(static_cast<size_t>(dw) * gh * 4, 0.0f);
+  // A see-through pixel is nothing but zeros (premultiplied): adding its share changes no sum.
   for (int y = 0; y < gh; ++y)
     for (int j = 0; j < dw; ++j) {
       float* d = &ready.wide[(static_cast<size_t>(y) * dw + j) * 4];
       for (const Tap& tap : across[j]) {
         const float* s = &glyph.px[(static_cast<size_t>(y) * gw + tap.index) * 4];
+        if (s[3] == 0) continue;
         for (int c = 0; c < 4; ++c) d[c] += s[c] * tap.weight;
       }
     }
@@ -387,8 +389,10 @@ void SpritePainter::LayGlyph(Picture& canvas, const ReadyGlyph& glyph, int fromR
       float s[4] = {0, 0, 0, 0};
       for (const Tap& tap : glyph.down[i]) {
         const float* w = &glyph.wide[(static_cast<size_t>(tap.index) * dw + j) * 4];
+        if (w[3] == 0) continue;
         for (int c = 0; c < 4; ++c) s[c] += w[c] * tap.weight;
       }
+      if (s[3] == 0) continue;  // nothing of the glyph here: the canvas stays as it is
       float* d = &canvas.px[(static_cast<size_t>(y) * canvas.w + x) * 4];
       float keep = 1 - std::clamp(s[3], 0.0f, 1.0f);
       for (int c = 0; c < 4; ++c) d[c] = s[c] + d[c] * keep;
