@@ -63,6 +63,7 @@ void GuestCatManager::CatDictionaryUIExit() {
   platform::Vec3 at = scrollViewContent.localPosition();
   at.y = -450.0f;
   scrollViewContent.SetLocalPosition(at);
+  scene().catStoryManager->PointTheWayOn();
 }
 
 void GuestCatManager::BottomDictionryExImgInit() {

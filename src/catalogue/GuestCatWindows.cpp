@@ -89,6 +89,7 @@ void GuestCatManager::CatDictionaryUICall() {
   CatStoryDictionryExImg();
   scene().fadeBlack.SetActive(true);
   scene().uIManager->catDictionary.SetActive(true);
+  scene().catStoryManager->PointTheWayOn();
 }
 
 void GuestCatManager::CatStoryDictionryExImg() {
@@ -161,6 +162,7 @@ void GuestCatManager::SelectGuestCatPopUp(int catId) {
   }
   services().tweens->DOScale(descPopUpSet, 1.0f, 0.2f);
   descPopupFadeBlack.SetActive(true);
+  scene().catStoryManager->PointTheWayOn();
 }
 
 void GuestCatManager::DescPopUpExit() {
@@ -171,6 +173,7 @@ void GuestCatManager::DescPopUpExit() {
   services().tweens->DOScale(descPopUpSet, 0.0f, 0.2f);
   descPopupFadeBlack.SetActive(false);
   MedalDescPopupUiExit();
+  scene().catStoryManager->PointTheWayOn();
 }
 
 void GuestCatManager::MedalDescPopupUiCall() {
@@ -265,6 +268,7 @@ void GuestCatManager::CatStoryQuestListUICall() {
       catStoryLockBack[static_cast<size_t>(k)].SetActive(false);
   }
   WriteTranscripts(g, language);
+  scene().catStoryManager->PointTheWayOn();
 }
 
 void GuestCatManager::NextLockRule() {
@@ -330,6 +334,7 @@ void GuestCatManager::CatStoryQuestListUIExit() {
   }
   catStoryQuestList.SetActive(false);
   catStoryQuestListFadeBlack.SetActive(false);
+  scene().catStoryManager->PointTheWayOn();
 }
 
 void GuestCatManager::CatStoryQuestBtnInit() {

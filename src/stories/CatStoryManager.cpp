@@ -86,12 +86,8 @@ void CatStoryManager::Start() {
   questComplteExImgCoroutine = StartCoroutine(QuestComplteExImgCorutine());
   questUiCoroutine = StartCoroutine(QuestUiCorutine());
   CatStoryTutorialGenerate();
-  // A run that stopped mid-tutorial takes up its last step again, so its panels never wait for nothing.
-  if (CatStoryTutorialTalkIndex >= 1 && CatStoryTutorialTalkIndex <= 25) {
-    --CatStoryTutorialTalkIndex;
-    catStoryTutorialBool = true;
-    QuestProgress();
-  }
+  // A run that stopped mid-tutorial takes it up again, so its panels never wait for nothing.
+  ResumeTheLesson();
 }
 
 bool CatStoryManager::Completed(int q) const {
@@ -431,46 +427,148 @@ void CatStoryManager::LockCafe(bool locked) {
   catStoryTutorialFadeBlack.SetActive(locked);
   for (platform::GameObject& button : quests.bottomBtns) button.SetInteractable(!locked);
   for (platform::GameObject& button : quests.placeMoveBtn) button.SetInteractable(!locked);
+  // The quest window would open its dim over what the lesson's hand shows.
+  quests.questBtn.SetInteractable(!locked);
+}
+
+// What each step of the stories' lesson does, whether Ruzu speaks the step's line, and the step a run
+// that stopped at this index takes up again (its windows are shut by then: a step inside them goes back to
+// the hand on what opens them; -1: the lesson waits for quest 0's reward, as it did).
+namespace {
+
+enum class StoryAct {
+  Speak, Start, ToTheQuestList, LockTheQuestIcon, ToTheQuestIcon, LockTheDetailDim, Unlock, LockAgain,
+  ToTheDictionary, FrameTheCard, ToTheStoryButton, FreeTheLock, ToTheDiary, End, UnlockAtTheEnd
+};
+
+struct StoryLessonStep {
+  StoryAct act;
+  bool speaks;
+  int resumeAt;  // the step run again after a restart at this index
+};
+
+constexpr int kStoryLessonSteps = 27;
+constexpr StoryLessonStep kStorySteps[kStoryLessonSteps] = {
+    {StoryAct::Start, true, 0},               {StoryAct::Speak, true, 0},
+    {StoryAct::Speak, true, 1},               {StoryAct::Speak, true, 2},
+    {StoryAct::ToTheQuestList, false, 3},     {StoryAct::LockTheQuestIcon, true, 4},
+    {StoryAct::Speak, true, 4},               {StoryAct::ToTheQuestIcon, false, 4},
+    {StoryAct::LockTheDetailDim, true, 4},    {StoryAct::Unlock, false, 4},
+    {StoryAct::LockAgain, true, -1},          {StoryAct::Speak, true, 10},
+    {StoryAct::Speak, true, 11},              {StoryAct::Speak, true, 12},
+    {StoryAct::ToTheDictionary, false, 13},   {StoryAct::FrameTheCard, true, 14},
+    {StoryAct::Speak, true, 14},              {StoryAct::Speak, true, 14},
+    {StoryAct::ToTheStoryButton, false, 14},  {StoryAct::Speak, true, 14},
+    {StoryAct::Speak, true, 14},              {StoryAct::Speak, true, 14},
+    {StoryAct::FreeTheLock, false, 14},       {StoryAct::Speak, true, 14},
+    {StoryAct::ToTheDiary, false, 14},        {StoryAct::End, true, 14},
+    {StoryAct::UnlockAtTheEnd, false, 26},
+};
+
+}  // namespace
+
+void CatStoryManager::ResumeTheLesson() {
+  const int at = CatStoryTutorialTalkIndex;
+  if (at < 1 || at > 25) return;
+  catStoryTutorialBool = true;
+  const int step = kStorySteps[at].resumeAt;
+  if (step < 0) {
+    // Waiting for quest 0's reward: a quest completed before the restart (its reward window shut by it) goes on.
+    if (Completed(0)) {
+      CatStoryTutorialTalkIndex = 10;
+      QuestProgress();
+    }
+    return;
+  }
+  // The locks the lesson's first or second half set, which a restart lifted.
+  if ((step >= 1 && step <= 4) || (step >= 11 && step <= 14)) {
+    scene().itemManager->FadeBlickExit();
+    LockCafe(true);
+    scene().uIManager->MovePlace("BookCafe");
+  }
+  CatStoryTutorialTalkIndex = step;
+  QuestProgress();
+}
+
+// A window of the lesson opened or closed another way than the step asked (its X, the back key, a tap
+// beside it, a restart): the hand goes to what leads on from what is open now.
+void CatStoryManager::PointTheWayOn() {
+  const int at = CatStoryTutorialTalkIndex;
+  const bool firstHalf = at >= 5 && at <= 8, secondHalf = at >= 15 && at <= 25;
+  if (!firstHalf && !secondHalf) return;
+  QuestManager& quests = *scene().questManager;
+  GuestCatManager& cats = *scene().guestCatManager;
+  TutorialPointer& pointer = quests.pointer;
+  const platform::GameObject lessonHands[] = {catStoryTutorialQuestPoint, catStoryTutorialQuestPopupPoint,
+                                              cats.catStoryQuestPoint, catStoryDescQuestPoint, catStoryListQuestPoint};
+  if (scene().talkManager->talkSet.activeSelf()) {
+    // Under a line no hand shows; the line's end points again.
+    for (platform::GameObject hand : lessonHands) pointer.Hide(hand);
+    return;
+  }
+  if (firstHalf) {
+    if (catQuestSet.activeSelf()) {
+      if (at == 8) pointer.Point(catStoryTutorialQuestPopupPoint, catQuest[0]);
+    } else {
+      resourceBtns[3].SetInteractable(true);
+      pointer.Point(catStoryTutorialQuestPoint, resourceBtns[3], quests.questPointSprite[1]);
+      pointer.Frame(catStoryTutorialWhite, {resourceBtns[3]});
+    }
+    return;
+  }
+  if (cats.catStoryQuestList.activeSelf()) {
+    if (at == 25) pointer.Point(catStoryListQuestPoint, catStoryListReadBtn[0]);
+  } else if (cats.descPopupFadeBlack.activeSelf()) {
+    if (at >= 19) {
+      catStoryReadBtn.SetInteractable(true);
+      pointer.Point(catStoryDescQuestPoint, catStoryReadBtn);
+    }
+  } else if (scene().uIManager->catDictionary.activeSelf()) {
+    pointer.Point(cats.catStoryQuestPoint, cats.guestCatImg[0]);
+  } else {
+    quests.bottomBtns[3].SetInteractable(true);
+    pointer.Point(quests.questPoint, quests.bottomBtns[3], quests.questPointSprite[3]);
+    pointer.Frame(bookCafeTutorialWhite, {quests.bottomBtns[3]});
+  }
 }
 
 void CatStoryManager::QuestProgress() {
   const int step = CatStoryTutorialTalkIndex;
-  if (step > 26) return;
+  if (step < 0 || step >= kStoryLessonSteps) return;
+  const StoryLessonStep& row = kStorySteps[step];
   QuestManager& quests = *scene().questManager;
   GuestCatManager& cats = *scene().guestCatManager;
   TutorialPointer& pointer = quests.pointer;
   // The dictionary button is the bottom menu's fourth: the one that opens the dictionary.
   platform::GameObject dictionaryButton = quests.bottomBtns[3];
-  switch (step) {
-    case 0:
+  auto animate = [](platform::GameObject hand) {
+    if (platform::Animator* a = hand.GetAnimator()) a->SetBool("isMove", true);
+  };
+  switch (row.act) {
+    case StoryAct::Speak: break;
+    case StoryAct::Start:
       scene().itemManager->FadeBlickExit();
       SetResourceButtonsInteractable(false);
       catStoryTutorialFadeBlack.SetActive(true);
       scene().uIManager->MovePlace("BookCafe");
       for (platform::GameObject& button : quests.bottomBtns) button.SetInteractable(false);
       for (platform::GameObject& button : quests.placeMoveBtn) button.SetInteractable(false);
-      CatStoryTutorialTalkStart();
+      quests.questBtn.SetInteractable(false);
       break;
-    case 4:
+    case StoryAct::ToTheQuestList:
       pointer.Point(catStoryTutorialQuestPoint, resourceBtns[3], quests.questPointSprite[1]);
-      if (platform::Animator* a = catStoryTutorialQuestPoint.GetAnimator()) a->SetBool("isMove", true);
+      animate(catStoryTutorialQuestPoint);
       pointer.Frame(catStoryTutorialWhite, {resourceBtns[3]});
       resourceBtns[3].SetInteractable(true);
       break;
-    case 5:
-      catQuest[0].SetInteractable(false);
-      CatStoryTutorialTalkStart();
-      break;
-    case 7:
+    case StoryAct::LockTheQuestIcon: catQuest[0].SetInteractable(false); break;
+    case StoryAct::ToTheQuestIcon:
       catQuest[0].SetInteractable(true);
       pointer.Point(catStoryTutorialQuestPopupPoint, catQuest[0]);
-      if (platform::Animator* a = catStoryTutorialQuestPopupPoint.GetAnimator()) a->SetBool("isMove", true);
+      animate(catStoryTutorialQuestPopupPoint);
       break;
-    case 8:
-      catQuestDescFadeBlack.SetInteractable(false);
-      CatStoryTutorialTalkStart();
-      break;
-    case 9:
+    case StoryAct::LockTheDetailDim: catQuestDescFadeBlack.SetInteractable(false); break;
+    case StoryAct::Unlock:
       scene().fadeBlack.SetInteractable(true);
       catQuestDescFadeBlack.SetInteractable(true);
       LockCafe(false);
@@ -480,41 +578,43 @@ void CatStoryManager::QuestProgress() {
       QuestDescPopUpExit();
       CatQuestUiCallExit();
       break;
-    case 10:
-      LockCafe(true);
-      CatStoryTutorialTalkStart();
-      break;
-    case 14:
+    case StoryAct::LockAgain: LockCafe(true); break;
+    case StoryAct::ToTheDictionary:
       catStoryTutorialFadeBlack.SetActive(false);
       catStoryTutorialBookCafeFadeBlack.SetActive(true);
       dictionaryButton.SetInteractable(true);
       pointer.Point(quests.questPoint, dictionaryButton, quests.questPointSprite[3]);
-      if (platform::Animator* a = quests.questPoint.GetAnimator()) a->SetBool("isMove", true);
+      animate(quests.questPoint);
       pointer.Frame(bookCafeTutorialWhite, {dictionaryButton});
       break;
-    case 15:
+    case StoryAct::FrameTheCard:
       pointer.Hide(cats.catStoryQuestPoint);
       catStoryReadBtn.SetInteractable(false);
       cats.descPopupFadeBlack.SetInteractable(false);
       pointer.Frame(catDescPopupYellowMove, {cats.descPopUpCatName, cats.descPopUpCatDesc});
-      CatStoryTutorialTalkStart();
       break;
-    case 18:
+    case StoryAct::ToTheStoryButton:
       catStoryListLockBack.SetInteractable(false);
       pointer.Hide(catDescPopupYellowMove);
       catStoryReadBtn.SetInteractable(true);
       pointer.Point(catStoryDescQuestPoint, catStoryReadBtn);
-      if (platform::Animator* a = catStoryDescQuestPoint.GetAnimator()) a->SetBool("isMove", true);
+      animate(catStoryDescQuestPoint);
       break;
-    case 22:
+    case StoryAct::FreeTheLock:
       catStoryListLockBack.SetInteractable(true);
+      // Opened already (before a restart): the step the opening brings comes at once.
+      if (platform::At(cats.catStoryLockBool, 0, 0) >= 1) {
+        ++CatStoryTutorialTalkIndex;
+        QuestProgress();
+        return;
+      }
       break;
-    case 24:
+    case StoryAct::ToTheDiary:
       pointer.Point(catStoryListQuestPoint, catStoryListReadBtn[0]);
-      if (platform::Animator* a = catStoryListQuestPoint.GetAnimator()) a->SetBool("isMove", true);
+      animate(catStoryListQuestPoint);
       catStoryListReadBtn[0].SetInteractable(true);
       break;
-    case 25:
+    case StoryAct::End:
       CatStoryTutorialTalkStart();
       catStoryListReadBtn[1].SetInteractable(true);
       cats.catStoryQuestListFadeBlack.SetInteractable(true);
@@ -529,16 +629,17 @@ void CatStoryManager::QuestProgress() {
         pointer.Hide(o);
       for (platform::GameObject& button : quests.bottomBtns) button.SetInteractable(true);
       for (platform::GameObject& button : quests.placeMoveBtn) button.SetInteractable(true);
+      quests.questBtn.SetInteractable(true);
       return;
-    case 26:
+    case StoryAct::UnlockAtTheEnd:
       LockCafe(false);
       pointer.Hide(catStoryListQuestPoint);
       return;
-    default:  // the other steps speak their line
-      CatStoryTutorialTalkStart();
-      break;
   }
+  if (row.speaks) CatStoryTutorialTalkStart();
   ++CatStoryTutorialTalkIndex;
+  // A step that waits for a tap in a window closed meanwhile shows the way back to it; under a line no hand shows.
+  PointTheWayOn();
 }
 
 void CatStoryManager::BottomDictionryExImg() {

@@ -63,6 +63,10 @@ class CatStoryManager : public Manager {
   // The cat-story tutorial's step machine: does the step named by CatStoryTutorialTalkIndex and
   // moves it on by one; nothing past step 26.
   void QuestProgress();
+  // After a restart mid-lesson: the step its index names again, or the hand back on what opens its windows.
+  void ResumeTheLesson();
+  // A window of the lesson opened or closed another way than the step asked: the hand goes to what leads on.
+  void PointTheWayOn();
   void CatStoryTutorialGenerate();
   void CatStoryTutorialTalkStart();
   platform::Routine CatStoryTutorialCheck();
