@@ -137,11 +137,11 @@ platform::Routine BookCafeManager::GuestCatMakeMoveCorutine() {
 }
 
 bool BookCafeManager::BookOwned(int id) const {
-  return IsComicBook(id) && IsOwned(scene().itemManager->bookBuyBool, static_cast<size_t>(FamilyIndex(id)));
+  return IsComicBook(id) && IsOwned(scene().itemManager->bookBuyBool, static_cast<size_t>(BookOrRecipeIndex(id)));
 }
 
 bool BookCafeManager::RecipeOwned(int id) const {
-  return IsRecipe(id) && IsOwned(scene().itemManager->recipeBuyBool, static_cast<size_t>(FamilyIndex(id)));
+  return IsRecipe(id) && IsOwned(scene().itemManager->recipeBuyBool, static_cast<size_t>(BookOrRecipeIndex(id)));
 }
 
 bool BookCafeManager::UnlockRowSatisfied(int kind, bool testSecondBook) const {
@@ -419,7 +419,7 @@ void BookCafeManager::GuestCatAskBookItemClick(int position) {
 void BookCafeManager::BookShowCnt(int bookId) {
   PadWhenShort(comicBookCount, kServingListSize);
   if (!IsComicBook(bookId)) return;
-  const int index = FamilyIndex(bookId);
+  const int index = BookOrRecipeIndex(bookId);
   if (index >= 0 && static_cast<size_t>(index) < comicBookCount.size()) ++comicBookCount[static_cast<size_t>(index)];
 }
 

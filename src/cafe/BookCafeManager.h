@@ -26,6 +26,7 @@ class BookCafeManager : public Manager {
   void Awake() override;
   void Start() override;
   void OnRestored() override;
+  std::span<const ItemFamilyRow> ItemFamilies() const override;
   bool HoldsOffPopUps() const override;
   bool HoldsOffCheckIn() const override;
 

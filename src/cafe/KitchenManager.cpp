@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "cafe/BookCafeManager.h"
 #include "cafe/cafe_rules.h"
 #include "cafe/cafe_tables.h"
 #include "frame/GameManager.h"

@@ -46,6 +46,7 @@ class KitchenManager : public Manager {
   // Starts the progress bars' routine.
   void Start() override;
   void OnRestored() override;
+  std::span<const ItemFamilyRow> ItemFamilies() const override;
 
   // Cooking: one order ("seat,recipe,seconds,DishType,") on the machine of its dish type, and the
   // bars that fill every frame.

@@ -2,7 +2,6 @@
 // they leave, and the coins those turn into.
 #include <cstddef>
 
-#include "cafe/BookCafeManager.h"
 #include "comic_room/ComicBookManager.h"
 #include "comic_room/comic_tables.h"
 #include "frame/GameManager.h"

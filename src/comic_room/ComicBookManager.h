@@ -35,6 +35,7 @@ class ComicBookManager : public Manager {
   std::span<const WindowRow> Windows() const override;
   std::span<const PlaceMarkRow> PlaceMarks() const override;
   std::span<const char* const> NewGameKeys() const override;
+  std::span<const ItemFamilyRow> ItemFamilies() const override;
   void Start() override;
 
   // Tutorial step and then quest position, over the key "ComicBookQuestIndex" (0 when missing).
@@ -51,6 +52,9 @@ class ComicBookManager : public Manager {
   // Catch-ups after time away (the game frame calls them on resume).
   void AutoMoneyCheck();
   void RentalTimePauseCheck();
+  // Takes `percent` of each running rental's full table time off its time left (whole seconds); whether
+  // any rental was running.
+  bool CutRunningRentals(float percent);
   void OnPlaceEnter(const std::string& place) override;
   void OnResumeCatchUp(int32_t secondsAway) override;
   void OnRestored() override;

@@ -1,6 +1,8 @@
 // Lending owned books from the bought shelves, the return box with its 0.3-s refresh, collecting a
 // returned book, and the hourglasses that shorten a running rental.
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstddef>
 #include <initializer_list>
 
@@ -112,8 +114,8 @@ void ComicBookManager::BookRental() {
   // A shelf lends one book at a time, and a lent book is not lent twice.
   if (bookRentalBookSelfBool[slot] || bookRentalBool[book]) return;
   float cut = 0;
-  for (float c : {scene().itemManager->comicBookTimeDecrease, scene().garretManager->comicBookRentalTimeDecrease,
-                  scene().garretManager->allTimeDecrease}) {
+  const std::array<float, 2> garret = scene().garretManager->RentalCuts();
+  for (float c : {scene().itemManager->RentalCut(), garret[0], garret[1]}) {
     if (c > 0) cut += c;
   }
   const float full = bookRentalItemList[book].bookRentalTime;
@@ -401,6 +403,18 @@ void ComicBookManager::SandTimeItemUse() {
   SandTimeBagDescPopupExit();
   sandUseMsgBtn.SetActive(false);
   sandItemUseBool = false;
+}
+
+bool ComicBookManager::CutRunningRentals(float percent) {
+  bool cut = false;
+  const std::size_t rows = std::min(bookRentalItemList.size(), bookRentalTime.size());
+  for (std::size_t i = 0; i < rows; ++i) {
+    if (bookRentalTime[i] <= 0) continue;
+    bookRentalTime[i] -=
+        static_cast<float>(std::trunc(static_cast<double>(percent) * bookRentalItemList[i].bookRentalTime / 100.0));
+    cut = true;
+  }
+  return cut;
 }
 
 }  // namespace game

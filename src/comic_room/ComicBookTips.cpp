@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "cafe/BookCafeManager.h"
 #include "comic_room/ComicBookManager.h"
 #include "comic_room/comic_tables.h"
 #include "frame/GameManager.h"

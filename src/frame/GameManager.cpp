@@ -312,7 +312,7 @@ platform::Routine GameManager::AutoMoneyMoveCorutine() {
     co_await platform::Wait(kCoinGapSeconds);
   }
   co_await platform::Wait(kCoinPauseSeconds);
-  const platform::Vec3 target = scene().gameManager->moneyTxt.position();
+  const platform::Vec3 target = moneyTxt.position();
   for (int i = 0; i < autoMoneyMoveBox.childCount(); ++i) {
     services().tweens->DOMove(autoMoneyMoveBox.GetChild(i), target, 1.0f);
   }

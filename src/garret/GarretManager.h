@@ -99,6 +99,10 @@ class GarretManager : public Manager {
   float comicBookRentalTimeDecrease = 0;
   float groupRoomTimeDecrease = 0;
   float allTimeDecrease = 0;
+  // The cuts a new rental's and a new visit's time take, in the order they add up: the room's own cat, then
+  // the all-rooms cat.
+  std::array<float, 2> RentalCuts() const { return {comicBookRentalTimeDecrease, allTimeDecrease}; }
+  std::array<float, 2> VisitCuts() const { return {groupRoomTimeDecrease, allTimeDecrease}; }
 
   // Set with the scene: the prices and thresholds of the garret and its rooms.
   int garretOpenMoney = 0;
@@ -209,8 +213,6 @@ class GarretManager : public Manager {
 
   void PlaceFigure(int id, int room);
   void ShowRoomStay(int room);
-  bool CutGroupVisits(float point);
-  bool CutRentals(float point);
   bool Visited(int id) const;
   bool CanInvite(int id) const;
   int& Fruits(int colour);

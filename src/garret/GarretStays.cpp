@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cafe/BookCafeManager.h"
 #include "comic_room/ComicBookManager.h"
 #include "frame/GameManager.h"
 #include "frame/UIManager.h"
 #include "garret/GarretManager.h"
 #include "garret/garret_tables.h"
 #include "group_rooms/GroupRoomManager.h"
-#include "items/ItemManager.h"
 #include "platform/engine.h"
 #include "platform/format.h"
 #include "platform/list_at.h"
@@ -122,40 +120,14 @@ void GarretManager::GarretRoomCatAblityInit() {
   }
   Bonus(kind) += cat.catAblityPoint;
   if (kind == 4) {
-    if (CutGroupVisits(cat.catAblityPoint)) ReservationPopUpUiCall(0);
+    if (scene().groupRoomManager->CutRunningVisits(cat.catAblityPoint)) ReservationPopUpUiCall(0);
   } else if (kind == 5) {
-    if (CutRentals(cat.catAblityPoint)) ReservationPopUpUiCall(1);
+    if (scene().comicBookManager->CutRunningRentals(cat.catAblityPoint)) ReservationPopUpUiCall(1);
   } else if (kind == 6) {
-    const bool visits = CutGroupVisits(cat.catAblityPoint);
-    const bool rentals = CutRentals(cat.catAblityPoint);
+    const bool visits = scene().groupRoomManager->CutRunningVisits(cat.catAblityPoint);
+    const bool rentals = scene().comicBookManager->CutRunningRentals(cat.catAblityPoint);
     if (visits || rentals) ReservationPopUpUiCall(visits && rentals ? 2 : visits ? 0 : 1);
   }
-}
-
-// The cut is P percent of the row's full table time, whole seconds.
-bool GarretManager::CutGroupVisits(float point) {
-  GroupRoomManager& group = *scene().groupRoomManager;
-  bool cut = false;
-  const size_t rows = std::min(group.reservationList.size(), group.reservationTime.size());
-  for (size_t i = 0; i < rows; ++i) {
-    if (group.reservationTime[i] <= 0) continue;
-    group.reservationTime[i] -= std::trunc(static_cast<double>(point) * group.reservationList[i].reservationTime / 100.0);
-    cut = true;
-  }
-  return cut;
-}
-
-bool GarretManager::CutRentals(float point) {
-  ComicBookManager& comic = *scene().comicBookManager;
-  bool cut = false;
-  const size_t rows = std::min(comic.bookRentalItemList.size(), comic.bookRentalTime.size());
-  for (size_t i = 0; i < rows; ++i) {
-    if (comic.bookRentalTime[i] <= 0) continue;
-    comic.bookRentalTime[i] -=
-        static_cast<float>(std::trunc(static_cast<double>(point) * comic.bookRentalItemList[i].bookRentalTime / 100.0));
-    cut = true;
-  }
-  return cut;
 }
 
 void GarretManager::ReservationPopUpUiCall(int index) {

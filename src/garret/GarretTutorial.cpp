@@ -169,6 +169,8 @@ void GarretManager::SetTutorialLocks(bool usable) {
   garretCatDictionary.SetInteractable(usable);
   garretMoveBtn.SetInteractable(usable);
   for (auto& button : scene().catStoryManager->resourceBtns) button.SetInteractable(usable);
+  // The cafe floor's ways to the other rooms wait too: the lesson's hand is on the way up.
+  for (GameObject button : scene().questManager->placeMoveBtn) button.SetInteractable(usable);
 }
 
 void GarretManager::QuestProgress() {

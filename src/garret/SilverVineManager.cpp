@@ -121,6 +121,11 @@ void SilverVineManager::Start() {
   StartCoroutine(LanguageWatchCorutine());
 }
 
+void SilverVineManager::AddWater(int cans) {
+  waterItem += cans;
+  waterItemResourceTxt.SetText(std::to_string(waterItem));
+}
+
 // A change of language in the options rewrites the fixed labels.
 platform::Routine SilverVineManager::LanguageWatchCorutine() {
   int shown = services().localization->CurrentIndex();

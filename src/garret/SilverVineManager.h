@@ -93,6 +93,8 @@ class SilverVineManager : public Manager {
   int silverVineTutorialTalkIndex = 0;
   bool silverVineTutorialCompleteBool = false;
   int waterItem = 0;  // watering cans, one stock for all plants
+  // Cans poured in from the bag's water bottles: the stock and its counter.
+  void AddWater(int cans);
 
   // Not saved.
   std::map<int, std::array<std::string, 5>> silverVineTutorial;  // 16 steps, five languages each

@@ -181,7 +181,7 @@ void GroupRoomManager::ShowBoughtPieces() {
   for (const RoomSlot<GroupRoomManager>& slot : GroupRoomSlots()) {
     for (int t = 0; t < int{kSlotTiers}; ++t) {
       const int id = slot.shop.firstId + t;
-      if (IsOwned(bought, static_cast<size_t>(FamilyIndex(id)))) ShowTier(slot.tiers, id, false);
+      if (IsOwned(bought, static_cast<size_t>(id - kGroupRoomFirstItem))) ShowTier(slot.tiers, id, false);
     }
   }
 }

@@ -37,6 +37,7 @@ class GroupRoomManager : public Manager {
   std::span<const WindowRow> Windows() const override;
   std::span<const PlaceMarkRow> PlaceMarks() const override;
   std::span<const char* const> NewGameKeys() const override;
+  std::span<const ItemFamilyRow> ItemFamilies() const override;
   // Catch-up on resume: the running visit loses the time away.
   void GroupRoomPauseTrue();
   void OnPlaceEnter(const std::string& place) override;
@@ -72,6 +73,9 @@ class GroupRoomManager : public Manager {
   void GroupRoomGuestCatLevelSet(int reservationId);
   // The visit time of a row now: the table's time less the garret's cuts (10 s in the tutorial).
   float VisitSeconds(int reservationId) const;
+  // Takes `percent` of each running visit's full table time off its time left (whole seconds); whether
+  // any visit was running.
+  bool CutRunningVisits(float percent);
 
   // The list window and the money box.
   void ReservationPopUpCall();

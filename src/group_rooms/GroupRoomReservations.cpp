@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "cafe/BookCafeManager.h"
 #include "frame/GameManager.h"
 #include "frame/TimeServer.h"
 #include "group_rooms/group_tables.h"

@@ -62,12 +62,22 @@ float GroupRoomManager::VisitSeconds(int reservationId) const {
   if (reservationTutorialBool) return static_cast<float>(group_tables::kTutorialVisitSeconds);
   if (!RowInTable(reservationId) || static_cast<size_t>(reservationId) >= reservationList.size()) return 0;
   const float table = reservationList[static_cast<size_t>(reservationId)].reservationTime;
-  const GarretManager& garret = *scene().garretManager;
   float cut = 0;
-  for (float c : {garret.groupRoomTimeDecrease, garret.allTimeDecrease}) {
+  for (float c : scene().garretManager->VisitCuts()) {
     if (c > 0) cut += c;
   }
   return std::max(0.0f, table * (100.0f - cut) / 100.0f);
+}
+
+bool GroupRoomManager::CutRunningVisits(float percent) {
+  bool cut = false;
+  const size_t rows = std::min(reservationList.size(), reservationTime.size());
+  for (size_t i = 0; i < rows; ++i) {
+    if (reservationTime[i] <= 0) continue;
+    reservationTime[i] -= std::trunc(static_cast<double>(percent) * reservationList[i].reservationTime / 100.0);
+    cut = true;
+  }
+  return cut;
 }
 
 void GroupRoomManager::SetReserveButtons(bool usable) {

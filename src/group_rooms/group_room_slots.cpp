@@ -9,16 +9,15 @@ namespace {
 
 using M = GroupRoomManager;
 using S = SceneContext;
-constexpr SlotPlace G = SlotPlace::GroupRoom;
 constexpr std::array<int, 4> kNone{kNoEffect, kNoEffect, kNoEffect, kNoEffect};
 
 const RoomSlot<M> kSlots[] = {
-    {{3001, G, [](S& s, int id) { s.groupRoomManager->GroupRoomExTendBuyUpgrade(id); }}, nullptr, &M::groupRoomExTend, nullptr, kNone, true},
-    {{3005, G, [](S& s, int id) { s.groupRoomManager->GroupRoomTableBuyUpgrade(id); }}, nullptr, &M::groupRoomTable, nullptr, kNone, true},
-    {{3009, G, [](S& s, int id) { s.groupRoomManager->GroupRoomSittingCushionBuyUpgrade(id); }}, nullptr, &M::groupRoomSittingCushion, nullptr, kNone, false},
-    {{3013, G, [](S& s, int id) { s.groupRoomManager->GroupRoomFlowerPotBuyUpgrade(id); }}, nullptr, &M::groupRoomFlowerPot, nullptr, kNone, true},
-    {{3017, G, [](S& s, int id) { s.groupRoomManager->MassageChairBuyUpgrade(id); }}, nullptr, &M::groupRoomMassageChair, nullptr, kNone, false},
-    {{3021, G, [](S& s, int id) { s.groupRoomManager->GroupRoomFootHoldBuyUpgrade(id); }}, nullptr, &M::groupRoomFootHold, nullptr, kNone, true},
+    {{3001, [](S& s, int id) { s.groupRoomManager->GroupRoomExTendBuyUpgrade(id); }}, nullptr, &M::groupRoomExTend, nullptr, kNone, true},
+    {{3005, [](S& s, int id) { s.groupRoomManager->GroupRoomTableBuyUpgrade(id); }}, nullptr, &M::groupRoomTable, nullptr, kNone, true},
+    {{3009, [](S& s, int id) { s.groupRoomManager->GroupRoomSittingCushionBuyUpgrade(id); }}, nullptr, &M::groupRoomSittingCushion, nullptr, kNone, false},
+    {{3013, [](S& s, int id) { s.groupRoomManager->GroupRoomFlowerPotBuyUpgrade(id); }}, nullptr, &M::groupRoomFlowerPot, nullptr, kNone, true},
+    {{3017, [](S& s, int id) { s.groupRoomManager->MassageChairBuyUpgrade(id); }}, nullptr, &M::groupRoomMassageChair, nullptr, kNone, false},
+    {{3021, [](S& s, int id) { s.groupRoomManager->GroupRoomFootHoldBuyUpgrade(id); }}, nullptr, &M::groupRoomFootHold, nullptr, kNone, true},
 };
 
 }  // namespace

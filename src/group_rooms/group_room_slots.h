@@ -9,6 +9,10 @@ namespace game {
 
 class GroupRoomManager;
 
+// The room's item ids in the upgrade shop: its six slots' four tiers.
+inline constexpr int kGroupRoomFirstItem = 3001;
+inline constexpr int kGroupRoomLastItem = 3024;
+
 std::span<const RoomSlot<GroupRoomManager>> GroupRoomSlots();
 const FurnitureSlot* GroupRoomFurnitureSlotOf(int itemId);
 

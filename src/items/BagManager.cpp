@@ -258,13 +258,11 @@ void BagManager::SilverVineWaterPlusMinus(int index) {
 
 void BagManager::SilverVineWaterPlus() {
   const int chosen = silverVineWaterPlusMinusCnt;
-  SilverVineManager& garden = *scene().silverVineManager;
   silverVineWaterPlus -= chosen;
-  garden.waterItem += 2 * chosen;
+  scene().silverVineManager->AddWater(2 * chosen);
   silverVineWaterPlusSucess.SetActive(true);
   silverVineWaterPlusSucessFadeBlack.SetActive(true);
   silverVineWaterPlusSucessCnt.SetText("x" + std::to_string(2 * chosen));
-  garden.waterItemResourceTxt.SetText(std::to_string(garden.waterItem));
 }
 
 void BagManager::SilverVineWaterPlusConFirm() {

@@ -5,10 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "cafe/cafe_slots.h"
-#include "cafe/kitchen_slots.h"
-#include "comic_room/comic_room_slots.h"
-#include "group_rooms/group_room_slots.h"
 #include "items/item_tables.h"
 #include "platform/authored_texts.h"
 
@@ -104,43 +100,6 @@ const ItemVO* FindItemById(const std::vector<ItemVO>& list, int itemID) {
     if (item.itemID == itemID) return &item;
   }
   return nullptr;
-}
-
-namespace {
-
-// A new room with furniture adds its family here: its id run and its slot table's lookup.
-const ItemFamilyRow kFamilies[] = {
-    {ItemFamily::Kitchen, 1001, 1060, KitchenFurnitureSlotOf},
-    {ItemFamily::BookCafe, 2001, 2056, CafeFurnitureSlotOf},
-    {ItemFamily::GroupRoom, 3001, 3024, GroupRoomFurnitureSlotOf},
-    {ItemFamily::ComicBook, 4001, 4045, nullptr},
-    {ItemFamily::Recipe, 5001, 5062, nullptr},
-    {ItemFamily::ComicRoom, 6001, 6999, ComicRoomFurnitureSlotOf},
-};
-
-const ItemFamilyRow* FamilyRowOf(int itemId) {
-  for (const ItemFamilyRow& row : kFamilies)
-    if (itemId >= row.firstId && itemId <= row.lastId) return &row;
-  return nullptr;
-}
-
-}  // namespace
-
-std::span<const ItemFamilyRow> ItemFamilies() { return kFamilies; }
-
-ItemFamily FamilyOf(int itemId) {
-  const ItemFamilyRow* row = FamilyRowOf(itemId);
-  return row ? row->family : ItemFamily::None;
-}
-
-int FamilyIndex(int itemId) {
-  const ItemFamilyRow* row = FamilyRowOf(itemId);
-  return row ? itemId - row->firstId : -1;
-}
-
-const FurnitureSlot* FurnitureSlotOf(int itemId) {
-  const ItemFamilyRow* row = FamilyRowOf(itemId);
-  return row && row->furnitureSlotOf ? row->furnitureSlotOf(itemId) : nullptr;
 }
 
 }  // namespace game

@@ -1,43 +1,28 @@
 #pragma once
-// The upgrade shop's six catalogue lists, the sizes their ownership lists need, and the item id
-// families: the one place the id ranges are written. Ask by name (`IsComicBook(id)`, `FamilyOf(id)`).
+// The upgrade shop's six catalogue lists, the sizes their ownership lists need, and the shop's own id
+// families (books and recipes). Ask by name (`IsComicBook(id)`, `scene().ItemFamilyOf(id)`).
 #include <cstddef>
 #include <span>
 #include <vector>
 
 #include "items/ItemVO.h"
-#include "items/furniture_slot.h"
 
 namespace game {
 
-// The families of item ids, in the shop's order.
-enum class ItemFamily { None, Kitchen, BookCafe, GroupRoom, ComicBook, Recipe, ComicRoom };
-
-struct ItemFamilyRow {
-  ItemFamily family;
-  int firstId;  // the family's ids run from firstId to lastId (the comic room's with gaps)
-  int lastId;
-  // The room's furniture slot holding an id of the family; null for books and recipes.
-  const FurnitureSlot* (*furnitureSlotOf)(int itemId);
-};
-std::span<const ItemFamilyRow> ItemFamilies();
-
-ItemFamily FamilyOf(int itemId);
-// The id's place in its family's run (id - firstId); -1 for an id of no family. The comic room's
-// list has gaps: find its row with FindItemById.
-int FamilyIndex(int itemId);
-inline bool IsKitchenItem(int itemId) { return FamilyOf(itemId) == ItemFamily::Kitchen; }
-inline bool IsCafeItem(int itemId) { return FamilyOf(itemId) == ItemFamily::BookCafe; }
-inline bool IsGroupRoomItem(int itemId) { return FamilyOf(itemId) == ItemFamily::GroupRoom; }
-inline bool IsComicBook(int itemId) { return FamilyOf(itemId) == ItemFamily::ComicBook; }
-inline bool IsRecipe(int itemId) { return FamilyOf(itemId) == ItemFamily::Recipe; }
-inline bool IsComicRoomItem(int itemId) { return FamilyOf(itemId) == ItemFamily::ComicRoom; }
-// Kitchen and cafe furniture: the pieces that raise popularity and the tip income.
-inline bool IsCafeFurniture(int itemId) { return IsKitchenItem(itemId) || IsCafeItem(itemId); }
-
-// The furniture slot holding the id, from its room's own table; nullptr for books, recipes and ids
-// of no slot.
-const FurnitureSlot* FurnitureSlotOf(int itemId);
+// The shop's own families: the comic books and the recipes. The rooms' furniture families are the rooms'
+// (`Manager::ItemFamilies`, scene/room_parts.h); ask the scene for the family of any id.
+inline constexpr int kFirstComicBook = 4001;
+inline constexpr int kLastComicBook = 4045;
+inline constexpr int kFirstRecipe = 5001;
+inline constexpr int kLastRecipe = 5062;
+inline bool IsComicBook(int itemId) { return itemId >= kFirstComicBook && itemId <= kLastComicBook; }
+inline bool IsRecipe(int itemId) { return itemId >= kFirstRecipe && itemId <= kLastRecipe; }
+// A book's or a recipe's row in its list (id - first id); -1 for any other id.
+inline int BookOrRecipeIndex(int itemId) {
+  if (IsComicBook(itemId)) return itemId - kFirstComicBook;
+  if (IsRecipe(itemId)) return itemId - kFirstRecipe;
+  return -1;
+}
 
 // One list per family, in id order (the comic room's: shelves to tree, then the ladder and the wall shelf).
 struct ItemCatalogue {

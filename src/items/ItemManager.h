@@ -21,6 +21,7 @@ class ItemManager : public Manager {
   // Scene creation: the catalogue tables.
   void Awake() override;
   std::span<const WindowRow> Windows() const override;
+  std::span<const ItemFamilyRow> ItemFamilies() const override;  // the comic books and the recipes
   // Starts the serving-level watcher.
   void Start() override;
   void OnRestored() override;
@@ -111,6 +112,7 @@ class ItemManager : public Manager {
 
   float recipeTimeDecrease = 0.0f;     // percent off every recipe's cooking time; saved
   float comicBookTimeDecrease = 0.0f;  // percent off new comic rentals; not saved
+  float RentalCut() const { return comicBookTimeDecrease; }
   static constexpr float recipeComicBookServingWait = 0.1f;
   platform::RoutineHandle recipeComicBookServingCorutine;
   // Serving-level marks: on each book's and recipe's shop entry (by list index), on the shop's bottom

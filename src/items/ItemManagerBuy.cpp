@@ -7,13 +7,15 @@
 
 #include "cafe/BookCafeManager.h"
 #include "cafe/KitchenManager.h"
+#include "cafe/kitchen_slots.h"
 #include "comic_room/ComicBookManager.h"
 #include "frame/GameManager.h"
 #include "frame/UIManager.h"
 #include "items/ItemCatalogue.h"
 #include "items/ItemManager.h"
+#include "items/item_purchase.h"
 #include "items/shop_tables.h"
-#include "missions/MissionManager.h"
+#include "scene/room_parts.h"
 #include "missions/QuestManager.h"
 #include "platform/format.h"
 #include "platform/localization.h"
@@ -49,12 +51,6 @@ std::string InLanguage(const shop_tables::Texts& texts, const std::string& langu
   return text ? *text : std::string();
 }
 
-int ComicRoomIndexOf(const std::vector<ItemVO>& list, int itemId) {
-  for (size_t i = 0; i < list.size(); ++i)
-    if (list[i].itemID == itemId) return static_cast<int>(i);
-  return -1;
-}
-
 // Owned marks: shown for an owned row, whose icon then ignores taps (the mark opens its pop-up).
 void RedrawMarks(const std::vector<bool>& owned, std::vector<platform::GameObject>& marks,
                  std::vector<platform::GameObject>& icons, std::vector<platform::GameObject>* useMarks, size_t rows) {
@@ -70,24 +66,14 @@ void RedrawMarks(const std::vector<bool>& owned, std::vector<platform::GameObjec
 }  // namespace
 
 bool ItemManager::ItemOwned(int itemId) const {
-  const size_t index = static_cast<size_t>(std::max(FamilyIndex(itemId), 0));
-  switch (FamilyOf(itemId)) {
-    case ItemFamily::Kitchen: return IsOwned(kitchenItemBuyBool, index);
-    case ItemFamily::BookCafe: return IsOwned(bookCafeItemBuyBool, index);
-    case ItemFamily::GroupRoom: return IsOwned(groupRoomItemBuyBool, index);
-    case ItemFamily::ComicBook: return IsOwned(comicBookItemBuyBool, index);
-    case ItemFamily::Recipe: return IsOwned(recipeItemBuyBool, index);
-    case ItemFamily::ComicRoom: {
-      const int row = ComicRoomIndexOf(comicBookRoomItemList, itemId);
-      return row >= 0 && IsOwned(comicBookRoomItemBuyBool, static_cast<size_t>(row));
-    }
-    case ItemFamily::None: break;
-  }
-  return false;
+  const ItemFamilyRow* family = scene().ItemFamilyOf(itemId);
+  return family && family->owned(scene(), itemId);
 }
 
 // A quest step of the bought row. FirstRecipe's complete button comes after the serving level, in ItemBuy.
-static void RunQuestStep(SceneContext& scene, QuestStepRow row) {
+void ItemPurchase::RunQuestStep() const {
+  SceneContext& scene = shop.scene();
+  const QuestStepRow row = step;
   QuestManager& quest = *scene.questManager;
   switch (row.step) {
     case QuestStep::None:
@@ -135,112 +121,83 @@ static void RunQuestStep(SceneContext& scene, QuestStepRow row) {
   }
 }
 
-// Raises a cap to the tier's value; a cap is never lowered.
-static int32_t RaisedCap(int32_t cap, shop_tables::TipCap rule) {
-  if (rule.value == 0) return cap;
-  if (rule.onlyFromZero) return cap == 0 ? rule.value : cap;
-  return cap < rule.value ? rule.value : cap;
-}
-
 static float CutOf(const FurnitureSlot* slot, int itemId) {
   return slot ? slot->cutByTier[static_cast<size_t>(itemId - slot->firstId)] : 0.0f;
 }
 
+void ItemPurchase::ShowTier() const {
+  if (slot) slot->showTier(shop.scene(), id);
+}
+
+void ItemPurchase::Pay() const { shop.scene().gameManager->SpendMoney(shop.selectItemPrice); }
+
+void ItemPurchase::Own(std::vector<bool>& owned, std::vector<platform::GameObject>& priceTags, size_t row) const {
+  SetOwned(owned, row);
+  HideTag(priceTags, row);
+}
+
+float ItemPurchase::Cut() const { return CutOf(slot, id); }
+
+int32_t ItemPurchase::Popularity() const { return static_cast<int32_t>(std::trunc(shop.selectItemItemAbility_0)); }
+int32_t ItemPurchase::SecondAbility() const { return shop.selectItemItemAbility_1; }
+
+namespace {
+
+// Books and recipes: the shop's own lists, served in the cafe from level one.
+void ComicBookBought(SceneContext& s, const ItemPurchase& p) {
+  ItemManager& shop = *s.itemManager;
+  p.RunQuestStep();
+  SetOwned(shop.bookBuyBool, p.index);
+  p.Pay();
+  p.Own(shop.comicBookItemBuyBool, shop.comicBookPriceImg, p.index);
+  SetLevelOne(s.bookCafeManager->comicBookServingLevel, p.index);
+  GameManager& game = *s.gameManager;
+  game.SetPopularity(game.Popularity() + p.Popularity());
+  s.Report({Happened::BookBought});
+}
+
+void RecipeBought(SceneContext& s, const ItemPurchase& p) {
+  ItemManager& shop = *s.itemManager;
+  p.RunQuestStep();
+  SetOwned(shop.recipeBuyBool, p.index);
+  p.Pay();
+  p.Own(shop.recipeItemBuyBool, shop.recipePriceImg, p.index);
+  SetLevelOne(s.bookCafeManager->recipeServingLevel, p.index);
+  if (p.step.step == QuestStep::FirstRecipe) s.questManager->QuestCompleteUIInit();
+  s.Report({Happened::RecipeBought});
+}
+
+constexpr ItemFamilyRow kShopFamilies[] = {
+    {kFirstComicBook, kLastComicBook, nullptr,
+     [](const SceneContext& s, int id) { return IsOwned(s.itemManager->comicBookItemBuyBool, static_cast<size_t>(id - kFirstComicBook)); },
+     ComicBookBought, nullptr, {}, false, false},
+    {kFirstRecipe, kLastRecipe, nullptr,
+     [](const SceneContext& s, int id) { return IsOwned(s.itemManager->recipeItemBuyBool, static_cast<size_t>(id - kFirstRecipe)); },
+     RecipeBought, nullptr, {}, false, false},
+};
+
+}  // namespace
+
+std::span<const ItemFamilyRow> ItemManager::ItemFamilies() const { return kShopFamilies; }
+
 void ItemManager::ItemBuy() {
   const int id = selectItemId;
-  GameManager& game = *scene().gameManager;
-  if (ItemOwned(id) || game.Money() < selectItemPrice) return;
+  if (ItemOwned(id) || scene().gameManager->Money() < selectItemPrice) return;
 
   services().sound->PostEvent("Click");
-  UIManager& ui = *scene().uIManager;
-  BookCafeManager& cafe = *scene().bookCafeManager;
-  const FurnitureSlot* slot = FurnitureSlotOf(id);
-  const QuestStepRow step = shop_tables::QuestStepOf(id);
-  auto pay = [&] { game.SpendMoney(selectItemPrice); };  // the balance was checked on entry
-  auto showTier = [&] {
-    if (slot) slot->showTier(scene(), id);
-  };
-  const ItemFamily family = FamilyOf(id);
-  const size_t index = static_cast<size_t>(std::max(FamilyIndex(id), 0));
-  switch (family) {
-    case ItemFamily::Kitchen:
-      ui.MovePlace("Kitchen");
-      RunQuestStep(scene(), step);
-      recipeTimeDecrease += CutOf(slot, id);
-      showTier();
-      pay();
-      SetOwned(kitchenItemBuyBool, index);
-      HideTag(kitchenPriceImg, index);
-      break;
-    case ItemFamily::BookCafe:
-      ui.MovePlace("BookCafe");
-      RunQuestStep(scene(), step);
-      game.SetMoneyPerSecMax(RaisedCap(game.MoneyPerSecMax(), shop_tables::CounterTipCap(id)));
-      showTier();
-      pay();
-      SetOwned(bookCafeItemBuyBool, index);
-      HideTag(bookCafePriceImg, index);
-      break;
-    case ItemFamily::GroupRoom:
-      showTier();
-      pay();
-      SetOwned(groupRoomItemBuyBool, index);
-      HideTag(groupRoomPriceImg, index);
-      break;
-    case ItemFamily::ComicBook:
-      RunQuestStep(scene(), step);
-      SetOwned(bookBuyBool, index);
-      pay();
-      SetOwned(comicBookItemBuyBool, index);
-      HideTag(comicBookPriceImg, index);
-      SetLevelOne(cafe.comicBookServingLevel, index);
-      break;
-    case ItemFamily::Recipe:
-      RunQuestStep(scene(), step);
-      SetOwned(recipeBuyBool, index);
-      pay();
-      SetOwned(recipeItemBuyBool, index);
-      HideTag(recipePriceImg, index);
-      SetLevelOne(cafe.recipeServingLevel, index);
-      if (step.step == QuestStep::FirstRecipe) scene().questManager->QuestCompleteUIInit();
-      break;
-    case ItemFamily::ComicRoom:
-      if (const int row = ComicRoomIndexOf(comicBookRoomItemList, id); row >= 0) {
-        ComicBookManager& comic = *scene().comicBookManager;
-        RunQuestStep(scene(), step);
-        comicBookTimeDecrease += CutOf(slot, id);
-        ui.MovePlace("ComicBook");
-        showTier();
-        pay();
-        SetOwned(comicBookRoomItemBuyBool, static_cast<size_t>(row));
-        HideTag(comicBookRoomPriceImg, static_cast<size_t>(row));
-        comic.comicBookMoneyPerSecMax = RaisedCap(comic.comicBookMoneyPerSecMax, shop_tables::LibrarianTipCap(id));
-      }
-      break;
-    case ItemFamily::None:
-      break;
-  }
-
-  // Lasting effects of the id's family.
-  const int32_t popularity = static_cast<int32_t>(std::trunc(selectItemItemAbility_0));
-  if (IsCafeFurniture(id)) {
-    game.SetPopularity(game.Popularity() + popularity);
-    game.SetMoneyPerSec(game.MoneyPerSec() + selectItemItemAbility_1);
-  } else if (family == ItemFamily::ComicBook) {
-    game.SetPopularity(game.Popularity() + popularity);
-    scene().Report({Happened::BookBought});
-  } else if (family == ItemFamily::Recipe) {
-    scene().Report({Happened::RecipeBought});
-  } else if (family == ItemFamily::ComicRoom) {
-    game.SetPopularity(game.Popularity() + popularity);
-    scene().comicBookManager->comicBookMoneyPerSec += selectItemItemAbility_1;
+  const ItemFamilyRow* family = scene().ItemFamilyOf(id);
+  if (family) {
+    const FurnitureSlot* slot = family->furnitureSlotOf ? family->furnitureSlotOf(id) : nullptr;
+    const ItemPurchase purchase{*this, id, static_cast<size_t>(id - family->firstId), slot,
+                                shop_tables::QuestStepOf(slot, id)};
+    family->bought(scene(), purchase);
   }
 
   BuyConFirmImgInit();
   ItemPopUpExit();
   // Furniture closes every window; books, recipes and group room rows keep the shop open, except
   // in the tutorial, where every purchase closes everything.
-  if (IsCafeFurniture(id) || family == ItemFamily::ComicRoom) {
+  if (family && family->closesShop) {
     CommonUpgradePopUpExit();
     FadeBlickExit();
   }
@@ -253,12 +210,11 @@ void ItemManager::ItemBuy() {
 void ItemManager::ItemUse() {
   const int id = selectItemId;
   services().sound->PostEvent("Click");
-  UIManager& ui = *scene().uIManager;
-  if (IsKitchenItem(id)) ui.MovePlace("Kitchen");
-  else if (IsCafeItem(id)) ui.MovePlace("BookCafe");
-  else if (IsComicRoomItem(id)) ui.MovePlace("ComicBook");
-  const FurnitureSlot* slot = FurnitureSlotOf(id);
-  if (slot && slot->place != SlotPlace::GroupRoom) slot->showTier(scene(), id);
+  if (const ItemFamilyRow* family = scene().ItemFamilyOf(id)) {
+    if (!family->usePlace.empty()) scene().uIManager->MovePlace(std::string(family->usePlace));
+    const FurnitureSlot* slot = family->furnitureSlotOf ? family->furnitureSlotOf(id) : nullptr;
+    if (slot && family->useShowsTier) slot->showTier(scene(), id);
+  }
   BuyConFirmImgInit();
   ItemPopUpExit();
   const platform::Toggle* closeAll = buyAfterExit.GetToggle();
@@ -291,7 +247,7 @@ void ItemManager::KitchenRecipeTimeDecrease() {
   const std::string inUse = known ? InLanguage(shop_tables::InUseLabel(), language) : shop_tables::InUseLabel()[0];
   const std::string replace = known ? InLanguage(shop_tables::ReplaceLabel(), language) : shop_tables::ReplaceLabel()[0];
   const int id = selectItemId;
-  if (!IsKitchenItem(id)) return;
+  if (!KitchenSlotOf(id)) return;
   if (const shop_tables::Texts* line = shop_tables::KitchenEffectLine(id)) {
     itemBuyPopUpAblityTxt.SetActive(true);
     itemBuyPopUpAblityTxt.SetText(InLanguage(*line, language));
@@ -345,7 +301,8 @@ void ItemManager::ComicBookTimeDecreaseRecount() {
   for (size_t i = 0; i < comicBookRoomItemList.size(); ++i) {
     if (!IsOwned(comicBookRoomItemBuyBool, i)) continue;
     const int id = comicBookRoomItemList[i].itemID;
-    const FurnitureSlot* slot = FurnitureSlotOf(id);
+    const ItemFamilyRow* family = scene().ItemFamilyOf(id);
+    const FurnitureSlot* slot = family && family->furnitureSlotOf ? family->furnitureSlotOf(id) : nullptr;
     if (slot && slot->cut == TimeCut::RentalTime) cut += CutOf(slot, id);
   }
   comicBookTimeDecrease = cut;

@@ -6,12 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "cafe/BookCafeManager.h"
-#include "cafe/KitchenManager.h"
-#include "cafe/cafe_slots.h"
-#include "cafe/kitchen_slots.h"
-#include "comic_room/ComicBookManager.h"
-#include "comic_room/comic_room_slots.h"
 #include "frame/UIManager.h"
 #include "items/ItemCatalogue.h"
 #include "items/ItemManager.h"
@@ -21,6 +15,7 @@
 #include "platform/localization.h"
 #include "platform/localized_text.h"
 #include "platform/ui_kit.h"
+#include "scene/room_parts.h"
 
 namespace game {
 
@@ -118,32 +113,19 @@ void BuildList(World& w, GameObject parent, ItemManager& items, const ListParts&
   }
 }
 
-// The tier in use of a furniture entry: a badge on the entry, kept by the place's manager.
-void InUseMarks(World& w, std::span<const item_tables::ItemRow> rows, GameObject content,
-                std::vector<GameObject>& (*marksOf)(int id, void* place), void* place) {
+// The tier in use of a furniture entry: a badge on the entry, kept by the room its family names.
+void InUseMarks(World& w, std::span<const item_tables::ItemRow> rows, GameObject content, SceneContext& scene) {
   for (const item_tables::ItemRow& row : rows) {
-    std::vector<GameObject>& marks = marksOf(row.id, place);
+    const ItemFamilyRow* family = scene.ItemFamilyOf(row.id);
+    std::vector<GameObject>* marks = family && family->inUseMarks ? family->inUseMarks(scene, row.id) : nullptr;
     const size_t tier = static_cast<size_t>((row.id - 1) % 4);
-    if (marks.size() < 4 || marks[tier].IsValid()) continue;
+    if (!marks || marks->size() < 4 || (*marks)[tier].IsValid()) continue;
     GameObject entry = content.Find("ShopEntry" + std::to_string(row.id));
     GameObject mark = Panel(w, "ShopInUse" + std::to_string(row.id), entry, {-95, 140, 0}, {70, 70}, kTabOn, "UI/InUse");
     NoTaps(mark);
     mark.SetActive(false);
-    marks[tier] = mark;
+    (*marks)[tier] = mark;
   }
-}
-
-// The in-use marks of the slot holding `id`, from the room's slot table.
-std::vector<GameObject>& KitchenMarks(int id, void* place) {
-  return static_cast<KitchenManager*>(place)->*(KitchenSlotOf(id)->useMarks);
-}
-
-std::vector<GameObject>& CafeMarks(int id, void* place) {
-  return static_cast<BookCafeManager*>(place)->*(CafeSlotOf(id)->useMarks);
-}
-
-std::vector<GameObject>& ComicRoomMarks(int id, void* place) {
-  return static_cast<ComicBookManager*>(place)->*(SlotOf(ComicRoomSlots(), id)->useMarks);
 }
 
 // A tab: an unselected and a selected look, each a button of its own (the tutorials lock them one by one),
@@ -219,9 +201,7 @@ void BuildUpgradePopUp(World& w, GameObject canvas, ItemManager& items, SceneCon
   // Where the tab switch puts each list back to its top.
   constexpr float kRestY[6] = {0, 0, 0, 0, -2240, -1680};
   for (size_t l = 0; l < 6; ++l) BuildList(w, parents[l], items, lists[l], kRestY[l], &items.scrollViewContent[l]);
-  InUseMarks(w, item_tables::KitchenRows(), items.scrollViewContent[0], KitchenMarks, scene.kitchenManager);
-  InUseMarks(w, item_tables::BookCafeRows(), items.scrollViewContent[1], CafeMarks, scene.bookCafeManager);
-  InUseMarks(w, item_tables::ComicBookRoomRows(), items.scrollViewContent[3], ComicRoomMarks, scene.comicBookManager);
+  for (size_t l = 0; l < 6; ++l) InUseMarks(w, lists[l].rows, items.scrollViewContent[l], scene);
 
   // The toggle: close every window after putting an owned tier in use.
   items.buyAfterExit = Panel(w, "BuyAfterExit", window, {-430, -755, 0}, {70, 70}, kWhite);
@@ -272,7 +252,7 @@ void BuildItemPopUp(World& w, GameObject canvas, ItemManager& items) {
   items.buyPopUpItemAbility_0 = Label(w, "BuyPopUpItemAbility_0", p, {240, 30, 0}, {300, 60}, 36, kPriceInk);
   items.itemMaxDescTxt = Label(w, "ItemMaxDescTxt", p, {-180, -45, 0}, {420, 60}, 30, kInk);
   items.buyPopUpItemAbility_1 = Label(w, "BuyPopUpItemAbility_1", p, {240, -45, 0}, {300, 60}, 36, kPriceInk);
-  items.itemBuyPopUpAblityTxt = Label(w, "ItemBuyPopUpAblityTxt", p, {0, -115, 0}, {800, 56}, 30, {0.20f, 0.45f, 0.70f, 1});
+  items.itemBuyPopUpAblityTxt = Label(w, "ItemBuyPopUpAblityTxt", p, {0, -115, 0}, {800, 56}, 30, {0.16f, 0.38f, 0.62f, 1});
   items.itemBuyPopUpAblityTxt.SetActive(false);
   items.lifeConditionSet = w.Create("LifeConditionSet", p);
   items.lifeConditionSet.SetLocalPosition({0, -180, 0});

@@ -1,8 +1,8 @@
 #pragma once
 // A furniture slot: four tiers of one piece a room shows, bought in the upgrade shop. Each room owns
 // one table of its slots (`src/cafe/cafe_slots.cpp`, ...); the shop, buying, the in-use marks and the
-// restore all read that table, and the catalogue (items/ItemCatalogue.h) finds the table by the id's
-// family.
+// restore all read that table, and the room's item family (`ItemFamilyRow`, scene/room_parts.h) points the
+// shop at it.
 #include <array>
 #include <cstddef>
 #include <span>
@@ -17,8 +17,6 @@ struct SceneContext;
 
 inline constexpr std::size_t kSlotTiers = 4;  // tier t (0-3) has the id firstId + t
 inline constexpr int kNoEffect = -1;           // a tier that plays no buy effect
-
-enum class SlotPlace { Kitchen, BookCafe, GroupRoom, ComicBookRoom };
 
 // A cut a bought tier adds, in percent: to the kitchen's cooking time or the comic room's rental time.
 enum class TimeCut { None, RecipeTime, RentalTime };
@@ -42,7 +40,6 @@ struct QuestStepRow {
 // What the shop and buying read of any room's slot.
 struct FurnitureSlot {
   int firstId;
-  SlotPlace place;
   void (*showTier)(SceneContext& scene, int itemId);  // the room's own show-tier operation
   TimeCut cut = TimeCut::None;
   std::array<float, 4> cutByTier{};  // percent added when each tier is bought

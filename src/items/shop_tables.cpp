@@ -99,11 +99,17 @@ const Texts kReplace{"교체하기", "Replacement", "入れ替える", "更迭",
 
 }  // namespace
 
-QuestStepRow QuestStepOf(int itemId) {
-  if (const FurnitureSlot* slot = FurnitureSlotOf(itemId)) return itemId == slot->firstId ? slot->tierOneStep : kNone;
+QuestStepRow QuestStepOf(const FurnitureSlot* slot, int itemId) {
+  if (slot) return itemId == slot->firstId ? slot->tierOneStep : kNone;
   for (const IdStep& row : kBookAndRecipeSteps)
     if (row.id == itemId) return row.step;
   return kNone;
+}
+
+std::int32_t RaisedCap(std::int32_t cap, TipCap rule) {
+  if (rule.value == 0) return cap;
+  if (rule.onlyFromZero) return cap == 0 ? rule.value : cap;
+  return cap < rule.value ? rule.value : cap;
 }
 
 TipCap CounterTipCap(int itemId) {

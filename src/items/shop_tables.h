@@ -15,7 +15,7 @@ using game::QuestStep;
 using game::QuestStepRow;
 
 // The quest step a purchase of that id runs (furniture: only its slot's first tier).
-QuestStepRow QuestStepOf(int itemId);
+QuestStepRow QuestStepOf(const FurnitureSlot* slot, int itemId);  // slot: the room's slot holding the id, or null
 
 // A tip cap a purchase raises: to `value` when the cap is below it (`onlyFromZero`: only when it is 0).
 struct TipCap {
@@ -24,6 +24,8 @@ struct TipCap {
 };
 TipCap CounterTipCap(int itemId);    // the tip jar's cap, by counter tier 2001-2004
 TipCap LibrarianTipCap(int itemId);  // the comic room's cap, by librarian desk tier 6601-6604
+// Raises a cap to the tier's value; a cap is never lowered.
+std::int32_t RaisedCap(std::int32_t cap, TipCap rule);
 
 // The one kitchen tier a recipe needs owned (a higher tier does not count); 0 for an id of no recipe.
 int NeededKitchenItem(int recipeId);

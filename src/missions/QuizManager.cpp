@@ -1,6 +1,5 @@
 #include "missions/QuizManager.h"
 
-#include "cafe/BookCafeManager.h"
 #include "frame/GameManager.h"
 #include "missions/MissionManager.h"
 #include "missions/QuestManager.h"

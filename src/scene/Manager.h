@@ -52,6 +52,8 @@ class Manager : public platform::Behaviour {
   virtual std::span<const PlaceMarkRow> PlaceMarks() const { return {}; }
   // The store keys it keeps that a new game on a fresh install forgets.
   virtual std::span<const char* const> NewGameKeys() const { return {}; }
+  // The item families the upgrade shop sells for this room.
+  virtual std::span<const ItemFamilyRow> ItemFamilies() const { return {}; }
   // A lesson, a game or a window of this room holds the place swipes now (`sideways`: a left or right one).
   virtual bool HoldsOffSwipes(bool /*sideways*/) const { return false; }
   // Something a room reports happened (`SceneContext::Report`): the counting subsystems move their counters.

@@ -126,6 +126,23 @@ std::vector<PlaceMarkRow> SceneContext::PlaceMarks() const {
   return rows;
 }
 
+std::vector<ItemFamilyRow> SceneContext::ItemFamilies() const {
+  std::vector<ItemFamilyRow> rows;
+  for (const Manager* manager : managerOrder) {
+    const std::span<const ItemFamilyRow> own = manager->ItemFamilies();
+    rows.insert(rows.end(), own.begin(), own.end());
+  }
+  return rows;
+}
+
+const ItemFamilyRow* SceneContext::ItemFamilyOf(int itemId) const {
+  for (const Manager* manager : managerOrder) {
+    for (const ItemFamilyRow& row : manager->ItemFamilies())
+      if (row.Holds(itemId)) return &row;
+  }
+  return nullptr;
+}
+
 bool SceneContext::SwipesHeldOff(bool sideways) const {
   for (const Manager* manager : managerOrder) {
     if (manager->HoldsOffSwipes(sideways)) return true;

@@ -13,6 +13,7 @@ namespace game {
 
 struct SaveData;
 struct WindowRow;
+struct ItemFamilyRow;
 struct PlaceMarkRow;
 struct Progress;
 
@@ -136,6 +137,9 @@ struct SceneContext {
   // game forgets, whether any room holds the place swipes now.
   std::vector<WindowRow> Windows() const;
   std::vector<const char*> NewGameKeys() const;
+  // Every room's item families, in the scene's order; and the one holding `itemId` (null for none).
+  std::vector<ItemFamilyRow> ItemFamilies() const;
+  const ItemFamilyRow* ItemFamilyOf(int itemId) const;
   std::vector<PlaceMarkRow> PlaceMarks() const;
   bool SwipesHeldOff(bool sideways) const;
   // The one sink of progress: a room says what happened, every manager that counts decides what moves.

@@ -3,12 +3,15 @@
 // once the screens are built, so the shell's tables name no room.
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "platform/object.h"
 
 namespace game {
 
 struct SceneContext;
+struct FurnitureSlot;
+struct ItemPurchase;
 
 // A window that opens over the places, the dimming shown behind it and the name of the button inside it
 // that closes it, for the window stack of the UI shell.
@@ -17,6 +20,23 @@ struct WindowRow {
   Pick window;
   Pick dim;                // null: none
   std::string_view close;  // empty: the window waits for its answer, and the back key leaves it open
+};
+
+// A family of item ids the upgrade shop sells for a room: its id run, the room's furniture slots, where a
+// use shows a piece, and what buying one does (`items/item_purchase.h` gives the shop's own steps).
+struct ItemFamilyRow {
+  int firstId;  // the family's ids run from firstId to lastId (the comic room's with gaps)
+  int lastId;
+  const FurnitureSlot* (*furnitureSlotOf)(int itemId);  // the room's slot holding the id; null: no furniture
+  bool (*owned)(const SceneContext& scene, int itemId);  // the id is bought
+  void (*bought)(SceneContext& scene, const ItemPurchase& purchase);  // the room's steps of a purchase, in order
+  // The in-use marks of the slot holding the id (one per tier, kept by the room); null: none.
+  std::vector<platform::GameObject>* (*inUseMarks)(SceneContext& scene, int itemId);
+  std::string_view usePlace;  // the place a use of an owned piece moves to; empty: none
+  bool useShowsTier = false;  // a use puts the tier back on show
+  bool closesShop = false;    // buying one closes every window (furniture), even past the tutorial
+
+  bool Holds(int itemId) const { return itemId >= firstId && itemId <= lastId; }
 };
 
 // A new-mark on one of the cafe floor's move buttons (0 kitchen, 1 group room, 2 comic room): the shell

@@ -211,7 +211,7 @@ void CatStoryManager::QuestDescPopupCall(int questID) {
       if (needs.quest != questID) continue;
       for (int id : needs.items) {
         if (id == 0) continue;
-        const bool owned = platform::FlagAt(IsRecipe(id) ? items.recipeBuyBool : items.bookBuyBool, FamilyIndex(id));
+        const bool owned = platform::FlagAt(IsRecipe(id) ? items.recipeBuyBool : items.bookBuyBool, BookOrRecipeIndex(id));
         if (!owned) catStoryWarningTxt.SetActive(true);
       }
     }

@@ -154,7 +154,7 @@ TEST_F(GarretTourTest, TheTourSurvivesARestartATapOutsideAClosedWindowTheBackKey
       } else if (upset == Upset::BackKey) {
         PressBackKey(world.h);
       } else {
-        for (const char* name : {"BottomBtn0", "BottomBtn1", "BottomBtn3", "QuestBtn", "OptionBtn", "BagBtn", "CashShopBtn"}) {
+        for (const char* name : {"PlaceMoveBtn0", "BottomBtn0", "BottomBtn1", "BottomBtn3", "QuestBtn", "OptionBtn", "BagBtn", "CashShopBtn"}) {
           const GameObject b = world.h.Find(name);
           if (b.IsValid()) world.h.TapOnScreen(b);
         }
@@ -177,6 +177,13 @@ TEST_F(GarretTourTest, ARefusedTapDuringTheTourSaysWhy) {
   auto said = [&world] {
     return world.ui.refusalSet.activeInHierarchy() ? world.ui.refusalTxt.text() : std::string("nothing");
   };
+  // The hand on the way up: the ways to the other rooms wait, the player stays on the cafe floor.
+  ASSERT_TRUE(walk.Walk([&] { return m.garretTutoTalkIndex == 5 && !world.talk.talkSet.activeSelf(); }));
+  world.h.RunFor(TourWalker::kSettle);
+  const std::string floor = world.ui.nowPlace;
+  ASSERT_TRUE(world.h.TapOnScreen(world.h.scene->questManager->placeMoveBtn[0]));
+  EXPECT_EQ(said(), "Tap where the hand points first.");
+  EXPECT_EQ(world.ui.nowPlace, floor);
   // The hand on the first room's plate: the album, the bag and the way back wait.
   ASSERT_TRUE(walk.Walk([&] { return m.garretTutoTalkIndex == 9 && !world.talk.talkSet.activeSelf(); }));
   for (GameObject locked : {m.garretCatDictionary, world.h.Find("BagBtn"), m.bookCafePlaceMoveBtn}) {
@@ -194,6 +201,7 @@ TEST_F(GarretTourTest, ARefusedTapDuringTheTourSaysWhy) {
   world.h.RunFor(TourWalker::kSettle);
   ASSERT_TRUE(world.h.TapOnScreen(m.gCatDictionaryCatImg[1]));
   EXPECT_EQ(said(), "Tap the cat the hand points at first. Meow~");
+  world.Shot("garret_tour_other_cat.png");
   EXPECT_FALSE(Shown(m.GarretCatDictionaryDesc));
   ASSERT_TRUE(walk.Walk());
   // After the tour: a cat not met yet, picked from the second room, cannot be placed.
@@ -250,6 +258,7 @@ TEST_F(GarretTourTest, AGoalMetBeforeItsStepIsNotWaitedFor) {
     EXPECT_EQ(world.garret.garretTutoTalkIndex, c.line + 1);
     EXPECT_TRUE(world.talk.talkSet.activeSelf());
     EXPECT_EQ(world.ui.nowPlace, "Garret");
+    world.Shot(std::string("garret_tour_resumed_") + std::to_string(c.saved) + ".png");
     TourWalker walk(world.h, GarretTourRules(world.h), [&] { return GarretTourOver(world.h); });
     ASSERT_TRUE(walk.Walk());
     EXPECT_FALSE(world.garret.garretTutorialBool);

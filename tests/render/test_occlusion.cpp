@@ -81,36 +81,44 @@ uint32_t Rgb(SDL_Surface* s, int x, int y) {
   return reinterpret_cast<const uint32_t*>(row)[x] & 0xFFFFFF;
 }
 
+// A picture SDL's software renderer draws into.
+struct Target {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  Target() = default;
+  Target(const Target&) = delete;
+  Target& operator=(const Target&) = delete;
+  ~Target() {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+  }
+};
+
+int DifferingPixels(SDL_Surface* a, SDL_Surface* b) {
+  int differing = 0;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) differing += Rgb(a, x, y) != Rgb(b, x, y);
+  return differing;
+}
+
 TEST(Occlusion, LeavingHiddenPixelsUndrawnChangesNoPixel) {
   platform::World w;
   GameObject cafe = BuildCafe(w);
   // The headless screen's drawing (straight into its picture), and SDL's own for every object.
-  SDL_Surface* straight = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Surface* bySdl = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* straightRenderer = SDL_CreateSoftwareRenderer(straight);
-  SDL_Renderer* sdlRenderer = SDL_CreateSoftwareRenderer(bySdl);
-  ASSERT_NE(straightRenderer, nullptr);
-  ASSERT_NE(sdlRenderer, nullptr);
-  {
-    platform::CanvasRenderer a(straightRenderer, {}, straight), b(sdlRenderer, {});
-    // Pictures are painted at their exact size from the second frame on: the later frames draw more under
-    // the opaque pictures.
-    for (int frame = 1; frame <= 4; ++frame) {
-      cafe.SetLocalPosition({0, frame == 4 ? 0.5f : 0.0f, 0});  // a fraction of a pixel off
-      a.Draw(w, kW, kH, {});
-      b.Draw(w, kW, kH, {});
-      SDL_RenderPresent(straightRenderer);
-      SDL_RenderPresent(sdlRenderer);
-      int differing = 0;
-      for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) differing += Rgb(straight, x, y) != Rgb(bySdl, x, y);
-      EXPECT_EQ(differing, 0) << "frame " << frame;
-    }
+  Target straight, bySdl;
+  ASSERT_NE(straight.renderer, nullptr);
+  ASSERT_NE(bySdl.renderer, nullptr);
+  platform::CanvasRenderer a(straight.renderer, {}, straight.surface), b(bySdl.renderer, {});
+  // Pictures are painted at their exact size from the second frame on: the later frames draw more under
+  // the opaque pictures.
+  for (int frame = 1; frame <= 4; ++frame) {
+    cafe.SetLocalPosition({0, frame == 4 ? 0.5f : 0.0f, 0});  // a fraction of a pixel off
+    a.Draw(w, kW, kH, {});
+    b.Draw(w, kW, kH, {});
+    SDL_RenderPresent(straight.renderer);
+    SDL_RenderPresent(bySdl.renderer);
+    EXPECT_EQ(DifferingPixels(straight.surface, bySdl.surface), 0) << "frame " << frame;
   }
-  SDL_DestroyRenderer(straightRenderer);
-  SDL_DestroyRenderer(sdlRenderer);
-  SDL_FreeSurface(straight);
-  SDL_FreeSurface(bySdl);
 }
 
 TEST(Occlusion, TheWindowPaintsOnlyAFrameThatDiffersAndShowsTheSamePixels) {
@@ -119,54 +127,42 @@ TEST(Occlusion, TheWindowPaintsOnlyAFrameThatDiffersAndShowsTheSamePixels) {
   GameObject guest = cafe.Find("Guest");
   GameObject bar = cafe.Find("Bar");
   ASSERT_TRUE(guest.IsValid() && bar.IsValid());
-  SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Surface* bySdl = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* windowRenderer = SDL_CreateSoftwareRenderer(window);
-  SDL_Renderer* sdlRenderer = SDL_CreateSoftwareRenderer(bySdl);
-  ASSERT_NE(windowRenderer, nullptr);
-  ASSERT_NE(sdlRenderer, nullptr);
-  {
-    platform::CanvasRenderer a(windowRenderer, {}), b(sdlRenderer, {});
-    a.KeepFrames(true);
-    struct Step {
-      float cafeY, guestX, barRed;
-      bool painted;  // whether the window paints this frame
-    } steps[] = {
-        {0, -330, 0.35f, true},     // the first frame
-        {0, -330, 0.35f, true},     // pictures painted at their exact size: new textures
-        {0, -330, 0.35f, false},    // nothing changed
-        {0, -330, 0.35f, false},
-        {0, -300, 0.35f, false},    // a guest walks under the opaque window: nothing to see
-        {0, -300, 0.6f, true},      // the bar, seen through the dims, changes colour
-        {0, -300, 0.6f, false},
-        {0.5f, -300, 0.6f, true},   // the whole cafe a fraction of a pixel off
-        {0.5f, -300, 0.6f, false},
-    };
-    int frame = 0;
-    for (const Step& step : steps) {
-      ++frame;
-      cafe.SetLocalPosition({0, step.cafeY, 0});
-      guest.SetLocalPosition({step.guestX, -260, 0});
-      bar.GetImage()->color.r = step.barRed;
-      a.Draw(w, kW, kH, {});
-      b.Draw(w, kW, kH, {});
-      EXPECT_EQ(a.ShowFrame(), step.painted) << "frame " << frame;
-      SDL_RenderPresent(windowRenderer);
-      SDL_RenderPresent(sdlRenderer);
-      int differing = 0;
-      for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) differing += Rgb(window, x, y) != Rgb(bySdl, x, y);
-      EXPECT_EQ(differing, 0) << "frame " << frame;
-    }
-    // Uncovered, the window paints its frame again, changed or not.
-    a.ShowNextFrame();
+  Target window, bySdl;
+  ASSERT_NE(window.renderer, nullptr);
+  ASSERT_NE(bySdl.renderer, nullptr);
+  platform::CanvasRenderer a(window.renderer, {}), b(bySdl.renderer, {});
+  a.KeepFrames(true);
+  struct Step {
+    float cafeY, guestX, barRed;
+    bool painted;  // whether the window paints this frame
+  } steps[] = {
+      {0, -330, 0.35f, true},     // the first frame
+      {0, -330, 0.35f, true},     // pictures painted at their exact size: new textures
+      {0, -330, 0.35f, false},    // nothing changed
+      {0, -330, 0.35f, false},
+      {0, -300, 0.35f, false},    // a guest walks under the opaque window: nothing to see
+      {0, -300, 0.6f, true},      // the bar, seen through the dims, changes colour
+      {0, -300, 0.6f, false},
+      {0.5f, -300, 0.6f, true},   // the whole cafe a fraction of a pixel off
+      {0.5f, -300, 0.6f, false},
+  };
+  int frame = 0;
+  for (const Step& step : steps) {
+    ++frame;
+    cafe.SetLocalPosition({0, step.cafeY, 0});
+    guest.SetLocalPosition({step.guestX, -260, 0});
+    bar.GetImage()->color.r = step.barRed;
     a.Draw(w, kW, kH, {});
-    EXPECT_TRUE(a.ShowFrame());
+    b.Draw(w, kW, kH, {});
+    EXPECT_EQ(a.ShowFrame(), step.painted) << "frame " << frame;
+    SDL_RenderPresent(window.renderer);
+    SDL_RenderPresent(bySdl.renderer);
+    EXPECT_EQ(DifferingPixels(window.surface, bySdl.surface), 0) << "frame " << frame;
   }
-  SDL_DestroyRenderer(windowRenderer);
-  SDL_DestroyRenderer(sdlRenderer);
-  SDL_FreeSurface(window);
-  SDL_FreeSurface(bySdl);
+  // Uncovered, the window paints its frame again, changed or not.
+  a.ShowNextFrame();
+  a.Draw(w, kW, kH, {});
+  EXPECT_TRUE(a.ShowFrame());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@
 #include "harness/RigTest.h"
 #include "items/BagManager.h"
 #include "items/ItemManager.h"
+#include "items/furniture_slot.h"
+#include "items/item_purchase.h"
 #include "minigames/FlatBirdManager.h"
 #include "missions/MissionManager.h"
 #include "missions/QuestManager.h"
@@ -219,7 +222,8 @@ TEST_F(RoomDoors, ATapOnTheSharedDimClosesEveryRoomsWindowsInTheScenesOrder) {
 
 // A room the shell and the shop have never heard of: it joins the scene's list and nothing else, and
 // adds its window, the store key a new game forgets, its hold on the swipes, its new-mark on the cafe's
-// kitchen button, its daily allowance and its hold on the day's check-in board through its own doors.
+// kitchen button, its daily allowance, its hold on the day's check-in board and its furniture (one slot of
+// four tiers, sold in the upgrade shop) through its own doors.
 class WitnessRoom : public Manager {
  public:
   static inline WitnessRoom* room = nullptr;
@@ -243,6 +247,21 @@ class WitnessRoom : public Manager {
   bool HoldsOffCheckIn() const override { return lessonOn; }
   bool IsOpenPlace(std::string_view place) const override { return place == "Witness" && freeVisits > 0; }
 
+  static constexpr int kFirstPiece = 9001;
+  static const FurnitureSlot kSlot;  // its one slot: the four tiers of one piece
+  std::span<const ItemFamilyRow> ItemFamilies() const override {
+    static constexpr ItemFamilyRow kFamily[] = {
+        {kFirstPiece, kFirstPiece + 3, [](int id) { return id >= kFirstPiece && id < kFirstPiece + 4 ? &kSlot : nullptr; },
+         [](const SceneContext&, int id) { return room->owned.contains(id); },
+         [](SceneContext&, const ItemPurchase& p) {
+           p.ShowTier();
+           p.Pay();
+           room->owned.insert(p.id);
+         },
+         nullptr, {}, true, false}};
+    return kFamily;
+  }
+
   // The room's screen, built when the shell asks for it, over the canvas the shared dim is on.
   platform::GameObject BuildWindow(platform::GameObject canvas) {
     if (window.IsValid()) return window;
@@ -260,7 +279,11 @@ class WitnessRoom : public Manager {
   platform::GameObject newMark;
   bool lessonOn = false;
   int freeVisits = kFreeVisitsADay;
+  std::vector<int> shownTiers;  // the tiers its show-tier operation was asked for, in order
+  std::set<int> owned;
 };
+
+const FurnitureSlot WitnessRoom::kSlot{kFirstPiece, [](SceneContext&, int id) { room->shownTiers.push_back(id); }};
 
 // Joins the scene's list (as the scene's build list would register it); the test then builds the screens.
 void JoinScene(GameHarness& h, WitnessRoom& witness) {
@@ -269,17 +292,24 @@ void JoinScene(GameHarness& h, WitnessRoom& witness) {
   h.scene->managerOrder.push_back(&witness);
 }
 
-TEST(WitnessRoomDoors, ItsWindowStacksAndClosesByTheBackKeyAndItsLessonHoldsTheSwipes) {
+// A game past the tutorial with the witness in the scene's list, its screens built and booted.
+std::unique_ptr<GameHarness> BootPastTheTutorialWith(WitnessRoom& witness) {
   GameHarness::Options options;
   options.build = false;
   options.start = false;
   options.tutorialCleared = true;
-  GameHarness h(options);
+  auto h = std::make_unique<GameHarness>(options);
+  JoinScene(*h, witness);
+  h->scene->Build();
+  h->Boot();
+  h->Frames(2);
+  return h;
+}
+
+TEST(WitnessRoomDoors, ItsWindowStacksAndClosesByTheBackKeyAndItsLessonHoldsTheSwipes) {
   WitnessRoom witness;
-  JoinScene(h, witness);
-  h.scene->Build();
-  h.Boot();
-  h.Frames(2);
+  const std::unique_ptr<GameHarness> booted = BootPastTheTutorialWith(witness);
+  GameHarness& h = *booted;
   SceneContext& s = *h.scene;
   UIManager& ui = *s.uIManager;
   ASSERT_TRUE(witness.window.IsValid()) << "the shell asked the room for its window";
@@ -311,6 +341,44 @@ TEST(WitnessRoomDoors, ItsWindowStacksAndClosesByTheBackKeyAndItsLessonHoldsTheS
   EXPECT_EQ(swipeFromTheCafe({0, 500}), "ComicBook") << "an upward swipe is not the lesson's to hold";
   witness.lessonOn = false;
   EXPECT_EQ(swipeFromTheCafe({500, 0}), "Kitchen");
+  WitnessRoom::room = nullptr;
+}
+
+TEST(WitnessRoomDoors, TheShopSellsItsFurnitureThroughItsOwnFamily) {
+  WitnessRoom witness;
+  const std::unique_ptr<GameHarness> booted = BootPastTheTutorialWith(witness);
+  GameHarness& h = *booted;
+  SceneContext& s = *h.scene;
+  ItemManager& shop = *s.itemManager;
+  GameManager& game = *s.gameManager;
+  const ItemFamilyRow* family = s.ItemFamilyOf(WitnessRoom::kFirstPiece + 2);
+  ASSERT_NE(family, nullptr);
+  EXPECT_EQ(family->furnitureSlotOf(WitnessRoom::kFirstPiece + 2), &WitnessRoom::kSlot);
+  EXPECT_EQ(s.ItemFamilyOf(WitnessRoom::kFirstPiece + 4), nullptr);
+
+  game.EarnMoney(500);
+  const int64_t before = game.Money();
+  shop.selectItemId = WitnessRoom::kFirstPiece + 1;
+  shop.selectItemPrice = 300;
+  shop.ItemBuy();
+  EXPECT_EQ(witness.shownTiers, std::vector<int>{WitnessRoom::kFirstPiece + 1});
+  EXPECT_EQ(game.Money(), before - 300);
+  EXPECT_TRUE(shop.ItemOwned(WitnessRoom::kFirstPiece + 1));
+  EXPECT_FALSE(shop.ItemOwned(WitnessRoom::kFirstPiece));
+
+  // Bought once: a second tap buys nothing; a use puts the tier back on show and costs nothing.
+  shop.ItemBuy();
+  EXPECT_EQ(game.Money(), before - 300);
+  shop.ItemUse();
+  EXPECT_EQ(witness.shownTiers, (std::vector<int>{WitnessRoom::kFirstPiece + 1, WitnessRoom::kFirstPiece + 1}));
+  EXPECT_EQ(game.Money(), before - 300);
+
+  // A tier dearer than the money in hand is not bought.
+  shop.selectItemId = WitnessRoom::kFirstPiece + 2;
+  shop.selectItemPrice = static_cast<int>(game.Money()) + 1;
+  shop.ItemBuy();
+  EXPECT_FALSE(shop.ItemOwned(WitnessRoom::kFirstPiece + 2));
+  EXPECT_EQ(witness.shownTiers.size(), size_t{2});
   WitnessRoom::room = nullptr;
 }
 

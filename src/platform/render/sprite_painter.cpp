@@ -302,8 +302,8 @@ SpritePainter::ReadyGlyph SpritePainter::PrepareGlyph(const Picture& canvas, con
     for (int i = 0; i < 256; ++i) values[i] = i / 255.0f;
     return values;
   }();
-  glyph.px.reserve(source->px.size());
-  for (uint8_t byte : source->px) glyph.px.push_back(kByteValue[byte]);
+  glyph.px.resize(source->px.size());
+  for (size_t i = 0; i < source->px.size(); ++i) glyph.px[i] = kByteValue[source->px[i]];
   const int gw = glyph.w, gh = glyph.h;
   if (layer.coat) {
     // The fur's usual brightness: the commonest brightness among fur pixels, so its shading keeps its steps.
