@@ -339,6 +339,7 @@ const World::Placement& World::PlacementOf(uint32_t index) const {
     p.scale = {n.localScale.x * up.scale.x, n.localScale.y * up.scale.y, n.localScale.z * up.scale.z};
   }
   p.stale = false;
+  p.stamp = ++placementStamps_;
   return p;
 }
 

@@ -331,6 +331,9 @@ class World {
     bool stale = true;  // a stale placement's whole subtree is stale too
     Vec3 position;
     Vec3 scale{1, 1, 1};
+    // A new number each time it is worked out: while it holds, neither the object's nor a parent's
+    // position or scale was set to other bits since.
+    uint64_t stamp = 0;
   };
   const Placement& PlacementOf(uint32_t index) const;
   // The object's (and so its subtree's) placement must be worked out again.
@@ -374,6 +377,7 @@ class World {
   uint64_t activityVersion_ = 0;
   uint64_t scaleVersion_ = 0;
   mutable std::vector<Placement> placements_;  // by object index, beside nodes_
+  mutable uint64_t placementStamps_ = 0;       // the last stamp given
 };
 
 inline Node* GameObject::node() const { return world_ ? world_->Lookup(index_, generation_) : nullptr; }

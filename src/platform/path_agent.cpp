@@ -1,6 +1,8 @@
 #include "platform/path_agent.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <queue>
@@ -10,6 +12,7 @@ namespace platform {
 namespace {
 
 float Distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
 
 // Someone else moved the object when it is off our last step by more than this.
 constexpr float kMovedElsewhere = 0.01f;
@@ -224,7 +227,18 @@ void PathAgents::Walk(GameObject object, PathAgent& agent, float dt) {
   }
   if (!agent.hasDestination_ || agent.isStopped) return;
 
-  Vec3 position = object.position();
+  World& world = *object.world();
+  const uint32_t id = object.id();
+  // Arrived and standing where it was set last frame, nobody having moved it or its parents since: the walk
+  // below would set it to the very same place again.
+  if (agent.standingStamp_ != 0 && !agent.needsPath_ && agent.corners_.empty() &&
+      world.PlacementOf(id).stamp == agent.standingStamp_)
+    return;
+  agent.standingStamp_ = 0;
+
+  const World::Placement& placed = world.PlacementOf(id);
+  const uint64_t stamp = placed.stamp;
+  Vec3 position = placed.position;
   Vec2 at{position.x, position.y};
   // Standing exactly where it stopped last frame (a seated guest) it was not moved.
   if (!(at == agent.lastPosition_) && Distance(at, agent.lastPosition_) > kMovedElsewhere) agent.needsPath_ = true;
@@ -247,6 +261,12 @@ void PathAgents::Walk(GameObject object, PathAgent& agent, float dt) {
   }
   object.SetPosition({at.x, at.y, position.z});
   agent.lastPosition_ = at;
+  // Set where it stood, to the bits it had (the placement kept): standing, it will be again while nothing
+  // moves it.
+  const World::Placement& after = world.PlacementOf(id);
+  if (agent.corners_.empty() && !agent.needsPath_ && after.stamp == stamp && SameBits(at.x, position.x) &&
+      SameBits(at.y, position.y))
+    agent.standingStamp_ = stamp;
 }
 
 void PathAgents::Update(float dt) {

@@ -50,6 +50,9 @@ class PathAgent : public ComponentOf<PathAgent> {
   bool hasDestination_ = false;
   bool needsPath_ = false;
   Vec2 lastPosition_;
+  // Standing at its destination, set where it stood without moving a bit: its placement's stamp then
+  // (0: none). While the stamp holds, the next set would leave it as it is too.
+  uint64_t standingStamp_ = 0;
   std::vector<Vec2> corners_;  // still to reach, in order; the last is the destination
 };
 

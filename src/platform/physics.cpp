@@ -1,6 +1,7 @@
 #include "platform/physics.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace platform {
@@ -149,6 +150,7 @@ void Physics2D::IgnoreLayerCollision(const std::string& a, const std::string& b,
   }
   ignored_[x * ignoredLayers_ + y] = ignore;
   ignored_[y * ignoredLayers_ + x] = ignore;
+  ++layersVersion_;
 }
 
 bool Physics2D::LayersCollide(const std::string& a, const std::string& b) const {
@@ -171,7 +173,60 @@ const std::vector<Physics2D::Part>& Physics2D::Parts() const {
     parts_.push_back({m.object, m.object.node(), static_cast<const Collider2D*>(m.component), m.object.Get<Rigidbody2D>()});
   partsVersion_ = colliders_.ActiveListVersion();
   partsKnown_ = true;
+  ++partsBuilds_;
   return parts_;
+}
+
+Physics2D::PartInput Physics2D::InputOf(const Part& part) const {
+  auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
+  PartInput in;
+  const Collider2D& c = *part.collider;
+  in.placement = world_.PlacementOf(part.object.id()).stamp;
+  in.size[0] = bits(c.size.x);
+  in.size[1] = bits(c.size.y);
+  in.radius = bits(c.radius);
+  in.offset[0] = bits(c.offset.x);
+  in.offset[1] = bits(c.offset.y);
+  in.layer = part.node->layer;
+  in.colliderEnabled = c.enabled;
+  in.shape = static_cast<uint8_t>(c.shape);
+  in.trigger = c.isTrigger;
+  if (const Rigidbody2D* b = part.body) {
+    in.body = 1;
+    in.bodyEnabled = b->enabled;
+    in.simulated = b->simulated;
+    in.bodyType = static_cast<uint8_t>(b->bodyType);
+    in.velocity[0] = bits(b->velocity.x);
+    in.velocity[1] = bits(b->velocity.y);
+    in.angularVelocity = bits(b->angularVelocity);
+  }
+  return in;
+}
+
+bool Physics2D::Matches(const Part& part, const PartInput& in) const {
+  auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
+  const Collider2D& c = *part.collider;
+  if (in.placement != world_.PlacementOf(part.object.id()).stamp || in.layer != part.node->layer ||
+      in.colliderEnabled != c.enabled || in.shape != static_cast<uint8_t>(c.shape) || in.trigger != c.isTrigger ||
+      in.size[0] != bits(c.size.x) || in.size[1] != bits(c.size.y) || in.radius != bits(c.radius) ||
+      in.offset[0] != bits(c.offset.x) || in.offset[1] != bits(c.offset.y))
+    return false;
+  const Rigidbody2D* b = part.body;
+  if (!b) return !in.body;
+  // A turning body is turned by every step.
+  return in.body && in.bodyEnabled == b->enabled && in.simulated == b->simulated &&
+         in.bodyType == static_cast<uint8_t>(b->bodyType) && in.velocity[0] == bits(b->velocity.x) &&
+         in.velocity[1] == bits(b->velocity.y) && in.angularVelocity == bits(b->angularVelocity) &&
+         !(b->angularVelocity != 0 && b->enabled && b->simulated);
+}
+
+bool Physics2D::StandsAsLastStep(const std::vector<Part>& parts) const {
+  if (!lastTouchesStill_ || lastPartsBuild_ != partsBuilds_ || lastLayersVersion_ != layersVersion_ ||
+      lastInputs_.size() != parts.size())
+    return false;
+  for (size_t i = 0; i < parts.size(); ++i)
+    if (!Matches(parts[i], lastInputs_[i])) return false;
+  return true;
 }
 
 bool Physics2D::Moves(const Part& part) {
@@ -273,12 +328,19 @@ void Physics2D::Step() {
   const std::vector<Part>& parts = Parts();
   if (std::none_of(parts.begin(), parts.end(), Moves)) {
     contacts_.clear();
+    lastTouchesStill_ = false;
     return;
   }
 
   std::vector<Shape>& shapes = stepShapes_;
-  Gather(shapes);
   std::vector<size_t>& moving = stepMoving_;
+  // Standing as it stood, the step would also make the contacts it made, with no new one.
+  if (StandsAsLastStep(parts)) return;
+  lastInputs_.clear();
+  for (const Part& part : parts) lastInputs_.push_back(InputOf(part));
+  lastPartsBuild_ = partsBuilds_;
+  lastLayersVersion_ = layersVersion_;
+  Gather(shapes);
   moving.clear();
   for (size_t i = 0; i < shapes.size(); ++i)
     if (shapes[i].body) moving.push_back(i);
@@ -298,7 +360,7 @@ void Physics2D::Step() {
   substeps = std::min(substeps, 16);
   const float h = dt / substeps;
 
-  stepTouches_.clear();
+  lastTouchesStill_ = std::none_of(moving.begin(), moving.end(), [&](size_t i) { return shapes[i].dynamic; });
   for (int sub = 0; sub < substeps; ++sub) {
     for (size_t i : moving) {
       Shape& s = shapes[i];
@@ -306,6 +368,7 @@ void Physics2D::Step() {
       s.position.y += s.body->velocity.y * h;
       s.Reach();
     }
+    if (sub == 0) stepTouches_.clear();
     // A few passes settle stacks (a body resting on a body resting on the ground).
     for (int pass = 0; pass < kSolverPasses; ++pass) {
       bool pushed = false;
@@ -344,6 +407,10 @@ void Physics2D::Step() {
     }
   }
 
+  Contacts(shapes);
+}
+
+void Physics2D::Contacts(const std::vector<Shape>& shapes) {
   // Enter events for contacts that were not there at the end of the last step.
   std::vector<Contact>& now = stepContacts_;
   now.clear();

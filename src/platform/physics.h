@@ -125,6 +125,8 @@ class Physics2D {
   void Gather(std::vector<Shape>& shapes) const;
   // Tests one pair (i drawn before j) and notes the touch; true when it pushed them apart.
   bool Meet(std::vector<Shape>& shapes, size_t i, size_t j, bool trigger);
+  // The step's touches become the contacts, with an enter event for each that is new.
+  void Contacts(const std::vector<Shape>& shapes);
   void Dispatch(const std::vector<ContactEvent>& events);
 
   World& world_;
@@ -141,6 +143,27 @@ class Physics2D {
   std::vector<Contact> contacts_;
   // A step's working lists, kept to spare the allocations.
   std::vector<Shape> stepShapes_;
+  // What a part's shape and its movement are made of, bit for bit; the placement by its stamp.
+  struct PartInput {
+    uint64_t placement = 0;
+    uint32_t size[2] = {}, radius = 0, offset[2] = {}, velocity[2] = {}, angularVelocity = 0;
+    uint16_t layer = 0;
+    uint8_t colliderEnabled = 0, shape = 0, trigger = 0, body = 0, bodyEnabled = 0, simulated = 0, bodyType = 0;
+    bool operator==(const PartInput&) const = default;
+  };
+  PartInput InputOf(const Part& part) const;
+  // When nothing is dynamic no pair pushes and the touches follow from the shapes alone. A step whose parts
+  // are the last step's, made of the same inputs, would gather and move the same shapes, meet the same
+  // touches, and set its figures back where they were set then (the placements kept their stamps, so that
+  // set changed no bit): it keeps the last step's shapes, touches and contacts.
+  bool StandsAsLastStep(const std::vector<Part>& parts) const;
+  bool Matches(const Part& part, const PartInput& input) const;
+  std::vector<PartInput> lastInputs_;
+  bool lastTouchesStill_ = false;  // the last step's touches came from `lastInputs_` with nothing dynamic
+  mutable uint64_t partsBuilds_ = 0;  // changes whenever `parts_` is made again
+  uint64_t lastPartsBuild_ = 0;
+  uint64_t layersVersion_ = 0;     // changes with every layer pair switched
+  uint64_t lastLayersVersion_ = 0;
   std::vector<size_t> stepMoving_;  // the step's shapes with a body, in order
   std::vector<Touch> stepTouches_;
   std::vector<Contact> stepContacts_;

@@ -29,11 +29,13 @@
 namespace game {
 
 struct GarretWorld {
-  // A data folder of the test's own keeps the save file for a second run.
+  // A data folder of the test's own keeps the save file and the store for a second run.
   explicit GarretWorld(const std::string& dataDir = {}) : h(Options(dataDir)) {}
   static GameHarness::Options Options(const std::string& dataDir = {}) {
     GameHarness::Options o;
     o.dataDir = dataDir;
+    // A kept folder keeps its store file too: a second run is a restart on the phone.
+    if (!dataDir.empty()) o.store = [dataDir] { return platform::SqliteKeyValueStore::Open(dataDir + "/prefs.sqlite"); };
     o.start = false;
     o.seed = 7;
     o.startTime = LocalDate(2026, 3, 2, 10);

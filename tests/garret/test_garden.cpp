@@ -457,6 +457,7 @@ TEST_F(GardenTest, TheTourSurvivesARestartATapOutsideAndAClosedWindowAtEveryTurn
     world.ui.MovePlace("SilverVine");
     world.h.RunFor(0.6);
   };
+  TourFolders folders("garden_tour");
   size_t turns = 0;
   {
     GarretWorld world;
@@ -470,9 +471,7 @@ TEST_F(GardenTest, TheTourSurvivesARestartATapOutsideAndAClosedWindowAtEveryTurn
     // From the opening's window on: a restart in the curtain between its confirm and the first line too.
     for (size_t turn = 1; turn < turns; ++turn) {
       SCOPED_TRACE(::testing::Message() << "upset " << static_cast<int>(upset) << " before tap " << turn);
-      const std::string dir = ::testing::TempDir() + "garden_tour_" + std::to_string(getpid()) + "_" +
-                              std::to_string(static_cast<int>(upset)) + "_" + std::to_string(turn);
-      std::filesystem::create_directories(dir);
+      const std::string dir = folders.Make(std::to_string(static_cast<int>(upset)) + "_" + std::to_string(turn));
       GarretWorld world(dir);
       start(world);
       TourWalker first(world.h, rules(world.h), [&] { return GardenTourOver(world.h); });

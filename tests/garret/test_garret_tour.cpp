@@ -77,11 +77,10 @@ void ExpectTourDone(GarretWorld& world) {
 
 class GarretTourTest : public ::testing::Test {
  protected:
-  std::string Dir(const std::string& name) {
-    const std::string dir = ::testing::TempDir() + "garret_tour_" + std::to_string(getpid()) + "_" + name;
-    std::filesystem::create_directories(dir);
-    return dir;
-  }
+  std::string Dir(const std::string& name) { return folders_.Make(name); }
+
+ private:
+  TourFolders folders_{"garret_tour"};
 };
 
 TEST_F(GarretTourTest, TheTourByTapsEndsWithTheFirstCatPlaced) {

@@ -1,5 +1,7 @@
 // Path agents walking on game time, frame by frame.
 #include <cmath>
+#include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "platform/object.h"
@@ -196,6 +198,64 @@ TEST_F(PathAgentTest, SystemSetUpAfterTheFiguresStillWalksThem) {
   PathAgents later{world};
   later.Update(0.5f);
   EXPECT_NEAR(walker.position().x, 50, 1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+// An arrived figure is set where it stands every frame; under a parent whose placement does not undo
+// exactly, that set moves it by a rounding each time, and standing still must not change that.
+TEST_F(PathAgentTest, AStandingFigureIsSetWhereItStandsEveryFrameAsBefore) {
+  GameObject room = world.Create("Room");
+  room.SetPosition({0.1f, 1000.7f, 0});
+  room.SetLocalScale(3);
+  GameObject walker = Walker({}, 100);
+  walker.SetParent(room, false);
+  walker.SetLocalPosition({1234.567f, -0.3f, 0});
+  PathAgent& agent = *walker.Get<PathAgent>();
+  agent.SetDestination(walker.position());
+  Vec3 local = walker.localPosition();
+  for (int frame = 0; frame < 200; ++frame) {
+    agents.Update(kFrame);
+    const Vec3 base = room.position(), scale = room.lossyScale();
+    const Vec3 at{base.x + local.x * scale.x, base.y + local.y * scale.y, base.z + local.z * scale.z};
+    local = {(at.x - base.x) / scale.x, (at.y - base.y) / scale.y, (at.z - base.z) / scale.z};
+    ASSERT_EQ(walker.localPosition(), local) << "frame " << frame;
+  }
+}
+
+// Standing at its destination, a figure still follows every change made around it.
+TEST_F(PathAgentTest, AStandingFigureFollowsWhateverMovesIt) {
+  GameObject room = world.Create("Room");
+  GameObject walker = Walker({100, 0, 0}, 100);
+  walker.SetParent(room);
+  PathAgent& agent = *walker.Get<PathAgent>();
+  agent.SetDestination({100, 0, 0});
+  GameObject bowl = world.Create("Bowl");
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    Vec3 expected;  // where it stands a second later
+  };
+  const std::vector<Case> cases = {
+      {"standing", [] {}, {100, 0, 0}},
+      {"its room moved: walks back", [&] { room.SetPosition({30, 0, 0}); }, {100, 0, 0}},
+      {"its room scaled: walks back", [&] { room.SetLocalScale(2); }, {100, 0, 0}},
+      {"put elsewhere: walks back", [&] { walker.SetPosition({100, 40, 0}); }, {100, 0, 0}},
+      {"a new destination", [&] { agent.SetDestination({150, 0, 0}); }, {150, 0, 0}},
+      {"a target", [&] {
+         bowl.SetPosition({150, 60, 0});
+         agent.target = bowl;
+       }, {150, 60, 0}},
+      {"the target moved", [&] { bowl.SetPosition({150, 10, 0}); }, {150, 10, 0}},
+  };
+  for (const Case& c : cases) {
+    c.apply();
+    for (int frame = 0; frame < 60; ++frame) agents.Update(kFrame);
+    EXPECT_LT(Distance(walker.position(), c.expected), 1e-3f) << c.change;
+    EXPECT_TRUE(agent.Arrived()) << c.change;
+  }
 }
 
 }  // namespace
