@@ -116,46 +116,23 @@ TEST_F(MainTour, TheTutorialByTapsWithTheHandOnEveryStep) {
 }
 
 TEST_F(MainTour, TheTutorialSurvivesARestartATapBesideTheBackKeyAndOtherButtonsAtEveryTurn) {
-  size_t turns = 0;
-  {
-    GameHarness g(KeptGameOptions(folders.Make("count")));
-    g.Boot();
-    TourWalker walk(g, MainTourRules(g), [&] { return MainTourOver(g); });
-    ASSERT_TRUE(walk.Walk({}, 300, 40));
-    turns = walk.trail().size();
-  }
-  for (TourUpset upset : {TourUpset::Restart, TourUpset::TapOutside, TourUpset::BackKey, TourUpset::OtherButtons}) {
-    for (size_t turn = 1; turn < turns; ++turn) {
-      SCOPED_TRACE(::testing::Message() << UpsetName(upset) << " before tap " << turn);
-      const std::string dir = folders.Make(std::to_string(static_cast<int>(upset)) + "_" + std::to_string(turn));
-      {
-        GameHarness g(KeptGameOptions(dir));
-        g.Boot();
-        TourWalker first(g, MainTourRules(g), [&] { return MainTourOver(g); });
-        ASSERT_TRUE(first.Walk([&] { return first.trail().size() >= turn; }, 300, 40));
-        if (MainTourOver(g)) break;
-        g.RunFor(TourWalker::kSettle);
-        if (upset != TourUpset::Restart) {
-          QuestManager& q = *g.scene->questManager;
-          std::vector<platform::GameObject> others = {q.bottomBtns[1], q.bottomBtns[2], q.bottomBtns[3],
-                                                      q.placeMoveBtn[1], q.questBtn, g.Find("BagBtn"), g.Find("OptionBtn")};
-          for (platform::GameObject b : g.scene->catStoryManager->resourceBtns) others.push_back(b);
-          UpsetTheTour(g, upset, others);
-          TourWalker rest(g, MainTourRules(g), [&] { return MainTourOver(g); });
-          ASSERT_TRUE(rest.Walk({}, 300, 40));
-          ExpectCafeOpen(g);
-          continue;
-        }
-        g.Quit();
-      }
-      // Left half-way, the tutorial is skipped with its starter items: the cafe is open and playable.
-      GameHarness again(KeptGameOptions(dir));
-      again.Boot();
-      TourWalker rest(again, MainTourRules(again), [&] { return MainTourOver(again); });
-      ASSERT_TRUE(rest.Walk({}, 300, 40));
-      ExpectCafeOpen(again);
-    }
-  }
+  TourUnderTest t;
+  // Left half-way, the tutorial is skipped with its starter items at the next start: the cafe is open.
+  t.boot = [](GameHarness& g, bool) { g.Boot(); };
+  t.rules = MainTourRules;
+  t.over = MainTourOver;
+  t.others = [](GameHarness& g) {
+    QuestManager& q = *g.scene->questManager;
+    std::vector<platform::GameObject> others = {q.bottomBtns[1], q.bottomBtns[2], q.bottomBtns[3], q.placeMoveBtn[1],
+                                                q.questBtn, g.Find("BagBtn"), g.Find("OptionBtn")};
+    for (platform::GameObject b : g.scene->catStoryManager->resourceBtns) others.push_back(b);
+    return others;
+  };
+  t.done = ExpectCafeOpen;
+  t.maxTaps = 300;
+  t.patience = 40;
+  t.backToTheCafe = false;
+  WalkThroughEveryUpset(folders, t);
 }
 
 }  // namespace
