@@ -5,7 +5,10 @@
 #include "group_rooms/GroupRoomManager.h"
 #include "items/ItemCatalogue.h"
 #include "items/popup_tables.h"
+#include "frame/TalkManager.h"
 #include "missions/QuestManager.h"
+#include "missions/quest_steps.h"
+#include "platform/list_at.h"
 #include "platform/localization.h"
 #include "platform/tween.h"
 #include "shop/AdManager.h"
@@ -73,6 +76,25 @@ void ItemManager::ItemBuyPriceTxtVisible() {
 void ItemManager::CommonUpgradePopUpExit() {
   for (platform::GameObject content : scrollViewContent) services().tweens->Kill(content, false);
   commonUpgradePopUp.SetActive(false);
+  // A tutorial purchase left unmade (the shop shut by its X, the back key or a tap beside it): the hand
+  // goes back to the shop button, the way into the step again.
+  QuestManager& quest = *scene().questManager;
+  const int questID = quest.nextQuest.questID;
+  if (!quest.tutorialClearBool && QuestShopEntry(questID).IsValid() && !QuestShopEntryOwned(questID) &&
+      !scene().talkManager->talkSet.activeSelf())
+    quest.PointBackAtTheShop();
+}
+
+bool ItemManager::QuestShopEntryOwned(int questID) const {
+  switch (questID) {
+    case quest_steps::kBuyCounter: return platform::FlagAt(bookCafeItemBuyBool, 0);
+    case quest_steps::kBuyCushion: return platform::FlagAt(bookCafeItemBuyBool, 44);
+    case quest_steps::kBuyWoodenTable: return platform::FlagAt(bookCafeItemBuyBool, 4);
+    case quest_steps::kBuyCoffeeMachine: return platform::FlagAt(kitchenItemBuyBool, 0);
+    case quest_steps::kBuyFirstRecipe: return platform::FlagAt(recipeBuyBool, 0);
+    case quest_steps::kBuyFirstComicBook: return platform::FlagAt(bookBuyBool, 0);
+    default: return false;
+  }
 }
 
 void ItemManager::ItemPopUpExit() {

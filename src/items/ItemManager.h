@@ -276,6 +276,7 @@ class ItemManager : public Manager {
   // The tutorial's shop hand on a list entry (scrolled into view), and the entry a quest step is about.
   void PointShopEntry(platform::GameObject entry);
   platform::GameObject QuestShopEntry(int questID) const;
+  bool QuestShopEntryOwned(int questID) const;  // the row a tutorial step buys is bought
   platform::GameObject ComicRoomShopEntry(int step) const;
   void LockTabsFor(std::vector<platform::GameObject>& lowerTab);
   void LockTabsForComicBookRoom();

@@ -537,6 +537,12 @@ void QuestManager::QuestMenuPointMove() {
   Frame(tutorialKitchenWhite, kitchenBottomBtns[0]);
 }
 
+void QuestManager::PointBackAtTheShop() {
+  pointer.Hide(shopPopUpPoint);
+  if (scene().uIManager->nowPlace == "Kitchen") QuestMenuPointMove();
+  else PointAtShopButton();
+}
+
 void QuestManager::QuestCompleteUIInit() {
   tutorialBtn.SetActive(false);
   questBtn.SetActive(false);

@@ -137,6 +137,10 @@ class QuestManager : public Manager {
   platform::GameObject priusBtn;
   platform::GameObject plusBtn;
 
+  // The shop of a tutorial purchase shut before the purchase: the hand goes back to the shop button of the
+  // place on screen.
+  void PointBackAtTheShop();
+
  private:
   const std::string& Language() const;
   void Click(const char* soundEvent = "Click") const;

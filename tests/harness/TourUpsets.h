@@ -3,6 +3,7 @@
 // game on the same data folder and store file is the restart), taps beside the window on top, presses the
 // back key (declining the quit question it may bring), or taps other buttons of the screen.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -85,6 +86,62 @@ inline void UpsetTheTour(GameHarness& g, TourUpset upset, const std::vector<plat
       for (platform::GameObject b : others)
         if (b.IsValid()) g.TapOnScreen(b);
       break;
+  }
+}
+
+// One tour walked once undisturbed, then again with each upset before each of its taps: the walk must still
+// reach its end, and `done` checks what the end leaves. `boot(game, first)` starts a game (first: a fresh
+// one, else the restart on the same folder); `others` are the buttons tapped for OtherButtons.
+struct TourUnderTest {
+  std::function<void(GameHarness&, bool first)> boot;
+  std::function<std::vector<TourRule>(GameHarness&)> rules;
+  std::function<bool(GameHarness&)> over;
+  std::function<std::vector<platform::GameObject>(GameHarness&)> others;
+  std::function<void(GameHarness&)> done;
+  int maxTaps = 200;
+  double patience = 20;
+  bool backToTheCafe = true;  // after the other buttons, the player comes back to the cafe floor
+};
+
+inline void WalkThroughEveryUpset(TourFolders& folders, const TourUnderTest& t) {
+  auto walk = [&t](GameHarness& g, const std::function<bool()>& until) {
+    TourWalker w(g, t.rules(g), [&] { return t.over(g); });
+    ::testing::AssertionResult r = w.Walk(until, t.maxTaps, t.patience);
+    return std::make_pair(r, w.trail().size());
+  };
+  size_t turns = 0;
+  {
+    GameHarness g(KeptGameOptions(folders.Make("count")));
+    t.boot(g, true);
+    auto [walked, taps] = walk(g, {});
+    ASSERT_TRUE(walked);
+    turns = taps;
+  }
+  for (TourUpset upset : {TourUpset::Restart, TourUpset::TapOutside, TourUpset::BackKey, TourUpset::OtherButtons}) {
+    for (size_t turn = 1; turn < turns; ++turn) {
+      SCOPED_TRACE(::testing::Message() << UpsetName(upset) << " before tap " << turn);
+      const std::string dir = folders.Make(std::to_string(static_cast<int>(upset)) + "_" + std::to_string(turn));
+      {
+        GameHarness g(KeptGameOptions(dir));
+        t.boot(g, true);
+        TourWalker first(g, t.rules(g), [&] { return t.over(g); });
+        ASSERT_TRUE(first.Walk([&] { return first.trail().size() >= turn; }, t.maxTaps, t.patience));
+        if (t.over(g)) break;
+        g.RunFor(TourWalker::kSettle);
+        if (upset != TourUpset::Restart) {
+          UpsetTheTour(g, upset, t.others(g));
+          if (upset == TourUpset::OtherButtons && t.backToTheCafe) g.scene->uIManager->MovePlace("BookCafe");
+          ASSERT_TRUE(walk(g, {}).first);
+          t.done(g);
+          continue;
+        }
+        g.Quit();
+      }
+      GameHarness again(KeptGameOptions(dir));
+      t.boot(again, false);
+      ASSERT_TRUE(walk(again, {}).first);
+      t.done(again);
+    }
   }
 }
 

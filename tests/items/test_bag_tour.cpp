@@ -130,48 +130,20 @@ TEST_F(BagTour, ARefusedTapDuringTheLessonSaysWhy) {
 
 // Between two taps of the lesson the player does something else; the lesson still plays to its end by taps.
 TEST_F(BagTour, TheLessonSurvivesARestartATapBesideTheBackKeyAndOtherButtonsAtEveryTurn) {
-  size_t turns = 0;
-  {
-    GameHarness g(KeptGameOptions(Dir("count")));
-    BootPastTheTutorial(g, true);
-    TourWalker walk(g, BagTourRules(g), [&] { return BagTourOver(g); });
-    ASSERT_TRUE(walk.Walk());
-    turns = walk.trail().size();
-  }
-  for (TourUpset upset : {TourUpset::Restart, TourUpset::TapOutside, TourUpset::BackKey, TourUpset::OtherButtons}) {
-    for (size_t turn = 1; turn < turns; ++turn) {
-      SCOPED_TRACE(::testing::Message() << UpsetName(upset) << " before tap " << turn);
-      const std::string dir = Dir(std::to_string(static_cast<int>(upset)) + "_" + std::to_string(turn));
-      {
-        GameHarness g(KeptGameOptions(dir));
-        BootPastTheTutorial(g, true);
-        TourWalker first(g, BagTourRules(g), [&] { return BagTourOver(g); });
-        ASSERT_TRUE(first.Walk([&] { return first.trail().size() >= turn; }));
-        if (BagTourOver(g)) break;
-        g.RunFor(TourWalker::kSettle);
-        if (upset != TourUpset::Restart) {
-          QuestManager& q = *g.scene->questManager;
-          std::vector<platform::GameObject> others = {q.bottomBtns[0], q.bottomBtns[1], q.bottomBtns[2],
-                                                      q.bottomBtns[3], q.placeMoveBtn[0], q.placeMoveBtn[1],
-                                                      q.questBtn, g.Find("OptionBtn")};
-          for (platform::GameObject b : g.scene->catStoryManager->resourceBtns) others.push_back(b);
-          UpsetTheTour(g, upset, others);
-          if (upset == TourUpset::OtherButtons) g.scene->uIManager->MovePlace("BookCafe");
-          TourWalker rest(g, BagTourRules(g), [&] { return BagTourOver(g); });
-          ASSERT_TRUE(rest.Walk());
-          ExpectLessonDone(g, 2);
-          continue;
-        }
-        g.Quit();
-      }
-      GameHarness again(KeptGameOptions(dir));
-      BootPastTheTutorial(again, false);
-      TourWalker rest(again, BagTourRules(again), [&] { return BagTourOver(again); });
-      ASSERT_TRUE(rest.Walk());
-      // The three lures are given once, whenever the game was closed.
-      ExpectLessonDone(again, 2);
-    }
-  }
+  TourUnderTest t;
+  t.boot = BootPastTheTutorial;
+  t.rules = BagTourRules;
+  t.over = BagTourOver;
+  t.others = [](GameHarness& g) {
+    QuestManager& q = *g.scene->questManager;
+    std::vector<platform::GameObject> others = {q.bottomBtns[0], q.bottomBtns[1], q.bottomBtns[2], q.bottomBtns[3],
+                                                q.placeMoveBtn[0], q.placeMoveBtn[1], q.questBtn, g.Find("OptionBtn")};
+    for (platform::GameObject b : g.scene->catStoryManager->resourceBtns) others.push_back(b);
+    return others;
+  };
+  // The three lures are given once, whenever the game was closed.
+  t.done = [](GameHarness& g) { ExpectLessonDone(g, 2); };
+  WalkThroughEveryUpset(folders, t);
 }
 
 }  // namespace

@@ -121,47 +121,20 @@ TEST_F(StoryTour, TheLessonByTapsWithTheHandOnEveryStep) {
 }
 
 TEST_F(StoryTour, TheLessonSurvivesARestartATapBesideTheBackKeyAndOtherButtonsAtEveryTurn) {
-  size_t turns = 0;
-  {
-    GameHarness g(KeptGameOptions(folders.Make("count")));
-    BootWithQuestZeroTaken(g, true);
-    TourWalker walk(g, StoryTourRules(g), [&] { return StoryTourOver(g); });
-    ASSERT_TRUE(walk.Walk());
-    turns = walk.trail().size();
-  }
-  for (TourUpset upset : {TourUpset::Restart, TourUpset::TapOutside, TourUpset::BackKey, TourUpset::OtherButtons}) {
-    for (size_t turn = 1; turn < turns; ++turn) {
-      SCOPED_TRACE(::testing::Message() << UpsetName(upset) << " before tap " << turn);
-      const std::string dir = folders.Make(std::to_string(static_cast<int>(upset)) + "_" + std::to_string(turn));
-      {
-        GameHarness g(KeptGameOptions(dir));
-        BootWithQuestZeroTaken(g, true);
-        TourWalker first(g, StoryTourRules(g), [&] { return StoryTourOver(g); });
-        ASSERT_TRUE(first.Walk([&] { return first.trail().size() >= turn; }));
-        if (StoryTourOver(g)) break;
-        g.RunFor(TourWalker::kSettle);
-        if (upset != TourUpset::Restart) {
-          QuestManager& q = *g.scene->questManager;
-          std::vector<platform::GameObject> others = {q.bottomBtns[0], q.bottomBtns[1], q.bottomBtns[2],
-                                                      q.placeMoveBtn[0], q.placeMoveBtn[1], q.questBtn,
-                                                      g.scene->bagManager->bagPosition, g.Find("OptionBtn")};
-          for (platform::GameObject b : g.scene->catStoryManager->resourceBtns) others.push_back(b);
-          UpsetTheTour(g, upset, others);
-          if (upset == TourUpset::OtherButtons) g.scene->uIManager->MovePlace("BookCafe");
-          TourWalker rest(g, StoryTourRules(g), [&] { return StoryTourOver(g); });
-          ASSERT_TRUE(rest.Walk());
-          ExpectLessonDone(g);
-          continue;
-        }
-        g.Quit();
-      }
-      GameHarness again(KeptGameOptions(dir));
-      BootWithQuestZeroTaken(again, false);
-      TourWalker rest(again, StoryTourRules(again), [&] { return StoryTourOver(again); });
-      ASSERT_TRUE(rest.Walk());
-      ExpectLessonDone(again);
-    }
-  }
+  TourUnderTest t;
+  t.boot = BootWithQuestZeroTaken;
+  t.rules = StoryTourRules;
+  t.over = StoryTourOver;
+  t.others = [](GameHarness& g) {
+    QuestManager& q = *g.scene->questManager;
+    std::vector<platform::GameObject> others = {q.bottomBtns[0], q.bottomBtns[1], q.bottomBtns[2], q.placeMoveBtn[0],
+                                                q.placeMoveBtn[1], q.questBtn, g.scene->bagManager->bagPosition,
+                                                g.Find("OptionBtn")};
+    for (platform::GameObject b : g.scene->catStoryManager->resourceBtns) others.push_back(b);
+    return others;
+  };
+  t.done = ExpectLessonDone;
+  WalkThroughEveryUpset(folders, t);
 }
 
 }  // namespace

@@ -131,49 +131,23 @@ TEST_F(WorkerTour, ARefusedTapDuringTheLessonSaysWhy) {
 }
 
 TEST_F(WorkerTour, TheLessonSurvivesARestartATapBesideTheBackKeyAndOtherButtonsAtEveryTurn) {
-  size_t turns = 0;
-  {
-    GameHarness g(KeptGameOptions(folders.Make("count")));
+  TourUnderTest t;
+  t.boot = [](GameHarness& g, bool first) {
     BootPastTheTutorial(g);
-    BuySixthTable(g);
-    TourWalker walk(g, WorkerTourRules(g), [&] { return WorkerTourOver(g); });
-    ASSERT_TRUE(walk.Walk());
-    turns = walk.trail().size();
-  }
-  for (TourUpset upset : {TourUpset::Restart, TourUpset::TapOutside, TourUpset::BackKey, TourUpset::OtherButtons}) {
-    for (size_t turn = 1; turn < turns; ++turn) {
-      SCOPED_TRACE(::testing::Message() << UpsetName(upset) << " before tap " << turn);
-      const std::string dir = folders.Make(std::to_string(static_cast<int>(upset)) + "_" + std::to_string(turn));
-      {
-        GameHarness g(KeptGameOptions(dir));
-        BootPastTheTutorial(g);
-        BuySixthTable(g);
-        TourWalker first(g, WorkerTourRules(g), [&] { return WorkerTourOver(g); });
-        ASSERT_TRUE(first.Walk([&] { return first.trail().size() >= turn; }));
-        if (WorkerTourOver(g)) break;
-        g.RunFor(TourWalker::kSettle);
-        if (upset != TourUpset::Restart) {
-          QuestManager& q = *g.scene->questManager;
-          std::vector<platform::GameObject> others = {q.bottomBtns[0], q.bottomBtns[2], q.bottomBtns[3],
-                                                      q.placeMoveBtn[0], q.placeMoveBtn[1], q.questBtn,
-                                                      g.scene->bagManager->bagPosition, g.Find("OptionBtn")};
-          for (platform::GameObject b : g.scene->catStoryManager->resourceBtns) others.push_back(b);
-          UpsetTheTour(g, upset, others);
-          if (upset == TourUpset::OtherButtons) g.scene->uIManager->MovePlace("BookCafe");
-          TourWalker rest(g, WorkerTourRules(g), [&] { return WorkerTourOver(g); });
-          ASSERT_TRUE(rest.Walk());
-          ExpectLessonDone(g);
-          continue;
-        }
-        g.Quit();
-      }
-      GameHarness again(KeptGameOptions(dir));
-      BootPastTheTutorial(again);
-      TourWalker rest(again, WorkerTourRules(again), [&] { return WorkerTourOver(again); });
-      ASSERT_TRUE(rest.Walk());
-      ExpectLessonDone(again);
-    }
-  }
+    if (first) BuySixthTable(g);
+  };
+  t.rules = WorkerTourRules;
+  t.over = WorkerTourOver;
+  t.others = [](GameHarness& g) {
+    QuestManager& q = *g.scene->questManager;
+    std::vector<platform::GameObject> others = {q.bottomBtns[0], q.bottomBtns[2], q.bottomBtns[3], q.placeMoveBtn[0],
+                                                q.placeMoveBtn[1], q.questBtn, g.scene->bagManager->bagPosition,
+                                                g.Find("OptionBtn")};
+    for (platform::GameObject b : g.scene->catStoryManager->resourceBtns) others.push_back(b);
+    return others;
+  };
+  t.done = ExpectLessonDone;
+  WalkThroughEveryUpset(folders, t);
 }
 
 }  // namespace
