@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -142,6 +143,12 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
   }
   SyncFolder(target.parent_path());
   return true;
+}
+
+std::optional<unsigned long long> FreeBytesIn(const std::string& folder) {
+  struct statvfs info {};
+  if (::statvfs(folder.c_str(), &info) != 0) return std::nullopt;
+  return static_cast<unsigned long long>(info.f_bavail) * info.f_frsize;
 }
 
 BackgroundFileWriter::BackgroundFileWriter(const DataFolder& folder, std::string relativePath, std::string failureNote)

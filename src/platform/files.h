@@ -17,6 +17,8 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 // temporary is renamed over the file (the folder is synced too). On failure (false) the old file is
 // untouched. The folder must exist.
 bool ReplaceFileAtomically(const std::string& path, std::string_view bytes);
+// Bytes a program may still write in the folder, or nullopt when the system cannot say.
+std::optional<unsigned long long> FreeBytesIn(const std::string& folder);
 
 // $XDG_DATA_HOME/catcafe, or ~/.local/share/catcafe when that is unset or relative.
 std::string DefaultDataFolder();

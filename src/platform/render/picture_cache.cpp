@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string_view>
 
@@ -22,6 +23,9 @@ constexpr size_t kHeader = sizeof kMark + 8 + 8 + 4;
 constexpr int kLargestSide = 2048;                 // as the renderer paints them at most
 constexpr size_t kLargestWrite = size_t{32} << 20;  // what earlier starts showed is kept up to this
 constexpr size_t kLargestFile = size_t{256} << 20;  // a bigger file is not one of ours
+// The pictures are only worth keeping while the save and the store keep this much room to write in:
+// on a nearly full device the game's progress comes before a faster start.
+constexpr unsigned long long kRoomLeftForSaves = 64ull << 20;
 
 uint64_t Mix(uint64_t hash, std::string_view bytes) {
   for (unsigned char c : bytes) hash = (hash ^ c) * 1099511628211ull;
@@ -183,6 +187,8 @@ void PictureCache::Write() {
     Append<uint64_t>(bytes, Checksum(body));
     Append<uint32_t>(bytes, count);
     bytes += body;
+    const auto free = FreeBytesIn(std::filesystem::path(path).parent_path().string());
+    if (!free || *free < bytes.size() + kRoomLeftForSaves) return;
     ReplaceFileAtomically(path, bytes);
   });
 }
