@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "frame/UIManager.h"
+#include "items/BagManager.h"
+#include "missions/QuestManager.h"
+#include "stories/CatStoryManager.h"
 #include "harness/GameHarness.h"
 #include "harness/TourWalker.h"
 #include "platform/input.h"
@@ -87,6 +90,20 @@ inline void UpsetTheTour(GameHarness& g, TourUpset upset, const std::vector<plat
         if (b.IsValid()) g.TapOnScreen(b);
       break;
   }
+}
+
+// The cafe floor's buttons a player may tap beside a tour: the bottom menu but the tour's own `menuButton`,
+// the place buttons, the quest scroll, the bag, the options and the stories' resource buttons.
+inline std::vector<platform::GameObject> CafeButtonsBesideATour(GameHarness& g, int menuButton) {
+  QuestManager& q = *g.scene->questManager;
+  std::vector<platform::GameObject> others;
+  for (int i = 0; i < 4; ++i)
+    if (i != menuButton) others.push_back(q.bottomBtns[i]);
+  for (platform::GameObject b : {q.placeMoveBtn[0], q.placeMoveBtn[1], q.questBtn, g.scene->bagManager->bagPosition,
+                                 g.Find("OptionBtn")})
+    others.push_back(b);
+  for (platform::GameObject b : g.scene->catStoryManager->resourceBtns) others.push_back(b);
+  return others;
 }
 
 // One tour walked once undisturbed, then again with each upset before each of its taps: the walk must still

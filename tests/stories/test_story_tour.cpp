@@ -125,14 +125,7 @@ TEST_F(StoryTour, TheLessonSurvivesARestartATapBesideTheBackKeyAndOtherButtonsAt
   t.boot = BootWithQuestZeroTaken;
   t.rules = StoryTourRules;
   t.over = StoryTourOver;
-  t.others = [](GameHarness& g) {
-    QuestManager& q = *g.scene->questManager;
-    std::vector<platform::GameObject> others = {q.bottomBtns[0], q.bottomBtns[1], q.bottomBtns[2], q.placeMoveBtn[0],
-                                                q.placeMoveBtn[1], q.questBtn, g.scene->bagManager->bagPosition,
-                                                g.Find("OptionBtn")};
-    for (platform::GameObject b : g.scene->catStoryManager->resourceBtns) others.push_back(b);
-    return others;
-  };
+  t.others = [](GameHarness& g) { return CafeButtonsBesideATour(g, 3); };
   t.done = ExpectLessonDone;
   WalkThroughEveryUpset(folders, t);
 }

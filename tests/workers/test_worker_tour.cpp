@@ -138,14 +138,7 @@ TEST_F(WorkerTour, TheLessonSurvivesARestartATapBesideTheBackKeyAndOtherButtonsA
   };
   t.rules = WorkerTourRules;
   t.over = WorkerTourOver;
-  t.others = [](GameHarness& g) {
-    QuestManager& q = *g.scene->questManager;
-    std::vector<platform::GameObject> others = {q.bottomBtns[0], q.bottomBtns[2], q.bottomBtns[3], q.placeMoveBtn[0],
-                                                q.placeMoveBtn[1], q.questBtn, g.scene->bagManager->bagPosition,
-                                                g.Find("OptionBtn")};
-    for (platform::GameObject b : g.scene->catStoryManager->resourceBtns) others.push_back(b);
-    return others;
-  };
+  t.others = [](GameHarness& g) { return CafeButtonsBesideATour(g, 1); };
   t.done = ExpectLessonDone;
   WalkThroughEveryUpset(folders, t);
 }
