@@ -4,6 +4,7 @@
 // back key (declining the quit question it may bring), or taps other buttons of the screen.
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -30,6 +31,7 @@ inline const char* UpsetName(TourUpset u) {
   }
   return "";
 }
+inline void PrintTo(TourUpset u, std::ostream* os) { *os << UpsetName(u); }
 
 // A game whose data folder and store file outlive it, as on the phone.
 inline GameHarness::Options KeptGameOptions(const std::string& dir, const std::string& language = "English") {
@@ -118,6 +120,9 @@ struct TourUnderTest {
   int maxTaps = 200;
   double patience = 20;
   bool backToTheCafe = true;  // after the other buttons, the player comes back to the cafe floor
+  // A long tour is walked one upset per test, so the walks run side by side.
+  std::vector<TourUpset> upsets = {TourUpset::Restart, TourUpset::TapOutside, TourUpset::BackKey,
+                                   TourUpset::OtherButtons};
 };
 
 inline void WalkThroughEveryUpset(TourFolders& folders, const TourUnderTest& t) {
@@ -134,7 +139,7 @@ inline void WalkThroughEveryUpset(TourFolders& folders, const TourUnderTest& t) 
     ASSERT_TRUE(walked);
     turns = taps;
   }
-  for (TourUpset upset : {TourUpset::Restart, TourUpset::TapOutside, TourUpset::BackKey, TourUpset::OtherButtons}) {
+  for (TourUpset upset : t.upsets) {
     for (size_t turn = 1; turn < turns; ++turn) {
       SCOPED_TRACE(::testing::Message() << UpsetName(upset) << " before tap " << turn);
       const std::string dir = folders.Make(std::to_string(static_cast<int>(upset)) + "_" + std::to_string(turn));

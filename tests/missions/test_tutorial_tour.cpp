@@ -115,7 +115,9 @@ TEST_F(MainTour, TheTutorialByTapsWithTheHandOnEveryStep) {
   ExpectCafeOpen(g);
 }
 
-TEST_F(MainTour, TheTutorialSurvivesARestartATapBesideTheBackKeyAndOtherButtonsAtEveryTurn) {
+class MainTourUpset : public MainTour, public ::testing::WithParamInterface<TourUpset> {};
+
+TEST_P(MainTourUpset, TheTutorialSurvivesItAtEveryTurn) {
   TourUnderTest t;
   // Left half-way, the tutorial is skipped with its starter items at the next start: the cafe is open.
   t.boot = [](GameHarness& g, bool) { g.Boot(); };
@@ -132,8 +134,22 @@ TEST_F(MainTour, TheTutorialSurvivesARestartATapBesideTheBackKeyAndOtherButtonsA
   t.maxTaps = 300;
   t.patience = 40;
   t.backToTheCafe = false;
+  t.upsets = {GetParam()};
   WalkThroughEveryUpset(folders, t);
 }
+
+INSTANTIATE_TEST_SUITE_P(ARestartATapBesideTheBackKeyAndOtherButtons, MainTourUpset,
+                         ::testing::Values(TourUpset::Restart, TourUpset::TapOutside, TourUpset::BackKey,
+                                           TourUpset::OtherButtons),
+                         [](const ::testing::TestParamInfo<TourUpset>& info) {
+                           switch (info.param) {
+                             case TourUpset::Restart: return std::string("Restart");
+                             case TourUpset::TapOutside: return std::string("TapBeside");
+                             case TourUpset::BackKey: return std::string("BackKey");
+                             case TourUpset::OtherButtons: return std::string("OtherButtons");
+                           }
+                           return std::string("Other");
+                         });
 
 }  // namespace
 }  // namespace game
