@@ -9,6 +9,7 @@
 
 #include "cafe/BookCafeManager.h"
 #include "garret/GarretFixture.h"
+#include "garret/GarretTourUpsets.h"
 #include "garret/garden_tables.h"
 #include "harness/PointerChecks.h"
 #include "harness/TourUpsets.h"
@@ -442,72 +443,35 @@ bool GardenTourOver(GameHarness& g) {
 // by its X, presses the back key or taps other buttons; the tour still plays to its end by taps, and the
 // garden ends with its plant watered.
 TEST_F(GardenTest, TheTourSurvivesARestartATapOutsideAndAClosedWindowAtEveryTurn) {
-  enum class Upset { None, Restart, TapOutside, CloseByX, BackKey, OtherButtons };
-  auto rules = [](GameHarness& g) {
-    std::vector<TourRule> r = GardenTourRules(g);
-    const SilverVineManager& v = *g.scene->silverVineManager;
-    for (TourRule& w : WindowsInTheWayRules(g, {v.silverVineOpenSet, v.silverVineLockOpenSet, v.silverVineWaterSet}))
-      r.push_back(std::move(w));
-    return r;
-  };
-  auto start = [](GarretWorld& world) {
+  GarretTourUnderTest t;
+  t.start = [](GarretWorld& world) {
     world.Boot();
     world.gm.SetMoney(400'000);
     world.gm.SetPopularity(1'000);
     world.ui.MovePlace("SilverVine");
     world.h.RunFor(0.6);
   };
+  t.rules = [](GameHarness& g) {
+    std::vector<TourRule> r = GardenTourRules(g);
+    const SilverVineManager& v = *g.scene->silverVineManager;
+    for (TourRule& w : WindowsInTheWayRules(g, {v.silverVineOpenSet, v.silverVineLockOpenSet, v.silverVineWaterSet}))
+      r.push_back(std::move(w));
+    return r;
+  };
+  t.plainRules = GardenTourRules;
+  t.over = GardenTourOver;
+  // Closed before the garden opened: the player goes back to open it.
+  t.resumed = [](GarretWorld& again) {
+    if (!again.garden.silverVineOpenBool) again.ui.MovePlace("SilverVine");
+  };
+  t.others = {"QuestBtn", "OptionBtn", "BagBtn", "CashShopBtn", "SilverVineGroupRoomMoveBtn"};
+  t.done = [](GarretWorld& world) { EXPECT_EQ(world.garden.silverVineWater[0], 1); };
+  t.doneAfterRestart = [](GarretWorld& again) {
+    EXPECT_EQ(again.garden.silverVineWater[0], 1);
+    EXPECT_TRUE(again.garden.silverVineBuyBool[0]);
+  };
   TourFolders folders("garden_tour");
-  size_t turns = 0;
-  {
-    GarretWorld world;
-    start(world);
-    TourWalker walk(world.h, GardenTourRules(world.h), [&] { return GardenTourOver(world.h); });
-    ASSERT_TRUE(walk.Walk());
-    turns = walk.trail().size();
-    EXPECT_EQ(world.garden.silverVineWater[0], 1);
-  }
-  for (Upset upset : {Upset::Restart, Upset::TapOutside, Upset::CloseByX, Upset::BackKey, Upset::OtherButtons}) {
-    // From the opening's window on: a restart in the curtain between its confirm and the first line too.
-    for (size_t turn = 1; turn < turns; ++turn) {
-      SCOPED_TRACE(::testing::Message() << "upset " << static_cast<int>(upset) << " before tap " << turn);
-      const std::string dir = folders.Make(std::to_string(static_cast<int>(upset)) + "_" + std::to_string(turn));
-      GarretWorld world(dir);
-      start(world);
-      TourWalker first(world.h, rules(world.h), [&] { return GardenTourOver(world.h); });
-      ASSERT_TRUE(first.Walk([&] { return first.trail().size() >= turn; }));
-      if (GardenTourOver(world.h)) break;
-      world.h.RunFor(TourWalker::kSettle);
-      if (upset == Upset::Restart) {
-        world.h.Quit();
-        GarretWorld again(dir);
-        again.h.ClearTutorial();
-        again.h.Boot();
-        // Closed before the garden opened: the player goes back to open it.
-        if (!again.garden.silverVineOpenBool) again.ui.MovePlace("SilverVine");
-        TourWalker rest(again.h, rules(again.h), [&] { return GardenTourOver(again.h); });
-        ASSERT_TRUE(rest.Walk());
-        EXPECT_EQ(again.garden.silverVineWater[0], 1);
-        EXPECT_TRUE(again.garden.silverVineBuyBool[0]);
-        continue;
-      }
-      const platform::GameObject top = world.ui.windows.Top();
-      if (upset == Upset::TapOutside) {
-        platform::Vec2 beside;
-        if (top.IsValid() && PointOutside(top, beside)) world.h.TapAt(beside);
-      } else if (upset == Upset::BackKey) {
-        PressBackKey(world.h);
-      } else if (upset == Upset::OtherButtons) {
-        for (const char* name : {"QuestBtn", "OptionBtn", "BagBtn", "CashShopBtn", "SilverVineGroupRoomMoveBtn"})
-          if (const platform::GameObject b = world.h.Find(name); b.IsValid()) world.h.TapOnScreen(b);
-      } else if (top.IsValid() && world.ui.windows.TopCloseButton().IsValid()) {
-        world.h.TapOnScreen(world.ui.windows.TopCloseButton());
-      }
-      TourWalker rest(world.h, rules(world.h), [&] { return GardenTourOver(world.h); });
-      ASSERT_TRUE(rest.Walk());
-      EXPECT_EQ(world.garden.silverVineWater[0], 1);
-    }
-  }
+  WalkGarretTourThroughEveryUpset(folders, t);
 }
 
 // The way a player finds: the cafe's button to the group room, the group room's button to the garden (still

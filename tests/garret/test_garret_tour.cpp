@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "garret/GarretFixture.h"
+#include "garret/GarretTourUpsets.h"
 #include "harness/PointerChecks.h"
 #include "harness/TourUpsets.h"
 #include "harness/TourWalker.h"
@@ -79,7 +80,6 @@ class GarretTourTest : public ::testing::Test {
  protected:
   std::string Dir(const std::string& name) { return folders_.Make(name); }
 
- private:
   TourFolders folders_{"garret_tour"};
 };
 
@@ -106,63 +106,22 @@ TEST_F(GarretTourTest, ARestartPicksUpAtTheLineOrAtWhatOpensTheWindow) {
 // At every turn the player does something else: closes the game, taps beside the open window, closes it
 // by its X, presses the back key, or taps the screen's other buttons; the tour still plays to its end by taps.
 TEST_F(GarretTourTest, TheTourSurvivesARestartATapOutsideAClosedWindowTheBackKeyAndOtherButtonsAtEveryTurn) {
-  enum class Upset { Restart, TapOutside, CloseByX, BackKey, OtherButtons };
-  auto rules = [](GarretWorld& world) {
-    std::vector<TourRule> r = GarretTourRules(world.h);
-    GarretManager& m = world.garret;
-    for (TourRule& w : WindowsInTheWayRules(world.h, {m.garretOpenSet, m.garretLockOpenSet, m.garretCatDictionarySet,
-                                                      m.GarretCatDictionaryDesc}))
+  GarretTourUnderTest t;
+  t.start = ReadyToOpen;
+  t.rules = [](GameHarness& g) {
+    std::vector<TourRule> r = GarretTourRules(g);
+    GarretManager& m = *g.scene->garretManager;
+    for (TourRule& w : WindowsInTheWayRules(g, {m.garretOpenSet, m.garretLockOpenSet, m.garretCatDictionarySet,
+                                                m.GarretCatDictionaryDesc}))
       r.push_back(std::move(w));
     return r;
   };
-  size_t turns = 0;
-  {
-    GarretWorld world;
-    ReadyToOpen(world);
-    TourWalker walk(world.h, rules(world), [&] { return GarretTourOver(world.h); });
-    ASSERT_TRUE(walk.Walk());
-    turns = walk.trail().size();
-  }
-  for (Upset upset : {Upset::Restart, Upset::TapOutside, Upset::CloseByX, Upset::BackKey, Upset::OtherButtons}) {
-    for (size_t turn = 1; turn < turns; ++turn) {
-      SCOPED_TRACE(::testing::Message() << "upset " << static_cast<int>(upset) << " before tap " << turn);
-      const std::string dir = Dir(std::to_string(static_cast<int>(upset)) + "_" + std::to_string(turn));
-      GarretWorld world(dir);
-      ReadyToOpen(world);
-      TourWalker first(world.h, rules(world), [&] { return GarretTourOver(world.h); });
-      ASSERT_TRUE(first.Walk([&] { return first.trail().size() >= turn; }));
-      if (GarretTourOver(world.h)) break;
-      world.h.RunFor(TourWalker::kSettle);
-      if (upset == Upset::Restart) {
-        world.h.Quit();
-        GarretWorld again(dir);
-        again.h.ClearTutorial();
-        again.h.Boot();
-        TourWalker rest(again.h, rules(again), [&] { return GarretTourOver(again.h); });
-        ASSERT_TRUE(rest.Walk());
-        ExpectTourDone(again);
-        continue;
-      }
-      const GameObject top = world.ui.windows.Top();
-      if (upset == Upset::TapOutside) {
-        platform::Vec2 beside;
-        if (top.IsValid() && PointOutside(top, beside)) world.h.TapAt(beside);
-      } else if (upset == Upset::CloseByX) {
-        if (top.IsValid() && world.ui.windows.TopCloseButton().IsValid())
-          world.h.TapOnScreen(world.ui.windows.TopCloseButton());
-      } else if (upset == Upset::BackKey) {
-        PressBackKey(world.h);
-      } else {
-        for (const char* name : {"PlaceMoveBtn0", "BottomBtn0", "BottomBtn1", "BottomBtn3", "QuestBtn", "OptionBtn", "BagBtn", "CashShopBtn"}) {
-          const GameObject b = world.h.Find(name);
-          if (b.IsValid()) world.h.TapOnScreen(b);
-        }
-      }
-      TourWalker rest(world.h, rules(world), [&] { return GarretTourOver(world.h); });
-      ASSERT_TRUE(rest.Walk());
-      ExpectTourDone(world);
-    }
-  }
+  t.plainRules = t.rules;
+  t.over = GarretTourOver;
+  t.others = {"PlaceMoveBtn0", "BottomBtn0", "BottomBtn1", "BottomBtn3", "QuestBtn", "OptionBtn", "BagBtn", "CashShopBtn"};
+  t.done = ExpectTourDone;
+  t.doneAfterRestart = ExpectTourDone;
+  WalkGarretTourThroughEveryUpset(folders_, t);
 }
 
 // Every refused tap of the tour says why: the locked buttons point at the hand, another cat than the
