@@ -231,7 +231,8 @@ void GuestCatManager::CatStoryQuestListUICall() {
       platform::ui::ShowLive(catStoryQuestBtn[part], true);
       catStoryQuestBtnEximg[part].SetActive(true);
       questIndex = row.catID;
-    } else if (const std::string* label = Column(labels.accepted, column)) {
+    } else if (const std::string* label =
+                   Column(platform::FlagAt(stories.catQuestCompltedBool, q) ? labels.finished : labels.accepted, column)) {
       catStoryQuestBtnTxt[part].SetText(*label);
     }
   }

@@ -28,6 +28,7 @@ const StoryLabels kStory = {
      "貓咪故事第3階段完成."},
     {"고양이 이야기 완료", "Complete the cat story.", "猫の話完了", "猫咪故事结束", "貓咪故事結束"},
     {"퀘스트 받기", "Take the quest", "クエストを受ける", "接受任务", "接受任務"},
+    {"완료", "Done", "完了", "已完成", "已完成"},
 };
 
 // Story cat 31 waits for the third stages of Jumsooni, Dodo and Chunhyang (quests 92-94): its text names

@@ -14,7 +14,8 @@ struct PopUpLabels {
 const PopUpLabels& PopUpLabelTexts();
 
 struct StoryLabels {
-  Five lockTitle, visitWord, countWord, accepted, partOneDone, partTwoDone, partThreeDone, storyDone, getQuest;
+  Five lockTitle, visitWord, countWord, accepted, partOneDone, partTwoDone, partThreeDone, storyDone, getQuest,
+      finished;
 };
 const StoryLabels& StoryLabelTexts();
 // Why a part's quest button refuses: its quest is under way, done, or not offered yet.

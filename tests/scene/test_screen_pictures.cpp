@@ -394,6 +394,14 @@ TEST_F(ScreenPictures, EveryShownLabelFollowsTheLanguageSwitchedInTheOptions) {
            c.groupRoomManager->TopTabChange(1);
          }},
         {"group_hourglasses", "GroupRoom", [&c] { c.groupRoomManager->SandTimeBagUICall(); }},
+        {"group_level_with_a_group_inside", "GroupRoom",
+         [&c] {
+           GroupRoomManager& group = *c.groupRoomManager;
+           group.reservationTime[static_cast<size_t>(group.reservationIdSave)] = 600;
+           group.GroupRoomBuyUpgradePopUp(2);
+           EXPECT_TRUE(group.warningTxt.activeInHierarchy());
+           group.reservationTime[static_cast<size_t>(group.reservationIdSave)] = 0;
+         }},
         {"comic_hourglasses", "ComicBook", [&c] { c.comicBookManager->SandTimeBagUICall(); }},
         {"comic_earnings", "ComicBook", [&c] { c.comicBookManager->ComicBookAutoMoneyUICall(); }},
         {"garret_room_to_buy", "Garret", [this] { garret.GarretRoomOpenUICall(3); }},
