@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "cafe/BookCafeManager.h"
+#include "cafe/cafe_tables.h"
 #include "catalogue/GuestCatManager.h"
 #include "comic_room/ComicBookManager.h"
 #include "garret/GarretFixture.h"
@@ -21,6 +23,7 @@
 #include "minigames/MiniGameManager.h"
 #include "minigames/MoleGameManager.h"
 #include "platform/assets.h"
+#include "platform/input.h"
 #include "platform/render/render.h"
 #include "shop/CashShopManager.h"
 #include "shop/DayCheckManager.h"
@@ -354,6 +357,43 @@ TEST_F(ScreenPictures, EveryListLongerThanItsViewReachesItsLastRowAndBack) {
            h.scene->cashShopManager->CashShopTabChange(1);
          }}},
        &ScreenPictures::CheckLists);
+}
+
+// In each place, with no window open, every button on show lies whole on the screen and a finger on its
+// middle presses it: nothing drawn over it (a layer above, a cover, the quest scroll) takes the tap.
+TEST_F(ScreenPictures, EveryButtonShownInThePlacesTakesAFingerAtItsMiddle) {
+  BootPlayedSave();
+  BookCafeManager& cafe = *h.scene->bookCafeManager;
+  cafe.SnackBarBuyUpgrade(2037);  // its money box stands on the cafe floor
+  ASSERT_TRUE(cafe.guestCatTableMoneyBox[cafe_tables::kSeats].activeInHierarchy());
+  ASSERT_TRUE(h.scene->questManager->questBtn.activeInHierarchy() ||
+              h.scene->questManager->questCompleteBtn.activeInHierarchy())
+      << "the quest scroll stands on the floor";
+  for (const Screen& place : PlayedSaveScreens()) {
+    if (place.open) continue;
+    SCOPED_TRACE(place.place);
+    ui.MovePlace(place.place);
+    h.RunFor(2);
+    ASSERT_FALSE(ui.windows.Top().IsValid());
+    const std::string mine = std::string("/Canvas/Places/") + place.place + "/";
+    int shown = 0;
+    h.engine.objects.ForEachInDrawOrder([&](GameObject o, bool active) {
+      if (!active || !o.GetButton() || !o.interactable()) return;
+      const std::string path = PathOf(o);
+      if (path.rfind("/Canvas/Places/", 0) == 0 && path.rfind(mine, 0) != 0) return;  // another place's
+      const CanvasRect r = RectOnCanvas(o);
+      if (r.right - r.left < 2 || r.top - r.bottom < 2) return;  // a window shut to nothing
+      ++shown;
+      EXPECT_TRUE(r.left >= -kW / 2.0f && r.right <= kW / 2.0f && r.bottom >= -kH / 2.0f && r.top <= kH / 2.0f)
+          << path << " runs past the screen's edge";
+      const platform::Vec2 middle = r.Centre();
+      // A button of its own may take it: a locked garret room answers by its lock.
+      const GameObject pressed = platform::Input::ButtonAt(h.engine.objects, middle);
+      EXPECT_TRUE(pressed.IsValid() && Within(pressed, o))
+          << "a finger on " << path << " reaches " << PathOf(platform::Input::HitTest(h.engine.objects, middle));
+    });
+    EXPECT_GE(shown, 6) << "the place's buttons are on show";
+  }
 }
 
 TEST_F(ScreenPictures, EveryShownLabelFollowsTheLanguageSwitchedInTheOptions) {
