@@ -564,7 +564,9 @@ void GuestCatManager::PictureDiaryBuMove(int index) {
     pictureDiaryMoveBtnSet.SetActive(false);
     pictureDiaryNoOpenSet.SetActive(true);
     pictureDiaryNoOpenFadeBlack.SetActive(true);
-    pictureDiaryNoOpenTxt.SetText(index == 1 ? catalogue_tables::kPartTwoNotOpen : catalogue_tables::kPartThreeNotOpen);
+    const catalogue_tables::Five& line = catalogue_tables::PartNotOpenLine(index + 1);
+    const std::string* text = platform::Pick(line, services().localization->CurrentLanguage());
+    pictureDiaryNoOpenTxt.SetText(text ? *text : line[0]);
     return;
   }
   pictureDiaryMoveBtnSet.SetActive(true);

@@ -102,6 +102,21 @@ const Five& QuestNotOfferedLine() {
   return kLine;
 }
 
+const Five& PartNotOpenLine(int part) {
+  static const Five kPartTwo = {"아직 고양이 이야기 2부가 오픈되지 않았습니다.", "Part 2 of the cat story is not open yet.",
+                                "猫の物語の第2部はまだオープンしていません。", "猫咪故事第2部还没有开放。",
+                                "貓咪故事第2部還沒有開放。"};
+  static const Five kPartThree = {"아직 고양이 이야기 3부가 오픈되지 않았습니다.", "Part 3 of the cat story is not open yet.",
+                                  "猫の物語の第3部はまだオープンしていません。", "猫咪故事第3部还没有开放。",
+                                  "貓咪故事第3部還沒有開放。"};
+  return part == 2 ? kPartTwo : kPartThree;
+}
+
+const Five& NoticeOkLabel() {
+  static const Five kOk = {"확인", "OK", "確認", "确认", "確認"};
+  return kOk;
+}
+
 const Five& PrerequisiteText(int storyCat) { return kPrerequisite[std::clamp(storyCat, 0, 31)]; }
 
 const Five& PrerequisiteClosing(int s) {

@@ -30,8 +30,8 @@ const Five& PrerequisiteClosing(int storyCat);
 // The diaries' music by guest cat index.
 std::string DiaryPlaylist(int guestCat, bool second);
 
-// The not-open notices of the diary's part tabs, the same in every language.
-inline constexpr const char* kPartTwoNotOpen = "아직 고양이 이야기 2부가 오픈되지 않았습니다.";
-inline constexpr const char* kPartThreeNotOpen = "아직 고양이 이야기 3부가 오픈되지 않았습니다.";
+// The not-open notice of the diary's part 2 or 3 tab, and its button.
+const Five& PartNotOpenLine(int part);
+const Five& NoticeOkLabel();
 
 }  // namespace game::catalogue_tables

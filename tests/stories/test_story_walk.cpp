@@ -140,6 +140,15 @@ TEST(StoryWalk, TiggersFirstStoryFromTheOfferToItsDiary) {
     ASSERT_TRUE(w.Touch(w.stories.catStoryListReadBtn[0]));
     w.Shot(tag + "8_diary");
     EXPECT_TRUE(w.cats.pictureDiaryOpenSet.activeInHierarchy());
+    // Its second part's tab, not open yet, says so in the player's language, and its OK goes back to part 1.
+    ASSERT_TRUE(w.Touch(w.h.Find("PictureDiaryTab1")));
+    EXPECT_TRUE(w.cats.pictureDiaryNoOpenSet.activeInHierarchy());
+    EXPECT_EQ(w.cats.pictureDiaryNoOpenTxt.text(), w.Word(catalogue_tables::PartNotOpenLine(2)));
+    EXPECT_EQ(w.h.Find("PictureDiaryNoOpenBtnTxt").text(), w.Word(catalogue_tables::NoticeOkLabel()));
+    w.Shot(tag + "8_diary_part_two_shut");
+    ASSERT_TRUE(w.Touch(w.h.Find("PictureDiaryNoOpenBtn")));
+    EXPECT_FALSE(w.cats.pictureDiaryNoOpenSet.activeInHierarchy());
+    EXPECT_TRUE(w.cats.pictureDiaryOpenSet.activeInHierarchy());
     ASSERT_TRUE(w.Touch(w.h.Find("PictureDiaryExitBtn")));
 
     // Part two: offered at the 85th visit, taken without a scene, done once the group room stands; its
