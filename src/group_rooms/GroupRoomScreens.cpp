@@ -409,7 +409,7 @@ void BuildHourglassBag(World& w, GameObject canvas, SceneContext& s, const std::
   GroupRoomManager& g = *s.groupRoomManager;
   g.sendTimeBagFadeBlack = WindowDim(w, "SendTimeBagFadeBlack", canvas, DimTaps::Button);
   g.sendTimeBagFadeBlack.GetButton()->AddListener([&g] { g.SandTimeBagUIExit(); });
-  g.sendTimeBagSet = WindowFrame(w, "SendTimeBagSet", canvas, {0, 0, 0}, {880, 520});
+  g.sendTimeBagSet = WindowFrame(w, "GroupRoomSendTimeBagSet", canvas, {0, 0, 0}, {880, 520});
   platform::Localize(
       Label(w, "SendTimeBagTitle", g.sendTimeBagSet, {0, 200, 0}, {700, 80}, 44, kInk, Say(kBagTitle, language)),
       kBagTitle, language);
@@ -426,7 +426,7 @@ void BuildHourglassBag(World& w, GameObject canvas, SceneContext& s, const std::
   g.sendTimeBagSet.SetActive(false);
 
   g.sendTimeBagDescFadeBlack = WindowDim(w, "SendTimeBagDescFadeBlack", canvas, DimTaps::Button);
-  g.sendTimeBagDescSet = WindowFrame(w, "SendTimeBagDescSet", canvas, {0, 0, 0}, {820, 620});
+  g.sendTimeBagDescSet = WindowFrame(w, "GroupRoomSendTimeBagDescSet", canvas, {0, 0, 0}, {820, 620});
   g.sendTimeDescTitleTxt = Label(w, "SendTimeDescTitleTxt", g.sendTimeBagDescSet, {0, 230, 0}, {700, 80}, 44);
   g.sendTimeDescCntTxt = Label(w, "SendTimeDescCntTxt", g.sendTimeBagDescSet, {0, 130, 0}, {700, 70}, 36);
   g.sendTimeDescWarningTxt = Label(w, "SendTimeDescWarningTxt", g.sendTimeBagDescSet, {0, 10, 0}, {740, 120}, 32,
