@@ -42,11 +42,14 @@ class CanvasRenderer {
 
   // From now on a frame's drawing is kept, and run by ShowFrame (the window's way): the screen keeps
   // what it shows until a frame differs. `sdlSoftware`: the renderer is SDL's software one, so what a
-  // later opaque box or picture hides is left undrawn (as on the headless screen).
+  // later opaque box or picture hides is left undrawn (as on the headless screen), and its target keeps
+  // its pixels: a frame is painted again only where it differs.
   void KeepFrames(bool sdlSoftware);
   // Paints the frame drawn last unless it is exactly the one painted before: whether it was painted
   // (and so is to be presented).
   bool ShowFrame();
+  // Where the frame ShowFrame painted last was painted, in target pixels; empty when painted whole.
+  const std::vector<SDL_Rect>& ShownAreas() const;
   // The next frame is painted whatever it holds.
   void ShowNextFrame();
 
@@ -92,6 +95,7 @@ class CanvasRenderer {
   Placed PlaceOf(const Node& n, Vec3 parentPosition, Vec3 parentScale, float parentAngle, Vec3* position,
                  Vec3* scale, float* angle) const;
   // `shown` false: only the picture's size is chosen (as drawing it would), nothing is painted or drawn.
+  // A picture is painted when it is first drawn and not wholly under what comes later.
   void DrawImage(const Image& image, const Placed& p, bool shown = true);
   void DrawPlaceholder(const Image& image, const Placed& p, const SDL_FRect& dst);
   void DrawSlider(const Slider& slider, bool hasImage, const Placed& p);
@@ -108,11 +112,11 @@ class CanvasRenderer {
   // drawing from the sprite table; null when it has neither.
   // `opaque` tells a picture with no transparent pixel (drawn without blending when untinted in alpha);
   // `pixels` are its pixels when the screen keeps them (see DrawImage), else null.
-  // `shown` false: the size is chosen and remembered, the picture is painted only once it is shown.
+  // A drawing's picture is only chosen (its size, remembered): null until it is painted (MadePicture).
   SDL_Texture* SpriteTexture(const std::string& sprite, float width, float height, int* w, int* h, bool* opaque,
-                             const SDL_Surface** pixels, bool shown = true);
+                             const SDL_Surface** pixels);
   SDL_Texture* PaintedTexture(const std::string& sprite, const SpriteDrawing& drawing, float width, float height, int* w,
-                              int* h, bool* opaque, const SDL_Surface** pixels, bool shown);
+                              int* h, bool* opaque, const SDL_Surface** pixels);
   // Whether the picture PaintedTexture would hand back for this size has its size chosen already, with no
   // see-through pixel (a file's picture counts as see-through). A picture only chosen is painted to tell.
   bool PaintedOpaque(const std::string& sprite, float width, float height);
