@@ -496,8 +496,9 @@ void BuildOpeningAndLevels(World& w, GameObject canvas, SceneContext& s, const s
   g.itemLiftConditionTxt = Label(w, "GroupRoomBuyConditionTxt", p, {0, -170, 0}, {700, 60}, 36, kCloseRed);
   Panel(w, "GroupRoomBuyPriceCoin", p, {-150, -270, 0}, {60, 60}, kWhite, "UI/Coin");
   g.itemPriceTxt = Label(w, "GroupRoomBuyPriceTxt", p, {20, -270, 0}, {300, 60}, 40);
-  g.warningTxt =
-      Label(w, "GroupRoomBuyWarningTxt", p, {0, -360, 0}, {780, 70}, 32, kCloseRed, Say(group_tables::GroupInsideLine(), language));
+  g.warningTxt = platform::Localize(Label(w, "GroupRoomBuyWarningTxt", p, {0, -360, 0}, {780, 70}, 32, kCloseRed,
+                                           Say(group_tables::GroupInsideLine(), language)),
+                                     group_tables::GroupInsideLine(), language);
   g.warningTxt.SetActive(false);
   g.itemPopUpBuyBtn = platform::Localize(
       ButtonBox(w, "GroupRoomBuyBtn", p, {0, -460, 0}, {320, 110}, kGreenButton, Say(kBuy, language)), kBuy, language);

@@ -1,7 +1,8 @@
 // Rooms stand one over another, each under a backdrop that fills the screen: only the top one shows. The
 // pictures of the rooms under it are not painted until a room is shown (the first frame paints the shown
-// room alone, and keeps only its pictures for the next start), yet a room shown later looks exactly as it
-// does in a window that showed it from its first frame.
+// room alone, and keeps only its pictures for the next start), nor a picture wholly under a window's
+// opaque board; yet a room shown later looks exactly as it does in a window that showed it from its first
+// frame.
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -46,6 +47,7 @@ GameObject Label(platform::World& w, GameObject parent, const std::string& text)
 
 struct Rooms {
   GameObject kitchen, garret, cafe;  // in draw order: the cafe shows
+  GameObject board;                  // over the cafe's cat
 };
 
 // Three rooms one over another, each with its backdrop, furniture, a cat and a label.
@@ -63,6 +65,10 @@ Rooms BuildRooms(platform::World& w) {
   Picture(w, rooms.cafe, "Furniture/SeatCushion", 150, -200, 260, 260);
   Picture(w, rooms.cafe, "CatIcon/1002", -200, 300, 220, 220);
   Label(w, rooms.cafe, "카페 Cafe");
+  rooms.board = w.Create("Board");
+  rooms.board.SetLocalPosition({-200, 300, 0});
+  rooms.board.SetSizeDelta({300, 300});
+  rooms.board.Add<platform::Image>().color = {0.99f, 0.95f, 0.88f, 1};
   return rooms;
 }
 
@@ -123,13 +129,16 @@ class HiddenRoomsTest : public ::testing::TestWithParam<bool> {
   }
   void TearDown() override { fs::remove_all(folder_); }
 
-  // The room alone, as the first frame of a window that shows it from the start.
-  std::vector<uint32_t> AloneFromTheStart(platform::World& w, const Rooms& rooms, GameObject shown) {
+  // The room alone (under the board or not), as the first frame of a window that shows it from the start.
+  std::vector<uint32_t> AloneFromTheStart(platform::World& w, const Rooms& rooms, GameObject shown, bool board) {
     for (GameObject room : {rooms.kitchen, rooms.garret, rooms.cafe}) room.SetActive(room == shown);
+    const bool boardWasUp = rooms.board.activeSelf();
+    rooms.board.SetActive(board);
     Screen fresh(GetParam(), "");
     EXPECT_TRUE(fresh.Valid());
     std::vector<uint32_t> pixels = fresh.Valid() ? fresh.Frame(w) : std::vector<uint32_t>{};
     for (GameObject room : {rooms.kitchen, rooms.garret, rooms.cafe}) room.SetActive(true);
+    rooms.board.SetActive(boardWasUp);
     return pixels;
   }
 
@@ -139,17 +148,18 @@ class HiddenRoomsTest : public ::testing::TestWithParam<bool> {
 TEST_P(HiddenRoomsTest, TheFirstFramePaintsOnlyTheShownRoom) {
   platform::World w;
   const Rooms rooms = BuildRooms(w);
-  const std::vector<uint32_t> cafe = AloneFromTheStart(w, rooms, rooms.cafe);
+  const std::vector<uint32_t> cafe = AloneFromTheStart(w, rooms, rooms.cafe, true);
   const std::string file = folder_ + "/painted-pictures.cache";
   {
     Screen screen(GetParam(), file);
     ASSERT_TRUE(screen.Valid());
     EXPECT_EQ(screen.Frame(w), cafe);
-    EXPECT_EQ(screen.Frame(w), cafe);
   }
-  // What the window kept for the next start is what it painted: the cafe's pictures, none of the rooms under it.
+  // What the window kept for the next start is what it painted: the cafe's pictures but the cat under the
+  // board, none of the rooms under the cafe.
   EXPECT_TRUE(Holds(file, "Place/BookCafe", kW, kH));
-  EXPECT_TRUE(Holds(file, "CatIcon/1002", 55, 55));
+  EXPECT_TRUE(Holds(file, "Furniture/SeatCushion", 65, 65));
+  EXPECT_FALSE(Holds(file, "CatIcon/1002", 55, 55));
   EXPECT_FALSE(Holds(file, "Place/Kitchen", kW, kH));
   EXPECT_FALSE(Holds(file, "Place/Garret", kW, kH));
   EXPECT_FALSE(Holds(file, "CatIcon/1003", 58, 58));
@@ -159,24 +169,31 @@ TEST_P(HiddenRoomsTest, TheFirstFramePaintsOnlyTheShownRoom) {
 TEST_P(HiddenRoomsTest, ARoomShownLaterLooksAsFromTheStart) {
   platform::World w;
   const Rooms rooms = BuildRooms(w);
-  const std::vector<uint32_t> kitchen = AloneFromTheStart(w, rooms, rooms.kitchen);
-  const std::vector<uint32_t> garret = AloneFromTheStart(w, rooms, rooms.garret);
-  const std::vector<uint32_t> cafe = AloneFromTheStart(w, rooms, rooms.cafe);
+  rooms.board.SetActive(false);
+  const std::vector<uint32_t> kitchen = AloneFromTheStart(w, rooms, rooms.kitchen, false);
+  const std::vector<uint32_t> garret = AloneFromTheStart(w, rooms, rooms.garret, false);
+  const std::vector<uint32_t> cafe = AloneFromTheStart(w, rooms, rooms.cafe, false);
+  const std::vector<uint32_t> cafeUnderBoard = AloneFromTheStart(w, rooms, rooms.cafe, true);
   ASSERT_NE(kitchen, garret);
-  // The cafe shown for some frames, then the rooms under it one by one (as the place buttons do), then back.
+  ASSERT_NE(cafe, cafeUnderBoard);
+  // The cafe shown under the board for some frames, then without it, then the rooms under the cafe one by
+  // one (as the place buttons do), then back.
   struct Case {
     int framesBefore;  // of the cafe alone on top
     const char* why;
   };
   const Case cases[] = {
-      {1, "shown in the second frame"},
+      {1, "the board closed in the second frame"},
       {2, "after the cafe's own pictures have their exact sizes"},
       {PictureCache::kFirstFrames + 10, "after the first second's pictures are kept"},
   };
   for (const Case& c : cases) {
     Screen screen(GetParam(), folder_ + "/later-" + std::to_string(c.framesBefore) + ".cache");
     ASSERT_TRUE(screen.Valid());
-    for (int i = 0; i < c.framesBefore; ++i) ASSERT_EQ(screen.Frame(w), cafe) << c.why << ", frame " << i + 1;
+    rooms.board.SetActive(true);
+    for (int i = 0; i < c.framesBefore; ++i) ASSERT_EQ(screen.Frame(w), cafeUnderBoard) << c.why << ", frame " << i + 1;
+    rooms.board.SetActive(false);
+    EXPECT_EQ(screen.Frame(w), cafe) << c.why << ": the board closed";
     rooms.cafe.SetActive(false);
     EXPECT_EQ(screen.Frame(w), garret) << c.why << ": the garret's first frame";
     EXPECT_EQ(screen.Frame(w), garret) << c.why << ": the garret's next frame";

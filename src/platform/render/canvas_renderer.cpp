@@ -468,8 +468,21 @@ void CanvasRenderer::DrawImage(const Image& image, const Placed& p, bool shown) 
   int tw = 0, th = 0;
   bool opaque = false;
   const SDL_Surface* keptPixels = nullptr;
-  SDL_Texture* texture = SpriteTexture(image.sprite, p.rect.w, p.rect.h, &tw, &th, &opaque, &keptPixels, shown);
+  SDL_Texture* texture = SpriteTexture(image.sprite, p.rect.w, p.rect.h, &tw, &th, &opaque, &keptPixels);
   if (!shown) return;
+  // A drawing's picture whose size is chosen and not painted yet: painted now, unless what comes later
+  // in this frame hides it whole.
+  if (auto chosen = texture ? painted_.end() : painted_.find(PaintedKey{image.sprite, tw, th});
+      chosen != painted_.end() && !chosen->second.made) {
+    if (occluding_ && p.angle == 0 && !p.flipX && !p.flipY) {
+      SDL_Rect src{0, 0, tw, th};
+      if (VisiblePieces(CopyPixels(PictureBox(image, p, fill, &src))).empty()) return;
+    }
+    MakePicture(chosen->first, chosen->second);
+    texture = chosen->second.texture;
+    opaque = chosen->second.opaque;
+    keptPixels = chosen->second.pixels;
+  }
   if (!texture) {
     DrawPlaceholder(image, p, dst);
     return;
@@ -672,11 +685,10 @@ void CanvasRenderer::OutlineRect(const SDL_FRect& r, Color c) {
 }
 
 SDL_Texture* CanvasRenderer::SpriteTexture(const std::string& sprite, float width, float height, int* w, int* h,
-                                           bool* opaque, const SDL_Surface** pixels, bool shown) {
+                                           bool* opaque, const SDL_Surface** pixels) {
   *pixels = nullptr;
   const Sprite& entry = SpriteEntry(sprite);
-  if (!entry.texture && entry.drawing)
-    return PaintedTexture(sprite, *entry.drawing, width, height, w, h, opaque, pixels, shown);
+  if (!entry.texture && entry.drawing) return PaintedTexture(sprite, *entry.drawing, width, height, w, h, opaque, pixels);
   *opaque = false;
   *w = entry.w;
   *h = entry.h;
@@ -709,8 +721,7 @@ bool CanvasRenderer::SteadySize(const PaintedKey& exact) const {
 }
 
 SDL_Texture* CanvasRenderer::PaintedTexture(const std::string& sprite, const SpriteDrawing& drawing, float width,
-                                            float height, int* w, int* h, bool* opaque, const SDL_Surface** pixels,
-                                            bool shown) {
+                                            float height, int* w, int* h, bool* opaque, const SDL_Surface** pixels) {
   if (width < 0.5f || height < 0.5f) return nullptr;
   // Huge rectangles (a room zoomed in) are painted at most at about a screen's size and stretched.
   int exactW = std::min(static_cast<int>(std::lround(width)), 2048), exactH = std::min(static_cast<int>(std::lround(height)), 2048);
@@ -726,7 +737,6 @@ SDL_Texture* CanvasRenderer::PaintedTexture(const std::string& sprite, const Spr
     entry.drawing = &drawing;
     it = painted_.emplace(key, entry).first;
   }
-  if (shown && !it->second.made) MakePicture(key, it->second);
   it->second.lastFrame = frame_;
   *w = std::get<1>(key);
   *h = std::get<2>(key);

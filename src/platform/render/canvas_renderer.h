@@ -92,6 +92,7 @@ class CanvasRenderer {
   Placed PlaceOf(const Node& n, Vec3 parentPosition, Vec3 parentScale, float parentAngle, Vec3* position,
                  Vec3* scale, float* angle) const;
   // `shown` false: only the picture's size is chosen (as drawing it would), nothing is painted or drawn.
+  // A picture is painted when it is first drawn and not wholly under what comes later.
   void DrawImage(const Image& image, const Placed& p, bool shown = true);
   void DrawPlaceholder(const Image& image, const Placed& p, const SDL_FRect& dst);
   void DrawSlider(const Slider& slider, bool hasImage, const Placed& p);
@@ -108,11 +109,11 @@ class CanvasRenderer {
   // drawing from the sprite table; null when it has neither.
   // `opaque` tells a picture with no transparent pixel (drawn without blending when untinted in alpha);
   // `pixels` are its pixels when the screen keeps them (see DrawImage), else null.
-  // `shown` false: the size is chosen and remembered, the picture is painted only once it is shown.
+  // A drawing's picture is only chosen (its size, remembered): null until it is painted (MadePicture).
   SDL_Texture* SpriteTexture(const std::string& sprite, float width, float height, int* w, int* h, bool* opaque,
-                             const SDL_Surface** pixels, bool shown = true);
+                             const SDL_Surface** pixels);
   SDL_Texture* PaintedTexture(const std::string& sprite, const SpriteDrawing& drawing, float width, float height, int* w,
-                              int* h, bool* opaque, const SDL_Surface** pixels, bool shown);
+                              int* h, bool* opaque, const SDL_Surface** pixels);
   // Whether the picture PaintedTexture would hand back for this size has its size chosen already, with no
   // see-through pixel (a file's picture counts as see-through). A picture only chosen is painted to tell.
   bool PaintedOpaque(const std::string& sprite, float width, float height);
