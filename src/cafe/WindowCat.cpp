@@ -145,7 +145,7 @@ platform::Routine BookCafeManager::CatChCatRewardGetCorutine() {
     case 5: ++bag.cookBooster10Cnt; break;
     default: ++bag.catNip; break;
   }
-  if (catchCatRewardKind >= 2) scene().cashShopManager->bagPlusExImg.SetActive(true);
+  if (catchCatRewardKind >= 2) scene().bagManager->bagPlusExImg.SetActive(true);
   catchCatRewardPosition = target.position();
   const platform::GameObject figure = catchCatRewardFigure;
   services().tweens->DOMove(figure, catchCatRewardPosition, 1.0f);

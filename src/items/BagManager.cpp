@@ -100,7 +100,7 @@ void BagManager::BagSetUICall() {
   BagSetUiInit();
   bagSet.SetActive(true);
   scene().fadeBlack.SetActive(true);
-  scene().cashShopManager->bagPlusExImg.SetActive(false);
+  scene().bagManager->bagPlusExImg.SetActive(false);
   bagDescPopup.SetActive(false);
   for (platform::GameObject& highlight : itemSelectBackImg) highlight.SetActive(false);
   PointTheWayOn();
