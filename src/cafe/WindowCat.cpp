@@ -9,7 +9,6 @@
 #include "platform/random.h"
 #include "platform/sound.h"
 #include "platform/tween.h"
-#include "shop/CashShopManager.h"
 #include "shop/DayCheckManager.h"
 
 namespace game {

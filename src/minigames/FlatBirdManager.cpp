@@ -20,7 +20,6 @@
 #include "platform/sound.h"
 #include "platform/tween.h"
 #include "platform/ui_kit.h"
-#include "shop/CashShopManager.h"
 
 namespace game {
 
