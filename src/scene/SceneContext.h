@@ -15,6 +15,8 @@ struct SaveData;
 struct WindowRow;
 struct ItemFamilyRow;
 struct PlaceMarkRow;
+struct UpgradePageRow;
+struct ServingLists;
 struct Progress;
 enum class LessonCue;
 enum class LessonSpot;
@@ -147,6 +149,12 @@ struct SceneContext {
   std::vector<ItemFamilyRow> ItemFamilies() const;
   const ItemFamilyRow* ItemFamilyOf(int itemId) const;
   std::vector<PlaceMarkRow> PlaceMarks() const;
+  // Every room's page in the upgrade window; and the one of that lower tab (null for none).
+  std::vector<UpgradePageRow> UpgradePages() const;
+  const UpgradePageRow* UpgradePage(std::string_view page) const;
+  // The first room's serving lists (empty when no room serves).
+  ServingLists Serving() const;
+  void BackgroundLook(std::string_view place, bool special) const;
   bool SwipesHeldOff(bool sideways) const;
   // The main lesson's moment, done by every room that takes part in it (in the scene's order), and the
   // piece of a room its hand points at.

@@ -186,17 +186,21 @@ CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, const RenderSettings& set
 }
 
 void CanvasRenderer::KeepFrames(bool sdlSoftware) {
-  list_ = DrawList(renderer_, true);
+  // SDL's software drawing keeps its pixels from frame to frame: only what changed is painted again.
+  list_ = DrawList(renderer_, true, sdlSoftware);
   softwarePixels_ = softwarePixels_ || sdlSoftware;
 }
 
 bool CanvasRenderer::ShowFrame() { return list_.Run(); }
 
+const std::vector<SDL_Rect>& CanvasRenderer::ShownAreas() const { return list_.Areas(); }
+
 void CanvasRenderer::ShowNextFrame() { list_.RunNext(); }
 
 SDL_Texture* CanvasRenderer::MakeTexture(SDL_Surface* surface) {
-  list_.TexturesChanged();
-  return SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  list_.TextureMade(texture);
+  return texture;
 }
 
 void CanvasRenderer::SetViewport(const SDL_Rect* area) {
@@ -871,8 +875,8 @@ void CanvasRenderer::EvictUnusedSprites() {
   for (auto it = painted_.begin(); it != painted_.end();) {
     if (it->second.lastFrame + kTextKeepFrames < frame_) {
       if (it->second.texture) {
+        list_.TextureGone(it->second.texture);
         SDL_DestroyTexture(it->second.texture);
-        list_.TexturesChanged();
       }
       SDL_FreeSurface(it->second.pixels);
       it = painted_.erase(it);
@@ -964,8 +968,8 @@ void CanvasRenderer::EvictUnusedText() {
   if (texts_.size() <= kTextCacheSoftLimit) return;
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (it->second.lastFrame + kTextKeepFrames < frame_) {
+      list_.TextureGone(it->second.texture);
       SDL_DestroyTexture(it->second.texture);
-      list_.TexturesChanged();
       it = texts_.erase(it);
     } else {
       ++it;

@@ -42,11 +42,14 @@ class CanvasRenderer {
 
   // From now on a frame's drawing is kept, and run by ShowFrame (the window's way): the screen keeps
   // what it shows until a frame differs. `sdlSoftware`: the renderer is SDL's software one, so what a
-  // later opaque box or picture hides is left undrawn (as on the headless screen).
+  // later opaque box or picture hides is left undrawn (as on the headless screen), and its target keeps
+  // its pixels: a frame is painted again only where it differs.
   void KeepFrames(bool sdlSoftware);
   // Paints the frame drawn last unless it is exactly the one painted before: whether it was painted
   // (and so is to be presented).
   bool ShowFrame();
+  // Where the frame ShowFrame painted last was painted, in target pixels; empty when painted whole.
+  const std::vector<SDL_Rect>& ShownAreas() const;
   // The next frame is painted whatever it holds.
   void ShowNextFrame();
 
