@@ -36,6 +36,10 @@ class BookCafeManager : public Manager {
   void OnMainLesson(LessonCue cue) override;
   platform::GameObject MainLessonSpot(LessonSpot spot) const override;
   const std::vector<bool>* GuestCatsCome() const override;
+  void OnCookBooster(int uses) override;
+  void OnCatNipLure(int catIndex, int arrivals) override;
+  bool LureRuns() const override;
+  platform::GameObject BoosterBadge() const override;
 
   // Gives each in-use list that the save did not bring its 50 entries.
   void ObjectInit();

@@ -1,5 +1,6 @@
 // The cafe floor's doors: what a restored save shows on the floor; the first guest's visit holds the screen.
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "cafe/BookCafeManager.h"
@@ -109,5 +110,23 @@ platform::GameObject BookCafeManager::MainLessonSpot(LessonSpot spot) const {
 }
 
 const std::vector<bool>* BookCafeManager::GuestCatsCome() const { return &guestCatFirstVisitBool; }
+
+// The bag's cook boosters: the next dishes cook in no time, counted on the floor's badge.
+void BookCafeManager::OnCookBooster(int uses) {
+  cookBoosterCnt += uses;
+  if (!cookBoosterUseImgSet.activeSelf()) cookBoosterUseImgSet.SetActive(true);
+  cookBoosterCntTxt.SetText(std::to_string(cookBoosterCnt));
+}
+
+// The bag's catnip: the next arrivals are all of the lured kind.
+void BookCafeManager::OnCatNipLure(int catIndex, int arrivals) {
+  catNipUseCat = catIndex;
+  catNipUseCnt = arrivals;
+  catNipUseBool = true;
+}
+
+bool BookCafeManager::LureRuns() const { return catNipUseBool; }
+
+platform::GameObject BookCafeManager::BoosterBadge() const { return cookBoosterUseImgSet; }
 
 }  // namespace game

@@ -71,6 +71,17 @@ void GuestCatManager::BottomDictionryExImgInit() {
 }
 
 // A tap on the shared dim closes this room's windows.
+// The catnip pop-up's picture of a listed guest: its icon and its name in the language.
+std::optional<GuestCatFace> GuestCatManager::FaceOfGuestCat(int index, std::string_view language) const {
+  if (index < 0 || static_cast<size_t>(index) >= guestCatList.size()) return std::nullopt;
+  const GuestCatVO& cat = guestCatList[static_cast<size_t>(index)];
+  GuestCatFace face{cat.catIcon, std::nullopt};
+  if (const std::string* name =
+          platform::Pick(language, cat.catName, cat.catEnName, cat.catJaName, cat.catCh0Name, cat.catCh1Name))
+    face.name = *name;
+  return face;
+}
+
 void GuestCatManager::OnDimTapped() {
   CatDictionaryUIExit();
 }

@@ -29,6 +29,7 @@ class GuestCatManager : public Manager {
   // Scene creation: the catalogue rows.
   void Awake() override;
   void OnDimTapped() override;
+  std::optional<GuestCatFace> FaceOfGuestCat(int index, std::string_view language) const override;
 
   // Name ("Name") or first-visit greeting ("FirstTalk") of guest cat `num` in the current language;
   // empty for any other type, language or index.

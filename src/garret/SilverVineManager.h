@@ -29,6 +29,7 @@ class SilverVineManager : public Manager {
   void Start() override;
   void OnPlaceEnter(const std::string& place) override;
   void OnNewDay() override;
+  void OnNutrients(int cans) override;
 
   // ---- Opening and plants ----
   void SliverVineOpenRoomOpenUICall();

@@ -22,4 +22,7 @@ void SilverVineManager::OnNewDay() {
 // The garden's lesson keeps the player in the garden: no sideways swipe out of it.
 bool SilverVineManager::HoldsOffSwipes(bool sideways) const { return sideways && silverVineTutorialBool; }
 
+// The bag's plant nutrients become waterings.
+void SilverVineManager::OnNutrients(int cans) { AddWater(cans); }
+
 }  // namespace game

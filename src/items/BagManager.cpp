@@ -2,11 +2,8 @@
 
 #include <algorithm>
 
-#include "cafe/BookCafeManager.h"
-#include "catalogue/GuestCatManager.h"
 #include "frame/DataManager.h"
 #include "frame/TalkManager.h"
-#include "garret/SilverVineManager.h"
 #include "items/ItemManager.h"
 #include "missions/QuestManager.h"
 #include "platform/kv_store.h"
@@ -14,7 +11,6 @@
 #include "platform/localization.h"
 #include "platform/sound.h"
 #include "platform/tween.h"
-#include "stories/CatStoryManager.h"
 
 namespace game {
 
@@ -199,16 +195,13 @@ void BagManager::UseBooster(int kind) {
   int* count = CountOfKind(kind);
   if (*count <= 0) return;
   *count -= 1;
-  BookCafeManager& cafe = *scene().bookCafeManager;
-  cafe.cookBoosterCnt += bag_tables::BoosterUses(kind);
-  if (!cafe.cookBoosterUseImgSet.activeSelf()) cafe.cookBoosterUseImgSet.SetActive(true);
+  scene().CookBooster(bag_tables::BoosterUses(kind));
   // The 60-use booster keeps the badge's look and plays no effect.
   const bool looked = kind != bag_tables::kCookBooster60;
   if (looked) {
     cookBoosterUseIndex = kind - bag_tables::kCookBooster10;
     SetBoosterLook(cookBoosterAnimator, cookBoosterUseIndex);
   }
-  cafe.cookBoosterCntTxt.SetText(std::to_string(cafe.cookBoosterCnt));
   BagSetUIExit();
   if (looked) StartCoroutine("ItemUseEffectCorutine", 1);
 }
@@ -258,7 +251,7 @@ void BagManager::SilverVineWaterPlusMinus(int index) {
 void BagManager::SilverVineWaterPlus() {
   const int chosen = silverVineWaterPlusMinusCnt;
   silverVineWaterPlus -= chosen;
-  scene().silverVineManager->AddWater(2 * chosen);
+  scene().Nutrients(2 * chosen);
   silverVineWaterPlusSucess.SetActive(true);
   silverVineWaterPlusSucessFadeBlack.SetActive(true);
   silverVineWaterPlusSucessCnt.SetText("x" + std::to_string(2 * chosen));
@@ -281,12 +274,17 @@ void BagManager::SilverVineWaterPlusSetUIExit() {
 // ---- the catnip lure ----
 
 void BagManager::CatNipUseCatUIInit() {
-  const std::vector<GuestCatVO>& cats = scene().guestCatManager->guestCatList;
+  std::vector<GuestCatFace> cats;
+  for (int i = 0; i < kGuestCatCount; ++i) {
+    std::optional<GuestCatFace> face = scene().FaceOfGuestCat(i, Language());
+    if (!face) break;
+    cats.push_back(std::move(*face));
+  }
   const std::vector<bool>& met = scene().GuestCatsCome();
-  const int listed = std::min(static_cast<int>(cats.size()), kGuestCatCount);
+  const int listed = static_cast<int>(cats.size());
   for (int i = 0; i < listed; ++i) {
     const size_t c = static_cast<size_t>(i);
-    catNipUseCatImg[c].SetSprite(cats[c].catIcon.empty() ? "CatIcon/" + std::to_string(1001 + i) : cats[c].catIcon);
+    catNipUseCatImg[c].SetSprite(cats[c].icon.empty() ? "CatIcon/" + std::to_string(1001 + i) : cats[c].icon);
     catNipUseCatImg[c].SetColor(kBlack);
     catNipUseCatNameTxt[c].SetText(bag_tables::kUnknownCatName);
     catNipUseCatImg[c].SetInteractable(false);
@@ -295,10 +293,7 @@ void BagManager::CatNipUseCatUIInit() {
     const size_t c = static_cast<size_t>(i);
     if (IsGarretCat(i) || c >= met.size() || !met[c]) continue;
     catNipUseCatImg[c].SetColor(kWhite);
-    const GuestCatVO& cat = cats[c];
-    if (const std::string* name =
-            platform::Pick(Language(), cat.catName, cat.catEnName, cat.catJaName, cat.catCh0Name, cat.catCh1Name))
-      catNipUseCatNameTxt[c].SetText(*name);
+    if (cats[c].name) catNipUseCatNameTxt[c].SetText(*cats[c].name);
     catNipUseCatImg[c].SetInteractable(true);
   }
 }
@@ -317,10 +312,7 @@ void BagManager::CatNipUse(int catIndex) {
   CatNipUsePopupExit();
   BagSetUIDescExit();
   BagSetUIExit();
-  BookCafeManager& cafe = *scene().bookCafeManager;
-  cafe.catNipUseCat = catIndex;
-  cafe.catNipUseCnt = kCatNipArrivals;
-  cafe.catNipUseBool = true;
+  scene().CatNipLure(catIndex, kCatNipArrivals);
   catNipUseCntTxt.SetText(std::to_string(kCatNipArrivals));
 }
 
@@ -331,7 +323,7 @@ platform::Routine BagManager::CatNipUseCheckCorutine() {
     if (language >= 0) itemUseBtnTxt.SetText(bag_tables::kUseLabel[static_cast<size_t>(language)]);
     // One lure at a time; the lesson's lure on Hatu takes the place of one already running.
     const bool lessonLure = catNipTutorialBool && CatNipTutoTalkIndex() >= 9 && CatNipTutoTalkIndex() <= 12;
-    if (scene().bookCafeManager->catNipUseBool && !lessonLure) {
+    if (scene().LureRuns() && !lessonLure) {
       itemUseBtn.SetInteractable(false);
       if (language >= 0) itemUseBtnTxt.SetText(bag_tables::kCatNipUsingLabel[static_cast<size_t>(language)]);
     }
@@ -426,7 +418,7 @@ void BagManager::SetSlotButtons(bool usable) {
 }
 
 void BagManager::SetResourceButtons(bool usable) {
-  for (platform::GameObject& button : scene().catStoryManager->resourceBtns) button.SetInteractable(usable);
+  scene().BagLesson(usable ? BagLessonCue::FreeTheBar : BagLessonCue::LockTheBar);
   bagPosition.SetInteractable(usable);
 }
 
@@ -434,11 +426,9 @@ void BagManager::QuestProgress() {
   const int step = CatNipTutoTalkIndex();
   if (step < 0 || step >= kTutorialSteps) return;
   const LessonStep& row = kLessonSteps[step];
-  CatStoryManager& stories = *scene().catStoryManager;
   switch (row.act) {
     case LessonAct::Speak: break;
     case LessonAct::LockTheBar:
-      stories.catQuestDescFadeBlack.SetInteractable(false);
       SetResourceButtons(false);
       break;
     case LessonAct::Reward:
@@ -450,14 +440,13 @@ void BagManager::QuestProgress() {
       items[0].SetInteractable(true);
       scene().fadeBlack.SetActive(false);
       scene().fadeBlack.SetInteractable(false);
-      stories.QuestDescPopUpExit();
-      stories.CatQuestUiCallExit();
+      scene().BagLesson(BagLessonCue::CloseQuestWindows);
       tutorialBlack.SetActive(true);
       tutorialQuestPoint.SetSprite(scene().questManager->questPointSprite[1]);
       PointAt(tutorialQuestPoint, bagPosition);
       Highlight(tutorialWhite, bagPosition);
       // The bag button is the one way on.
-      if (platform::GameObject* bagButton = platform::ItemAt(stories.resourceBtns, 4)) bagButton->SetInteractable(true);
+      scene().BagLesson(BagLessonCue::BagButtonOnly);
       bagPosition.SetInteractable(true);
       break;
     case LessonAct::ToTheCatnip:
@@ -483,7 +472,6 @@ void BagManager::QuestProgress() {
       catNipTutorialClearBool = true;
       SetResourceButtons(true);
       SetSlotButtons(true);
-      stories.catQuestDescFadeBlack.SetInteractable(true);
       catNipUseFadeBlack.SetInteractable(true);
       bagPosition.SetActive(true);
       HideTutorialAids();

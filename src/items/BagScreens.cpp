@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "frame/TalkManager.h"
-#include "cafe/BookCafeManager.h"
 #include "frame/UIManager.h"
 #include "items/BagManager.h"
 #include "items/bag_tables.h"
@@ -163,13 +162,13 @@ void BuildCatNipPopup(World& w, GameObject canvas, BagManager& bag, const std::s
 }
 
 // The lure badge and the lesson's button on the cafe floor, beside the booster badge.
-void BuildCafeBadges(World& w, GameObject place, BagManager& bag, BookCafeManager& cafe) {
+void BuildCafeBadges(World& w, GameObject place, BagManager& bag, GameObject boosterBadge) {
   bag.catNipUseImg = Panel(w, "CatNipUseImg", place, {420, 590, 0}, {130, 130}, kWhite, "Goods/CatNip");
   NoTaps(bag.catNipUseImg);
   bag.catNipUseCntTxt = Label(w, "CatNipUseCntTxt", bag.catNipUseImg, {0, -85, 0}, {130, 50}, 34, kInk, "0");
   bag.catNipUseImg.SetActive(false);
   // The booster badge's look rides on the cafe's badge.
-  bag.cookBoosterAnimator = w.Create("CookBoosterLook", cafe.cookBoosterUseImgSet);
+  bag.cookBoosterAnimator = w.Create("CookBoosterLook", boosterBadge);
   bag.cookBoosterAnimator.Add<platform::Animator>();
 
   // On the right wall, clear of the options button and the garret's sign.
@@ -234,7 +233,7 @@ void BuildBagScreens(World& world, GameObject canvas, SceneContext& scene) {
   // The top bar holds the money counter.
   GameObject topBar = scene.gameManager->moneyTxt.parent().parent();
   bag.bagPosition = BuildBagButton(world, topBar, bag);
-  BuildCafeBadges(world, scene.uIManager->bookCafeSet, bag, *scene.bookCafeManager);
+  BuildCafeBadges(world, scene.uIManager->bookCafeSet, bag, scene.BoosterBadge());
   BuildTutorialLayer(world, bag, bag.bagPosition);
   BuildBagWindow(world, canvas, bag);
   BuildNutrientDialog(world, canvas, bag);

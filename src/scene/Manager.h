@@ -2,6 +2,7 @@
 // What every manager of the game scene is: a behaviour on the scene's scheduler that reaches the other
 // managers through `scene()` and the platform services through `services()`.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -78,6 +79,21 @@ class Manager : public platform::Behaviour {
   virtual void OnCheckInDue() {}
   // An advert a window or the shell asks for.
   virtual void OnAdvert(AdvertAsk /*ask*/) {}
+  // The bag's goods used on this room: cook boosters add `uses` boosted servings, nutrients `cans`
+  // waterings, and a catnip lure makes the next `arrivals` guests the story cat `catIndex`.
+  virtual void OnCookBooster(int /*uses*/) {}
+  virtual void OnNutrients(int /*cans*/) {}
+  virtual void OnCatNipLure(int /*catIndex*/, int /*arrivals*/) {}
+  // Whether a catnip lure of this room runs now.
+  virtual bool LureRuns() const { return false; }
+  // The badge of this room that the bag's booster look hangs on (a null object: none here).
+  virtual platform::GameObject BoosterBadge() const { return {}; }
+  // Guest cat `index` as the catnip pop-up shows it, when this room lists the guests (none past the list).
+  virtual std::optional<GuestCatFace> FaceOfGuestCat(int /*index*/, std::string_view /*language*/) const {
+    return std::nullopt;
+  }
+  // A moment of the bag's catnip lesson, done by the rooms it holds still.
+  virtual void OnBagLesson(BagLessonCue /*cue*/) {}
   // The guest cats that have come for the first time, by guest index, when this room keeps them.
   virtual const std::vector<bool>* GuestCatsCome() const { return nullptr; }
   // Something a room reports happened (`SceneContext::Report`): the counting subsystems move their counters.

@@ -232,6 +232,43 @@ const std::vector<bool>& SceneContext::GuestCatsCome() const {
   return kNone;
 }
 
+void SceneContext::CookBooster(int uses) const {
+  for (Manager* manager : managerOrder) manager->OnCookBooster(uses);
+}
+
+void SceneContext::Nutrients(int cans) const {
+  for (Manager* manager : managerOrder) manager->OnNutrients(cans);
+}
+
+void SceneContext::CatNipLure(int catIndex, int arrivals) const {
+  for (Manager* manager : managerOrder) manager->OnCatNipLure(catIndex, arrivals);
+}
+
+bool SceneContext::LureRuns() const {
+  for (const Manager* manager : managerOrder) {
+    if (manager->LureRuns()) return true;
+  }
+  return false;
+}
+
+platform::GameObject SceneContext::BoosterBadge() const {
+  for (const Manager* manager : managerOrder) {
+    if (platform::GameObject badge = manager->BoosterBadge()) return badge;
+  }
+  return {};
+}
+
+std::optional<GuestCatFace> SceneContext::FaceOfGuestCat(int index, std::string_view language) const {
+  for (const Manager* manager : managerOrder) {
+    if (std::optional<GuestCatFace> face = manager->FaceOfGuestCat(index, language)) return face;
+  }
+  return std::nullopt;
+}
+
+void SceneContext::BagLesson(BagLessonCue cue) const {
+  for (Manager* manager : managerOrder) manager->OnBagLesson(cue);
+}
+
 void SceneContext::Report(const Progress& what) const {
   for (Manager* manager : managerOrder) manager->OnProgress(what);
 }

@@ -3,6 +3,7 @@
 // Members are named as the rules name their reference fields. The scene fills every member when it
 // creates its managers and refuses to build while any is unset, so rule code needs no null guards.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,8 @@ struct Progress;
 enum class LessonCue;
 enum class LessonSpot;
 enum class AdvertAsk;
+enum class BagLessonCue;
+struct GuestCatFace;
 
 // Game frame, economy and persistence
 class Manager;
@@ -168,6 +171,14 @@ struct SceneContext {
   void Advert(AdvertAsk ask) const;
   // The guest cats that have come for the first time, by guest index.
   const std::vector<bool>& GuestCatsCome() const;
+  // The bag's goods, each used on the room that takes it, and its catnip lesson's moments.
+  void CookBooster(int uses) const;
+  void Nutrients(int cans) const;
+  void CatNipLure(int catIndex, int arrivals) const;
+  bool LureRuns() const;
+  platform::GameObject BoosterBadge() const;
+  std::optional<GuestCatFace> FaceOfGuestCat(int index, std::string_view language) const;
+  void BagLesson(BagLessonCue cue) const;
   // The one sink of progress: a room says what happened, every manager that counts decides what moves.
   void Report(const Progress& what) const;
 };

@@ -3,6 +3,8 @@
 // once the screens are built, so the shell's tables name no room.
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -113,6 +115,21 @@ enum class LessonSpot {
 
 // What a window or the shell asks of the adverts.
 enum class AdvertAsk { BannerShown, BannerHidden, FullPage };
+
+// The moments of the bag's catnip lesson that the story bar takes a part in.
+enum class BagLessonCue {
+  LockTheBar,         // the lesson starts: the bar's buttons and the quest window's dim hold still
+  CloseQuestWindows,  // the quest windows close for the hand on the bag
+  BagButtonOnly,      // the bag's button on the bar takes taps again, alone of the bar
+  FreeTheBar,         // the lesson ended: the bar and the dim take taps again
+};
+
+// A guest cat as the catnip pop-up shows it: its icon (empty: none listed) and its name in the chosen
+// language (none: the language has no name for it).
+struct GuestCatFace {
+  std::string icon;
+  std::optional<std::string> name;
+};
 
 // The dimming every window may share (built with the top bar).
 platform::GameObject SharedDim(const SceneContext& scene);

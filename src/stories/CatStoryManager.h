@@ -38,6 +38,7 @@ class CatStoryManager : public Manager {
   bool HoldsOffCheckIn() const override;
   void OnMainLesson(LessonCue cue) override;
   void OnDimTapped() override;
+  void OnBagLesson(BagLessonCue cue) override;
   // Fills each empty per-quest list with 500 false/0 entries; a shorter list from an old save is
   // padded to 500 so every cat quest index can be read.
   void ObjectInit();

@@ -1,6 +1,8 @@
 // The cat stories' doors: a story quest or its lesson holds the screen.
 #include "stories/CatStoryManager.h"
 
+#include "platform/list_at.h"
+
 namespace game {
 
 bool CatStoryManager::HoldsOffPopUps() const { return catQuestBool || catStoryTutorialFadeBlack.activeSelf(); }
@@ -22,6 +24,27 @@ void CatStoryManager::OnMainLesson(LessonCue cue) {
   const bool on = cue == LessonCue::Completed || cue == LessonCue::Skipped;
   if (!on && cue != LessonCue::Started) return;
   for (platform::GameObject& b : resourceBtns) b.SetInteractable(on);
+}
+
+// The bag's catnip lesson holds the story bar still while its hand leads to the bag.
+void CatStoryManager::OnBagLesson(BagLessonCue cue) {
+  switch (cue) {
+    case BagLessonCue::LockTheBar:
+      catQuestDescFadeBlack.SetInteractable(false);
+      SetResourceButtonsInteractable(false);
+      break;
+    case BagLessonCue::CloseQuestWindows:
+      QuestDescPopUpExit();
+      CatQuestUiCallExit();
+      break;
+    case BagLessonCue::BagButtonOnly:
+      if (platform::GameObject* bagButton = platform::ItemAt(resourceBtns, 4)) bagButton->SetInteractable(true);
+      break;
+    case BagLessonCue::FreeTheBar:
+      SetResourceButtonsInteractable(true);
+      catQuestDescFadeBlack.SetInteractable(true);
+      break;
+  }
 }
 
 }  // namespace game
