@@ -270,14 +270,10 @@ void PathAgents::Walk(GameObject object, PathAgent& agent, float dt) {
 }
 
 void PathAgents::Update(float dt) {
-  // Most figures stand in closed rooms: only the active ones are visited, in draw order.
-  std::vector<ObjectRegistry::Member>& walking = walking_;
-  walking.clear();
+  // Most figures stand in closed rooms: only the active ones are visited, in draw order. (A walk moves its
+  // figure and nothing else: the list stays as it is while it is walked.)
   for (const ObjectRegistry::Member& m : walkers_.ActiveInDrawOrder()) {
-    if (m.component->enabled) walking.push_back(m);
-  }
-  for (const ObjectRegistry::Member& m : walking) {
-    if (m.object.IsValid()) Walk(m.object, static_cast<PathAgent&>(*m.component), dt);
+    if (m.component->enabled && m.object.IsValid()) Walk(m.object, static_cast<PathAgent&>(*m.component), dt);
   }
 }
 
