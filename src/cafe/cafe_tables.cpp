@@ -127,7 +127,8 @@ const std::array<BoxLabelPlace, kMoneyBoxes> kBoxLabelPlaces = {{
     {-155, -265, -290},
     {155, -265, -290},
     {475, -265, -290},
-    {260, -500, -541},
+    // The snack bar's box stands at the bar's right end: its left end lies under the quest scroll.
+    {425, -500, -541},
 }};
 
 std::span<const UnlockRow> UnlockRows() { return kUnlockRows; }

@@ -311,7 +311,9 @@ void BuildDiary(World& w, GameObject canvas, SceneContext& scene, const std::str
   cats.pictureDiaryNoOpenFadeBlack.SetActive(false);
   cats.pictureDiaryNoOpenSet = WindowFrame(w, "PictureDiaryNoOpenSet", set, {0, 0, 0}, {720, 300});
   cats.pictureDiaryNoOpenTxt = Label(w, "PictureDiaryNoOpenTxt", cats.pictureDiaryNoOpenSet, {0, 0, 0}, {660, 240}, 32, kInk);
-  GameObject ok = ButtonBox(w, "PictureDiaryNoOpenBtn", cats.pictureDiaryNoOpenSet, {0, -110, 0}, {200, 70}, kGreenButton, "OK");
+  GameObject ok = platform::Localize(ButtonBox(w, "PictureDiaryNoOpenBtn", cats.pictureDiaryNoOpenSet, {0, -110, 0}, {200, 70},
+                                               kGreenButton, Word(catalogue_tables::NoticeOkLabel(), language)),
+                                     catalogue_tables::NoticeOkLabel(), language);
   ok.GetButton()->AddListener([&cats] { cats.PictureDiaryBuMove(0); });
   cats.pictureDiaryNoOpenSet.SetActive(false);
   for (size_t s = 0; s < 32; ++s) {

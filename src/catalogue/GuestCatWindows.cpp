@@ -231,7 +231,8 @@ void GuestCatManager::CatStoryQuestListUICall() {
       platform::ui::ShowLive(catStoryQuestBtn[part], true);
       catStoryQuestBtnEximg[part].SetActive(true);
       questIndex = row.catID;
-    } else if (const std::string* label = Column(labels.accepted, column)) {
+    } else if (const std::string* label =
+                   Column(platform::FlagAt(stories.catQuestCompltedBool, q) ? labels.finished : labels.accepted, column)) {
       catStoryQuestBtnTxt[part].SetText(*label);
     }
   }
@@ -563,7 +564,9 @@ void GuestCatManager::PictureDiaryBuMove(int index) {
     pictureDiaryMoveBtnSet.SetActive(false);
     pictureDiaryNoOpenSet.SetActive(true);
     pictureDiaryNoOpenFadeBlack.SetActive(true);
-    pictureDiaryNoOpenTxt.SetText(index == 1 ? catalogue_tables::kPartTwoNotOpen : catalogue_tables::kPartThreeNotOpen);
+    const catalogue_tables::Five& line = catalogue_tables::PartNotOpenLine(index + 1);
+    const std::string* text = platform::Pick(line, services().localization->CurrentLanguage());
+    pictureDiaryNoOpenTxt.SetText(text ? *text : line[0]);
     return;
   }
   pictureDiaryMoveBtnSet.SetActive(true);

@@ -28,6 +28,7 @@ const StoryLabels kStory = {
      "貓咪故事第3階段完成."},
     {"고양이 이야기 완료", "Complete the cat story.", "猫の話完了", "猫咪故事结束", "貓咪故事結束"},
     {"퀘스트 받기", "Take the quest", "クエストを受ける", "接受任务", "接受任務"},
+    {"완료", "Done", "完了", "已完成", "已完成"},
 };
 
 // Story cat 31 waits for the third stages of Jumsooni, Dodo and Chunhyang (quests 92-94): its text names
@@ -99,6 +100,21 @@ const Five& QuestNotOfferedLine() {
                              "このクエストはまだ受けられません。先に解除条件を満たしてください。",
                              "这个任务还不能接受，请先满足解锁条件。", "這個任務還不能接受，請先滿足解鎖條件。"};
   return kLine;
+}
+
+const Five& PartNotOpenLine(int part) {
+  static const Five kPartTwo = {"아직 고양이 이야기 2부가 오픈되지 않았습니다.", "Part 2 of the cat story is not open yet.",
+                                "猫の物語の第2部はまだオープンしていません。", "猫咪故事第2部还没有开放。",
+                                "貓咪故事第2部還沒有開放。"};
+  static const Five kPartThree = {"아직 고양이 이야기 3부가 오픈되지 않았습니다.", "Part 3 of the cat story is not open yet.",
+                                  "猫の物語の第3部はまだオープンしていません。", "猫咪故事第3部还没有开放。",
+                                  "貓咪故事第3部還沒有開放。"};
+  return part == 2 ? kPartTwo : kPartThree;
+}
+
+const Five& NoticeOkLabel() {
+  static const Five kOk = {"확인", "OK", "確認", "确认", "確認"};
+  return kOk;
 }
 
 const Five& PrerequisiteText(int storyCat) { return kPrerequisite[std::clamp(storyCat, 0, 31)]; }

@@ -14,7 +14,8 @@ struct PopUpLabels {
 const PopUpLabels& PopUpLabelTexts();
 
 struct StoryLabels {
-  Five lockTitle, visitWord, countWord, accepted, partOneDone, partTwoDone, partThreeDone, storyDone, getQuest;
+  Five lockTitle, visitWord, countWord, accepted, partOneDone, partTwoDone, partThreeDone, storyDone, getQuest,
+      finished;
 };
 const StoryLabels& StoryLabelTexts();
 // Why a part's quest button refuses: its quest is under way, done, or not offered yet.
@@ -29,8 +30,8 @@ const Five& PrerequisiteClosing(int storyCat);
 // The diaries' music by guest cat index.
 std::string DiaryPlaylist(int guestCat, bool second);
 
-// The not-open notices of the diary's part tabs, the same in every language.
-inline constexpr const char* kPartTwoNotOpen = "아직 고양이 이야기 2부가 오픈되지 않았습니다.";
-inline constexpr const char* kPartThreeNotOpen = "아직 고양이 이야기 3부가 오픈되지 않았습니다.";
+// The not-open notice of the diary's part 2 or 3 tab, and its button.
+const Five& PartNotOpenLine(int part);
+const Five& NoticeOkLabel();
 
 }  // namespace game::catalogue_tables

@@ -553,7 +553,7 @@ void BuildSandGlasses(Builder& b, GameObject canvas) {
   ComicBookManager* mp = &m;
   m.sendTimeBagFadeBlack = WindowDim(w, "SendTimeBagFadeBlack", canvas, DimTaps::Button);
   m.sendTimeBagFadeBlack.GetButton()->AddListener([mp] { mp->SandTimeBagUIExit(); });
-  m.sendTimeBagSet = Window(w, "SendTimeBagSet", canvas, {0, 0, 0}, {860, 520});
+  m.sendTimeBagSet = Window(w, "ComicSendTimeBagSet", canvas, {0, 0, 0}, {860, 520});
   b.Caption("SendTimeBagTitle", m.sendTimeBagSet, {0, 190, 0}, {700, 80}, 46, kSandBagTitle, kBrown);
   b.Close("SendTimeBagExitBtn", m.sendTimeBagSet, {380, 210, 0}, [mp] { mp->SandTimeBagUIExit(); });
   const char* sprites[4] = {"Goods/SandWatch5Min", "Goods/SandWatch10Min", "Goods/SandWatch30Min", "Goods/SandWatch1Hour"};
@@ -567,7 +567,7 @@ void BuildSandGlasses(Builder& b, GameObject canvas) {
   }
   m.sendTimeBagDescFadeBlack = WindowDim(w, "SendTimeBagDescFadeBlack", canvas, DimTaps::Button);
   m.sendTimeBagDescFadeBlack.GetButton()->AddListener([mp] { mp->SandTimeBagDescPopupExit(); });
-  m.sendTimeBagDescSet = Window(w, "SendTimeBagDescSet", canvas, {0, 0, 0}, {820, 600});
+  m.sendTimeBagDescSet = Window(w, "ComicSendTimeBagDescSet", canvas, {0, 0, 0}, {820, 600});
   m.sendTimeDescTitleTxt = Label(w, "SendTimeDescTitleTxt", m.sendTimeBagDescSet, {0, 210, 0}, {760, 70}, 44, kBrown);
   m.sendTimeDescCntTxt = Label(w, "SendTimeDescCntTxt", m.sendTimeBagDescSet, {0, 100, 0}, {760, 60}, 36);
   m.sendTimeDescWarningTxt = b.Caption("SendTimeDescWarningTxt", m.sendTimeBagDescSet, {0, 10, 0}, {760, 60}, 32,

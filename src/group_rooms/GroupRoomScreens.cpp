@@ -409,7 +409,7 @@ void BuildHourglassBag(World& w, GameObject canvas, SceneContext& s, const std::
   GroupRoomManager& g = *s.groupRoomManager;
   g.sendTimeBagFadeBlack = WindowDim(w, "SendTimeBagFadeBlack", canvas, DimTaps::Button);
   g.sendTimeBagFadeBlack.GetButton()->AddListener([&g] { g.SandTimeBagUIExit(); });
-  g.sendTimeBagSet = WindowFrame(w, "SendTimeBagSet", canvas, {0, 0, 0}, {880, 520});
+  g.sendTimeBagSet = WindowFrame(w, "GroupRoomSendTimeBagSet", canvas, {0, 0, 0}, {880, 520});
   platform::Localize(
       Label(w, "SendTimeBagTitle", g.sendTimeBagSet, {0, 200, 0}, {700, 80}, 44, kInk, Say(kBagTitle, language)),
       kBagTitle, language);
@@ -426,7 +426,7 @@ void BuildHourglassBag(World& w, GameObject canvas, SceneContext& s, const std::
   g.sendTimeBagSet.SetActive(false);
 
   g.sendTimeBagDescFadeBlack = WindowDim(w, "SendTimeBagDescFadeBlack", canvas, DimTaps::Button);
-  g.sendTimeBagDescSet = WindowFrame(w, "SendTimeBagDescSet", canvas, {0, 0, 0}, {820, 620});
+  g.sendTimeBagDescSet = WindowFrame(w, "GroupRoomSendTimeBagDescSet", canvas, {0, 0, 0}, {820, 620});
   g.sendTimeDescTitleTxt = Label(w, "SendTimeDescTitleTxt", g.sendTimeBagDescSet, {0, 230, 0}, {700, 80}, 44);
   g.sendTimeDescCntTxt = Label(w, "SendTimeDescCntTxt", g.sendTimeBagDescSet, {0, 130, 0}, {700, 70}, 36);
   g.sendTimeDescWarningTxt = Label(w, "SendTimeDescWarningTxt", g.sendTimeBagDescSet, {0, 10, 0}, {740, 120}, 32,
@@ -496,8 +496,9 @@ void BuildOpeningAndLevels(World& w, GameObject canvas, SceneContext& s, const s
   g.itemLiftConditionTxt = Label(w, "GroupRoomBuyConditionTxt", p, {0, -170, 0}, {700, 60}, 36, kCloseRed);
   Panel(w, "GroupRoomBuyPriceCoin", p, {-150, -270, 0}, {60, 60}, kWhite, "UI/Coin");
   g.itemPriceTxt = Label(w, "GroupRoomBuyPriceTxt", p, {20, -270, 0}, {300, 60}, 40);
-  g.warningTxt =
-      Label(w, "GroupRoomBuyWarningTxt", p, {0, -360, 0}, {780, 70}, 32, kCloseRed, Say(group_tables::GroupInsideLine(), language));
+  g.warningTxt = platform::Localize(Label(w, "GroupRoomBuyWarningTxt", p, {0, -360, 0}, {780, 70}, 32, kCloseRed,
+                                           Say(group_tables::GroupInsideLine(), language)),
+                                     group_tables::GroupInsideLine(), language);
   g.warningTxt.SetActive(false);
   g.itemPopUpBuyBtn = platform::Localize(
       ButtonBox(w, "GroupRoomBuyBtn", p, {0, -460, 0}, {320, 110}, kGreenButton, Say(kBuy, language)), kBuy, language);

@@ -657,6 +657,19 @@ void QuestManager::QuestUiInit() { questBtn.SetActive(true); }
 void QuestManager::QuestSetExit() {
   questSet.SetActive(false);
   scene().fadeBlack.SetActive(false);
+  PointBackAtTheScroll();
+}
+
+void QuestManager::PointBackAtTheScroll() {
+  // A tutorial step whose hand was on the reward: the scroll's button that opens it again takes the hand.
+  if (!questPoint.activeSelf() || pointer.TargetOf(questPoint).parent() != questSet) return;
+  for (platform::GameObject opener : {questCompleteBtn, tutorialBtn, questBtn}) {
+    if (opener.activeInHierarchy()) {
+      PointAt(opener, 1);
+      return;
+    }
+  }
+  pointer.Hide(questPoint);
 }
 
 bool QuestManager::TargetOwned(int questID) const {

@@ -18,6 +18,7 @@ namespace game {
 class QuestManager : public Manager {
  public:
   bool HoldsOffSwipes(bool sideways) const override;
+  std::span<const WindowRow> Windows() const override;
   std::span<const char* const> NewGameKeys() const override;
   explicit QuestManager(platform::Scheduler* scheduler = nullptr);
 
@@ -70,6 +71,8 @@ class QuestManager : public Manager {
   void QuestUiInit();
   // Closes the quest window without a choice.
   void QuestSetExit();
+  // The quest window shut under a tutorial step: the hand goes back on the button that reopens it.
+  void PointBackAtTheScroll();
 
   std::vector<QuestVO> questList;
   QuestVO nextQuest;  // questList[QuestIndex]; others compare its questID

@@ -19,7 +19,9 @@ void QuestManager::OnPlaceEnter(const std::string& place) {
 // A tap on the shared dim closes this room's windows.
 void QuestManager::OnDimTapped() {
   // Before the mixed coffee the tutorial keeps its quest panel on screen.
-  if (nextQuest.questID >= quest_steps::kBuyMixedCoffee) questSet.SetActive(false);
+  if (nextQuest.questID < quest_steps::kBuyMixedCoffee || !questSet.activeSelf()) return;
+  questSet.SetActive(false);
+  PointBackAtTheScroll();
 }
 
 

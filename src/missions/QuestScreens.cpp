@@ -61,6 +61,14 @@ GameObject Layer(World& w, const std::string& name, GameObject parent) {
   return layer;
 }
 
+// A window of the quest line: a child of the canvas (the window stack keeps its windows there), shrunk as the
+// quest layers are, `at` given on their board.
+GameObject QuestWindow(World& w, const std::string& name, GameObject canvas, Vec3 at, platform::Vec2 size) {
+  GameObject window = WindowFrame(w, name, canvas, {at.x * kLayerScale, at.y * kLayerScale, 0}, size);
+  window.SetLocalScale(kLayerScale);
+  return window;
+}
+
 GameObject HighlightFrame(World& w, const std::string& name, GameObject layer) {
   GameObject frame = Panel(w, name, layer, {0, 0, 0}, {100, 100}, kHighlight, "Quest/HighlightFrame");
   frame.GetImage()->raycastTarget = false;
@@ -133,7 +141,7 @@ void BuildKitchenLayer(World& w, QuestManager& q, UIManager& ui, ItemManager& it
   q.kitchenTutorialBlackWhite[1] = HighlightFrame(w, "KitchenTutorialWhite", layer);
 }
 
-void BuildQuestWindow(World& w, GameObject buttons, GameObject layer, QuestManager& q, const std::string& language) {
+void BuildQuestWindow(World& w, GameObject buttons, GameObject canvas, QuestManager& q, const std::string& language) {
   q.tutorialBtn = ButtonBox(w, "TutorialBtn", buttons, kQuestButtonAt, {170, 170}, kWhite, {}, "Quest/TutorialBtn");
   q.tutorialBtn.GetButton()->AddListener([&q] { q.QuestInitialization(); });
   q.questBtn = ButtonBox(w, "QuestBtn", buttons, kQuestButtonAt, {170, 170}, kWhite, {}, "Quest/QuestBtn");
@@ -146,7 +154,7 @@ void BuildQuestWindow(World& w, GameObject buttons, GameObject layer, QuestManag
             {1, 1, 1, 1}, "Quest/QuestCompleteSpeach");
   for (GameObject o : {q.tutorialBtn, q.questBtn, q.questCompleteBtn, q.questCompleteSpeachBtn}) o.SetActive(false);
 
-  q.questSet = WindowFrame(w, "QuestSet", layer, {0, 80, 0}, {900, 940});
+  q.questSet = QuestWindow(w, "QuestSet", canvas, {0, 80, 0}, {900, 940});
   q.questPopUpTitleTxt = Label(w, "QuestPopUpTitleTxt", q.questSet, {0, 360, 0}, {820, 90}, 46);
   q.questPopUpDescTxt = Label(w, "QuestPopUpDescTxt", q.questSet, {0, 90, 0}, {800, 380}, 38);
   Panel(w, "QuestRewardIcon", q.questSet, {-110, -200, 0}, {80, 80}, {1, 1, 1, 1}, "UI/Coin");
@@ -166,14 +174,14 @@ void BuildQuestWindow(World& w, GameObject buttons, GameObject layer, QuestManag
   q.questSet.SetActive(false);
 }
 
-void BuildSkip(World& w, GameObject layer, QuestManager& q, const std::string& language) {
+void BuildSkip(World& w, GameObject layer, GameObject canvas, QuestManager& q, const std::string& language) {
   // Under the top bar between the cat-quest and bag buttons (at (70, 700) on the canvas, below the wall
   // clock): clear of the fish-can button and the garret's plate on the right.
   q.tutorialSkipBtn = platform::Localize(ButtonBox(w, "TutorialSkipBtn", layer, {70 / kLayerScale, 700 / kLayerScale, 0},
                                                    {200, 90}, kBrown, Word(kSkip, language)),
                                          kSkip, language);
   q.tutorialSkipBtn.GetButton()->AddListener([&q] { q.TutorialSkipUICall(); });
-  q.tutorialSkipUISet = WindowFrame(w, "TutorialSkipUISet", layer, {0, 100, 0}, {820, 560});
+  q.tutorialSkipUISet = QuestWindow(w, "TutorialSkipUISet", canvas, {0, 100, 0}, {820, 560});
   platform::Localize(
       Label(w, "TutorialSkipTxt", q.tutorialSkipUISet, {0, 80, 0}, {760, 260}, 40, kInk, Word(kSkipQuestion, language)),
       kSkipQuestion, language);
@@ -220,9 +228,12 @@ void BuildQuestScreens(World& w, GameObject canvas, SceneContext& scene) {
   GameObject layer = Layer(w, "QuestLayer", canvas);
   layer.SetSiblingIndex(scene.fadeBlack.GetSiblingIndex() + 1);
   q.tipBtn = scene.gameManager->autoMoneyTipBtn;
-  BuildQuestWindow(w, buttons, layer, q, language);
-  BuildSkip(w, layer, q, language);
+  BuildQuestWindow(w, buttons, canvas, q, language);
+  BuildSkip(w, layer, canvas, q, language);
   BuildIntro(w, layer, q);
+  // The window under the skip button and the opening story, the skip question over them.
+  q.questSet.SetSiblingIndex(layer.GetSiblingIndex());
+  q.tutorialSkipUISet.SetSiblingIndex(layer.GetSiblingIndex() + 1);
   // The hands and the coin flights show over every window.
   GameObject pointers = Layer(w, "QuestPointLayer", canvas);
   q.tutorialMoneyBox = CoinGroup(w, "TutorialMoneyBox", pointers, 7);
@@ -232,9 +243,6 @@ void BuildQuestScreens(World& w, GameObject canvas, SceneContext& scene) {
   q.shopPopUpPoint = Hand(w, "ShopPopUpPoint", pointers, q.questPointSprite[2]);
   q.pointer.AddHand(q.questPoint);
   q.pointer.AddHand(q.shopPopUpPoint);
-  q.pointer.AddCover(q.tutorialSkipUISet);
-  // The quest scroll opens over any place, a room's tour included: a hand under it is not drawn.
-  q.pointer.AddCover(q.questSet);
 }
 
 }  // namespace game

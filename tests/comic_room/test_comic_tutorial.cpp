@@ -80,6 +80,10 @@ class ComicTutorial : public ComicRoomGame {
     ASSERT_TRUE(LineOnScreen()) << row;
     EXPECT_EQ(talk().catNameTxt.text(), speaker) << row;
     EXPECT_EQ(talk().catTalkTxt.text(), comic.comicBookQuestList[static_cast<size_t>(row)].questEnDesc) << row;
+    // Each speaks in its own face: the boss cat is not drawn with Ruzu's.
+    const std::string face = talk().catImg.GetImage()->sprite;
+    if (speaker == "- Ruzu -") EXPECT_EQ(face, talk().catSprite[0]) << row;
+    else EXPECT_EQ(face, "Talk/Ceo") << row;
     ASSERT_TRUE(TapOnScreen(talk().talkSet)) << row;
   }
   void HandOnAfterMove(GameObject hand, GameObject target) {

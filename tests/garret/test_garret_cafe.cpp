@@ -12,13 +12,19 @@ namespace {
 
 using GarretCafeTest = GarretFixture;
 
-// Invites a cat as the player does: the dictionary, its portrait, the invite button, then the cat's line.
+// Invites a cat as the player does, up in the garret, a finger on each button through the hit test: the dictionary, its
+// portrait, the invite button, then the cat's line.
 void Invite(GarretWorld& world, int id) {
   GarretManager& g = world.garret;
-  ASSERT_TRUE(world.h.Tap(g.garretCatDictionary)) << id;
-  ASSERT_TRUE(world.h.Tap(g.gCatDictionaryCatImg[static_cast<size_t>(id)])) << id;
-  ASSERT_TRUE(world.h.Tap(id < 7 ? g.garretCatComeBtn : g.garretCatSilverVineFruitComeBtn)) << id;
-  ASSERT_TRUE(world.TapLine()) << id;
+  world.ui.MovePlace("Garret");
+  world.h.Frames(2);
+  ASSERT_TRUE(world.h.TapOnScreen(g.garretCatDictionary)) << id;
+  world.h.RunFor(0.5);
+  ASSERT_TRUE(world.h.TapOnScreen(g.gCatDictionaryCatImg[static_cast<size_t>(id)])) << id;
+  world.h.RunFor(0.5);
+  ASSERT_TRUE(world.h.TapOnScreen(id < 7 ? g.garretCatComeBtn : g.garretCatSilverVineFruitComeBtn)) << id;
+  world.h.RunFor(0.5);
+  ASSERT_TRUE(world.h.TapOnScreen(world.talk.talkSet)) << id;
   world.h.RunFor(0.5);
 }
 

@@ -70,9 +70,14 @@ TEST(GroupRoomLevels, LevelTwoTakesItsPriceExactlyAndLevelThreeWaitsForTheGroupT
   g.ReservationStart(3);
   g.GroupRoomBuyUpgradePopUp(3);
   EXPECT_TRUE(g.warningTxt.activeSelf());
+  EXPECT_EQ(g.warningTxt.text(), group_tables::GroupInsideLine()[0]);
   EXPECT_FALSE(g.itemPopUpBuyBtn.interactable());
   g.GroupRoomBuyUpgrade();
   EXPECT_EQ(g.groupRoomBuyLevel, 2);
+  // The warning speaks the language switched to since the room was built.
+  h.scene->uIManager->ApplyLanguage("Japanese");
+  g.GroupRoomBuyUpgradePopUp(3);
+  EXPECT_EQ(g.warningTxt.text(), group_tables::GroupInsideLine()[2]);
 }
 
 TEST(GroupRoomLevels, ThePiecesOfEachLevelAndOfABoughtShopRow) {

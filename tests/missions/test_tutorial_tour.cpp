@@ -49,6 +49,9 @@ std::vector<TourRule> MainTourRules(GameHarness& g) {
   std::vector<TourRule> rules = StartBoardRules(g);
   std::vector<TourRule> tour = {
       {"a line", [=] { return talk->talkSet.activeSelf(); }, [=] { return talk->talkSet; }, nullptr},
+      // A tap beside the scroll may land on the skip button: the player does not skip.
+      {"the skip question", [=] { return Shown(q->tutorialSkipUISet); }, [=] { return h->Find("TutorialSkipNoBtn"); },
+       nullptr},
       {"the story", [=] { return Shown(q->tutorialAnimationSet) && q->plusBtn.activeInHierarchy(); },
        [=] { return q->plusBtn; }, nullptr},
       {"buy", [=] { return entry().IsValid() && Shown(items->buyPopUpSet); }, [=] { return items->buyConFirmBtn; },
@@ -111,6 +114,48 @@ TEST_F(MainTour, TheTutorialByTapsWithTheHandOnEveryStep) {
   GameHarness g(KeptGameOptions(folders.Make("plain")));
   g.Boot();
   TourWalker walk(g, MainTourRules(g), [&] { return MainTourOver(g); });
+  ASSERT_TRUE(walk.Walk({}, 300, 40));
+  ExpectCafeOpen(g);
+}
+
+// The scroll's windows under the tutorial's steps and the back key: the reward window shuts and the hand goes
+// back on the button that reopens it; the accept window waits for its answer; the skip question is answered no.
+TEST_F(MainTour, TheBackKeyOverTheScrollsWindowsKeepsTheTutorialsHand) {
+  GameHarness g(KeptGameOptions(folders.Make("scroll")));
+  g.Boot();
+  QuestManager& q = *g.scene->questManager;
+  UIManager& ui = *g.scene->uIManager;
+  const platform::GameObject skipNo = g.Find("TutorialSkipNoBtn");
+  auto noQuitQuestion = [&] { return !ui.saveExitFadeBlack.activeSelf(); };
+  TourWalker walk(g, MainTourRules(g), [&] { return MainTourOver(g); });
+
+  ASSERT_TRUE(walk.Walk([&] { return Shown(q.questSet) && q.questMoveReward[2].activeInHierarchy(); }, 300, 40));
+  g.RunFor(TourWalker::kSettle);
+  PressBackKey(g);
+  EXPECT_TRUE(Shown(q.questSet)) << "the accept window waits for its answer";
+  EXPECT_TRUE(noQuitQuestion());
+
+  ASSERT_TRUE(g.TapOnScreen(q.tutorialSkipBtn));
+  g.RunFor(0.6);
+  ASSERT_TRUE(Shown(q.tutorialSkipUISet));
+  EXPECT_EQ(ui.windows.TopCloseButton(), skipNo);
+  PressBackKey(g);
+  EXPECT_FALSE(Shown(q.tutorialSkipUISet));
+  EXPECT_TRUE(noQuitQuestion());
+  EXPECT_FALSE(q.tutorialClearBool) << "the back key skipped the tutorial";
+
+  ASSERT_TRUE(walk.Walk([&] { return Shown(q.questSet) && q.questMoveReward[1].activeInHierarchy(); }, 300, 40));
+  g.RunFor(TourWalker::kSettle);
+  ASSERT_TRUE(HandOn(q.questPoint, q.questMoveReward[1]));
+  const int position = q.QuestIndex();
+  PressBackKey(g);
+  g.RunFor(TourWalker::kSettle);
+  EXPECT_FALSE(Shown(q.questSet));
+  EXPECT_FALSE(g.scene->fadeBlack.activeSelf());
+  EXPECT_TRUE(noQuitQuestion());
+  EXPECT_TRUE(HandOn(q.questPoint, q.questCompleteBtn));
+  EXPECT_EQ(q.QuestIndex(), position) << "nothing paid or moved on";
+
   ASSERT_TRUE(walk.Walk({}, 300, 40));
   ExpectCafeOpen(g);
 }

@@ -1,12 +1,13 @@
 // What the headless screen leaves undrawn under a later opaque box or picture (and the boxes it paints
 // itself) changes no pixel: a busy cafe with two windows open over their dims, drawn frame after frame,
 // gives the very pixels SDL's own software drawing gives for every object. The window's way too: it keeps
-// each frame's drawing and paints only a frame that differs from the one on screen.
+// each frame's drawing and paints a frame only where it differs from the one on screen.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/object.h"
 #include "platform/render/canvas_renderer.h"
@@ -121,48 +122,122 @@ TEST(Occlusion, LeavingHiddenPixelsUndrawnChangesNoPixel) {
   }
 }
 
-TEST(Occlusion, TheWindowPaintsOnlyAFrameThatDiffersAndShowsTheSamePixels) {
+// The share of the target the window painted last frame (1 when painted whole).
+double PaintedShare(const platform::CanvasRenderer& canvas) {
+  const std::vector<SDL_Rect>& areas = canvas.ShownAreas();
+  if (areas.empty()) return 1;
+  double pixels = 0;
+  for (const SDL_Rect& a : areas) pixels += static_cast<double>(a.w) * a.h;
+  return pixels / (kW * kH);
+}
+
+TEST(Occlusion, TheWindowPaintsOnlyWhatDiffersAndShowsTheSamePixels) {
   platform::World w;
   GameObject cafe = BuildCafe(w);
   GameObject guest = cafe.Find("Guest");
   GameObject bar = cafe.Find("Bar");
   ASSERT_TRUE(guest.IsValid() && bar.IsValid());
+  // What moves in sight below the windows: a cat walking, a coin turning, a sign scaling in, a counter,
+  // a bubble that comes and goes.
+  GameObject walker = Box(w, "Walker", cafe, -400, -800, 110, 110, {1, 1, 1, 1}, "CatIcon/1001");
+  GameObject coin = Box(w, "Coin", cafe, 380, -820, 90, 90, {1, 1, 1, 1}, "Goods/Money");
+  GameObject sign = Box(w, "Sign", cafe, -150, -700, 160, 90, {1, 1, 1, 1}, "UI/Option");
+  GameObject counter = w.Create("Counter", cafe);
+  counter.SetLocalPosition({100, -880, 0});
+  counter.SetSizeDelta({300, 70});
+  counter.Add<platform::Text>().fontSize = 44;
+  GameObject bubble = Box(w, "Bubble", cafe, -400, -700, 140, 60, {1, 1, 1, 0.8f});
+  // A sale sign scaled up for good: its words are drawn scaled, where the cat walks by.
+  GameObject sale = w.Create("Sale", cafe);
+  sale.SetLocalPosition({-250, -800, 0});
+  sale.SetSizeDelta({200, 70});
+  sale.SetLocalScale(1.37f);
+  auto& saleText = sale.Add<platform::Text>();
+  saleText.text = "SALE 세일";
+  saleText.fontSize = 40;
+  saleText.color = {0.7f, 0.1f, 0.1f, 1};
   Target window, bySdl;
   ASSERT_NE(window.renderer, nullptr);
   ASSERT_NE(bySdl.renderer, nullptr);
   platform::CanvasRenderer a(window.renderer, {}), b(bySdl.renderer, {});
   a.KeepFrames(true);
+  enum Paint { None, Part, Whole, Some };  // Some: painted, in part or whole
   struct Step {
-    float cafeY, guestX, barRed;
-    bool painted;  // whether the window paints this frame
+    const char* what;
+    float cafeY = 0, guestX = -330, barRed = 0.35f, walkerX = -400, coinTurn = 0, signScale = 1;
+    const char* count = "12";
+    bool bubble = false, backdrop = true;
+    Paint paint = None;
   } steps[] = {
-      {0, -330, 0.35f, true},     // the first frame
-      {0, -330, 0.35f, true},     // pictures painted at their exact size: new textures
-      {0, -330, 0.35f, false},    // nothing changed
-      {0, -330, 0.35f, false},
-      {0, -300, 0.35f, false},    // a guest walks under the opaque window: nothing to see
-      {0, -300, 0.6f, true},      // the bar, seen through the dims, changes colour
-      {0, -300, 0.6f, false},
-      {0.5f, -300, 0.6f, true},   // the whole cafe a fraction of a pixel off
-      {0.5f, -300, 0.6f, false},
+      {.what = "the first frame", .paint = Whole},
+      {.what = "pictures painted at their exact size", .paint = Some},
+      {.what = "nothing changed"},
+      {.what = "a guest walks under the opaque window", .guestX = -300},
+      {.what = "the bar, seen through the dims, changes colour", .guestX = -300, .barRed = 0.6f, .paint = Part},
+      {.what = "a cat walks in sight", .guestX = -300, .barRed = 0.6f, .walkerX = -393.5f, .paint = Part},
+      {.what = "and on", .guestX = -300, .barRed = 0.6f, .walkerX = -380.25f, .paint = Part},
+      {.what = "the coin turns", .guestX = -300, .barRed = 0.6f, .walkerX = -380.25f, .coinTurn = 17, .paint = Part},
+      {.what = "and on", .guestX = -300, .barRed = 0.6f, .walkerX = -380.25f, .coinTurn = 33.5f, .paint = Part},
+      {.what = "the sign scales in", .guestX = -300, .barRed = 0.6f, .walkerX = -380.25f, .coinTurn = 33.5f,
+       .signScale = 0.63f, .paint = Part},
+      {.what = "and on", .guestX = -300, .barRed = 0.6f, .walkerX = -380.25f, .coinTurn = 33.5f, .signScale = 0.81f,
+       .paint = Part},
+      {.what = "the counter counts", .guestX = -300, .barRed = 0.6f, .walkerX = -380.25f, .coinTurn = 33.5f,
+       .signScale = 0.81f, .count = "13", .paint = Part},
+      {.what = "a bubble comes", .guestX = -300, .barRed = 0.6f, .walkerX = -380.25f, .coinTurn = 33.5f,
+       .signScale = 0.81f, .count = "13", .bubble = true, .paint = Part},
+      {.what = "all of it at once", .guestX = -300, .barRed = 0.6f, .walkerX = -370, .coinTurn = 50,
+       .signScale = 0.9f, .count = "1,204", .bubble = true, .paint = Part},
+      {.what = "the bubble goes", .guestX = -300, .barRed = 0.6f, .walkerX = -370, .coinTurn = 50, .signScale = 0.9f,
+       .count = "1,204", .paint = Part},
+      {.what = "nothing changed", .guestX = -300, .barRed = 0.6f, .walkerX = -370, .coinTurn = 50, .signScale = 0.9f,
+       .count = "1,204"},
+      {.what = "the backdrop goes: the screen is cleared", .guestX = -300, .barRed = 0.6f, .walkerX = -370,
+       .coinTurn = 50, .signScale = 0.9f, .count = "1,204", .backdrop = false, .paint = Whole},
+      {.what = "a cat walks over the cleared screen", .guestX = -300, .barRed = 0.6f, .walkerX = -360, .coinTurn = 50,
+       .signScale = 0.9f, .count = "1,204", .backdrop = false, .paint = Part},
+      {.what = "the backdrop is back", .guestX = -300, .barRed = 0.6f, .walkerX = -360, .coinTurn = 50,
+       .signScale = 0.9f, .count = "1,204", .paint = Whole},
+      {.what = "the whole cafe a fraction of a pixel off", .cafeY = 0.5f, .guestX = -300, .barRed = 0.6f,
+       .walkerX = -360, .coinTurn = 50, .signScale = 0.9f, .count = "1,204", .paint = Whole},
+      {.what = "nothing changed", .cafeY = 0.5f, .guestX = -300, .barRed = 0.6f, .walkerX = -360, .coinTurn = 50,
+       .signScale = 0.9f, .count = "1,204"},
+      {.what = "a cat walks over the turned coin", .cafeY = 0.5f, .guestX = -300, .barRed = 0.6f, .walkerX = 330,
+       .coinTurn = 50, .signScale = 0.9f, .count = "1,204", .paint = Part},
+      {.what = "and on", .cafeY = 0.5f, .guestX = -300, .barRed = 0.6f, .walkerX = 341.5f, .coinTurn = 50,
+       .signScale = 0.9f, .count = "1,204", .paint = Part},
   };
-  int frame = 0;
   for (const Step& step : steps) {
-    ++frame;
     cafe.SetLocalPosition({0, step.cafeY, 0});
     guest.SetLocalPosition({step.guestX, -260, 0});
     bar.GetImage()->color.r = step.barRed;
+    walker.SetLocalPosition({step.walkerX, -800, 0});
+    coin.SetLocalEulerAngles({0, 0, step.coinTurn});
+    sign.SetLocalScale(step.signScale);
+    counter.SetText(step.count);
+    bubble.SetActive(step.bubble);
+    cafe.GetImage()->enabled = step.backdrop;
     a.Draw(w, kW, kH, {});
     b.Draw(w, kW, kH, {});
-    EXPECT_EQ(a.ShowFrame(), step.painted) << "frame " << frame;
+    const bool painted = a.ShowFrame();
+    EXPECT_EQ(painted, step.paint != None) << step.what;
+    if (painted) {
+      // A change in one place paints little more than that place.
+      if (step.paint == Part) {
+        EXPECT_LT(PaintedShare(a), 0.25) << step.what;
+      } else if (step.paint == Whole) {
+        EXPECT_EQ(PaintedShare(a), 1) << step.what;
+      }
+    }
     SDL_RenderPresent(window.renderer);
     SDL_RenderPresent(bySdl.renderer);
-    EXPECT_EQ(DifferingPixels(window.surface, bySdl.surface), 0) << "frame " << frame;
+    EXPECT_EQ(DifferingPixels(window.surface, bySdl.surface), 0) << step.what;
   }
-  // Uncovered, the window paints its frame again, changed or not.
+  // Uncovered, the window paints its frame again, whole, changed or not.
   a.ShowNextFrame();
   a.Draw(w, kW, kH, {});
   EXPECT_TRUE(a.ShowFrame());
+  EXPECT_EQ(PaintedShare(a), 1);
 }
 
 }  // namespace

@@ -15,13 +15,16 @@
 #include "group_rooms/GroupRoomManager.h"
 #include "harness/GameHarness.h"
 #include "harness/LabelChecks.h"
+#include "harness/TourWalker.h"
 #include "items/ItemManager.h"
 #include "minigames/FlatBirdManager.h"
 #include "minigames/MiniGameManager.h"
 #include "missions/MissionManager.h"
 #include "missions/QuestManager.h"
 #include "missions/QuizManager.h"
+#include "platform/input.h"
 #include "platform/render/render.h"
+#include "shop/CashShopManager.h"
 #include "shop/DayCheckManager.h"
 #include "workers/ArbeitManager.h"
 
@@ -59,7 +62,7 @@ struct LateGame {
     s.questManager->bottomBtns[0].SetInteractable(true);
     s.gameManager->SetMoney(1'000'000);
     h.RunFor(2);
-    for (int i = 0; i < 20 && s.talkManager->talkSet.activeSelf(); ++i) h.Tap(s.talkManager->talkSet);
+    ReadTheTalk();
     // Two met cats staying in the garret's first rooms, placed as the player places them.
     s.uIManager->MovePlace("Garret");
     for (int room : {0, 1}) {
@@ -71,15 +74,21 @@ struct LateGame {
     h.RunFor(1);
   }
   static constexpr int kWorkerTutorialDone = 7;
+  // Taps through the talk box's lines until it closes.
+  void ReadTheTalk() {
+    for (int i = 0; i < 20 && s.talkManager->talkSet.activeSelf(); ++i) h.Tap(s.talkManager->talkSet);
+  }
   // Buys that tier (1-4) of every furniture slot of a list, as the shop's buy button does.
   void BuyTier(const std::vector<ItemVO>& rows, int tier) {
-    for (const ItemVO& row : rows) {
-      if ((row.itemID - 1) % 4 != tier - 1) continue;
-      s.gameManager->EarnMoney(row.itemPrice);
-      s.itemManager->selectItemId = row.itemID;
-      s.itemManager->selectItemPrice = row.itemPrice;
-      s.itemManager->ItemBuy();
-    }
+    for (const ItemVO& row : rows)
+      if ((row.itemID - 1) % 4 == tier - 1) Buy(row);
+  }
+  // Buys one row of the shop with the money earned for it, as its buy button does.
+  void Buy(const ItemVO& row) {
+    s.gameManager->EarnMoney(row.itemPrice);
+    s.itemManager->selectItemId = row.itemID;
+    s.itemManager->selectItemPrice = row.itemPrice;
+    s.itemManager->ItemBuy();
   }
   static GameHarness::Options Opts(const char* language) {
     GameHarness::Options o;
@@ -123,12 +132,55 @@ platform::GameObject ShownNamed(const platform::World& world, const std::string&
   return found;
 }
 
+void CloseEveryWindow(LateGame& game);
+
+// Taps the shown button of that name through the screen's hit test; false, with what the tap finds there,
+// when it is not shown or another object covers it.
+::testing::AssertionResult TapShown(LateGame& game, const char* name) {
+  const platform::GameObject button = ShownNamed(game.h.engine.objects, name);
+  if (!button.IsValid()) return ::testing::AssertionFailure() << name << " is not shown";
+  if (!game.h.TapOnScreen(button)) {
+    const platform::Vec3 at = button.position();
+    const platform::GameObject hit = platform::Input::ButtonAt(game.h.engine.objects, {at.x, at.y});
+    return ::testing::AssertionFailure() << name << " is covered by " << (hit.IsValid() ? hit.name() : "nothing");
+  }
+  game.h.RunFor(0.8);
+  return ::testing::AssertionSuccess();
+}
+
 // The buttons a player taps, in that place, to open a window, each tap through the screen's hit test.
 struct Opener {
   const char* window;
   const char* place;
   std::vector<const char*> taps;
+  void (*before)(LateGame&) = nullptr;  // the game state the window needs, brought up by the game's own calls
 };
+
+// A special item bought from the cash shop's money page with cans earned for it, as its buy button does.
+void BuyCashShopRow(LateGame& game, int row) {
+  game.s.gameManager->EarnCashMoney(500);
+  game.s.cashShopManager->SpecialItemDescPopupUICall(row);
+  game.s.cashShopManager->SpecialItemBuy();
+  game.s.cashShopManager->SpecialItemDescPopupUIExit();
+}
+constexpr int kCatNipRow = 4;
+constexpr int kHourglassSetRow = 11;
+void BuyHourglasses(LateGame& game) { BuyCashShopRow(game, kHourglassSetRow); }
+void BuyCatNip(LateGame& game) { BuyCashShopRow(game, kCatNipRow); }
+// The shop's first comic bought, so the comic room has a book to lend.
+void BuyFirstComic(LateGame& game) {
+  game.Buy(game.s.itemManager->comicBookItemList.at(0));
+  game.ReadTheTalk();
+}
+// Hourglasses bought after a day away, so every comic lent earlier is back.
+void HourglassesAndNoRental(LateGame& game) {
+  game.h.Pause();
+  game.h.Resume(24 * 3600);
+  game.h.RunFor(1);
+  game.ReadTheTalk();
+  CloseEveryWindow(game);
+  BuyHourglasses(game);
+}
 const Opener kOpeners[] = {
     {"OptionSet", "BookCafe", {"OptionBtn"}},
     {"LocalizationSet", "BookCafe", {"OptionBtn", "LanguageBtn"}},
@@ -161,6 +213,18 @@ const Opener kOpeners[] = {
     {"DdongGameSet", "Launderette", {"MiniGameOpenBtn2"}},
     {"FishGameBackGround", "Launderette", {"MiniGameOpenBtn3"}},
     {"FishSkillShop", "Launderette", {"MiniGameOpenBtn3", "FishSkillBtn0"}},
+    {"CloudUISet", "BookCafe", {"OptionBtn", "CloudSaveBtn"}},
+    {"SpecialBuyPopUpSet", "BookCafe", {"BottomBtn0", "TopTab3Off", "BackGroundSetEntry1"}},
+    {"QuestionSet", "BookCafe", {"BottomBtn0", "QuestionSetBtn"}},
+    {"CatNipUsePopup", "BookCafe", {"BagBtn", "BagItem0", "ItemUseBtn"}, BuyCatNip},
+    {"ArbeitCatShopDescPopUp", "BookCafe", {"BottomBtn1", "ArbeitCatImg0"}},
+    {"BookRentalDescPopup", "ComicBook", {"BookSelf10", "BookRentalItemBtn0"}, BuyFirstComic},
+    {"ComicSendTimeBagSet", "ComicBook", {"ComicRoomBottomBtn2"}, BuyHourglasses},
+    {"ComicRoomWarningSet", "ComicBook", {"ComicRoomBottomBtn2", "SandItem1"}, HourglassesAndNoRental},
+    {"GroupRoomSendTimeBagSet", "GroupRoom", {"ReservationTableBtn", "SendTimeBtn"}, BuyHourglasses},
+    {"GroupRoomWarningSet", "GroupRoom", {"ReservationTableBtn", "SendTimeBtn", "SandItem1"}, BuyHourglasses},
+    {"SilverVineLockOpenSet", "SilverVine", {"SilverVineTutoBuyBtn0"}},
+    {"CashItemDescPopup", "BookCafe", {"CashShopBtn", "MoneyRow1Btn"}},
 };
 const Opener* OpenerOf(const std::string& window) {
   for (const Opener& o : kOpeners)
@@ -173,11 +237,10 @@ const Opener* OpenerOf(const std::string& window) {
 ::testing::AssertionResult OpenByTaps(LateGame& game, const Opener& opener) {
   game.s.uIManager->MovePlace(opener.place);
   game.h.RunFor(0.6);
+  if (opener.before) opener.before(game);
   for (const char* name : opener.taps) {
-    const platform::GameObject button = ShownNamed(game.h.engine.objects, name);
-    if (!button.IsValid()) return ::testing::AssertionFailure() << name << " is not shown in " << opener.place;
-    if (!game.h.TapOnScreen(button)) return ::testing::AssertionFailure() << name << " is covered or refuses in " << opener.place;
-    game.h.RunFor(0.8);
+    ::testing::AssertionResult tapped = TapShown(game, name);
+    if (!tapped) return tapped << " in " << opener.place;
   }
   return ::testing::AssertionSuccess();
 }
@@ -204,9 +267,10 @@ TEST_P(PlacePictures, EveryWindowShowsItsLabelsReadableAndUncovered) {
     const platform::GameObject window = row.window(game.s);
     const std::string name = "window_" + std::to_string(n++) + "_" + window.name() + "_" + GetParam();
     if (const Opener* opener = OpenerOf(window.name())) {
-      ASSERT_TRUE(OpenByTaps(game, *opener)) << window.name();
-      EXPECT_TRUE(window.activeInHierarchy()) << window.name() << " did not open at its button";
-      EXPECT_EQ(game.Faults(name), "") << window.name();
+      const ::testing::AssertionResult opened = OpenByTaps(game, *opener);
+      EXPECT_TRUE(opened) << window.name();
+      EXPECT_TRUE(!opened || Shown(window)) << window.name() << " did not open at its button";
+      if (opened && Shown(window)) { EXPECT_EQ(game.Faults(name), "") << window.name(); }
       CloseEveryWindow(game);
       continue;
     }

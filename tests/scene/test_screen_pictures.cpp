@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "cafe/BookCafeManager.h"
+#include "cafe/cafe_tables.h"
 #include "catalogue/GuestCatManager.h"
 #include "comic_room/ComicBookManager.h"
 #include "garret/GarretFixture.h"
@@ -21,6 +23,7 @@
 #include "minigames/MiniGameManager.h"
 #include "minigames/MoleGameManager.h"
 #include "platform/assets.h"
+#include "platform/input.h"
 #include "platform/render/render.h"
 #include "shop/CashShopManager.h"
 #include "shop/DayCheckManager.h"
@@ -356,6 +359,43 @@ TEST_F(ScreenPictures, EveryListLongerThanItsViewReachesItsLastRowAndBack) {
        &ScreenPictures::CheckLists);
 }
 
+// In each place, with no window open, every button on show lies whole on the screen and a finger on its
+// middle presses it: nothing drawn over it (a layer above, a cover, the quest scroll) takes the tap.
+TEST_F(ScreenPictures, EveryButtonShownInThePlacesTakesAFingerAtItsMiddle) {
+  BootPlayedSave();
+  BookCafeManager& cafe = *h.scene->bookCafeManager;
+  cafe.SnackBarBuyUpgrade(2037);  // its money box stands on the cafe floor
+  ASSERT_TRUE(cafe.guestCatTableMoneyBox[cafe_tables::kSeats].activeInHierarchy());
+  ASSERT_TRUE(h.scene->questManager->questBtn.activeInHierarchy() ||
+              h.scene->questManager->questCompleteBtn.activeInHierarchy())
+      << "the quest scroll stands on the floor";
+  for (const Screen& place : PlayedSaveScreens()) {
+    if (place.open) continue;
+    SCOPED_TRACE(place.place);
+    ui.MovePlace(place.place);
+    h.RunFor(2);
+    ASSERT_FALSE(ui.windows.Top().IsValid());
+    const std::string mine = std::string("/Canvas/Places/") + place.place + "/";
+    int shown = 0;
+    h.engine.objects.ForEachInDrawOrder([&](GameObject o, bool active) {
+      if (!active || !o.GetButton() || !o.interactable()) return;
+      const std::string path = PathOf(o);
+      if (path.rfind("/Canvas/Places/", 0) == 0 && path.rfind(mine, 0) != 0) return;  // another place's
+      const CanvasRect r = RectOnCanvas(o);
+      if (r.right - r.left < 2 || r.top - r.bottom < 2) return;  // a window shut to nothing
+      ++shown;
+      EXPECT_TRUE(r.left >= -kW / 2.0f && r.right <= kW / 2.0f && r.bottom >= -kH / 2.0f && r.top <= kH / 2.0f)
+          << path << " runs past the screen's edge";
+      const platform::Vec2 middle = r.Centre();
+      // A button of its own may take it: a locked garret room answers by its lock.
+      const GameObject pressed = platform::Input::ButtonAt(h.engine.objects, middle);
+      EXPECT_TRUE(pressed.IsValid() && Within(pressed, o))
+          << "a finger on " << path << " reaches " << PathOf(platform::Input::HitTest(h.engine.objects, middle));
+    });
+    EXPECT_GE(shown, 6) << "the place's buttons are on show";
+  }
+}
+
 TEST_F(ScreenPictures, EveryShownLabelFollowsTheLanguageSwitchedInTheOptions) {
   BootPlayedSave();
   // Every room and window has written its texts in Korean once before the switch.
@@ -394,6 +434,14 @@ TEST_F(ScreenPictures, EveryShownLabelFollowsTheLanguageSwitchedInTheOptions) {
            c.groupRoomManager->TopTabChange(1);
          }},
         {"group_hourglasses", "GroupRoom", [&c] { c.groupRoomManager->SandTimeBagUICall(); }},
+        {"group_level_with_a_group_inside", "GroupRoom",
+         [&c] {
+           GroupRoomManager& group = *c.groupRoomManager;
+           group.reservationTime[static_cast<size_t>(group.reservationIdSave)] = 600;
+           group.GroupRoomBuyUpgradePopUp(2);
+           EXPECT_TRUE(group.warningTxt.activeInHierarchy());
+           group.reservationTime[static_cast<size_t>(group.reservationIdSave)] = 0;
+         }},
         {"comic_hourglasses", "ComicBook", [&c] { c.comicBookManager->SandTimeBagUICall(); }},
         {"comic_earnings", "ComicBook", [&c] { c.comicBookManager->ComicBookAutoMoneyUICall(); }},
         {"garret_room_to_buy", "Garret", [this] { garret.GarretRoomOpenUICall(3); }},

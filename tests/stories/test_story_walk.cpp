@@ -3,10 +3,12 @@
 // the second part with its fish can and its lock.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "cafe/BookCafeManager.h"
 #include "catalogue/GuestCatManager.h"
+#include "catalogue/catalogue_tables.h"
 #include "frame/GameManager.h"
 #include "frame/TalkManager.h"
 #include "frame/UIManager.h"
@@ -16,6 +18,7 @@
 #include "items/ItemManager.h"
 #include "missions/QuestManager.h"
 #include "platform/input.h"
+#include "platform/localization.h"
 #include "platform/render/render.h"
 #include "stories/CatStoryManager.h"
 
@@ -59,6 +62,9 @@ class StoryWalk {
       }
     }
     EXPECT_FALSE(stories.catQuestBool) << "the scene ends";
+  }
+  std::string Word(const std::array<std::string, 5>& texts) const {
+    return texts[static_cast<size_t>(platform::LanguageIndex(h.services.localization->CurrentLanguage()))];
   }
   void Shot(const std::string& name) {
     platform::HeadlessScreen screen(540, 960);
@@ -123,6 +129,9 @@ TEST(StoryWalk, TiggersFirstStoryFromTheOfferToItsDiary) {
     ASSERT_TRUE(w.Touch(w.h.Find("GuestCatCell1001")));
     ASSERT_TRUE(w.Touch(w.cats.pictureDiaryBtn));
     w.Shot(tag + "6_lock");
+    // The finished part's button says so, and takes no tap.
+    EXPECT_EQ(w.cats.catStoryQuestBtnTxt[0].text(), w.Word(catalogue_tables::StoryLabelTexts().finished));
+    EXPECT_FALSE(w.cats.catStoryQuestBtn[0].interactable());
     ASSERT_TRUE(w.Touch(w.cats.catStoryLockBack[0])) << "open the first lock";
     h_RunFor(w, 2);
     EXPECT_FALSE(w.cats.catStoryLockBack[0].activeSelf());
@@ -130,6 +139,15 @@ TEST(StoryWalk, TiggersFirstStoryFromTheOfferToItsDiary) {
     w.Shot(tag + "7_opened");
     ASSERT_TRUE(w.Touch(w.stories.catStoryListReadBtn[0]));
     w.Shot(tag + "8_diary");
+    EXPECT_TRUE(w.cats.pictureDiaryOpenSet.activeInHierarchy());
+    // Its second part's tab, not open yet, says so in the player's language, and its OK goes back to part 1.
+    ASSERT_TRUE(w.Touch(w.h.Find("PictureDiaryTab1")));
+    EXPECT_TRUE(w.cats.pictureDiaryNoOpenSet.activeInHierarchy());
+    EXPECT_EQ(w.cats.pictureDiaryNoOpenTxt.text(), w.Word(catalogue_tables::PartNotOpenLine(2)));
+    EXPECT_EQ(w.h.Find("PictureDiaryNoOpenBtnTxt").text(), w.Word(catalogue_tables::NoticeOkLabel()));
+    w.Shot(tag + "8_diary_part_two_shut");
+    ASSERT_TRUE(w.Touch(w.h.Find("PictureDiaryNoOpenBtn")));
+    EXPECT_FALSE(w.cats.pictureDiaryNoOpenSet.activeInHierarchy());
     EXPECT_TRUE(w.cats.pictureDiaryOpenSet.activeInHierarchy());
     ASSERT_TRUE(w.Touch(w.h.Find("PictureDiaryExitBtn")));
 

@@ -186,17 +186,21 @@ CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, const RenderSettings& set
 }
 
 void CanvasRenderer::KeepFrames(bool sdlSoftware) {
-  list_ = DrawList(renderer_, true);
+  // SDL's software drawing keeps its pixels from frame to frame: only what changed is painted again.
+  list_ = DrawList(renderer_, true, sdlSoftware);
   softwarePixels_ = softwarePixels_ || sdlSoftware;
 }
 
 bool CanvasRenderer::ShowFrame() { return list_.Run(); }
 
+const std::vector<SDL_Rect>& CanvasRenderer::ShownAreas() const { return list_.Areas(); }
+
 void CanvasRenderer::ShowNextFrame() { list_.RunNext(); }
 
 SDL_Texture* CanvasRenderer::MakeTexture(SDL_Surface* surface) {
-  list_.TexturesChanged();
-  return SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  list_.TextureMade(texture);
+  return texture;
 }
 
 void CanvasRenderer::SetViewport(const SDL_Rect* area) {
@@ -221,7 +225,7 @@ CanvasRenderer::~CanvasRenderer() {
   for (auto& [name, s] : sprites_)
     if (s.texture) SDL_DestroyTexture(s.texture);
   for (auto& [key, p] : painted_) {
-    SDL_DestroyTexture(p.texture);
+    if (p.texture) SDL_DestroyTexture(p.texture);
     SDL_FreeSurface(p.pixels);
   }
   for (auto& [size, font] : fonts_) TTF_CloseFont(font);
@@ -233,6 +237,7 @@ PixelRect CanvasRenderer::Draw(const World& world, int width, int height, const 
   PixelRect vp = ViewportPixels(extras.viewport.value_or(FitViewport(width, height)), width, height);
   const bool shown = vp.w > 0 && vp.h > 0;
   cover_ = 0;
+  firstShown_ = 0;
   occluders_.clear();
   // What lies under a later opaque box is known to the pixel only for the software renderer's arithmetic.
   occluding_ = softwarePixels_;
@@ -243,7 +248,7 @@ PixelRect CanvasRenderer::Draw(const World& world, int width, int height, const 
     cover_ = FindCover(world, static_cast<float>(vp.w), static_cast<float>(vp.h));
   }
   // A room painting over the whole screen leaves nothing of the black or the canvas to show.
-  const bool covered = cover_ != 0 && vp.x == 0 && vp.y == 0 && vp.w == width && vp.h == height;
+  const bool covered = firstShown_ != 0 && vp.x == 0 && vp.y == 0 && vp.w == width && vp.h == height;
   // Bars: the whole screen is cleared black before the camera draws into its viewport.
   SetViewport(nullptr);
   SetClip(nullptr);
@@ -286,26 +291,59 @@ CanvasRenderer::Placed CanvasRenderer::PlaceOf(const Node& n, Vec3 parentPositio
 }
 
 uint32_t CanvasRenderer::FindCover(const World& world, float viewportW, float viewportH) {
-  std::vector<std::pair<uint32_t, Placed>> found;
+  std::vector<std::pair<uint32_t, Placed>> found, occluding;
   uint32_t order = 0;
-  for (uint32_t root : world.Roots()) FindCovers(world, root, {}, {1, 1, 1}, 0, false, viewportW, viewportH, order, found);
-  // The last one wins; a picture must also be opaque to the last pixel (known once it is painted).
-  for (auto it = found.rbegin(); it != found.rend(); ++it) {
+  for (uint32_t root : world.Roots())
+    FindCovers(world, root, {}, {1, 1, 1}, 0, false, viewportW, viewportH, order, found, occluding);
+  // The last one wins; a picture must also be opaque to the last pixel (known once its size is chosen).
+  uint32_t cover = 0;
+  for (auto it = found.rbegin(); it != found.rend() && cover == 0; ++it) {
     const Image& image = *world.Handle(it->first).GetImage();
-    if (!image.sprite.empty() && !PaintedOpaque(image.sprite, it->second.rect.w, it->second.rect.h)) continue;
+    if (image.sprite.empty() || PaintedOpaque(image.sprite, it->second.rect.w, it->second.rect.h)) cover = it->first;
+  }
+  if (cover != 0) {
     aboveCover_.assign(aboveCover_.size(), false);
-    for (GameObject o = world.Handle(it->first); o.IsValid(); o = o.parent()) {
+    for (GameObject o = world.Handle(cover); o.IsValid(); o = o.parent()) {
       if (o.id() >= aboveCover_.size()) aboveCover_.resize(o.id() + 1, false);
       aboveCover_[o.id()] = true;
     }
-    return it->first;
   }
-  return 0;
+  const uint32_t shownCover = FindPaintedCover(world, found, cover);
+  firstShown_ = shownCover != 0 ? order_[shownCover] : 0;
+  // Occluders before the first object shown could only hide what is not shown.
+  if (occluding_)
+    for (const auto& [index, p] : occluding)
+      if (order_[index] >= firstShown_) FindOccluder(*world.Handle(index).GetImage(), p, order_[index]);
+  return cover;
+}
+
+uint32_t CanvasRenderer::FindPaintedCover(const World& world, const std::vector<std::pair<uint32_t, Placed>>& found,
+                                          uint32_t cover) {
+  // Those after the cover are pictures not known opaque: some may have no size chosen yet.
+  for (auto it = found.rbegin(); it != found.rend() && it->first != cover; ++it) {
+    const Image& image = *world.Handle(it->first).GetImage();
+    const float width = it->second.rect.w, height = it->second.rect.h;
+    if (image.sprite.empty()) continue;
+    const Sprite& sprite = SpriteEntry(image.sprite);
+    if (sprite.texture || !sprite.drawing) continue;
+    const PaintedKey exact{image.sprite, std::max(1, std::min(static_cast<int>(std::lround(width)), 2048)),
+                           std::max(1, std::min(static_cast<int>(std::lround(height)), 2048))};
+    // Unless it is asked for at the size of the frame before (or in the first frame), its size rests on
+    // what is asked for earlier in this frame.
+    if (painted_.count(exact) || !SteadySize(exact)) continue;
+    Painted& entry = painted_.emplace(exact, Painted{}).first->second;
+    entry.drawing = sprite.drawing;
+    entry.lastFrame = frame_;
+    MakePicture(exact, entry);
+    if (entry.texture && entry.opaque) return it->first;
+  }
+  return cover;
 }
 
 void CanvasRenderer::FindCovers(const World& world, uint32_t index, Vec3 parentPosition, Vec3 parentScale,
                                 float parentAngle, bool clipped, float viewportW, float viewportH, uint32_t& order,
-                                std::vector<std::pair<uint32_t, Placed>>& found) {
+                                std::vector<std::pair<uint32_t, Placed>>& found,
+                                std::vector<std::pair<uint32_t, Placed>>& occluding) {
   GameObject object = world.Handle(index);
   Node* n = object.node();
   if (!n || !n->active) return;
@@ -322,10 +360,10 @@ void CanvasRenderer::FindCovers(const World& world, uint32_t index, Vec3 parentP
         (image->sprite.empty() || !image->preserveAspect) && p.rect.x <= 0 && p.rect.y <= 0 &&
         p.rect.x + p.rect.w >= viewportW && p.rect.y + p.rect.h >= viewportH)
       found.emplace_back(index, p);
-    if (occluding_) FindOccluder(*image, p, order_[index]);
+    if (occluding_) occluding.emplace_back(index, p);
   }
   for (uint32_t child : n->children)
-    FindCovers(world, child, position, scale, angle, clipped, viewportW, viewportH, order, found);
+    FindCovers(world, child, position, scale, angle, clipped, viewportW, viewportH, order, found, occluding);
 }
 
 void CanvasRenderer::FindOccluder(const Image& image, const Placed& p, uint32_t order) {
@@ -371,12 +409,17 @@ void CanvasRenderer::DrawTree(const World& world, uint32_t index, Vec3 parentPos
     return;
   }
   drawingOrder_ = index < order_.size() ? order_[index] : 0;
+  // Under a later whole-screen picture: its picture's size is chosen as if drawn, nothing else is done.
+  const bool shown = drawingOrder_ >= firstShown_;
 
   Image* image = object.GetImage();
-  if (image && image->enabled) DrawImage(*image, p);
-  if (Slider* slider = object.GetSlider(); slider && slider->enabled) DrawSlider(*slider, image && image->enabled, p);
-  if (Toggle* toggle = object.GetToggle(); toggle && toggle->enabled) DrawToggle(*toggle, p);
-  if (Text* text = object.GetText(); text && text->enabled && !text->text.empty()) {
+  if (image && image->enabled) DrawImage(*image, p, shown);
+  if (!shown) {
+  } else if (Slider* slider = object.GetSlider(); slider && slider->enabled) {
+    DrawSlider(*slider, image && image->enabled, p);
+  }
+  if (Toggle* toggle = object.GetToggle(); shown && toggle && toggle->enabled) DrawToggle(*toggle, p);
+  if (Text* text = object.GetText(); shown && text && text->enabled && !text->text.empty()) {
     // Labels are laid out at their unscaled size and the picture is scaled, so a pop-up that scales in
     // reuses one texture instead of making one per frame.
     float kx = std::fabs(scale.x), ky = std::fabs(scale.y);
@@ -413,7 +456,7 @@ void CanvasRenderer::DrawTree(const World& world, uint32_t index, Vec3 parentPos
   }
 }
 
-void CanvasRenderer::DrawImage(const Image& image, const Placed& p) {
+void CanvasRenderer::DrawImage(const Image& image, const Placed& p, bool shown) {
   if (image.color.a <= 0) return;
   bool filled = image.type == ImageType::Filled;
   float fill = filled ? std::clamp(image.fillAmount, 0.0f, 1.0f) : 1.0f;
@@ -423,13 +466,27 @@ void CanvasRenderer::DrawImage(const Image& image, const Placed& p) {
   dst.w *= fill;
 
   if (image.sprite.empty()) {
-    FillRect(dst, image.color);
+    if (shown) FillRect(dst, image.color);
     return;
   }
   int tw = 0, th = 0;
   bool opaque = false;
   const SDL_Surface* keptPixels = nullptr;
   SDL_Texture* texture = SpriteTexture(image.sprite, p.rect.w, p.rect.h, &tw, &th, &opaque, &keptPixels);
+  if (!shown) return;
+  // A drawing's picture whose size is chosen and not painted yet: painted now, unless what comes later
+  // in this frame hides it whole.
+  if (auto chosen = texture ? painted_.end() : painted_.find(PaintedKey{image.sprite, tw, th});
+      chosen != painted_.end() && !chosen->second.made) {
+    if (occluding_ && p.angle == 0 && !p.flipX && !p.flipY) {
+      SDL_Rect src{0, 0, tw, th};
+      if (VisiblePieces(CopyPixels(PictureBox(image, p, fill, &src))).empty()) return;
+    }
+    MakePicture(chosen->first, chosen->second);
+    texture = chosen->second.texture;
+    opaque = chosen->second.opaque;
+    keptPixels = chosen->second.pixels;
+  }
   if (!texture) {
     DrawPlaceholder(image, p, dst);
     return;
@@ -634,6 +691,15 @@ void CanvasRenderer::OutlineRect(const SDL_FRect& r, Color c) {
 SDL_Texture* CanvasRenderer::SpriteTexture(const std::string& sprite, float width, float height, int* w, int* h,
                                            bool* opaque, const SDL_Surface** pixels) {
   *pixels = nullptr;
+  const Sprite& entry = SpriteEntry(sprite);
+  if (!entry.texture && entry.drawing) return PaintedTexture(sprite, *entry.drawing, width, height, w, h, opaque, pixels);
+  *opaque = false;
+  *w = entry.w;
+  *h = entry.h;
+  return entry.texture;
+}
+
+const CanvasRenderer::Sprite& CanvasRenderer::SpriteEntry(const std::string& sprite) {
   auto it = sprites_.find(sprite);
   if (it == sprites_.end()) {
     Sprite entry;
@@ -650,12 +716,12 @@ SDL_Texture* CanvasRenderer::SpriteTexture(const std::string& sprite, float widt
     if (!entry.texture) entry.drawing = SpriteTable::ShippedDrawing(sprite);
     it = sprites_.emplace(sprite, entry).first;
   }
-  if (!it->second.texture && it->second.drawing)
-    return PaintedTexture(sprite, *it->second.drawing, width, height, w, h, opaque, pixels);
-  *opaque = false;
-  *w = it->second.w;
-  *h = it->second.h;
-  return it->second.texture;
+  return it->second;
+}
+
+bool CanvasRenderer::SteadySize(const PaintedKey& exact) const {
+  auto asked = asked_.find(exact);
+  return (asked == asked_.end() ? 0 : asked->second) + 1 >= frame_;
 }
 
 SDL_Texture* CanvasRenderer::PaintedTexture(const std::string& sprite, const SpriteDrawing& drawing, float width,
@@ -672,29 +738,7 @@ SDL_Texture* CanvasRenderer::PaintedTexture(const std::string& sprite, const Spr
   auto it = painted_.find(key);
   if (it == painted_.end()) {
     Painted entry;
-    // Kept from an earlier start when it can be, else painted.
-    SDL_Surface* surface = pictures_ ? pictures_->Take(sprite, std::get<1>(key), std::get<2>(key)) : nullptr;
-    const bool painted = surface == nullptr;
-    if (painted) surface = painter_.Paint(drawing, std::get<1>(key), std::get<2>(key));
-    if (surface) {
-      if (pictures_) pictures_->Keep(sprite, surface, painted);
-      entry.opaque = true;
-      for (int y = 0; y < surface->h && entry.opaque; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < surface->w; ++x)
-          if ((row[x] >> 24) != 0xFF) {
-            entry.opaque = false;
-            break;
-          }
-      }
-      entry.texture = MakeTexture(surface);
-      // The headless screen keeps an opaque picture's pixels, to copy it straight (see DrawImage).
-      if (surface_ && entry.opaque && surface->format->format == SDL_PIXELFORMAT_ARGB8888)
-        entry.pixels = surface;
-      else
-        SDL_FreeSurface(surface);
-      if (entry.texture) SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
-    }
+    entry.drawing = &drawing;
     it = painted_.emplace(key, entry).first;
   }
   it->second.lastFrame = frame_;
@@ -705,7 +749,41 @@ SDL_Texture* CanvasRenderer::PaintedTexture(const std::string& sprite, const Spr
   return it->second.texture;
 }
 
-bool CanvasRenderer::PaintedOpaque(const std::string& sprite, float width, float height) const {
+void CanvasRenderer::MakePicture(const PaintedKey& key, Painted& entry) {
+  entry.made = true;
+  const std::string& sprite = std::get<0>(key);
+  // Kept from an earlier start when it can be, else painted.
+  SDL_Surface* surface = pictures_ ? pictures_->Take(sprite, std::get<1>(key), std::get<2>(key)) : nullptr;
+  const bool painted = surface == nullptr;
+  if (painted) surface = painter_.Paint(*entry.drawing, std::get<1>(key), std::get<2>(key));
+  if (!surface) return;
+  if (pictures_) pictures_->Keep(sprite, surface, painted);
+  entry.opaque = true;
+  for (int y = 0; y < surface->h && entry.opaque; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x)
+      if ((row[x] >> 24) != 0xFF) {
+        entry.opaque = false;
+        break;
+      }
+  }
+  entry.texture = MakeTexture(surface);
+  // The headless screen keeps an opaque picture's pixels, to copy it straight (see DrawImage).
+  if (surface_ && entry.opaque && surface->format->format == SDL_PIXELFORMAT_ARGB8888)
+    entry.pixels = surface;
+  else
+    SDL_FreeSurface(surface);
+  if (entry.texture) SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+}
+
+CanvasRenderer::Painted* CanvasRenderer::MadePicture(const PaintedKey& key) {
+  auto it = painted_.find(key);
+  if (it == painted_.end()) return nullptr;
+  if (!it->second.made) MakePicture(key, it->second);
+  return &it->second;
+}
+
+bool CanvasRenderer::PaintedOpaque(const std::string& sprite, float width, float height) {
   // The same choice of picture as PaintedTexture makes, without asking for it.
   auto s = sprites_.find(sprite);
   if (s == sprites_.end() || s->second.texture || !s->second.drawing || width < 0.5f || height < 0.5f) return false;
@@ -715,17 +793,17 @@ bool CanvasRenderer::PaintedOpaque(const std::string& sprite, float width, float
   bool steady = asked != asked_.end() && asked->second + 1 >= frame_;
   PaintedKey key = exact;
   if (!painted_.count(exact) && !steady) key = {sprite, std::min(SizeStep(width), 2048), std::min(SizeStep(height), 2048)};
-  auto it = painted_.find(key);
-  return it != painted_.end() && it->second.texture && it->second.opaque;
+  const Painted* picture = MadePicture(key);
+  return picture && picture->texture && picture->opaque;
 }
 
-bool CanvasRenderer::PaintedExactOpaque(const std::string& sprite, float width, float height, int* w, int* h) const {
+bool CanvasRenderer::PaintedExactOpaque(const std::string& sprite, float width, float height, int* w, int* h) {
   // With its exact size painted, PaintedTexture hands that picture back whatever was asked before.
   auto s = sprites_.find(sprite);
   if (s == sprites_.end() || s->second.texture || !s->second.drawing || width < 0.5f || height < 0.5f) return false;
   const int exactW = std::min(static_cast<int>(std::lround(width)), 2048), exactH = std::min(static_cast<int>(std::lround(height)), 2048);
-  auto it = painted_.find(PaintedKey{sprite, std::max(1, exactW), std::max(1, exactH)});
-  if (it == painted_.end() || !it->second.texture || !it->second.opaque) return false;
+  const Painted* picture = MadePicture(PaintedKey{sprite, std::max(1, exactW), std::max(1, exactH)});
+  if (!picture || !picture->texture || !picture->opaque) return false;
   *w = std::max(1, exactW);
   *h = std::max(1, exactH);
   return true;
@@ -796,8 +874,10 @@ void CanvasRenderer::EvictUnusedSprites() {
   if (painted_.size() <= kPaintedCacheSoftLimit) return;
   for (auto it = painted_.begin(); it != painted_.end();) {
     if (it->second.lastFrame + kTextKeepFrames < frame_) {
-      SDL_DestroyTexture(it->second.texture);
-      list_.TexturesChanged();
+      if (it->second.texture) {
+        list_.TextureGone(it->second.texture);
+        SDL_DestroyTexture(it->second.texture);
+      }
       SDL_FreeSurface(it->second.pixels);
       it = painted_.erase(it);
     } else {
@@ -888,8 +968,8 @@ void CanvasRenderer::EvictUnusedText() {
   if (texts_.size() <= kTextCacheSoftLimit) return;
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (it->second.lastFrame + kTextKeepFrames < frame_) {
+      list_.TextureGone(it->second.texture);
       SDL_DestroyTexture(it->second.texture);
-      list_.TexturesChanged();
       it = texts_.erase(it);
     } else {
       ++it;

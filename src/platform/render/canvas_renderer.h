@@ -42,11 +42,14 @@ class CanvasRenderer {
 
   // From now on a frame's drawing is kept, and run by ShowFrame (the window's way): the screen keeps
   // what it shows until a frame differs. `sdlSoftware`: the renderer is SDL's software one, so what a
-  // later opaque box or picture hides is left undrawn (as on the headless screen).
+  // later opaque box or picture hides is left undrawn (as on the headless screen), and its target keeps
+  // its pixels: a frame is painted again only where it differs.
   void KeepFrames(bool sdlSoftware);
   // Paints the frame drawn last unless it is exactly the one painted before: whether it was painted
   // (and so is to be presented).
   bool ShowFrame();
+  // Where the frame ShowFrame painted last was painted, in target pixels; empty when painted whole.
+  const std::vector<SDL_Rect>& ShownAreas() const;
   // The next frame is painted whatever it holds.
   void ShowNextFrame();
 
@@ -67,12 +70,17 @@ class CanvasRenderer {
 
   void DrawTree(const World& world, uint32_t index, Vec3 parentPosition, Vec3 parentScale, float parentAngle);
   // The last object in draw order whose image paints every pixel of the viewport with no see-through
-  // pixel (a room's backdrop): nothing drawn before it can show. 0 when there is none.
+  // pixel (a room's backdrop), as far as the pictures painted before this frame tell: nothing drawn before
+  // it can show. 0 when there is none. Also finds firstShown_ and the occluders.
   uint32_t FindCover(const World& world, float viewportW, float viewportH);
-  // Also numbers every object shown in draw order, and gathers the occluders.
+  // Also numbers every object shown in draw order, and gathers the images that may be occluders.
   void FindCovers(const World& world, uint32_t index, Vec3 parentPosition, Vec3 parentScale, float parentAngle,
                   bool clipped, float viewportW, float viewportH, uint32_t& order,
-                  std::vector<std::pair<uint32_t, Placed>>& found);
+                  std::vector<std::pair<uint32_t, Placed>>& found,
+                  std::vector<std::pair<uint32_t, Placed>>& occluding);
+  // A later whole-screen picture that this frame will paint anyway (its size is certain before it is
+  // asked for) and that turns out opaque: what comes before it in draw order is walked, not painted.
+  uint32_t FindPaintedCover(const World& world, const std::vector<std::pair<uint32_t, Placed>>& found, uint32_t cover);
   // An unclipped image that will paint every pixel of its box with no see-through pixel is an occluder.
   void FindOccluder(const Image& image, const Placed& p, uint32_t order);
   // The parts of those pixels no later occluder paints over; none when it hides them all.
@@ -86,7 +94,9 @@ class CanvasRenderer {
   static SDL_FRect PictureBox(const Image& image, const Placed& p, float fill, SDL_Rect* src);
   Placed PlaceOf(const Node& n, Vec3 parentPosition, Vec3 parentScale, float parentAngle, Vec3* position,
                  Vec3* scale, float* angle) const;
-  void DrawImage(const Image& image, const Placed& p);
+  // `shown` false: only the picture's size is chosen (as drawing it would), nothing is painted or drawn.
+  // A picture is painted when it is first drawn and not wholly under what comes later.
+  void DrawImage(const Image& image, const Placed& p, bool shown = true);
   void DrawPlaceholder(const Image& image, const Placed& p, const SDL_FRect& dst);
   void DrawSlider(const Slider& slider, bool hasImage, const Placed& p);
   void DrawToggle(const Toggle& toggle, const Placed& p);
@@ -102,16 +112,17 @@ class CanvasRenderer {
   // drawing from the sprite table; null when it has neither.
   // `opaque` tells a picture with no transparent pixel (drawn without blending when untinted in alpha);
   // `pixels` are its pixels when the screen keeps them (see DrawImage), else null.
+  // A drawing's picture is only chosen (its size, remembered): null until it is painted (MadePicture).
   SDL_Texture* SpriteTexture(const std::string& sprite, float width, float height, int* w, int* h, bool* opaque,
                              const SDL_Surface** pixels);
   SDL_Texture* PaintedTexture(const std::string& sprite, const SpriteDrawing& drawing, float width, float height, int* w,
                               int* h, bool* opaque, const SDL_Surface** pixels);
-  // Whether the picture PaintedTexture would hand back for this size is painted already, with no
-  // see-through pixel (a file's picture counts as see-through).
-  bool PaintedOpaque(const std::string& sprite, float width, float height) const;
-  // Whether the picture of exactly that size is painted with no see-through pixel (then it is the one
-  // drawn), and its size.
-  bool PaintedExactOpaque(const std::string& sprite, float width, float height, int* w, int* h) const;
+  // Whether the picture PaintedTexture would hand back for this size has its size chosen already, with no
+  // see-through pixel (a file's picture counts as see-through). A picture only chosen is painted to tell.
+  bool PaintedOpaque(const std::string& sprite, float width, float height);
+  // Whether the picture of exactly that size is chosen with no see-through pixel (then it is the one
+  // drawn), and its size; painted to tell, as above.
+  bool PaintedExactOpaque(const std::string& sprite, float width, float height, int* w, int* h);
   void EvictUnusedSprites();
   // A texture of the surface's pixels (a new texture: a kept frame no longer tells what is on screen).
   SDL_Texture* MakeTexture(SDL_Surface* surface);
@@ -137,13 +148,25 @@ class CanvasRenderer {
     const SpriteDrawing* drawing = nullptr;  // else the table's drawing
   };
   std::map<std::string, Sprite> sprites_;  // a sprite with neither is remembered with both empty
+  // A picture's size is chosen when it is first asked for, as if it were painted then (the choice between
+  // exact and stepped sizes rests on what was chosen before); its pixels come when it is first shown.
   struct Painted {
+    const SpriteDrawing* drawing = nullptr;
+    bool made = false;  // painted (or taken from the kept pictures)
     SDL_Texture* texture = nullptr;
     bool opaque = false;
     uint64_t lastFrame = 0;
     SDL_Surface* pixels = nullptr;  // on the headless screen, an opaque picture's own pixels
   };
   using PaintedKey = std::tuple<std::string, int, int>;  // sprite, width and height in pixels
+  // A sprite's file picture or drawing, looked up once.
+  const Sprite& SpriteEntry(const std::string& sprite);
+  // Paints a picture whose size was only chosen.
+  void MakePicture(const PaintedKey& key, Painted& entry);
+  // The picture of that size, painted now if it was only chosen; null when none is chosen.
+  Painted* MadePicture(const PaintedKey& key);
+  // Whether PaintedTexture, asked first in this frame for that exact size, takes the exact size.
+  bool SteadySize(const PaintedKey& exact) const;
   std::map<PaintedKey, Painted> painted_;
   std::map<PaintedKey, uint64_t> asked_;  // the last frame each sprite was asked for at each exact size
   SpritePainter painter_;
@@ -156,6 +179,9 @@ class CanvasRenderer {
   uint32_t cover_ = 0;
   std::vector<bool> aboveCover_;
   bool beforeCover_ = false;
+  // The draw order of a later whole-screen opaque picture (else of the cover): what comes before it is
+  // walked for the choice of picture sizes only (the first frame, whose pictures are not painted yet).
+  uint32_t firstShown_ = 0;
   // This frame's occluders (on the software surface only): boxes and pictures drawn later in the frame
   // over every pixel of their rectangle, with no blending. What lies under them is not drawn.
   struct Occluder {

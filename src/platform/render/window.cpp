@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/render/canvas_renderer.h"
 #include "platform/render/render.h"
@@ -227,8 +228,16 @@ void Window::Present(const World& world, const FrameExtras& extras) {
   if (!IsOpen()) return;
   impl_->lastViewport = extras.viewport;
   viewport_ = impl_->canvas->Draw(world, Width(), Height(), extras);
-  // A frame the same as the one on screen is not painted again: the screen keeps showing it.
-  if (impl_->canvas->ShowFrame()) SDL_RenderPresent(impl_->renderer);
+  // A frame the same as the one on screen is not painted again: the screen keeps showing it. One painted
+  // in part (SDL's software drawing into the window's surface) is shown in part.
+  if (!impl_->canvas->ShowFrame()) return;
+  const std::vector<SDL_Rect>& areas = impl_->canvas->ShownAreas();
+  if (areas.empty()) {
+    SDL_RenderPresent(impl_->renderer);
+    return;
+  }
+  SDL_RenderFlush(impl_->renderer);
+  SDL_UpdateWindowSurfaceRects(impl_->window, areas.data(), static_cast<int>(areas.size()));
 }
 
 bool Window::SaveScreenshot(const World& world, const std::string& path, const FrameExtras& extras) const {
