@@ -371,10 +371,8 @@ Scheduler::SleepLine& Scheduler::FindLine(RoutineState* state) {
     }
   }
   // Lengths worked out at run time could pile up lines; the empty ones go before a new one is made.
-  if (sleepLines_.size() >= 32) {
+  if (sleepLines_.size() >= 32)
     std::erase_if(sleepLines_, [](const SleepLine& line) { return line.head == line.items.size(); });
-    RebuildWakeOrder();  // the lines left moved up
-  }
   sleepLines_.push_back({seconds, {}, 0});
   state->sleepLine = static_cast<uint32_t>(sleepLines_.size() - 1);
   return sleepLines_.back();
@@ -389,7 +387,6 @@ void Scheduler::Sleep(RoutineState* state) {
     line.head = 0;
     line.items.push_back(sleeper);
     line.front = sleeper.wakeTime;
-    WakeLineAt(line);
   } else if (WakesBefore(line.items.back(), sleeper)) {
     line.items.push_back(sleeper);  // a new wait wakes after every earlier wait of its length
   } else {
@@ -398,7 +395,6 @@ void Scheduler::Sleep(RoutineState* state) {
                                sleeper, WakesBefore);
     line.items.insert(at, sleeper);
     line.front = line.items[line.head].wakeTime;
-    WakeLineAt(line);
   }
   ++sleeperCount_;
   nextWake_ = std::min(nextWake_, sleeper.wakeTime);
@@ -418,23 +414,6 @@ void Scheduler::DropSleepers(bool (*drop)(const Sleeper&)) {
     line.front = line.items.empty() ? std::numeric_limits<double>::infinity() : line.items.front().wakeTime;
     nextWake_ = std::min(nextWake_, line.front);
   }
-  RebuildWakeOrder();
-}
-
-// The lines in the order their first sleepers wake: a heap with one mark per waiting line at its front's
-// time. A mark whose line has since moved its front (or emptied) is dropped when met.
-void Scheduler::WakeLineAt(const SleepLine& line) {
-  wakeOrder_.push_back({line.front, static_cast<uint32_t>(&line - sleepLines_.data())});
-  std::push_heap(wakeOrder_.begin(), wakeOrder_.end(), MarkWakesLater);
-  if (wakeOrder_.size() > 2 * sleepLines_.size() + 16) RebuildWakeOrder();
-}
-
-void Scheduler::RebuildWakeOrder() {
-  wakeOrder_.clear();
-  for (size_t i = 0; i < sleepLines_.size(); ++i)
-    if (sleepLines_[i].head != sleepLines_[i].items.size())
-      wakeOrder_.push_back({sleepLines_[i].front, static_cast<uint32_t>(i)});
-  std::make_heap(wakeOrder_.begin(), wakeOrder_.end(), MarkWakesLater);
 }
 
 inline bool Scheduler::TimeHasCome(double wakeTime) const { return clock_.time + kDueEpsilon >= wakeTime; }
@@ -499,41 +478,37 @@ void Scheduler::Pend(const Waiting& entry) {
 
 void Scheduler::WakeSleepers(std::vector<Due>& due) {
   if (!TimeHasCome(nextWake_)) return;  // most frames: every sleeper's time is still to come
-  // The sleepers whose time has come lie at the heads of the lines whose marks are due; stale ones met on
-  // the way are dropped. (The due list is put in wait order afterwards, so the lines' order does not count.)
-  while (!wakeOrder_.empty() && TimeHasCome(wakeOrder_.front().time)) {
-    std::pop_heap(wakeOrder_.begin(), wakeOrder_.end(), MarkWakesLater);
-    const WakeMark mark = wakeOrder_.back();
-    wakeOrder_.pop_back();
-    SleepLine& line = sleepLines_[mark.line];
-    if (line.head == line.items.size() || line.front != mark.time) continue;  // moved on since
-    while (line.head < line.items.size()) {
-      const Sleeper top = line.items[line.head];
-      const bool current = Current(*top.state, top.seq);
-      if (current && !TimeHasCome(top.wakeTime)) break;
-      ++line.head;
-      --sleeperCount_;
-      if (!current) continue;
-      if (top.state->waitFrame < clock_.frameCount)
-        due.push_back({top.seq, top.state, nullptr});
-      else
-        Pend({top.seq, top.state});  // set this frame: wakes on the next, among the pending waits
-    }
-    if (line.head == line.items.size()) {
-      line.items.clear();
-      line.head = 0;
-      line.front = std::numeric_limits<double>::infinity();
-    } else {
-      if (line.head > 32 && 2 * line.head > line.items.size()) {
-        line.items.erase(line.items.begin(), line.items.begin() + static_cast<std::ptrdiff_t>(line.head));
-        line.head = 0;
+  // The sleepers whose time has come lie at the heads of their lines; stale ones met on the way are dropped.
+  double next = std::numeric_limits<double>::infinity();
+  for (SleepLine& line : sleepLines_) {
+    if (TimeHasCome(line.front)) {
+      while (line.head < line.items.size()) {
+        const Sleeper top = line.items[line.head];
+        const bool current = Current(*top.state, top.seq);
+        if (current && !TimeHasCome(top.wakeTime)) break;
+        ++line.head;
+        --sleeperCount_;
+        if (!current) continue;
+        if (top.state->waitFrame < clock_.frameCount)
+          due.push_back({top.seq, top.state, nullptr});
+        else
+          Pend({top.seq, top.state});  // set this frame: wakes on the next, among the pending waits
       }
-      line.front = line.items[line.head].wakeTime;
-      wakeOrder_.push_back({line.front, mark.line});
-      std::push_heap(wakeOrder_.begin(), wakeOrder_.end(), MarkWakesLater);
+      if (line.head == line.items.size()) {
+        line.items.clear();
+        line.head = 0;
+        line.front = std::numeric_limits<double>::infinity();
+      } else {
+        if (line.head > 32 && 2 * line.head > line.items.size()) {
+          line.items.erase(line.items.begin(), line.items.begin() + static_cast<std::ptrdiff_t>(line.head));
+          line.head = 0;
+        }
+        line.front = line.items[line.head].wakeTime;
+      }
     }
+    next = std::min(next, line.front);
   }
-  nextWake_ = wakeOrder_.empty() ? std::numeric_limits<double>::infinity() : wakeOrder_.front().time;
+  nextWake_ = next;
 }
 
 void Scheduler::TakeInvokes(std::vector<Due>& due) {

@@ -281,14 +281,6 @@ class Scheduler {
     size_t head = 0;
     double front = std::numeric_limits<double>::infinity();  // items[head]'s wake time
   };
-  // A line's place in the wake order: the time its first sleeper wakes.
-  struct WakeMark {
-    double time;
-    uint32_t line;
-  };
-  static bool MarkWakesLater(const WakeMark& a, const WakeMark& b) { return a.time > b.time; }
-  void WakeLineAt(const SleepLine& line);
-  void RebuildWakeOrder();
   // A routine or invoke due on the frame besides the next-frame waits.
   struct Due {
     uint64_t seq;
@@ -333,7 +325,6 @@ class Scheduler {
   std::vector<std::shared_ptr<RoutineState>> routines_;
   // Game-time waits whose time has not come, one line per length of wait.
   std::vector<SleepLine> sleepLines_;
-  std::vector<WakeMark> wakeOrder_;  // a heap: the line that wakes first on top
   size_t sleeperCount_ = 0;  // entries in the lines, stale ones included
   double nextWake_ = std::numeric_limits<double>::infinity();  // no sleeper wakes before this game time
   // Next-frame waits, and game-time waits whose time came on the frame they were set, in the order the
