@@ -39,7 +39,7 @@ using platform::At;
 
 namespace {
 
-constexpr int kTutorialGuestQuest = 1011;
+constexpr int kTutorialGuestQuest = quest_steps::kShortOfMoney4;
 constexpr size_t kInUseListSize = 50;
 constexpr size_t kServingListSize = 500;
 constexpr size_t kGuestCatCount = 39;

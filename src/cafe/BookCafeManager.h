@@ -27,6 +27,8 @@ class BookCafeManager : public Manager {
   void Start() override;
   void OnRestored() override;
   std::span<const ItemFamilyRow> ItemFamilies() const override;
+  ServingLists Serving() override;
+  void OnBackgroundLook(std::string_view place, bool special) override;
   bool HoldsOffPopUps() const override;
   bool HoldsOffCheckIn() const override;
   bool HoldsTipJar() const override;

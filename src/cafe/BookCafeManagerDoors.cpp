@@ -1,5 +1,6 @@
 // The cafe floor's doors: what a restored save shows on the floor; the first guest's visit holds the screen.
 #include <algorithm>
+#include <string_view>
 
 #include "cafe/BookCafeManager.h"
 #include "cafe/cafe_slots.h"
@@ -59,6 +60,22 @@ void BookCafeManager::MeetRoomCat(int k) {
   const bool hanok = FlagAt(scene().itemManager->specialBuyBool, 0);
   SetActiveAt(roomCatHanok, j, hanok);
   SetActiveAt(roomCat, j, !hanok);
+}
+
+// The garret cats met in the cafe take the look of its background once that is bought.
+void BookCafeManager::OnBackgroundLook(std::string_view place, bool special) {
+  if (place != "BookCafe") return;
+  for (size_t j = 0; j < kRoomCats; ++j) {
+    if (!FlagAt(guestCatFirstVisitBool, kFirstRoomCat + j)) continue;
+    roomCatHanok[j].SetActive(special);
+    roomCat[j].SetActive(!special);
+  }
+}
+
+// The books and recipes are served on the cafe floor: their counts and levels are the cafe's.
+ServingLists BookCafeManager::Serving() {
+  return {{&comicBookServingCnt, &comicBookServingLevel, &comicBookServingScope, &comicBookServingPrice},
+          {&recipeServingCnt, &recipeServingLevel, &recipeServingScope, &recipeServingPrice}};
 }
 
 // The first guest's visit holds the screen.

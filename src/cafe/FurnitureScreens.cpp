@@ -52,8 +52,8 @@ constexpr Vec3 kSign{250, 650, 0};
 constexpr Vec3 kFan{-215, 710, 0};  // clear of the tip jar and its line
 constexpr Vec3 kFloorMat{-380, -800, 0};
 constexpr Vec3 kStairs{470, 300, 0};
-constexpr Vec3 kWall{-250, 850, 0};
-constexpr Vec3 kWindow{250, 850, 0};
+constexpr Vec3 kWall{-250, 775, 0};  // on the wall between the top bar and the counter
+constexpr Vec3 kWindow{250, 760, 0};
 constexpr Vec3 kSnackBar{330, -720, 0};
 constexpr float kTableX[3] = {-320, -10, 300};
 constexpr float kTableY[2] = {60, -320};

@@ -59,16 +59,31 @@ std::vector<platform::GameObject>* CafeMarks(SceneContext& s, int id) {
   return slot && slot->useMarks ? &(s.bookCafeManager->*(slot->useMarks)) : nullptr;
 }
 
+// Tables 2-6 (the first tier of each) follow the table before them: the warning names that table.
+int TableWaitsFor(const SceneContext& s, int id) {
+  const int row = id - 2001;
+  if (row < 8 || row > 24 || row % 4 != 0) return 0;
+  const BookCafeManager& cafe = *s.bookCafeManager;
+  const std::vector<platform::GameObject>* previous[] = {&cafe.nOneTable, &cafe.nTwoTable, &cafe.nThreeTable,
+                                                         &cafe.nFourTable, &cafe.nFiveTable};
+  const int previousTable = row / 4 - 1;
+  for (const platform::GameObject& tier : *previous[previousTable - 1])
+    if (tier.activeSelf()) return 0;
+  return previousTable;
+}
+
 constexpr ItemFamilyRow kKitchenFamily[] = {
     {1001, 1060, KitchenFurnitureSlotOf,
      [](const SceneContext& s, int id) { return IsOwned(s.itemManager->kitchenItemBuyBool, static_cast<size_t>(id - 1001)); },
-     KitchenBought, KitchenMarks, "Kitchen", true, true},
+     KitchenBought, KitchenMarks, "Kitchen", true, true,
+     [](const SceneContext& s, int id) { return s.kitchenManager->TierInUse(id); }, nullptr},
 };
 
 constexpr ItemFamilyRow kBookCafeFamily[] = {
     {2001, 2056, CafeFurnitureSlotOf,
      [](const SceneContext& s, int id) { return IsOwned(s.itemManager->bookCafeItemBuyBool, static_cast<size_t>(id - 2001)); },
-     BookCafeBought, CafeMarks, "BookCafe", true, true},
+     BookCafeBought, CafeMarks, "BookCafe", true, true,
+     [](const SceneContext& s, int id) { return s.bookCafeManager->TierInUse(id); }, TableWaitsFor},
 };
 
 }  // namespace

@@ -36,6 +36,7 @@ class ComicBookManager : public Manager {
   std::span<const PlaceMarkRow> PlaceMarks() const override;
   std::span<const char* const> NewGameKeys() const override;
   std::span<const ItemFamilyRow> ItemFamilies() const override;
+  std::span<const UpgradePageRow> UpgradePages() const override;
   void Start() override;
 
   // Tutorial step and then quest position, over the key "ComicBookQuestIndex" (0 when missing).
@@ -90,6 +91,8 @@ class ComicBookManager : public Manager {
   // The tutorial steps that wait for a purchase in the shop, and whether that purchase is made already.
   static bool TutorialPurchaseStep(int step);
   bool PurchaseMade(int step) const;
+  // The upgrade window opened at a step waiting on a purchase: only that entry takes taps, the hand on it.
+  void ShopLessonLocks();
   // The dialogue sprite index of the boss cat's portrait.
   static constexpr int kBossCatPortrait = 54;
   void CatTalk();

@@ -366,6 +366,32 @@ bool ComicBookManager::TutorialPurchaseStep(int step) {
          ComicTutorialSteps::kSteps[step].purchaseRow >= 0;
 }
 
+void ComicBookManager::ShopLessonLocks() {
+  // The desk is the first purchase; the return box's entry sits low in the list, scrolled up to it.
+  constexpr int kDeskStep = 3;
+  constexpr int kReturnBoxStep = 9;
+  const int step = ComicBookQuestIndex();
+  if (!TutorialPurchaseStep(step)) return;
+  ItemManager& shop = *scene().itemManager;
+  std::vector<GameObject>& entries = shop.comicBookRoomItemImg;
+  const int desk = ComicTutorialSteps::kSteps[kDeskStep].purchaseRow;
+  const int row = ComicTutorialSteps::kSteps[step].purchaseRow;
+  if (step == kDeskStep) {
+    for (size_t i = 0; i < entries.size(); ++i) entries[i].SetInteractable(static_cast<int>(i) == desk);
+  } else {
+    if (step == kReturnBoxStep) {
+      platform::Vec3 at = shop.scrollViewContent[3].localPosition();
+      at.y = 1900;
+      shop.scrollViewContent[3].SetLocalPosition(at);
+      if (platform::ScrollRect* scroll = scrollRectEx.GetScrollRect()) scroll->vertical = false;
+    }
+    At(entries, desk).SetInteractable(false);
+    At(entries, row).SetInteractable(true);
+  }
+  shop.PointShopEntry(At(entries, row));
+  shop.LockTabsBut(shop.comicBookBottomBtn);
+}
+
 // The shown tier of bookshelf 1 and of the return box: the one a player sees and taps.
 platform::GameObject ComicBookManager::ShelfOne() const { return ShownTier(nOneBookSelf); }
 platform::GameObject ComicBookManager::ReturnBox() const { return ShownTier(returnBook); }

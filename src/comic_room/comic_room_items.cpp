@@ -31,11 +31,22 @@ bool ComicRoomOwned(const SceneContext& s, int id) {
   return row >= 0 && IsOwned(shop.comicBookRoomItemBuyBool, static_cast<size_t>(row));
 }
 
+// A piece its lesson waits for: the room's complete button when the lesson's current quest is the
+// piece's, else its quest button.
+void RunLessonStep(ComicBookManager& comic, const ItemPurchase& p) {
+  if (p.step.step != QuestStep::RoomCheck) return p.RunQuestStep();
+  const int at = comic.ComicBookQuestIndex();
+  const bool current = at >= 0 && static_cast<size_t>(at) < comic.comicBookQuestList.size() &&
+                       comic.comicBookQuestList[static_cast<size_t>(at)].questID == p.step.questId;
+  if (current) comic.QuestCompleteUIInit();
+  else comic.QuestUiInit();
+}
+
 void ComicRoomBought(SceneContext& s, const ItemPurchase& p) {
   ItemManager& shop = *s.itemManager;
   ComicBookManager& comic = *s.comicBookManager;
   if (const int row = RowOf(shop.comicBookRoomItemList, p.id); row >= 0) {
-    p.RunQuestStep();
+    RunLessonStep(comic, p);
     shop.comicBookTimeDecrease += p.Cut();
     s.uIManager->MovePlace("ComicBook");
     p.ShowTier();
@@ -55,11 +66,29 @@ std::vector<platform::GameObject>* ComicRoomMarks(SceneContext& s, int id) {
 }
 
 constexpr ItemFamilyRow kFamily[] = {
-    {6001, 6999, ComicRoomFurnitureSlotOf, ComicRoomOwned, ComicRoomBought, ComicRoomMarks, "ComicBook", true, true},
+    {6001, 6999, ComicRoomFurnitureSlotOf, ComicRoomOwned, ComicRoomBought, ComicRoomMarks, "ComicBook", true, true,
+     [](const SceneContext& s, int id) { return TierInUse(*s.comicBookManager, ComicRoomSlots(), id); }, nullptr},
 };
+
+// The room's page in the upgrade window: its lesson buys three pieces there, the lists held still
+// while it runs; the page opens once the lesson has begun.
+constexpr UpgradePageRow kPage[] = {{
+    .page = "ComicBook",
+    .lessonLocks = [](SceneContext& s) { s.comicBookManager->ShopLessonLocks(); },
+    .lessonBuys =
+        [](const SceneContext& s) {
+          return ComicBookManager::TutorialPurchaseStep(s.comicBookManager->ComicBookQuestIndex());
+        },
+    .holdsScroll = [](const SceneContext& s) { return s.comicBookManager->comicbookQuestTutoBool; },
+    .opens =
+        [](const SceneContext& s) {
+          return s.comicBookManager->comicBookQuestClear || s.comicBookManager->comicbookQuestTutoBool;
+        },
+}};
 
 }  // namespace
 
 std::span<const ItemFamilyRow> ComicBookManager::ItemFamilies() const { return kFamily; }
+std::span<const UpgradePageRow> ComicBookManager::UpgradePages() const { return kPage; }
 
 }  // namespace game

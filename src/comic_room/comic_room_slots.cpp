@@ -12,7 +12,7 @@ using S = SceneContext;
 constexpr std::array<float, 4> kShelfCut{0, 2, 1, 1};
 constexpr TimeCut R = TimeCut::RentalTime;
 constexpr TimeCut N = TimeCut::None;
-QuestStepRow Comic(int quest) { return {QuestStep::ComicRoomCheck, quest}; }
+QuestStepRow Comic(int quest) { return {QuestStep::RoomCheck, quest}; }
 constexpr std::array<int, 4> Effect(int e) { return {e, e, e, e}; }
 
 // The gate shows its own pattern over six pieces, so the restore leaves it to the room.

@@ -1,4 +1,4 @@
-// The shell's windows: the options, the cloud save dialog, its waiting text and its result (a restore's
+// The shell's windows: the start's notice, the options, the cloud save dialog, its waiting text and its result (a restore's
 // result waits for its OK, which ends the game), the languages and the tip jar.
 #include <span>
 
@@ -15,6 +15,8 @@ namespace {
 using S = const SceneContext&;
 
 constexpr WindowRow kUIWindows[] = {
+    // The start's notice: a tour's hand under it is not drawn.
+    {[](S s) { return s.uIManager->noticeSet; }, [](S s) { return s.uIManager->noticeSetFadeBlack; }, "NoticeExitBtn"},
     {[](S s) { return s.uIManager->optionSet; }, SharedDim, "OptionExitBtn"},
     {[](S s) { return s.uIManager->cloudUISet; }, SharedDim, "CloudExitBtn"},
     {[](S s) { return s.uIManager->localizationSet; }, [](S s) { return s.uIManager->localizationSetFadeBlack; },

@@ -38,6 +38,7 @@ class GroupRoomManager : public Manager {
   std::span<const PlaceMarkRow> PlaceMarks() const override;
   std::span<const char* const> NewGameKeys() const override;
   std::span<const ItemFamilyRow> ItemFamilies() const override;
+  std::span<const UpgradePageRow> UpgradePages() const override;
   // Catch-up on resume: the running visit loses the time away.
   void GroupRoomPauseTrue();
   void OnPlaceEnter(const std::string& place) override;

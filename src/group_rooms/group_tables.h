@@ -17,6 +17,7 @@ inline constexpr int kFirstReservationId = 1000;
 // The longest visit of the table: a restored visit with more left than this is impossible.
 inline constexpr float kLongestVisitSeconds = 12000;
 inline constexpr int kTutorialVisitSeconds = 10;
+inline constexpr int kLastBuyLevel = 4;  // the finished room
 inline constexpr int kOpenPrice = 50000;
 inline constexpr int kOpenPopularity = 300;
 

@@ -2,7 +2,6 @@
 
 #include <iterator>
 
-#include "group_rooms/GroupRoomManager.h"
 #include "items/ItemCatalogue.h"
 #include "items/popup_tables.h"
 #include "frame/TalkManager.h"
@@ -11,7 +10,7 @@
 #include "platform/list_at.h"
 #include "platform/localization.h"
 #include "platform/tween.h"
-#include "shop/AdManager.h"
+#include "scene/room_parts.h"
 
 namespace game {
 
@@ -105,7 +104,7 @@ void ItemManager::ItemPopUpExit() {
   if (const std::string* label = platform::Pick(popup_tables::PopularityLabel(), services().localization->CurrentLanguage()))
     poplutyRecipeTimeTxt.SetText(*label);
   buyPopUpPoplutyImg.SetActive(true);
-  scene().adManager->ToggleAd(false);
+  scene().Advert(AdvertAsk::BannerHidden);
   QuestManager& quest = *scene().questManager;
   // Back on the list, the tutorial's shop hand returns to the entry the step is about.
   if (quest.shopPopUpPoint.activeSelf()) {
@@ -113,8 +112,11 @@ void ItemManager::ItemPopUpExit() {
   }
   quest.pointer.Hide(quest.buyPopUpBlackWhite[1]);
   quest.buyPopUpBlackWhite[0].SetActive(false);
-  for (platform::GameObject panel : {buyPopUpSet, scene().groupRoomManager->groupRoomBuyPopUp, specialBuyPopUpSet})
-    services().tweens->DOScale(panel, 0.0f, 0.2f);
+  services().tweens->DOScale(buyPopUpSet, 0.0f, 0.2f);
+  for (const UpgradePageRow& room : scene().UpgradePages()) {
+    if (room.buyPopUp) services().tweens->DOScale(room.buyPopUp(scene()), 0.0f, 0.2f);
+  }
+  services().tweens->DOScale(specialBuyPopUpSet, 0.0f, 0.2f);
   buyPopupFadeBlack.SetActive(false);
   kitchenConditionSet.SetActive(false);
 }

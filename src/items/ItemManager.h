@@ -35,7 +35,7 @@ class ItemManager : public Manager {
   // ---- the shop lists and the item pop-ups (ItemManagerPopUps.cpp) ----
   // Icons, prices and the books' and recipes' names of every list entry; again on a language change.
   void ItemUIInit();
-  // The comic room owned pop-up's use button by the room's in-use lists.
+  // A room's owned pop-up's use button, by its slot's in-use flags.
   void UseItemSelect();
   // Buy pop-ups of the row at that list index.
   void SelectKitchenItemPopUp(int itemId);
@@ -268,20 +268,26 @@ class ItemManager : public Manager {
 
   void SayWhyNoBuy();  // a tap on the locked buy button: the machine, the fish or the popularity missing
 
+  // For a room's lesson in the window: the tutorial's shop hand on a list entry (scrolled into view), and
+  // every tab locked but that lower tab.
+  void PointShopEntry(platform::GameObject entry);
+  void LockTabsBut(std::vector<platform::GameObject>& lowerTab);
+
  private:
   // Shows one lower-tab page ("Kitchen", "BookCafe", "GroupRoom", "ComicBook" or "Special") and hides
   // the others, with the tab looks to match.
   void ShowInteriorPage(const std::string& page);
-  void ShowGroupRoomLevelPage();
-  // The tutorial's shop hand on a list entry (scrolled into view), and the entry a quest step is about.
-  void PointShopEntry(platform::GameObject entry);
+  // A room's page, with the room's own part of it.
+  void ShowRoomPage(const UpgradePageRow& room);
+  // Whether a room's lesson asks that (a member of its page row) now.
+  bool RoomLessonHolds(bool (*UpgradePageRow::*ask)(const SceneContext&)) const;
   platform::GameObject QuestShopEntry(int questID) const;
   bool QuestShopEntryOwned(int questID) const;  // the row a tutorial step buys is bought
-  platform::GameObject ComicRoomShopEntry(int step) const;
   void LockTabsFor(std::vector<platform::GameObject>& lowerTab);
-  void LockTabsForComicBookRoom();
   void CommonUpgradeQuestLocks(int questID);
-  void CommonUpgradeComicBookRoomLocks(int step);
+  // The slot holding a furniture id and whether its tier is in use, by the id's family.
+  const FurnitureSlot* FurnitureSlotOf(int itemId) const;
+  bool TierInUse(int itemId) const;
   void ShowBackground(int index, bool special);
   void RegisterUpgradeRoutines();
   int specailItemIndex = 0;

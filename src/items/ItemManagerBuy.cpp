@@ -5,10 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "cafe/BookCafeManager.h"
-#include "cafe/KitchenManager.h"
-#include "cafe/kitchen_slots.h"
-#include "comic_room/ComicBookManager.h"
 #include "frame/GameManager.h"
 #include "frame/UIManager.h"
 #include "items/ItemCatalogue.h"
@@ -65,6 +61,16 @@ void RedrawMarks(const std::vector<bool>& owned, std::vector<platform::GameObjec
 
 }  // namespace
 
+const FurnitureSlot* ItemManager::FurnitureSlotOf(int itemId) const {
+  const ItemFamilyRow* family = scene().ItemFamilyOf(itemId);
+  return family && family->furnitureSlotOf ? family->furnitureSlotOf(itemId) : nullptr;
+}
+
+bool ItemManager::TierInUse(int itemId) const {
+  const ItemFamilyRow* family = scene().ItemFamilyOf(itemId);
+  return family && family->tierInUse && family->tierInUse(scene(), itemId);
+}
+
 bool ItemManager::ItemOwned(int itemId) const {
   const ItemFamilyRow* family = scene().ItemFamilyOf(itemId);
   return family && family->owned(scene(), itemId);
@@ -84,15 +90,8 @@ void ItemPurchase::RunQuestStep() const {
       else quest.QuestUiInit();
       if (row.step == QuestStep::LastBook) quest.lastQuestBool = true;
       break;
-    case QuestStep::ComicRoomCheck: {
-      ComicBookManager& comic = *scene.comicBookManager;
-      const int at = comic.ComicBookQuestIndex();
-      const bool current = at >= 0 && static_cast<size_t>(at) < comic.comicBookQuestList.size() &&
-                           comic.comicBookQuestList[static_cast<size_t>(at)].questID == row.questId;
-      if (current) comic.QuestCompleteUIInit();
-      else comic.QuestUiInit();
+    case QuestStep::RoomCheck:  // the room's family runs its own lesson's check
       break;
-    }
     case QuestStep::TutorialCompletion:
       quest.QuestCompleteUIInit();
       quest.bottomBtns[0].SetInteractable(false);
@@ -150,7 +149,7 @@ void ComicBookBought(SceneContext& s, const ItemPurchase& p) {
   SetOwned(shop.bookBuyBool, p.index);
   p.Pay();
   p.Own(shop.comicBookItemBuyBool, shop.comicBookPriceImg, p.index);
-  SetLevelOne(s.bookCafeManager->comicBookServingLevel, p.index);
+  if (std::vector<int>* levels = s.Serving().books.level) SetLevelOne(*levels, p.index);
   GameManager& game = *s.gameManager;
   game.SetPopularity(game.Popularity() + p.Popularity());
   s.Report({Happened::BookBought});
@@ -162,7 +161,7 @@ void RecipeBought(SceneContext& s, const ItemPurchase& p) {
   SetOwned(shop.recipeBuyBool, p.index);
   p.Pay();
   p.Own(shop.recipeItemBuyBool, shop.recipePriceImg, p.index);
-  SetLevelOne(s.bookCafeManager->recipeServingLevel, p.index);
+  if (std::vector<int>* levels = s.Serving().recipes.level) SetLevelOne(*levels, p.index);
   if (p.step.step == QuestStep::FirstRecipe) s.questManager->QuestCompleteUIInit();
   s.Report({Happened::RecipeBought});
 }
@@ -170,10 +169,10 @@ void RecipeBought(SceneContext& s, const ItemPurchase& p) {
 constexpr ItemFamilyRow kShopFamilies[] = {
     {kFirstComicBook, kLastComicBook, nullptr,
      [](const SceneContext& s, int id) { return IsOwned(s.itemManager->comicBookItemBuyBool, static_cast<size_t>(id - kFirstComicBook)); },
-     ComicBookBought, nullptr, {}, false, false},
+     ComicBookBought, nullptr, {}, false, false, nullptr, nullptr},
     {kFirstRecipe, kLastRecipe, nullptr,
      [](const SceneContext& s, int id) { return IsOwned(s.itemManager->recipeItemBuyBool, static_cast<size_t>(id - kFirstRecipe)); },
-     RecipeBought, nullptr, {}, false, false},
+     RecipeBought, nullptr, {}, false, false, nullptr, nullptr},
 };
 
 }  // namespace
@@ -247,12 +246,12 @@ void ItemManager::KitchenRecipeTimeDecrease() {
   const std::string inUse = known ? InLanguage(shop_tables::InUseLabel(), language) : shop_tables::InUseLabel()[0];
   const std::string replace = known ? InLanguage(shop_tables::ReplaceLabel(), language) : shop_tables::ReplaceLabel()[0];
   const int id = selectItemId;
-  if (!KitchenSlotOf(id)) return;
+  if (!FurnitureSlotOf(id)) return;
   if (const shop_tables::Texts* line = shop_tables::KitchenEffectLine(id)) {
     itemBuyPopUpAblityTxt.SetActive(true);
     itemBuyPopUpAblityTxt.SetText(InLanguage(*line, language));
   }
-  const bool used = scene().kitchenManager->TierInUse(id);
+  const bool used = TierInUse(id);
   useConFirmBtn.SetInteractable(!used);
   useConFirmTxt.SetText(used ? inUse : replace);
 }
@@ -301,8 +300,7 @@ void ItemManager::ComicBookTimeDecreaseRecount() {
   for (size_t i = 0; i < comicBookRoomItemList.size(); ++i) {
     if (!IsOwned(comicBookRoomItemBuyBool, i)) continue;
     const int id = comicBookRoomItemList[i].itemID;
-    const ItemFamilyRow* family = scene().ItemFamilyOf(id);
-    const FurnitureSlot* slot = family && family->furnitureSlotOf ? family->furnitureSlotOf(id) : nullptr;
+    const FurnitureSlot* slot = FurnitureSlotOf(id);
     if (slot && slot->cut == TimeCut::RentalTime) cut += CutOf(slot, id);
   }
   comicBookTimeDecrease = cut;

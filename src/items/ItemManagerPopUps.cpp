@@ -3,9 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "cafe/BookCafeManager.h"
-#include "comic_room/ComicBookManager.h"
-#include "comic_room/comic_room_slots.h"
 #include "frame/GameManager.h"
 #include "items/ItemManager.h"
 #include "items/popup_tables.h"
@@ -16,8 +13,8 @@
 #include "platform/sound.h"
 #include "platform/tween.h"
 #include "platform/ui_kit.h"
-#include "shop/AdManager.h"
 #include "missions/quest_steps.h"
+#include "scene/room_parts.h"
 
 namespace game {
 
@@ -84,9 +81,8 @@ void ItemManager::UseItemSelect() {
   const bool known = platform::LanguageIndex(language) >= 0;
   const std::string inUse = known ? In(shop_tables::InUseLabel(), language) : shop_tables::InUseLabel()[0];
   const std::string replace = known ? In(shop_tables::ReplaceLabel(), language) : shop_tables::ReplaceLabel()[0];
-  const ComicBookManager& comic = *scene().comicBookManager;
-  if (!SlotOf(ComicRoomSlots(), selectItemId)) return;
-  const bool used = TierInUse(comic, ComicRoomSlots(), selectItemId);
+  if (!FurnitureSlotOf(selectItemId)) return;
+  const bool used = TierInUse(selectItemId);
   useConFirmBtn.SetInteractable(!used);
   useConFirmTxt.SetText(used ? inUse : replace);
 }
@@ -136,18 +132,22 @@ void ItemManager::OpenBuyPopUp(Member member, const std::vector<ItemVO>& list, i
   const bool bookOrRecipe = member == Member::ComicBook || member == Member::Recipe;
 
   if (bookOrRecipe) lifeConditionSet.SetActive(true);
-  scene().adManager->ToggleAd(true);
+  scene().Advert(AdvertAsk::BannerShown);
   itemBuyPopUpAblityTxt.SetActive(false);
   buyConFirmBtn.SetActive(true);
   useConFirmBtn.SetActive(false);
   services().sound->PostEvent("Click");
 
   const int questId = quest.nextQuest.questID;
-  const int comicStep = scene().comicBookManager->ComicBookQuestIndex();
+  // A room's lesson waiting on a piece of its page's list.
+  const auto lessonBuys = [this](std::string_view page) {
+    const UpgradePageRow* room = scene().UpgradePage(page);
+    return room && room->lessonBuys && room->lessonBuys(scene());
+  };
   switch (member) {
     case Member::Kitchen: if (questId == quest_steps::kBuyCoffeeMachine) PointBuyButton(); break;
     case Member::BookCafe: if (questId == quest_steps::kBuyCounter || questId == quest_steps::kBuyCushion || questId == quest_steps::kBuyWoodenTable) PointBuyButton(); break;
-    case Member::ComicBookRoom: if (comicStep == 3 || comicStep == 6 || comicStep == 9) PointBuyButton(); break;
+    case Member::ComicBookRoom: if (lessonBuys("ComicBook")) PointBuyButton(); break;
     case Member::ComicBook: if (questId == quest_steps::kBuyFirstComicBook) PointBuyButton(); break;
     case Member::Recipe: if (questId == quest_steps::kBuyFirstRecipe) PointBuyButton(); break;
     case Member::GroupRoom: break;
@@ -203,18 +203,11 @@ void ItemManager::OpenBuyPopUp(Member member, const std::vector<ItemVO>& list, i
     if (member == Member::Recipe) RecipeItemkitchenItem();
   }
 
-  if (member == Member::BookCafe && listIndex >= 8 && listIndex <= 24 && listIndex % 4 == 0) {
-    // Tables 2-6 follow the table before them.
-    BookCafeManager& cafe = *scene().bookCafeManager;
-    const std::vector<platform::GameObject>* previous[] = {&cafe.nOneTable, &cafe.nTwoTable, &cafe.nThreeTable,
-                                                           &cafe.nFourTable, &cafe.nFiveTable};
-    const int previousTable = listIndex / 4 - 1;
-    bool shown = false;
-    for (const platform::GameObject& tier : *previous[previousTable - 1]) shown = shown || tier.activeSelf();
-    if (!shown) {
-      StartCoroutine("WarningSetPanelPopUp", previousTable);
-      return;
-    }
+  // A piece that needs another shown first says which instead.
+  const ItemFamilyRow* family = scene().ItemFamilyOf(row.itemID);
+  if (const int first = family && family->waitsFor ? family->waitsFor(scene(), row.itemID) : 0) {
+    StartCoroutine("WarningSetPanelPopUp", first);
+    return;
   }
   OpenPopUp();
 }
@@ -234,7 +227,7 @@ void ItemManager::OpenOwnedPopUp(Member member, const std::vector<ItemVO>& list,
   const std::string& language = services().localization->CurrentLanguage();
   const bool bookOrRecipe = member == Member::ComicBook || member == Member::Recipe;
 
-  scene().adManager->ToggleAd(true);
+  scene().Advert(AdvertAsk::BannerShown);
   buyPopUpBuyTxt.SetActive(false);
   itemBuyPopUpAblityTxt.SetActive(false);
   services().sound->PostEvent("Click");
@@ -282,7 +275,7 @@ void ItemManager::OpenOwnedPopUp(Member member, const std::vector<ItemVO>& list,
     } else {
       if (member == Member::BookCafe) {
         const bool known = platform::LanguageIndex(language) >= 0;
-        const bool used = scene().bookCafeManager->TierInUse(row.itemID);
+        const bool used = TierInUse(row.itemID);
         useConFirmBtn.SetInteractable(!used);
         const Texts& label = used ? shop_tables::InUseLabel() : shop_tables::ReplaceLabel();
         useConFirmTxt.SetText(known ? In(label, language) : label[0]);
@@ -300,11 +293,13 @@ void ItemManager::OpenOwnedPopUp(Member member, const std::vector<ItemVO>& list,
 
 void ItemManager::FillServingPanel(bool book, const ItemVO& row, int listIndex) {
   const std::string& language = services().localization->CurrentLanguage();
-  BookCafeManager& cafe = *scene().bookCafeManager;
-  std::vector<int>& count = book ? cafe.comicBookServingCnt : cafe.recipeServingCnt;
-  std::vector<int>& level = book ? cafe.comicBookServingLevel : cafe.recipeServingLevel;
-  const std::array<int, 6>& scope = book ? cafe.comicBookServingScope : cafe.recipeServingScope;
-  const std::array<int, 6>& price = book ? cafe.comicBookServingPrice : cafe.recipeServingPrice;
+  const ServingLists served = scene().Serving();
+  const ServingTrack& track = book ? served.books : served.recipes;
+  if (!track.count) return;
+  std::vector<int>& count = *track.count;
+  std::vector<int>& level = *track.level;
+  const std::array<int, 6>& scope = *track.scope;
+  const std::array<int, 6>& price = *track.price;
   if (count.empty()) count.assign(500, 0);
   if (level.empty()) level.assign(500, 0);
   const size_t i = static_cast<size_t>(listIndex);

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "cafe/BookCafeManager.h"
 #include "frame/UIManager.h"
 #include "items/ItemCatalogue.h"
 #include "items/ItemManager.h"
 #include "platform/format.h"
 #include "platform/localization.h"
 #include "platform/sound.h"
+#include "scene/room_parts.h"
 
 namespace game {
 
@@ -71,15 +71,16 @@ void ItemManager::Start() {
 }
 
 platform::Routine ItemManager::RecipeComicBookServingCorutine() {
-  BookCafeManager& cafe = *scene().bookCafeManager;
+  const ServingLists served = scene().Serving();
   while (true) {
-    for (std::vector<int>* list : {&cafe.comicBookServingCnt, &cafe.comicBookServingLevel, &cafe.recipeServingCnt,
-                                   &cafe.recipeServingLevel})
-      PadWhenShort(*list);
-    MarkQualifying(comicBookItemList, cafe.comicBookServingCnt, cafe.comicBookServingLevel, cafe.comicBookServingScope,
-                   comicBookServingExImg, bottomShopExImg, comicBookTabExImg, bookServingLook_);
-    MarkQualifying(recipeItemList, cafe.recipeServingCnt, cafe.recipeServingLevel, cafe.recipeServingScope,
-                   recipeServingExImg, bottomShopExImg, recipeTabExImg, recipeServingLook_);
+    if (served.books.count && served.recipes.count) {
+      for (std::vector<int>* list : {served.books.count, served.books.level, served.recipes.count, served.recipes.level})
+        PadWhenShort(*list);
+      MarkQualifying(comicBookItemList, *served.books.count, *served.books.level, *served.books.scope,
+                     comicBookServingExImg, bottomShopExImg, comicBookTabExImg, bookServingLook_);
+      MarkQualifying(recipeItemList, *served.recipes.count, *served.recipes.level, *served.recipes.scope,
+                     recipeServingExImg, bottomShopExImg, recipeTabExImg, recipeServingLook_);
+    }
     co_await platform::Wait(recipeComicBookServingWait);
   }
 }
@@ -91,12 +92,13 @@ void ItemManager::SayWhyNoPriceUp() {
   static const std::array<std::string, 5> kAtTheTop = {"이미 가장 높은 가격이에요.", "Its price is at the top already.",
                                                        "もう最高の値段です。", "已经是最高价了。", "已經是最高價了。"};
   UIManager& ui = *scene().uIManager;
-  BookCafeManager& cafe = *scene().bookCafeManager;
   const bool book = IsComicBook(selectItemId);
-  if (!book && !IsRecipe(selectItemId)) return ui.SayWhyNotNow();
-  const std::vector<int>& count = book ? cafe.comicBookServingCnt : cafe.recipeServingCnt;
-  const std::vector<int>& level = book ? cafe.comicBookServingLevel : cafe.recipeServingLevel;
-  const std::array<int, 6>& scope = book ? cafe.comicBookServingScope : cafe.recipeServingScope;
+  const ServingLists served = scene().Serving();
+  const ServingTrack& track = book ? served.books : served.recipes;
+  if ((!book && !IsRecipe(selectItemId)) || !track.count) return ui.SayWhyNotNow();
+  const std::vector<int>& count = *track.count;
+  const std::vector<int>& level = *track.level;
+  const std::array<int, 6>& scope = *track.scope;
   const size_t i = static_cast<size_t>(std::max(comicBookRecipeItemId, 0));
   if (i >= count.size() || i >= level.size()) return ui.SayWhyNotNow();
   if (level[i] >= 5) return ui.SayWhy(kAtTheTop);
@@ -107,16 +109,17 @@ void ItemManager::SayWhyNoPriceUp() {
 
 void ItemManager::RecipeComicBookPriceUp() {
   services().sound->PostEvent("Reward");
-  BookCafeManager& cafe = *scene().bookCafeManager;
   const bool book = IsComicBook(selectItemId);
   const bool recipe = IsRecipe(selectItemId);
   const int i = comicBookRecipeItemId;
+  const ServingLists served = scene().Serving();
+  const ServingTrack& track = book ? served.books : served.recipes;
   bool maxed = false;
-  if ((book || recipe) && i >= 0) {
-    std::vector<int>& count = book ? cafe.comicBookServingCnt : cafe.recipeServingCnt;
-    std::vector<int>& level = book ? cafe.comicBookServingLevel : cafe.recipeServingLevel;
-    const std::array<int, 6>& scope = book ? cafe.comicBookServingScope : cafe.recipeServingScope;
-    const std::array<int, 6>& price = book ? cafe.comicBookServingPrice : cafe.recipeServingPrice;
+  if ((book || recipe) && i >= 0 && track.count) {
+    std::vector<int>& count = *track.count;
+    std::vector<int>& level = *track.level;
+    const std::array<int, 6>& scope = *track.scope;
+    const std::array<int, 6>& price = *track.price;
     const std::vector<ItemVO>& list = book ? comicBookItemList : recipeItemList;
     PadWhenShort(count);
     PadWhenShort(level);

@@ -1,16 +1,14 @@
 // The special backgrounds: one per room, bought once for cash, previewed with a countdown and switched
 // between the special and the basic picture.
-#include "cafe/BookCafeManager.h"
 #include "frame/GameManager.h"
 #include "frame/UIManager.h"
-#include "group_rooms/GroupRoomManager.h"
 #include "items/ItemManager.h"
 #include "items/upgrade_tables.h"
 #include "platform/list_at.h"
 #include "platform/localization.h"
 #include "platform/tween.h"
 #include "platform/ui_kit.h"
-#include "shop/AdManager.h"
+#include "scene/room_parts.h"
 
 namespace game {
 
@@ -21,22 +19,10 @@ using upgrade_tables::kBackgroundPrice;
 using upgrade_tables::kGroupRoomBackground;
 
 constexpr size_t kServingLevels = 500;
-constexpr int kFirstGarretCat = 16;  // guest cat index of garret cat 0
-constexpr int kGarretCats = 7;
 
 void SetFlag(std::vector<bool>& flags, int i, bool value) {
   if (flags.size() < static_cast<size_t>(kBackgrounds)) flags.resize(kBackgrounds, false);
   flags[static_cast<size_t>(i)] = value;
-}
-
-// The garret cats sitting in the book cafe take the look of its background once it is bought.
-void ShowGarretCatsLook(BookCafeManager& cafe, bool hanok) {
-  for (int k = 0; k < kGarretCats; ++k) {
-    const size_t c = static_cast<size_t>(k);
-    if (!platform::FlagAt(cafe.guestCatFirstVisitBool, kFirstGarretCat + k)) continue;
-    cafe.roomCatHanok[c].SetActive(hanok);
-    cafe.roomCat[c].SetActive(!hanok);
-  }
 }
 
 }  // namespace
@@ -49,7 +35,7 @@ void ItemManager::ShowBackground(int index, bool special) {
 void ItemManager::SelectSpecialItemPopup(int itemIndex) {
   if (itemIndex < 0 || itemIndex >= kBackgrounds) return;
   const size_t i = static_cast<size_t>(itemIndex);
-  scene().adManager->ToggleAd(true);
+  scene().Advert(AdvertAsk::BannerShown);
   specialBuyPopUpSet.SetActive(true);
   services().tweens->DOScale(specialBuyPopUpSet, 1.0f, 0.2f);
   buyPopupFadeBlack.SetActive(true);
@@ -86,8 +72,9 @@ void ItemManager::SelectSpecialItemPopup(int itemIndex) {
     specialItemCondition.SetText(language >= 0 ? upgrade_tables::kGroupRoomCondition[l] : std::string());
     specialItemCondition.SetActive(true);
     lookAheadBtn.SetActive(true);
-    const bool lastLevel = scene().groupRoomManager->groupRoomBuyLevel == upgrade_tables::kGroupRoomLastLevel;
-    platform::ui::ShowLive(specialBuyBtn, lastLevel && affordable);
+    const UpgradePageRow* room = scene().UpgradePage(row.place);
+    const bool ready = !room || !room->backgroundReady || room->backgroundReady(scene());
+    platform::ui::ShowLive(specialBuyBtn, ready && affordable);
   } else {
     platform::ui::ShowLive(specialBuyBtn, affordable);
   }
@@ -103,11 +90,11 @@ void ItemManager::SpecialItemBuy() {
   SetFlag(specialBuyBool, i, true);
   SetFlag(specialUseBool, i, true);
   specialItemConfirmImg[static_cast<size_t>(i)].SetActive(true);
-  BookCafeManager& cafe = *scene().bookCafeManager;
-  if (cafe.recipeServingLevel.empty()) cafe.recipeServingLevel.assign(kServingLevels, 0);
-  if (cafe.comicBookServingLevel.empty()) cafe.comicBookServingLevel.assign(kServingLevels, 0);
+  const ServingLists served = scene().Serving();
+  for (std::vector<int>* levels : {served.recipes.level, served.books.level})
+    if (levels && levels->empty()) levels->assign(kServingLevels, 0);
   scene().uIManager->MovePlace(upgrade_tables::Background(i).place);
-  if (i == 0) ShowGarretCatsLook(cafe, true);
+  scene().BackgroundLook(upgrade_tables::Background(i).place, true);
   game.SpendCashMoney(kBackgroundPrice);  // the balance was checked on entry
   CommonUpgradePopUpExit();
   ItemPopUpExit();
@@ -169,7 +156,7 @@ platform::Routine ItemManager::LookAheadCashItemBackGroundCorutine() {
   lookAheadCountTxt.SetText("5");
   // Back to the picture in use, special or basic.
   ShowBackground(i, platform::FlagAt(specialBuyBool, i) && platform::FlagAt(specialUseBool, i));
-  if (i == 0) ShowGarretCatsLook(*scene().bookCafeManager, platform::FlagAt(specialBuyBool, 0));
+  scene().BackgroundLook(upgrade_tables::Background(i).place, platform::FlagAt(specialBuyBool, i));
   StopCoroutine("LookAheadCashItemBackGroundCorutine");
 }
 

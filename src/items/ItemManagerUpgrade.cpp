@@ -2,9 +2,7 @@
 // locks, the help panel and the two warnings.
 #include <array>
 
-#include "comic_room/ComicBookManager.h"
 #include "frame/UIManager.h"
-#include "group_rooms/GroupRoomManager.h"
 #include "items/ItemManager.h"
 #include "items/upgrade_tables.h"
 #include "missions/QuestManager.h"
@@ -13,14 +11,13 @@
 #include "platform/localization.h"
 #include "platform/sound.h"
 #include "platform/tween.h"
+#include "scene/room_parts.h"
 
 namespace game {
 
 namespace {
 
 constexpr float kListMoveSeconds = 0.1f;
-// The reservation tutorial's step that waits on the shop.
-constexpr int kReservationShopStep = 2;
 
 void SetUsable(std::vector<platform::GameObject>& buttons, bool usable) {
   for (platform::GameObject& b : buttons) b.SetInteractable(usable);
@@ -62,15 +59,6 @@ platform::GameObject ItemManager::QuestShopEntry(int questID) const {
   }
 }
 
-platform::GameObject ItemManager::ComicRoomShopEntry(int step) const {
-  switch (step) {
-    case 3: return platform::At(comicBookRoomItemImg, 24);  // the librarian's table
-    case 6: return platform::At(comicBookRoomItemImg, 0);   // the bookshelf
-    case 9: return platform::At(comicBookRoomItemImg, 28);  // the return box
-    default: return {};
-  }
-}
-
 // The named lower tab's tapped button and the other top tabs are locked.
 void ItemManager::LockTabsFor(std::vector<platform::GameObject>& lowerTab) {
   lowerTab[1].SetInteractable(false);
@@ -79,11 +67,13 @@ void ItemManager::LockTabsFor(std::vector<platform::GameObject>& lowerTab) {
   backGroundTab[0].SetInteractable(false);
 }
 
-void ItemManager::LockTabsForComicBookRoom() {
+void ItemManager::LockTabsBut(std::vector<platform::GameObject>& lowerTab) {
   for (std::vector<platform::GameObject>* tab :
-       {&recipeTab, &comicBookTab, &backGroundTab, &kitchenBottomBtn, &bookCafeBottomBtn, &groupRoomBottomBtn})
-    SetUsable(*tab, false);
-  SetUsable(comicBookBottomBtn, true);
+       {&recipeTab, &comicBookTab, &backGroundTab, &kitchenBottomBtn, &bookCafeBottomBtn, &groupRoomBottomBtn,
+        &comicBookBottomBtn}) {
+    if (tab != &lowerTab) SetUsable(*tab, false);
+  }
+  SetUsable(lowerTab, true);
 }
 
 void ItemManager::CommonUpgradeQuestLocks(int questID) {
@@ -139,7 +129,7 @@ void ItemManager::CommonUpgradeQuestLocks(int questID) {
   TopTabChange(0);
   for (std::vector<platform::GameObject>* list : {&bookCafeItemImg, &comicBookItemImg, &recipeItemImg, &kitchenItemImg})
     SetUsable(*list, true);
-  if (scene().groupRoomManager->reservationTutorialBool) return;
+  if (RoomLessonHolds(&UpgradePageRow::keepsTabLocks)) return;
   for (std::vector<platform::GameObject>* tab : {&interiorTab, &recipeTab, &comicBookTab, &backGroundTab,
                                                  &kitchenBottomBtn, &bookCafeBottomBtn, &groupRoomBottomBtn,
                                                  &comicBookBottomBtn})
@@ -147,62 +137,36 @@ void ItemManager::CommonUpgradeQuestLocks(int questID) {
   for (platform::GameObject& layer : quest.buyPopUpBlackWhite) layer.SetActive(false);
 }
 
-void ItemManager::CommonUpgradeComicBookRoomLocks(int step) {
-  switch (step) {
-    case 3:
-      KeepOnly(comicBookRoomItemImg, 24);
-      PointShopEntry(ComicRoomShopEntry(step));
-      break;
-    case 6:
-      SetUsableAt(comicBookRoomItemImg, 24, false);
-      SetUsableAt(comicBookRoomItemImg, 0, true);
-      PointShopEntry(ComicRoomShopEntry(step));
-      break;
-    case 9: {
-      platform::Vec3 at = scrollViewContent[3].localPosition();
-      at.y = 1900;
-      scrollViewContent[3].SetLocalPosition(at);
-      if (platform::ScrollRect* scroll = scene().comicBookManager->scrollRectEx.GetScrollRect()) scroll->vertical = false;
-      SetUsableAt(comicBookRoomItemImg, 24, false);
-      SetUsableAt(comicBookRoomItemImg, 28, true);
-      PointShopEntry(ComicRoomShopEntry(step));
-      break;
-    }
-    default:
-      return;
+bool ItemManager::RoomLessonHolds(bool (*UpgradePageRow::*ask)(const SceneContext&)) const {
+  for (const UpgradePageRow& row : scene().UpgradePages()) {
+    if (row.*ask && (row.*ask)(scene())) return true;
   }
-  LockTabsForComicBookRoom();
+  return false;
 }
 
 void ItemManager::CommonUpgradePopUpCall(const std::string& Place) {
   BuyConFirmImgInit();
   services().sound->PostEvent("Click");
-  GroupRoomManager& groupRoom = *scene().groupRoomManager;
-  if (groupRoom.ReservationTalkIndex() == kReservationShopStep) {
-    scene().fadeBlack.SetInteractable(false);
-    groupRoom.ReservationTutorialTalkStart();
-    groupRoom.SetReservationTalkIndex(groupRoom.ReservationTalkIndex() + 1);
+  const std::vector<UpgradePageRow> rooms = scene().UpgradePages();
+  for (const UpgradePageRow& row : rooms) {
+    if (row.opening) row.opening(scene());
   }
   const int questID = scene().questManager->nextQuest.questID;
   // The tutorial's step before the first table: the shop button only clicks.
   if (questID == quest_steps::kCushionBought) return;
   CommonUpgradeQuestLocks(questID);
-  ComicBookManager& comicRoom = *scene().comicBookManager;
-  CommonUpgradeComicBookRoomLocks(comicRoom.ComicBookQuestIndex());
+  for (const UpgradePageRow& row : rooms) {
+    if (row.lessonLocks) row.lessonLocks(scene());
+  }
 
   if (Place == "Kitchen") {
     ShowInteriorPage("Kitchen");
   } else if (Place == "BookCafe") {
     if (questID != quest_steps::kBuyCoffeeMachine) ShowInteriorPage("BookCafe");
-  } else if (Place == "GroupRoom") {
-    // A room not open yet falls back to the book cafe; one opened before a restart keeps its page.
-    if (groupRoom.groupRoomBuyLevel <= 0 && !groupRoom.reservationTutorialBool && groupRoom.ReservationTalkIndex() == 0)
-      return CommonUpgradePopUpCall("BookCafe");
-    ShowInteriorPage("GroupRoom");
-    ShowGroupRoomLevelPage();
-  } else if (Place == "ComicBook") {
-    if (!comicRoom.comicBookQuestClear && !comicRoom.comicbookQuestTutoBool) return CommonUpgradePopUpCall("BookCafe");
-    ShowInteriorPage("ComicBook");
+  } else if (const UpgradePageRow* room = scene().UpgradePage(Place)) {
+    // A room not open yet falls back to the book cafe.
+    if (room->opens && !room->opens(scene())) return CommonUpgradePopUpCall("BookCafe");
+    ShowRoomPage(*room);
   }
   ItemBuyPriceTxtVisible();
   commonUpgradePopUp.SetActive(true);
@@ -219,17 +183,9 @@ void ItemManager::ShowInteriorPage(const std::string& page) {
   for (size_t i = 0; i < tabs.size(); ++i) LowerTabLook(*tabs[i], page == names[i]);
 }
 
-void ItemManager::ShowGroupRoomLevelPage() {
-  // Level n hides the pages below it and shows its own; the last level shows the finished room.
-  std::vector<platform::GameObject>& levels = scene().groupRoomManager->groupRoomInteriorItemSet;
-  const int level = scene().groupRoomManager->groupRoomBuyLevel;
-  if (level < 0 || level > upgrade_tables::kGroupRoomLastLevel) return;
-  for (int i = 0; i < level && static_cast<size_t>(i) < levels.size(); ++i) levels[static_cast<size_t>(i)].SetActive(false);
-  if (level == upgrade_tables::kGroupRoomLastLevel) {
-    groupRoomWorkImg.SetActive(true);
-  } else if (static_cast<size_t>(level) < levels.size()) {
-    levels[static_cast<size_t>(level)].SetActive(true);
-  }
+void ItemManager::ShowRoomPage(const UpgradePageRow& room) {
+  ShowInteriorPage(std::string(room.page));
+  if (room.shown) room.shown(scene());
 }
 
 void ItemManager::TopTabChange(int Position) {
@@ -250,8 +206,8 @@ void ItemManager::TopTabChange(int Position) {
     leftTabSet.SetActive(Position == 0);
   }
   ItemBuyPriceTxtVisible();
-  // The comic room's tutorial points into a list; its scroll stays where the tutorial put it.
-  if (!scene().comicBookManager->comicbookQuestTutoBool) {
+  // A room's lesson points into a list; its scroll stays where the lesson put it.
+  if (!RoomLessonHolds(&UpgradePageRow::holdsScroll)) {
     static constexpr std::array<float, 6> kListTops = {0, 0, 0, 0, -2240, -1680};
     for (size_t i = 0; i < kListTops.size() && i < scrollViewContent.size(); ++i) {
       platform::Vec3 at = scrollViewContent[i].localPosition();
@@ -262,18 +218,17 @@ void ItemManager::TopTabChange(int Position) {
 }
 
 void ItemManager::InteriorBottomTabChange(const std::string& type) {
-  if (type == "Kitchen" || type == "BookCafe" || type == "Special" || type == "ComicBook") {
+  if (type == "Kitchen" || type == "BookCafe" || type == "Special") {
     ShowInteriorPage(type);
-  } else if (type == "GroupRoom") {
-    ShowInteriorPage(type);
-    ShowGroupRoomLevelPage();
+  } else if (const UpgradePageRow* room = scene().UpgradePage(type)) {
+    ShowRoomPage(*room);
   } else {
     LowerTabLook(kitchenBottomBtn, false);
     LowerTabLook(bookCafeBottomBtn, false);
     LowerTabLook(groupRoomBottomBtn, false);
   }
-  // The comic room's tutorial points into a list: its scroll stays where the tutorial put it.
-  if (scene().comicBookManager->comicbookQuestTutoBool) return;
+  // A room's lesson points into a list: its scroll stays where the lesson put it.
+  if (RoomLessonHolds(&UpgradePageRow::holdsScroll)) return;
   platform::Tweens& tweens = *services().tweens;
   for (size_t i = 0; i < 4; ++i) tweens.DOLocalMoveY(scrollViewContent[i], 0, kListMoveSeconds);
   tweens.DOLocalMoveY(scrollViewContent[4], -2975, kListMoveSeconds);

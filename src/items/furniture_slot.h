@@ -25,7 +25,7 @@ enum class TimeCut { None, RecipeTime, RentalTime };
 enum class QuestStep {
   None,
   MainCheck,           // the main quest's complete button when its next quest is `questId`, else its quest button
-  ComicRoomCheck,      // the same for the comic room's current quest
+  RoomCheck,           // the same for the room's own lesson (its family's purchase step runs it)
   TutorialCompletion,  // the main quest's complete button, the shop's bottom button locked
   SinkTutorial,        // the kitchen tutorial's sink step at quest 2004, else the quest button
   FirstBook,           // the first book: the next quest spoken, the shop's bottom button locked

@@ -10,7 +10,6 @@ using Five = std::array<std::string, 5>;  // Korean, English, Japanese, simplifi
 inline constexpr int kBackgrounds = 4;  // 0 book cafe, 1 kitchen, 2 group room, 3 comic book room
 inline constexpr int kBackgroundPrice = 35;
 inline constexpr int kGroupRoomBackground = 2;
-inline constexpr int kGroupRoomLastLevel = 4;
 
 struct BackgroundRow {
   const char* place;  // the place the background belongs to

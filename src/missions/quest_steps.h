@@ -11,6 +11,7 @@ inline constexpr int kBuyWoodenTable = 1006;
 inline constexpr int kCushionBought = 1005;
 inline constexpr int kShortOfMoney1 = 1008;        // the player speaks
 inline constexpr int kShortOfMoney3 = 1010;        // the player speaks
+inline constexpr int kShortOfMoney4 = 1011;        // the tutorial's guest cat walks in
 inline constexpr int kBuyComicBook = 1012;
 inline constexpr int kCollectFish = 1013;
 inline constexpr int kCountersExplained = 1015;

@@ -228,7 +228,15 @@ class SpriteTableReader {
     if (e.contains("tier")) {
       int tier = e["tier"].get<int>();
       if (tier < 1 || tier > 5) Fail(path + ": \"tier\" is 1 to 5");
-      for (int i = 0; i < tier; ++i) d.layers.push_back(SmallGlyph(path, "\u2B50", 0.13f + 0.15f * i, 0.13f, 0.22f));
+      // "tierY": where the row stands, a fraction of the height (a piece whose top is hidden); else the top.
+      if (e.contains("tierY") && !e["tierY"].is_number()) Fail(path + ": \"tierY\" is a number");
+      for (int i = 0; i < tier; ++i) {
+        SpriteLayer star = SmallGlyph(path, "\u2B50", 0.5f, e.value("tierY", 0.13f), 0.22f);
+        star.rowCount = tier;
+        star.rowIndex = i;
+        star.rowYOfHeight = e.contains("tierY");
+        d.layers.push_back(star);
+      }
     }
     AppendLayers(path, e, "over", d);
     palette_ = outerPalette;

@@ -34,6 +34,12 @@ struct SpriteLayer {
   std::optional<Color> coat;  // a cat glyph's yellow-orange fur repainted in this colour, shading kept
   std::vector<CoatMark> marks;
   bool flip = false;  // mirror the glyph left to right
+  // One of a row of `rowCount` equal glyphs (a piece's tier stars): the painter sizes them by the
+  // sprite's shorter side (`w`, and `y` unless `rowYOfHeight`, as fractions of it) and centres the row across the top, so a wide
+  // piece's stars stay together at the size a square one's have. 0: x, y, w, h as they stand.
+  int rowCount = 0;
+  int rowIndex = 0;
+  bool rowYOfHeight = false;  // the row's `y` is a fraction of the height (a row set lower on the piece)
 };
 
 struct SpriteDrawing {

@@ -58,8 +58,17 @@ class Manager : public platform::Behaviour {
   virtual std::span<const char* const> NewGameKeys() const { return {}; }
   // The item families the upgrade shop sells for this room.
   virtual std::span<const ItemFamilyRow> ItemFamilies() const { return {}; }
+  // Its page in the upgrade window, if it has one.
+  virtual std::span<const UpgradePageRow> UpgradePages() const { return {}; }
+  // The serving counts of the shop's books and recipes, for the room that serves them (empty: none).
+  virtual ServingLists Serving() { return {}; }
+  // The special background of `place` was bought, or its preview ended on the picture in use
+  // (`special`): the room's own pieces take its look.
+  virtual void OnBackgroundLook(std::string_view /*place*/, bool /*special*/) {}
   // A lesson, a game or a window of this room holds the place swipes now (`sideways`: a left or right one).
   virtual bool HoldsOffSwipes(bool /*sideways*/) const { return false; }
+  // An advert a window or the shell asks for.
+  virtual void OnAdvert(AdvertAsk /*ask*/) {}
   // Something a room reports happened (`SceneContext::Report`): the counting subsystems move their counters.
   virtual void OnProgress(const Progress& /*what*/) {}
 

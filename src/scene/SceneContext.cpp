@@ -157,11 +157,44 @@ const ItemFamilyRow* SceneContext::ItemFamilyOf(int itemId) const {
   return nullptr;
 }
 
+std::vector<UpgradePageRow> SceneContext::UpgradePages() const {
+  std::vector<UpgradePageRow> rows;
+  for (const Manager* manager : managerOrder) {
+    const std::span<const UpgradePageRow> own = manager->UpgradePages();
+    rows.insert(rows.end(), own.begin(), own.end());
+  }
+  return rows;
+}
+
+const UpgradePageRow* SceneContext::UpgradePage(std::string_view page) const {
+  for (const Manager* manager : managerOrder) {
+    for (const UpgradePageRow& row : manager->UpgradePages())
+      if (row.page == page) return &row;
+  }
+  return nullptr;
+}
+
+ServingLists SceneContext::Serving() const {
+  for (Manager* manager : managerOrder) {
+    const ServingLists lists = manager->Serving();
+    if (lists.books.count || lists.recipes.count) return lists;
+  }
+  return {};
+}
+
+void SceneContext::BackgroundLook(std::string_view place, bool special) const {
+  for (Manager* manager : managerOrder) manager->OnBackgroundLook(place, special);
+}
+
 bool SceneContext::SwipesHeldOff(bool sideways) const {
   for (const Manager* manager : managerOrder) {
     if (manager->HoldsOffSwipes(sideways)) return true;
   }
   return false;
+}
+
+void SceneContext::Advert(AdvertAsk ask) const {
+  for (Manager* manager : managerOrder) manager->OnAdvert(ask);
 }
 
 void SceneContext::Report(const Progress& what) const {

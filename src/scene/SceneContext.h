@@ -15,7 +15,10 @@ struct SaveData;
 struct WindowRow;
 struct ItemFamilyRow;
 struct PlaceMarkRow;
+struct UpgradePageRow;
+struct ServingLists;
 struct Progress;
+enum class AdvertAsk;
 
 // Game frame, economy and persistence
 class Manager;
@@ -144,7 +147,14 @@ struct SceneContext {
   std::vector<ItemFamilyRow> ItemFamilies() const;
   const ItemFamilyRow* ItemFamilyOf(int itemId) const;
   std::vector<PlaceMarkRow> PlaceMarks() const;
+  // Every room's page in the upgrade window; and the one of that lower tab (null for none).
+  std::vector<UpgradePageRow> UpgradePages() const;
+  const UpgradePageRow* UpgradePage(std::string_view page) const;
+  // The first room's serving lists (empty when no room serves).
+  ServingLists Serving() const;
+  void BackgroundLook(std::string_view place, bool special) const;
   bool SwipesHeldOff(bool sideways) const;
+  void Advert(AdvertAsk ask) const;
   // The one sink of progress: a room says what happened, every manager that counts decides what moves.
   void Report(const Progress& what) const;
 };

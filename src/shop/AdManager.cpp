@@ -30,4 +30,9 @@ void AdManager::ToggleAd(bool active) {
   }
 }
 
+void AdManager::OnAdvert(AdvertAsk ask) {
+  if (ask == AdvertAsk::BannerShown) ToggleAd(true);
+  else if (ask == AdvertAsk::BannerHidden) ToggleAd(false);
+}
+
 }  // namespace game

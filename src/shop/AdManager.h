@@ -17,6 +17,7 @@ class AdManager : public Manager {
   // Before the advert service has made the banner there is nothing to show or hide.
   void ToggleAd(bool active);
   void Start() override;
+  void OnAdvert(AdvertAsk ask) override;
   // Makes the banner, asks for its advert and hides it until a pop-up shows it.
   void InitAd();
   void DestroyAd();

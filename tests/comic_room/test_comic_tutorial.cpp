@@ -265,10 +265,10 @@ TEST_F(ComicTutorial, TheTourByTapsEndsWhateverThePlayerDidBefore) {
   }
 }
 
-// At every turn of the tour the player does something else: closes the game, taps beside the open window,
-// or taps the room's other buttons; the tour still plays to its end by taps.
+// At every turn of the tour the player does something else: closes the game (also until the next day), taps
+// beside the open window, or taps the room's other buttons; the tour still plays to its end by taps.
 TEST_F(ComicTutorial, TheTourSurvivesARestartATapOutsideAndOtherButtonsAtEveryTurn) {
-  enum class Upset { Restart, TapOutside, OtherButtons };
+  enum class Upset { Restart, TapOutside, OtherButtons, RestartNextDay };
   auto boot = [](GameHarness& g) {
     Prepare(g);
     g.Boot();
@@ -293,7 +293,7 @@ TEST_F(ComicTutorial, TheTourSurvivesARestartATapOutsideAndOtherButtonsAtEveryTu
     ASSERT_TRUE(walk.Walk());
     turns = walk.trail().size();
   }
-  for (Upset upset : {Upset::Restart, Upset::TapOutside, Upset::OtherButtons}) {
+  for (Upset upset : {Upset::Restart, Upset::TapOutside, Upset::OtherButtons, Upset::RestartNextDay}) {
     for (size_t turn = 1; turn < turns; ++turn) {
       SCOPED_TRACE(::testing::Message() << "upset " << static_cast<int>(upset) << " before tap " << turn);
       GameHarness g(Options());
@@ -304,10 +304,12 @@ TEST_F(ComicTutorial, TheTourSurvivesARestartATapOutsideAndOtherButtonsAtEveryTu
       ASSERT_TRUE(first.Walk([&] { return first.trail().size() >= turn; }));
       if (ComicTourOver(g)) break;
       g.RunFor(TourWalker::kSettle);
-      if (upset == Upset::Restart) {
+      if (upset == Upset::Restart || upset == Upset::RestartNextDay) {
         g.Quit();
         GameHarness::Options o = Options();
         o.dataDir = g.dataDir();
+        // On the next day the day's first windows open over the tour.
+        if (upset == Upset::RestartNextDay) o.startTime = LocalDate(2026, 3, 3, 10, 0, 0);
         GameHarness again(o);
         boot(again);
         // Closed before the room opened: the player goes back to the room to open it.

@@ -82,7 +82,7 @@ TEST_F(WindowStackTest, EveryListedWindowIsFoundWithItsDimmingAndItsCloseButton)
   BootPlayed();
   const GameObject canvas = h.Find("Canvas");
   const std::vector<WindowRow> rows = h.scene->Windows();
-  EXPECT_EQ(rows.size(), 79u) << "every room lists its windows";
+  EXPECT_EQ(rows.size(), 80u) << "every room lists its windows";
   for (const WindowRow& row : rows) {
     const GameObject window = row.window(*h.scene);
     SCOPED_TRACE(window.name());
@@ -228,6 +228,7 @@ TEST_F(WindowStackTest, TheBackKeyClosesTheShellShopWorkerComicAndMiniGameWindow
        },
        {ui.localizationSet, ui.optionSet}},
       {"BookCafe", [&] { s.questManager->QuestInIt(); }, {s.questManager->questSet}},
+      {"BookCafe", [&] { ui.NoticeSetUICall(); }, {ui.noticeSet}},
       {"Launderette", [&] { s.miniGameManager->DdongGameUiCall(); }, {s.miniGameManager->ddongGameSet}},
       {"Launderette", [&] { s.fishGameManager->FishGameUICall(); }, {WindowOf(s.fishGameManager->startResultBtn[0])}},
       {"Launderette", [&] { s.moleGameManager->ModeGameUICall(); }, {WindowOf(s.moleGameManager->startResultBtn[0])}},

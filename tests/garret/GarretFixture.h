@@ -30,15 +30,15 @@ namespace game {
 
 struct GarretWorld {
   // A data folder of the test's own keeps the save file and the store for a second run.
-  explicit GarretWorld(const std::string& dataDir = {}) : h(Options(dataDir)) {}
-  static GameHarness::Options Options(const std::string& dataDir = {}) {
+  explicit GarretWorld(const std::string& dataDir = {}, int daysLater = 0) : h(Options(dataDir, daysLater)) {}
+  static GameHarness::Options Options(const std::string& dataDir = {}, int daysLater = 0) {
     GameHarness::Options o;
     o.dataDir = dataDir;
     // A kept folder keeps its store file too: a second run is a restart on the phone.
     if (!dataDir.empty()) o.store = [dataDir] { return platform::SqliteKeyValueStore::Open(dataDir + "/prefs.sqlite"); };
     o.start = false;
     o.seed = 7;
-    o.startTime = LocalDate(2026, 3, 2, 10);
+    o.startTime = LocalDate(2026, 3, 2 + daysLater, 10);
     return o;
   }
   // Starts the game past its opening tutorial.

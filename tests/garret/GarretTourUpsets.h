@@ -27,7 +27,7 @@ struct GarretTourUnderTest {
 };
 
 inline void WalkGarretTourThroughEveryUpset(TourFolders& folders, const GarretTourUnderTest& t) {
-  enum class Upset { Restart, TapOutside, CloseByX, BackKey, OtherButtons };
+  enum class Upset { Restart, TapOutside, CloseByX, BackKey, OtherButtons, RestartNextDay };
   size_t turns = 0;
   {
     GarretWorld world;
@@ -37,7 +37,8 @@ inline void WalkGarretTourThroughEveryUpset(TourFolders& folders, const GarretTo
     turns = walk.trail().size();
     t.done(world);
   }
-  for (Upset upset : {Upset::Restart, Upset::TapOutside, Upset::CloseByX, Upset::BackKey, Upset::OtherButtons}) {
+  for (Upset upset : {Upset::Restart, Upset::TapOutside, Upset::CloseByX, Upset::BackKey, Upset::OtherButtons,
+                      Upset::RestartNextDay}) {
     for (size_t turn = 1; turn < turns; ++turn) {
       SCOPED_TRACE(::testing::Message() << "upset " << static_cast<int>(upset) << " before tap " << turn);
       const std::string dir = folders.Make(std::to_string(static_cast<int>(upset)) + "_" + std::to_string(turn));
@@ -47,9 +48,10 @@ inline void WalkGarretTourThroughEveryUpset(TourFolders& folders, const GarretTo
       ASSERT_TRUE(first.Walk([&] { return first.trail().size() >= turn; }));
       if (t.over(world.h)) break;
       world.h.RunFor(TourWalker::kSettle);
-      if (upset == Upset::Restart) {
+      if (upset == Upset::Restart || upset == Upset::RestartNextDay) {
         world.h.Quit();
-        GarretWorld again(dir);
+        // On the next day the day's check-in board opens over the tour.
+        GarretWorld again(dir, upset == Upset::RestartNextDay ? 1 : 0);
         again.h.ClearTutorial();
         again.h.Boot();
         if (t.resumed) t.resumed(again);

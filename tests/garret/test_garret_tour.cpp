@@ -94,6 +94,40 @@ TEST_F(GarretTourTest, TheTourByTapsEndsWithTheFirstCatPlaced) {
 
 // The step a restart picks up at, by the index it left: lines again, a step inside a window back to what
 // opens the window.
+// The start's notice and the day's check-in board over the tour: the hand is not drawn beside them, and it is
+// back on its target once they are closed.
+TEST_F(GarretTourTest, TheDaysFirstWindowsHideTheHandUntilTheyAreClosed) {
+  GarretWorld world;
+  ReadyToOpen(world);
+  TutorialPointer& pointer = world.h.scene->questManager->pointer;
+  TourWalker walk(world.h, GarretTourRules(world.h), [&] { return GarretTourOver(world.h); });
+  // The hand on the garret's room, with no line up.
+  ASSERT_TRUE(walk.Walk([&] { return world.garret.garretTutoTalkIndex >= 8 && !pointer.VisibleHands().empty() && !world.talk.talkSet.activeSelf(); }));
+  world.h.RunFor(TourWalker::kSettle);
+  const platform::GameObject hand = pointer.VisibleHands().front();
+  const platform::GameObject target = pointer.TargetOf(hand);
+  struct Case {
+    const char* window;
+    std::function<void()> open;
+    const char* close;
+  };
+  const Case cases[] = {
+      {"the notice", [&] { world.ui.NoticeSetUICall(); }, "NoticeExitBtn"},
+      {"the check-in board", [&] { world.h.scene->dayCheckManager->DayCheckUICall(); }, "DayCheckExitBtn"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    c.open();
+    world.h.RunFor(0.6);
+    EXPECT_TRUE(pointer.VisibleHands().empty()) << "a hand is drawn beside the window";
+    ASSERT_TRUE(world.h.TapOnScreen(world.h.Find(c.close)));
+    world.h.RunFor(TourWalker::kSettle);
+    EXPECT_TRUE(HandOn(hand, target));
+  }
+  ASSERT_TRUE(walk.Walk());
+  ExpectTourDone(world);
+}
+
 TEST_F(GarretTourTest, ARestartPicksUpAtTheLineOrAtWhatOpensTheWindow) {
   struct Case {
     int saved, resumed;

@@ -26,9 +26,9 @@ namespace {
 using platform::GameObject;
 
 // A game whose data folder and store file outlive it (a second one on them is the restart).
-GameHarness::Options TourOptions(const std::string& dir) {
+GameHarness::Options TourOptions(const std::string& dir, int daysLater = 0) {
   GameHarness::Options o = KeptGameOptions(dir);
-  o.startTime = LocalDate(2026, 3, 2, 10);
+  o.startTime = LocalDate(2026, 3, 2 + daysLater, 10);
   return o;
 }
 
@@ -149,7 +149,8 @@ TEST_F(GroupRoomTour, SurvivesARestartATapBesideTheBackKeyAndOtherButtonsAtEvery
     ASSERT_TRUE(walk.Walk());
     turns = walk.trail().size();
   }
-  for (TourUpset upset : {TourUpset::Restart, TourUpset::TapOutside, TourUpset::BackKey, TourUpset::OtherButtons}) {
+  for (TourUpset upset : {TourUpset::Restart, TourUpset::TapOutside, TourUpset::BackKey, TourUpset::OtherButtons,
+                          TourUpset::RestartNextDay}) {
     for (size_t turn = 1; turn < turns; ++turn) {
       SCOPED_TRACE(::testing::Message() << UpsetName(upset) << " before tap " << turn);
       const std::string dir = Dir(std::to_string(static_cast<int>(upset)) + "_" + std::to_string(turn));
@@ -159,7 +160,7 @@ TEST_F(GroupRoomTour, SurvivesARestartATapBesideTheBackKeyAndOtherButtonsAtEvery
         TourWalker first(g, GroupTourRules(g), [&] { return GroupTourOver(g); });
         ASSERT_TRUE(first.Walk([&] { return first.trail().size() >= turn; }));
         g.RunFor(TourWalker::kSettle);
-        if (upset != TourUpset::Restart) {
+        if (upset != TourUpset::Restart && upset != TourUpset::RestartNextDay) {
           if (upset == TourUpset::OtherButtons) {
             TapTheRoomsOtherButtons(g);
           } else {
@@ -172,7 +173,7 @@ TEST_F(GroupRoomTour, SurvivesARestartATapBesideTheBackKeyAndOtherButtonsAtEvery
         }
         g.Quit();
       }
-      GameHarness again(TourOptions(dir));
+      GameHarness again(TourOptions(dir, upset == TourUpset::RestartNextDay ? 1 : 0));
       again.ClearTutorial();
       again.Boot();
       // Closed before the room opened: the player goes back to the room to open it.

@@ -1,7 +1,8 @@
 #pragma once
 // What a player does between two taps of a tour instead of following the hand: closes the game (a second
-// game on the same data folder and store file is the restart), taps beside the window on top, presses the
-// back key (declining the quit question it may bring), or taps other buttons of the screen.
+// game on the same data folder and store file is the restart; on the next day the day's first windows open
+// over the tour), taps beside the window on top, presses the back key (declining the quit question it may
+// bring), or taps other buttons of the screen.
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -20,7 +21,7 @@
 
 namespace game {
 
-enum class TourUpset { Restart, TapOutside, BackKey, OtherButtons };
+enum class TourUpset { Restart, TapOutside, BackKey, OtherButtons, RestartNextDay };
 
 inline const char* UpsetName(TourUpset u) {
   switch (u) {
@@ -28,6 +29,7 @@ inline const char* UpsetName(TourUpset u) {
     case TourUpset::TapOutside: return "a tap beside the window";
     case TourUpset::BackKey: return "the back key";
     case TourUpset::OtherButtons: return "other buttons";
+    case TourUpset::RestartNextDay: return "a restart on the next day";
   }
   return "";
 }
@@ -79,7 +81,8 @@ inline void PressBackKey(GameHarness& g) {
 inline void UpsetTheTour(GameHarness& g, TourUpset upset, const std::vector<platform::GameObject>& others) {
   UIManager& ui = *g.scene->uIManager;
   switch (upset) {
-    case TourUpset::Restart: break;
+    case TourUpset::Restart:
+    case TourUpset::RestartNextDay: break;
     case TourUpset::TapOutside: {
       const platform::GameObject top = ui.windows.Top();
       platform::Vec2 beside;
@@ -122,7 +125,7 @@ struct TourUnderTest {
   bool backToTheCafe = true;  // after the other buttons, the player comes back to the cafe floor
   // A long tour is walked one upset per test, so the walks run side by side.
   std::vector<TourUpset> upsets = {TourUpset::Restart, TourUpset::TapOutside, TourUpset::BackKey,
-                                   TourUpset::OtherButtons};
+                                   TourUpset::OtherButtons, TourUpset::RestartNextDay};
 };
 
 inline void WalkThroughEveryUpset(TourFolders& folders, const TourUnderTest& t) {
@@ -150,7 +153,8 @@ inline void WalkThroughEveryUpset(TourFolders& folders, const TourUnderTest& t) 
         ASSERT_TRUE(first.Walk([&] { return first.trail().size() >= turn; }, t.maxTaps, t.patience));
         if (t.over(g)) break;
         g.RunFor(TourWalker::kSettle);
-        if (upset != TourUpset::Restart) {
+        const bool restart = upset == TourUpset::Restart || upset == TourUpset::RestartNextDay;
+        if (!restart) {
           UpsetTheTour(g, upset, t.others(g));
           if (upset == TourUpset::OtherButtons && t.backToTheCafe) g.scene->uIManager->MovePlace("BookCafe");
           ASSERT_TRUE(walk(g, {}).first);
@@ -159,7 +163,10 @@ inline void WalkThroughEveryUpset(TourFolders& folders, const TourUnderTest& t) 
         }
         g.Quit();
       }
-      GameHarness again(KeptGameOptions(dir));
+      GameHarness::Options options = KeptGameOptions(dir);
+      // The walks play within their first day; the next day's start brings its notice and check-in board.
+      if (upset == TourUpset::RestartNextDay) options.startTime = LocalDate(2026, 3, 3, 10, 0, 0);
+      GameHarness again(options);
       t.boot(again, false);
       ASSERT_TRUE(walk(again, {}).first);
       t.done(again);

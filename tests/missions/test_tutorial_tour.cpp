@@ -185,13 +185,14 @@ TEST_P(MainTourUpset, TheTutorialSurvivesItAtEveryTurn) {
 
 INSTANTIATE_TEST_SUITE_P(ARestartATapBesideTheBackKeyAndOtherButtons, MainTourUpset,
                          ::testing::Values(TourUpset::Restart, TourUpset::TapOutside, TourUpset::BackKey,
-                                           TourUpset::OtherButtons),
+                                           TourUpset::OtherButtons, TourUpset::RestartNextDay),
                          [](const ::testing::TestParamInfo<TourUpset>& info) {
                            switch (info.param) {
                              case TourUpset::Restart: return std::string("Restart");
                              case TourUpset::TapOutside: return std::string("TapBeside");
                              case TourUpset::BackKey: return std::string("BackKey");
                              case TourUpset::OtherButtons: return std::string("OtherButtons");
+                             case TourUpset::RestartNextDay: return std::string("RestartNextDay");
                            }
                            return std::string("Other");
                          });

@@ -41,7 +41,8 @@ TEST(SpriteTable, ShorthandsBecomeLayersBackToFront) {
   EXPECT_LT(d->layers[4].y, 0.5f);  // top right
   EXPECT_EQ(d->layers[5].glyph, "⭐");
   EXPECT_EQ(d->layers[6].glyph, "⭐");
-  EXPECT_LT(d->layers[5].x, d->layers[6].x);
+  EXPECT_EQ(d->layers[5].rowCount, 2);  // a row the painter lays across the top, in order
+  EXPECT_LT(d->layers[5].rowIndex, d->layers[6].rowIndex);
   EXPECT_EQ(d->layers[7].glyph, "✨");
   EXPECT_FLOAT_EQ(d->layers[7].w, 0.2f);
   EXPECT_EQ(t.Find("ItemIcon/5008"), nullptr);
@@ -168,6 +169,7 @@ TEST(SpriteTable, AFaultyTableIsRefusedWholeWithItsReason) {
       {R"({"sprites": {"A/5-3": {"glyph": "x"}}})", "range"},
       {R"({"sprites": {"A/1": {"back": "star"}}})", "shape"},
       {R"({"sprites": {"A/1": {"tier": 9}}})", "tier"},
+      {R"({"sprites": {"A/1": {"tier": 2, "tierY": "low"}}})", "tierY"},
       {R"({"sprites": {"A/1": {"layers": [{"x": 1}]}}})", "layer"},
       {R"({"sprites": {"A/1": "🍕"}})", "A/1"},
       {R"({"cats": {"CatIcon/1": {"mark": "stripes"}}, "catLooks": {"face": {"glyph": "🐱"}}})", "stripes"},

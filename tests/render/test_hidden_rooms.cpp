@@ -16,12 +16,14 @@
 #include "platform/object.h"
 #include "platform/render/canvas_renderer.h"
 #include "platform/render/picture_cache.h"
+#include "world_parts.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using platform::GameObject;
 using platform::PictureCache;
+using render_test::Label;
 
 constexpr int kW = 270, kH = 480;
 
@@ -31,17 +33,6 @@ GameObject Picture(platform::World& w, GameObject parent, const std::string& spr
   o.SetLocalPosition({x, y, 0});
   o.SetSizeDelta({width, height});
   o.Add<platform::Image>().sprite = sprite;
-  return o;
-}
-
-GameObject Label(platform::World& w, GameObject parent, const std::string& text) {
-  GameObject o = w.Create("Label", parent);
-  o.SetLocalPosition({0, 600, 0});
-  o.SetSizeDelta({700, 120});
-  auto& t = o.Add<platform::Text>();
-  t.text = text;
-  t.fontSize = 60;
-  t.color = {0.1f, 0.1f, 0.1f, 1};
   return o;
 }
 
@@ -56,15 +47,15 @@ Rooms BuildRooms(platform::World& w) {
   rooms.kitchen = Picture(w, {}, "Place/Kitchen", 0, 0, 1080, 1920);
   Picture(w, rooms.kitchen, "Kitchen/Coffee1", -200, 100, 190, 170);
   Picture(w, rooms.kitchen, "CatIcon/1003", 220, -300, 230, 230);
-  Label(w, rooms.kitchen, "주방 Kitchen");
+  Label(w, "Sign", "주방 Kitchen", 600, rooms.kitchen);
   rooms.garret = Picture(w, {}, "Place/Garret", 0, 0, 1080, 1920);
   Picture(w, rooms.garret, "Garret/Room", 0, 200, 500, 340);
   Picture(w, rooms.garret, "GarretCatBody/2", 0, 200, 220, 220);
-  Label(w, rooms.garret, "다락방 Garret");
+  Label(w, "Sign", "다락방 Garret", 600, rooms.garret);
   rooms.cafe = Picture(w, {}, "Place/BookCafe", 0, 0, 1080, 1920);
   Picture(w, rooms.cafe, "Furniture/SeatCushion", 150, -200, 260, 260);
   Picture(w, rooms.cafe, "CatIcon/1002", -200, 300, 220, 220);
-  Label(w, rooms.cafe, "카페 Cafe");
+  Label(w, "Sign", "카페 Cafe", 600, rooms.cafe);
   rooms.board = w.Create("Board");
   rooms.board.SetLocalPosition({-200, 300, 0});
   rooms.board.SetSizeDelta({300, 300});

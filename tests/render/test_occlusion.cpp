@@ -11,11 +11,13 @@
 
 #include "platform/object.h"
 #include "platform/render/canvas_renderer.h"
+#include "world_parts.h"
 
 namespace {
 
 using platform::Color;
 using platform::GameObject;
+using render_test::Label;
 
 constexpr int kW = 540, kH = 960;
 
@@ -30,16 +32,6 @@ GameObject Box(platform::World& w, const std::string& name, GameObject parent, f
   return o;
 }
 
-void Label(platform::World& w, GameObject parent, float y, const std::string& text) {
-  GameObject o = w.Create("Label", parent);
-  o.SetLocalPosition({0, y, 0});
-  o.SetSizeDelta({600, 80});
-  auto& t = o.Add<platform::Text>();
-  t.text = text;
-  t.fontSize = 50;
-  t.color = {0.1f, 0.1f, 0.1f, 1};
-}
-
 // The cafe under its dims and windows, as the played cafe shows it with the day-check board open.
 GameObject BuildCafe(platform::World& w) {
   GameObject cafe = Box(w, "Cafe", {}, 0, 0, 1080, 1920, {1, 1, 1, 1}, "Place/BookCafe");
@@ -48,7 +40,7 @@ GameObject BuildCafe(platform::World& w) {
     Box(w, "Guest", cafe, -330.0f + 140 * i, -260.0f + 70 * i, 120, 120, {1, 1, 1, 1}, "CatIcon/100" + std::to_string(i % 5 + 1));
   }
   Box(w, "Bar", cafe, 0, 880, 1080, 160, {0.35f, 0.25f, 0.2f, 1});
-  Label(w, cafe, 880, "9,230 고양이 ☕");
+  Label(w, "Label", "9,230 고양이 ☕", 880, cafe);
   GameObject fill = Box(w, "Gauge", cafe, 0, 760, 700, 40, {0.9f, 0.5f, 0.2f, 1});
   fill.GetImage()->type = platform::ImageType::Filled;
   fill.GetImage()->fillAmount = 0.6f;
@@ -58,9 +50,9 @@ GameObject BuildCafe(platform::World& w) {
 
   Box(w, "Dim", {}, 0, 0, 1080, 1920, {0, 0, 0, 0.5f});
   GameObject notice = Box(w, "Notice", {}, 0, 0, 860, 1100, {0.99f, 0.95f, 0.88f, 1});
-  Label(w, notice, 400, "Notice 알림 お知らせ");
+  Label(w, "Label", "Notice 알림 お知らせ", 400, notice);
   Box(w, "Ok", notice, 0, -480, 300, 90, {0.55f, 0.75f, 0.35f, 1});
-  Label(w, notice, -480, "OK");
+  Label(w, "Label", "OK", -480, notice);
   GameObject icon = Box(w, "Icon", notice, -300, 300, 120, 80, {1, 1, 1, 1}, "UI/Option");
   icon.GetImage()->preserveAspect = true;
 
@@ -70,7 +62,7 @@ GameObject BuildCafe(platform::World& w) {
     GameObject cell = Box(w, "Cell", board, -360.0f + 180 * (i % 5), 150.0f - 210 * (i / 5), 165, 200,
                           {0.96f, 0.89f, 0.78f, 1});
     Box(w, "Reward", cell, 0, 0, 90, 90, {1, 1, 1, 1}, "Goods/Money");
-    Label(w, cell, -70, std::to_string(1000 * (i + 1)));
+    Label(w, "Label", std::to_string(1000 * (i + 1)), -70, cell);
   }
   // An opaque picture as a window's backing, partly over the board.
   Box(w, "Photo", {}, 250, -500, 400, 300, {1, 1, 1, 1}, "Place/Kitchen");

@@ -12,10 +12,12 @@
 #include "platform/adverts.h"
 #include "platform/main_queue.h"
 #include "platform/render/render.h"
+#include "world_parts.h"
 
 using platform::Color;
 using platform::GameObject;
 using platform::HeadlessScreen;
+using render_test::Label;
 
 namespace {
 
@@ -45,17 +47,6 @@ int Count(const HeadlessScreen& s, Box b, Pred pred) {
   for (int y = b.y0; y < b.y1; ++y)
     for (int x = b.x0; x < b.x1; ++x) n += pred(s.PixelAt(x, y)) ? 1 : 0;
   return n;
-}
-
-GameObject Label(platform::World& w, const std::string& name, const std::string& text, float y, GameObject parent = {}) {
-  GameObject o = w.Create(name, parent);
-  o.SetLocalPosition({0, y, 0});
-  o.SetSizeDelta({900, 120});
-  auto& t = o.Add<platform::Text>();
-  t.text = text;
-  t.fontSize = 80;
-  t.color = {0, 0, 0, 1};
-  return o;
 }
 
 GameObject Panel(platform::World& w, const std::string& name, Color c, float x, float y, float size, GameObject parent = {}) {

@@ -174,6 +174,62 @@ void ExpectAllDistinct(const std::vector<std::string>& paths, int size, int mini
   EXPECT_GE(closest, minimumPixels) << "look alike: " << pair;
 }
 
+// The box of the pixels a painted picture covers: left, top, right, bottom (exclusive).
+struct Covered {
+  int left, top, right, bottom;
+};
+Covered CoveredBox(SDL_Surface* s) {
+  Covered box{s->w, s->h, 0, 0};
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x) {
+      uint32_t p = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch)[x];
+      if ((p >> 24) < 128) continue;
+      box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1), std::max(box.bottom, y + 1)};
+    }
+  return box;
+}
+
+// A piece's tier stars drawn on a square, a wide and a tall rect: the same row of stars, at the size the
+// shorter side gives, centred across the top.
+TEST(SpriteTableLooks, TierStarsStayTogetherAndCentredOnAnyRect) {
+  std::string error;
+  const platform::SpriteTable table = platform::SpriteTable::Parse(R"({"sprites": {"Piece/1": {"tier": 4}}})", &error);
+  ASSERT_EQ(error, "");
+  platform::EnsureRenderLibraries();
+  platform::SpritePainter painter;
+  auto paint = [&](int w, int h) {
+    SDL_Surface* s = painter.Paint(*table.Find("Piece/1"), w, h);
+    IMG_SavePNG(s, OutputPath("tier_stars_" + std::to_string(w) + "x" + std::to_string(h) + ".png").c_str());
+    const Covered box = CoveredBox(s);
+    SDL_FreeSurface(s);
+    return box;
+  };
+  const Covered square = paint(120, 120);
+  ASSERT_GT(square.right - square.left, 40) << "four stars drawn";
+  for (auto [w, h] : {std::pair{480, 120}, std::pair{120, 360}}) {
+    const Covered box = paint(w, h);
+    EXPECT_NEAR(box.right - box.left, square.right - square.left, 2) << w << "x" << h << ": the row's width";
+    EXPECT_NEAR(box.bottom - box.top, square.bottom - square.top, 2) << w << "x" << h << ": the stars' size";
+    EXPECT_NEAR(box.top, square.top, 1) << w << "x" << h << ": at the top";
+    EXPECT_NEAR((box.left + box.right) / 2.0, w / 2.0, 1.5) << w << "x" << h << ": centred across";
+  }
+}
+
+// A row set lower on its piece ("tierY", a fraction of the height) stands there, still centred.
+TEST(SpriteTableLooks, ATierRowSetLowerStandsAtItsHeight) {
+  std::string error;
+  const platform::SpriteTable table =
+      platform::SpriteTable::Parse(R"({"sprites": {"Curtain/1": {"tier": 3, "tierY": 0.75}}})", &error);
+  ASSERT_EQ(error, "");
+  platform::EnsureRenderLibraries();
+  platform::SpritePainter painter;
+  SDL_Surface* s = painter.Paint(*table.Find("Curtain/1"), 400, 200);
+  const Covered box = CoveredBox(s);
+  SDL_FreeSurface(s);
+  EXPECT_NEAR((box.top + box.bottom) / 2.0, 150, 2);
+  EXPECT_NEAR((box.left + box.right) / 2.0, 200, 1.5);
+}
+
 TEST(SpriteTableLooks, EveryItemIconDiffersFromEveryOther) {
   std::vector<std::string> items = PathsOf({"ItemIcon/"});
   ASSERT_GE(items.size(), 295u);

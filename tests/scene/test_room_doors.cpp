@@ -8,6 +8,8 @@
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "catalogue/GuestCatManager.h"
@@ -22,6 +24,7 @@
 #include "items/ItemManager.h"
 #include "items/furniture_slot.h"
 #include "items/item_purchase.h"
+#include "items/upgrade_tables.h"
 #include "minigames/FlatBirdManager.h"
 #include "missions/MissionManager.h"
 #include "missions/QuestManager.h"
@@ -222,8 +225,9 @@ TEST_F(RoomDoors, ATapOnTheSharedDimClosesEveryRoomsWindowsInTheScenesOrder) {
 
 // A room the shell and the shop have never heard of: it joins the scene's list and nothing else, and
 // adds its window, the store key a new game forgets, its hold on the swipes, its new-mark on the cafe's
-// kitchen button, its daily allowance, its hold on the day's check-in board and its furniture (one slot of
-// four tiers, sold in the upgrade shop) through its own doors.
+// kitchen button, its daily allowance, its hold on the day's check-in board, its furniture (one slot of
+// four tiers, sold in the upgrade shop), its page in the upgrade window with its lesson there, and what it
+// does when a pop-up opens or a background changes, through its own doors.
 class WitnessRoom : public Manager {
  public:
   static inline WitnessRoom* room = nullptr;
@@ -258,8 +262,26 @@ class WitnessRoom : public Manager {
            p.Pay();
            room->owned.insert(p.id);
          },
-         nullptr, {}, true, false}};
+         nullptr, {}, true, false, [](const SceneContext&, int id) { return room->tierInUse == id; }, nullptr}};
     return kFamily;
+  }
+
+  // Its page in the upgrade window: each step it is asked for is noted.
+  std::span<const UpgradePageRow> UpgradePages() const override {
+    static constexpr UpgradePageRow kPage[] = {{
+        .page = "Witness",
+        .opening = [](SceneContext&) { room->asked.push_back("opening"); },
+        .keepsTabLocks = [](const SceneContext&) { return room->lessonOn; },
+        .lessonLocks = [](SceneContext&) { room->asked.push_back("locks"); },
+        .opens = [](const SceneContext&) { return room->pageOpen; },
+        .shown = [](SceneContext&) { room->asked.push_back("shown"); },
+        .buyPopUp = [](const SceneContext&) { return room->buyPopUp; },
+    }};
+    return kPage;
+  }
+  void OnAdvert(AdvertAsk ask) override { banner.push_back(ask == AdvertAsk::BannerShown); }
+  void OnBackgroundLook(std::string_view place, bool special) override {
+    looks.push_back(std::string(place) + (special ? " special" : " basic"));
   }
 
   // The room's screen, built when the shell asks for it, over the canvas the shared dim is on.
@@ -281,6 +303,12 @@ class WitnessRoom : public Manager {
   int freeVisits = kFreeVisitsADay;
   std::vector<int> shownTiers;  // the tiers its show-tier operation was asked for, in order
   std::set<int> owned;
+  int tierInUse = 0;
+  bool pageOpen = false;
+  std::vector<std::string> asked;  // its page's steps, in the order the window asked for them
+  platform::GameObject buyPopUp;
+  std::vector<bool> banner;
+  std::vector<std::string> looks;
 };
 
 const FurnitureSlot WitnessRoom::kSlot{kFirstPiece, [](SceneContext&, int id) { room->shownTiers.push_back(id); }};
@@ -379,6 +407,78 @@ TEST(WitnessRoomDoors, TheShopSellsItsFurnitureThroughItsOwnFamily) {
   shop.ItemBuy();
   EXPECT_FALSE(shop.ItemOwned(WitnessRoom::kFirstPiece + 2));
   EXPECT_EQ(witness.shownTiers.size(), size_t{2});
+  WitnessRoom::room = nullptr;
+}
+
+TEST(WitnessRoomDoors, TheUpgradeWindowOpensOnItsPageOnceItSaysSoAndItsLessonKeepsTheTabLocks) {
+  WitnessRoom witness;
+  const std::unique_ptr<GameHarness> booted = BootPastTheTutorialWith(witness);
+  GameHarness& h = *booted;
+  ItemManager& shop = *h.scene->itemManager;
+  ASSERT_GT(h.scene->questManager->nextQuest.questID, quest_steps::kPickUpMoney) << "past the tutorial";
+
+  // Not open yet: the window falls back to the book cafe's page, asking the room again on the way.
+  shop.CommonUpgradePopUpCall("Witness");
+  EXPECT_EQ(witness.asked, (std::vector<std::string>{"opening", "locks", "opening", "locks"}));
+  EXPECT_TRUE(shop.commonUpgradePopUp.activeSelf());
+  EXPECT_TRUE(shop.bookCafeInteriorSet.activeSelf());
+  shop.CommonUpgradePopUpExit();
+
+  // Open: its page, and only its page, with its own part shown after the locks.
+  witness.pageOpen = true;
+  witness.asked.clear();
+  shop.CommonUpgradePopUpCall("Witness");
+  EXPECT_EQ(witness.asked, (std::vector<std::string>{"opening", "locks", "shown"}));
+  for (platform::GameObject page : {shop.kitchenInteriorSet, shop.bookCafeInteriorSet, shop.groupRoomInteriorSet,
+                                    shop.comicBookInteriorSet, shop.specialInteriorSet})
+    EXPECT_FALSE(page.activeSelf()) << page.name();
+  witness.asked.clear();
+  shop.InteriorBottomTabChange("Witness");
+  EXPECT_EQ(witness.asked, std::vector<std::string>{"shown"}) << "its lower tab shows its part too";
+  shop.CommonUpgradePopUpExit();
+
+  // Past the tutorial every tab lock comes off, unless its lesson is under way.
+  platform::GameObject kitchenTab = shop.kitchenBottomBtn[0];
+  kitchenTab.SetInteractable(false);
+  witness.lessonOn = true;
+  shop.CommonUpgradePopUpCall("Witness");
+  EXPECT_FALSE(kitchenTab.interactable());
+  shop.CommonUpgradePopUpExit();
+  witness.lessonOn = false;
+  shop.CommonUpgradePopUpCall("Witness");
+  EXPECT_TRUE(kitchenTab.interactable());
+  WitnessRoom::room = nullptr;
+}
+
+TEST(WitnessRoomDoors, ItHearsThePopUpsAndTheBackgroundsAndItsBuyPopUpShutsWithTheShops) {
+  WitnessRoom witness;
+  const std::unique_ptr<GameHarness> booted = BootPastTheTutorialWith(witness);
+  GameHarness& h = *booted;
+  SceneContext& s = *h.scene;
+  ItemManager& shop = *s.itemManager;
+  witness.buyPopUp = s.fadeBlack.world()->Create("WitnessBuyPopUp", s.fadeBlack.parent());
+
+  // A shop pop-up opens and closes: the room hears both, and its own buy pop-up shrinks with the shop's.
+  shop.SelectKitchenItemPopUp(0);
+  EXPECT_EQ(witness.banner, std::vector<bool>{true});
+  shop.ItemPopUpExit();
+  EXPECT_EQ(witness.banner, (std::vector<bool>{true, false}));
+  h.RunFor(0.5);
+  EXPECT_FLOAT_EQ(witness.buyPopUp.localScale().x, 0.0f);
+
+  // Its slot's in-use flag sets the owned pop-up's use button.
+  witness.tierInUse = WitnessRoom::kFirstPiece + 1;
+  for (const auto& [id, usable] : {std::pair{WitnessRoom::kFirstPiece + 1, false}, {WitnessRoom::kFirstPiece + 2, true}}) {
+    shop.selectItemId = id;
+    shop.UseItemSelect();
+    EXPECT_EQ(shop.useConFirmBtn.interactable(), usable) << id;
+  }
+
+  // A special background bought: every room hears its place and its look.
+  s.gameManager->EarnCashMoney(upgrade_tables::kBackgroundPrice);
+  shop.SelectSpecialItemPopup(1);
+  shop.SpecialItemBuy();
+  EXPECT_EQ(witness.looks, std::vector<std::string>{std::string(upgrade_tables::Background(1).place) + " special"});
   WitnessRoom::room = nullptr;
 }
 

@@ -344,17 +344,23 @@ void CanvasRenderer::FindCovers(const World& world, uint32_t index, Vec3 parentP
                                 float parentAngle, bool clipped, float viewportW, float viewportH, uint32_t& order,
                                 std::vector<std::pair<uint32_t, Placed>>& found,
                                 std::vector<std::pair<uint32_t, Placed>>& occluding) {
-  GameObject object = world.Handle(index);
-  Node* n = object.node();
+  // Every shown object is passed every frame: its node and widgets are read in one go.
+  const Node* n = world.LiveNode(index);
   if (!n || !n->active) return;
   if (index >= order_.size()) order_.resize(index + 1, 0);
   order_[index] = ++order;
+  static const uint32_t imageKind = ComponentKind<Image>(), scrollKind = ComponentKind<ScrollRect>();
+  const Image* image = nullptr;
+  const ScrollRect* scroll = nullptr;
+  for (const auto& c : n->components) {
+    if (!image && c->kind() == imageKind) image = static_cast<const Image*>(c.get());
+    if (!scroll && c->kind() == scrollKind) scroll = static_cast<const ScrollRect*>(c.get());
+  }
   Vec3 position, scale;
   float angle = 0;
   Placed p = PlaceOf(*n, parentPosition, parentScale, parentAngle, &position, &scale, &angle);
   // What a scroll view holds is clipped to it: nothing inside covers the screen or hides what is under it.
-  if (ScrollRect* scroll = object.GetScrollRect(); scroll && scroll->enabled) clipped = true;
-  const Image* image = object.GetImage();
+  if (scroll && scroll->enabled) clipped = true;
   if (!clipped && image && image->enabled) {
     if (Byte(image->color.a) == 255 && p.angle == 0 && (image->type == ImageType::Simple || image->fillAmount >= 1) &&
         (image->sprite.empty() || !image->preserveAspect) && p.rect.x <= 0 && p.rect.y <= 0 &&

@@ -187,6 +187,27 @@ struct SpritePainter::ReadyGlyph {
   std::vector<std::vector<Tap>> down;
 };
 
+namespace {
+
+// Neighbouring stars of a row overlap a little, as a hand-drawn row of them does.
+constexpr float kRowStep = 0.68f;
+
+// A layer of a row placed on this canvas: sized by its shorter side, the row centred across.
+SpriteLayer PlacedInRow(const SpriteLayer& layer, int width, int height) {
+  if (layer.rowCount <= 0) return layer;
+  const float side = static_cast<float>(std::min(width, height));
+  const float size = layer.w * side, step = kRowStep * size;
+  const float middle = static_cast<float>(layer.rowIndex) - static_cast<float>(layer.rowCount - 1) / 2.0f;
+  SpriteLayer placed = layer;
+  placed.x = (width / 2.0f + middle * step) / static_cast<float>(width);
+  if (!layer.rowYOfHeight) placed.y = layer.y * side / static_cast<float>(height);
+  placed.w = size / static_cast<float>(width);
+  placed.h = size / static_cast<float>(height);
+  return placed;
+}
+
+}  // namespace
+
 SDL_Surface* SpritePainter::Paint(const SpriteDrawing& drawing, int width, int height) {
   if (width <= 0 || height <= 0) return nullptr;
   Picture canvas;
@@ -195,7 +216,7 @@ SDL_Surface* SpritePainter::Paint(const SpriteDrawing& drawing, int width, int h
   canvas.px.assign(static_cast<size_t>(width) * height * 4, 0.0f);
   std::vector<ReadyGlyph> glyphs;  // one per glyph layer, in order
   for (const SpriteLayer& layer : drawing.layers)
-    if (layer.shape == SpriteShape::Glyph) glyphs.push_back(PrepareGlyph(canvas, layer));
+    if (layer.shape == SpriteShape::Glyph) glyphs.push_back(PrepareGlyph(canvas, PlacedInRow(layer, width, height)));
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!out) return nullptr;
   SDL_LockSurface(out);
