@@ -488,10 +488,10 @@ platform::Routine BookCafeManager::MakeCookCorutine(int position) {
   }
   const ItemVO* recipe = FindItemById(scene().itemManager->recipeItemList, guestCatMakeCookRecipeID[seat]);
   cafe_rules::CookingCuts cuts;
-  cuts.shopCut = scene().itemManager->recipeTimeDecrease;
+  cuts.shopCut = scene().itemManager->CookCut();
   cuts.workerCut = scene().arbeitManager->kitchenArbeitCatToriDecrease;
   cuts.workerWorkTime = scene().arbeitManager->kitchenArbeitCatToriWorkTime;
-  cuts.garretCut = scene().garretManager->cookMakeTimeDecrease;
+  cuts.garretCut = scene().garretManager->CookCut();
   cafe_rules::CookOrder order;
   order.seat = position;
   order.recipeId = guestCatMakeCookRecipeID[seat];

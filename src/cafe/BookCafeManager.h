@@ -33,6 +33,9 @@ class BookCafeManager : public Manager {
   bool HoldsOffCheckIn() const override;
   bool HoldsTipJar() const override;
   bool RaisesTipJarCap() const override;
+  void OnMainLesson(LessonCue cue) override;
+  platform::GameObject MainLessonSpot(LessonSpot spot) const override;
+  const std::vector<bool>* GuestCatsCome() const override;
 
   // Gives each in-use list that the save did not bring its 50 entries.
   void ObjectInit();

@@ -88,4 +88,26 @@ bool BookCafeManager::HoldsOffCheckIn() const { return firstCatVisitBool; }
 bool BookCafeManager::HoldsTipJar() const { return std::find(countBool.begin(), countBool.end(), true) != countBool.end(); }
 bool BookCafeManager::RaisesTipJarCap() const { return roomCatTipMaxAbility; }
 
+// The main lesson's first guest sits at the first seat; the guests come on their own once it is over.
+void BookCafeManager::OnMainLesson(LessonCue cue) {
+  switch (cue) {
+    case LessonCue::FirstGuestComes: FirstCatVisitTuto(0); break;
+    case LessonCue::FirstDishOrdered: GuestCatAskCookItemClick(0); break;
+    case LessonCue::Completed: GuestCatExitTuto(); break;
+    case LessonCue::Skipped: GuestCatMoveInvoke(); break;
+    default: break;
+  }
+}
+
+platform::GameObject BookCafeManager::MainLessonSpot(LessonSpot spot) const {
+  switch (spot) {
+    case LessonSpot::GuestBook: return guestCatAskBookItem[0];
+    case LessonSpot::GuestDish: return guestCatAskCookItem[0];
+    case LessonSpot::GuestMoneyBox: return guestCatTableMoneyBox[0];
+    default: return {};
+  }
+}
+
+const std::vector<bool>* BookCafeManager::GuestCatsCome() const { return &guestCatFirstVisitBool; }
+
 }  // namespace game

@@ -47,6 +47,8 @@ class KitchenManager : public Manager {
   void Start() override;
   void OnRestored() override;
   std::span<const ItemFamilyRow> ItemFamilies() const override;
+  void OnMainLesson(LessonCue cue) override;
+  platform::GameObject MainLessonSpot(LessonSpot spot) const override;
 
   // Cooking: one order ("seat,recipe,seconds,DishType,") on the machine of its dish type, and the
   // bars that fill every frame.

@@ -9,7 +9,6 @@
 #include "platform/random.h"
 #include "platform/sound.h"
 #include "platform/tween.h"
-#include "shop/CashShopManager.h"
 #include "shop/DayCheckManager.h"
 
 namespace game {
@@ -145,7 +144,7 @@ platform::Routine BookCafeManager::CatChCatRewardGetCorutine() {
     case 5: ++bag.cookBooster10Cnt; break;
     default: ++bag.catNip; break;
   }
-  if (catchCatRewardKind >= 2) scene().cashShopManager->bagPlusExImg.SetActive(true);
+  if (catchCatRewardKind >= 2) scene().bagManager->bagPlusExImg.SetActive(true);
   catchCatRewardPosition = target.position();
   const platform::GameObject figure = catchCatRewardFigure;
   services().tweens->DOMove(figure, catchCatRewardPosition, 1.0f);

@@ -13,6 +13,7 @@
 #include "items/ItemManager.h"
 #include "items/item_purchase.h"
 #include "items/shop_tables.h"
+#include "platform/list_at.h"
 #include "scene/SceneContext.h"
 #include "scene/room_parts.h"
 
@@ -30,7 +31,7 @@ void KitchenBought(SceneContext& s, const ItemPurchase& p) {
   ItemManager& shop = *s.itemManager;
   s.uIManager->MovePlace("Kitchen");
   p.RunQuestStep();
-  shop.recipeTimeDecrease += p.Cut();
+  shop.AddCookCut(p.Cut());
   p.ShowTier();
   p.Pay();
   p.Own(shop.kitchenItemBuyBool, shop.kitchenPriceImg, p.index);
@@ -72,6 +73,14 @@ int TableWaitsFor(const SceneContext& s, int id) {
   return previousTable;
 }
 
+// A cafe piece's tier stands on show on the floor.
+bool CafePieceShown(const SceneContext& s, int id) {
+  const RoomSlot<BookCafeManager>* slot = CafeSlotOf(id);
+  if (!slot || !slot->tiers) return false;
+  const platform::GameObject* piece = platform::ItemAt(s.bookCafeManager->*(slot->tiers), slot->TierOf(id));
+  return piece && piece->activeSelf();
+}
+
 constexpr ItemFamilyRow kKitchenFamily[] = {
     {1001, 1060, KitchenFurnitureSlotOf,
      [](const SceneContext& s, int id) { return IsOwned(s.itemManager->kitchenItemBuyBool, static_cast<size_t>(id - 1001)); },
@@ -83,7 +92,7 @@ constexpr ItemFamilyRow kBookCafeFamily[] = {
     {2001, 2056, CafeFurnitureSlotOf,
      [](const SceneContext& s, int id) { return IsOwned(s.itemManager->bookCafeItemBuyBool, static_cast<size_t>(id - 2001)); },
      BookCafeBought, CafeMarks, "BookCafe", true, true,
-     [](const SceneContext& s, int id) { return s.bookCafeManager->TierInUse(id); }, TableWaitsFor},
+     [](const SceneContext& s, int id) { return s.bookCafeManager->TierInUse(id); }, TableWaitsFor, CafePieceShown},
 };
 
 }  // namespace

@@ -121,6 +121,8 @@ void BuildBottomBadges(World& w, SceneContext& scene) {
   GuestCatManager& cats = *scene.guestCatManager;
   CatStoryManager& stories = *scene.catStoryManager;
   QuestManager& quests = *scene.questManager;
+  // The cafe floor's fourth bottom button opens the dictionary.
+  quests.bottomBtns[3].GetButton()->AddListener([&cats] { cats.CatDictionaryUICall(); });
   cats.bottomDictionryExImg.clear();
   stories.bottomCatDiaryExImg.clear();
   int n = 0;

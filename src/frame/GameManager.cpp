@@ -15,7 +15,6 @@
 #include "platform/phone.h"
 #include "platform/sound.h"
 #include "platform/tween.h"
-#include "shop/AdManager.h"
 #include "scene/progress.h"
 
 namespace game {
@@ -272,7 +271,7 @@ void GameManager::WriteMoneyTexts() {
 void GameManager::AutoMoneyUICall() {
   if (autoMoney() <= 0) return scene().uIManager->SayWhy(kTipJarEmpty);
   services().sound->PostEvent("Click");
-  scene().adManager->ToggleAd(true);
+  scene().Advert(AdvertAsk::BannerShown);
   scene().fadeBlack.SetActive(true);
   autoMoneySet.SetActive(true);
   if (const std::string* suffix = services().localization->Pick(kReceiveSuffix))
@@ -280,7 +279,7 @@ void GameManager::AutoMoneyUICall() {
 }
 
 void GameManager::AutoMoneyUIExit() {
-  scene().adManager->ToggleAd(false);
+  scene().Advert(AdvertAsk::BannerHidden);
   autoMoneySet.SetActive(false);
   scene().fadeBlack.SetActive(false);
 }

@@ -90,6 +90,8 @@ class GameManager : public Manager {
 
   // Screen objects, set with the scene.
   platform::GameObject moneyTxt;
+  // The "+N" a reward shows beside the money, cash and bag counters of the top bar.
+  std::array<platform::GameObject, 3> resourcePlusTxt;
   platform::GameObject popularityTxt;
   platform::GameObject cashMoneyTxt;
   platform::GameObject flatBirdCashMoneyTxt;  // the submarine game's cash label

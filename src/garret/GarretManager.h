@@ -103,6 +103,8 @@ class GarretManager : public Manager {
   // the all-rooms cat.
   std::array<float, 2> RentalCuts() const { return {comicBookRentalTimeDecrease, allTimeDecrease}; }
   std::array<float, 2> VisitCuts() const { return {groupRoomTimeDecrease, allTimeDecrease}; }
+  // The cut a new dish's cooking time takes from the cook staying upstairs.
+  float CookCut() const { return cookMakeTimeDecrease; }
 
   // Set with the scene: the prices and thresholds of the garret and its rooms.
   int garretOpenMoney = 0;

@@ -20,7 +20,6 @@
 #include "platform/sound.h"
 #include "platform/tween.h"
 #include "platform/ui_kit.h"
-#include "shop/CashShopManager.h"
 #include "stories/CatStoryManager.h"
 #include "scene/progress.h"
 
@@ -496,7 +495,7 @@ void SilverVineManager::SilverVineFruitGet(bool adBool) {
 platform::Routine SilverVineManager::SilverVineFruitRewardMove() {
   services().tweens->DOMove(silverVineFruitGetImg, scene().bagManager->bagPosition.position(), 1.0f);
   co_await platform::Wait(1.0f);
-  scene().cashShopManager->bagPlusExImg.SetActive(true);
+  scene().bagManager->bagPlusExImg.SetActive(true);
   silverVineFruitGetImg.SetActive(false);
   services().sound->PostEvent("MoneyGet");
   SilverVineGetUIExit();

@@ -14,7 +14,6 @@
 #include "platform/localization.h"
 #include "platform/sound.h"
 #include "platform/tween.h"
-#include "shop/CashShopManager.h"
 #include "stories/CatStoryManager.h"
 
 namespace game {
@@ -100,7 +99,7 @@ void BagManager::BagSetUICall() {
   BagSetUiInit();
   bagSet.SetActive(true);
   scene().fadeBlack.SetActive(true);
-  scene().cashShopManager->bagPlusExImg.SetActive(false);
+  scene().bagManager->bagPlusExImg.SetActive(false);
   bagDescPopup.SetActive(false);
   for (platform::GameObject& highlight : itemSelectBackImg) highlight.SetActive(false);
   PointTheWayOn();
@@ -283,7 +282,7 @@ void BagManager::SilverVineWaterPlusSetUIExit() {
 
 void BagManager::CatNipUseCatUIInit() {
   const std::vector<GuestCatVO>& cats = scene().guestCatManager->guestCatList;
-  const std::vector<bool>& met = scene().bookCafeManager->guestCatFirstVisitBool;
+  const std::vector<bool>& met = scene().GuestCatsCome();
   const int listed = std::min(static_cast<int>(cats.size()), kGuestCatCount);
   for (int i = 0; i < listed; ++i) {
     const size_t c = static_cast<size_t>(i);
@@ -375,7 +374,7 @@ constexpr LessonStep kLessonSteps[kTutorialSteps] = {
 
 
 void BagManager::CatNipTuToBtnCheck() {
-  const std::vector<bool>& met = scene().bookCafeManager->guestCatFirstVisitBool;
+  const std::vector<bool>& met = scene().GuestCatsCome();
   const bool hatuMet = met.size() > static_cast<size_t>(kHatu) && met[kHatu];
   catNipTutoStartBtn.SetActive(scene().questManager->tutorialClearBool && hatuMet && !catNipTutorialBool &&
                                CatNipTutoTalkIndex() < kTutorialSteps);

@@ -109,6 +109,7 @@ class BagManager : public Manager {
   std::vector<platform::GameObject> items = std::vector<platform::GameObject>(bag_tables::kGridSlots);
   std::vector<platform::GameObject> itemSelectBackImg = std::vector<platform::GameObject>(bag_tables::kDescKinds);
   platform::GameObject bagDescPopup;
+  platform::GameObject bagPlusExImg;  // the new-items badge on the bag button
   platform::GameObject bagEmptyTxt;  // shown while no slot is lit
   platform::GameObject itemDescTxt;
   platform::GameObject itemCntTxt;

@@ -113,6 +113,8 @@ class ItemManager : public Manager {
   float recipeTimeDecrease = 0.0f;     // percent off every recipe's cooking time; saved
   float comicBookTimeDecrease = 0.0f;  // percent off new comic rentals; not saved
   float RentalCut() const { return comicBookTimeDecrease; }
+  float CookCut() const { return recipeTimeDecrease; }
+  void AddCookCut(float percent) { recipeTimeDecrease += percent; }
   static constexpr float recipeComicBookServingWait = 0.1f;
   platform::RoutineHandle recipeComicBookServingCorutine;
   // Serving-level marks: on each book's and recipe's shop entry (by list index), on the shop's bottom

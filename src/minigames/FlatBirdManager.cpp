@@ -20,7 +20,6 @@
 #include "platform/sound.h"
 #include "platform/tween.h"
 #include "platform/ui_kit.h"
-#include "shop/CashShopManager.h"
 
 namespace game {
 
@@ -564,7 +563,7 @@ void FlatBirdManager::PresentGetImgSet(int index) {
     presentGetImg[s].SetSprite(t::kGoodsSprite[static_cast<size_t>(present.slots[s].goods)]);
     presentGetCntTxt[s].SetText(t::CountLabel(present.slots[s].amount));
   }
-  if (present.bag) scene().cashShopManager->bagPlusExImg.SetActive(true);
+  if (present.bag) scene().bagManager->bagPlusExImg.SetActive(true);
 }
 
 void FlatBirdManager::Grant(int index, int times) {

@@ -29,6 +29,8 @@ constexpr Color kSky{0.86f, 0.93f, 0.97f, 1};
 constexpr std::array<Vec3, l::kRounds> kRoundAt = {{{-330, 560, 0}, {0, 560, 0}, {330, 560, 0}, {330, 300, 0},
                                                     {0, 300, 0}, {-330, 300, 0}, {-330, 40, 0}, {0, 40, 0},
                                                     {330, 40, 0}, {330, -220, 0}, {0, -220, 0}}};
+// How far outside its column a way down between two rounds runs.
+constexpr float kDownWayOut = 120;
 // The bird's way in: from the top right, round the field, to its watch over the middle.
 constexpr std::array<Vec3, l::kWayPoints> kWayAt = {{{700, 820, 0}, {420, 700, 0}, {0, 780, 0}, {-420, 700, 0},
                                                      {-520, 420, 0}, {-300, 260, 0}, {0, 360, 0}, {300, 460, 0},
@@ -89,7 +91,9 @@ void BuildMap(World& w, GameObject window, MiniGameManager& m, const std::string
   for (size_t r = 0; r + 1 < l::kRounds; ++r) {
     for (size_t d = 0; d < 3; ++d) {
       const float f = 0.35f + 0.15f * static_cast<float>(d);  // clear of the buttons at both ends
-      const Vec3 at = kRoundAt[r] + (kRoundAt[r + 1] - kRoundAt[r]) * f;
+      Vec3 at = kRoundAt[r] + (kRoundAt[r + 1] - kRoundAt[r]) * f;
+      // A way down runs outside the column, clear of the stars under the round above.
+      if (kRoundAt[r].x == kRoundAt[r + 1].x) at.x += kRoundAt[r].x > 0 ? kDownWayOut : -kDownWayOut;
       m.ingImg[3 * r + d] = Picture(w, "LaunderIngImg" + std::to_string(3 * r + d), map, at, {34, 34}, l::kDotSprite[0]);
     }
   }

@@ -19,7 +19,6 @@
 #include "platform/kv_store.h"
 #include "platform/localization.h"
 #include "platform/sound.h"
-#include "shop/DayCheckManager.h"
 
 namespace game {
 
@@ -369,15 +368,13 @@ bool MissionManager::CheckInPopUpMayOpen() const {
 }
 
 void MissionManager::CheckInPopUpOpen() {
-  DayCheckManager& dayCheck = *scene().dayCheckManager;
-  if (dayCheck.toDayCheckBool) {  // checked in by hand meanwhile
+  if (scene().CheckedInToday()) {  // checked in by hand meanwhile
     dayCheckPopUpWaitBool = false;
     return;
   }
   if (!CheckInPopUpMayOpen()) return;
   dayCheckPopUpWaitBool = false;
-  dayCheck.dayCheckExImg.SetActive(true);
-  dayCheck.DayCheckUICall();
+  scene().CheckInDue();
 }
 
 void MissionManager::DayMission24Init() {

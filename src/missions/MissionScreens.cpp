@@ -18,7 +18,6 @@
 #include "platform/data_documents.h"
 #include "platform/localization.h"
 #include "platform/ui_kit.h"
-#include "shop/AdFullPageManager.h"
 
 namespace game {
 
@@ -385,8 +384,7 @@ void BuildMissionWindow(World& w, GameObject canvas, SceneContext& scene, const 
   labels.Keep(Label(w, "MissionAllAdCompleteBtnTxt", m.missionAllAdCompleteBtn, {0, 0, 0}, {360, 70}, 26, kWhite),
               "claimAll");
   m.missionAllAdCompleteBtn.SetInteractable(false);
-  AdFullPageManager& interstitial = *scene.adFullPageManager;
-  m.missionAllAdCompleteBtn.GetButton()->AddListener([&interstitial] { interstitial.show(); });
+  m.missionAllAdCompleteBtn.GetButton()->AddListener([&scene] { scene.Advert(AdvertAsk::FullPage); });
   popUp.SetActive(false);
   m.newCatMissionTabExImg.SetActive(false);
 

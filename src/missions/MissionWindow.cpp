@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "cafe/BookCafeManager.h"
 #include "frame/GameManager.h"
 #include "items/BagManager.h"
 #include "items/ItemCatalogue.h"
@@ -24,9 +23,6 @@
 #include "platform/localization.h"
 #include "platform/sound.h"
 #include "platform/tween.h"
-#include "shop/AdManager.h"
-#include "shop/CashShopManager.h"
-#include "shop/DayCheckManager.h"
 
 namespace game {
 
@@ -95,7 +91,7 @@ void MissionManager::MissionUIPopUpCall() {
     missionCheckMark[1].SetActive(true);
   }
   TopTabChange(0);
-  s.adManager->ToggleAd(true);
+  s.Advert(AdvertAsk::BannerShown);
   services().sound->PostEvent("Click");
   missionPopUpSet.SetActive(true);
   s.fadeBlack.SetActive(true);
@@ -138,7 +134,7 @@ void MissionManager::TopTabChange(int Position) {
 }
 
 void MissionManager::MissionUIPopUpExit() {
-  scene().adManager->ToggleAd(false);
+  scene().Advert(AdvertAsk::BannerHidden);
   MoveToTop(platform::At(missionScrollViewContent, 0));
   MoveToTop(platform::At(missionScrollViewContent, 1));
   missionPopUpSet.SetActive(false);
@@ -207,7 +203,7 @@ void MissionManager::MissionListPass() {
     const bool linear = mission_formulas::IsLinearRow(row);
     const int cat = mission_tables::CatKindOfRow(row);
     const bool visited =
-        cat < 0 || IsOwned(s.bookCafeManager->guestCatFirstVisitBool,
+        cat < 0 || IsOwned(s.GuestCatsCome(),
                                          static_cast<std::size_t>(mission_tables::GuestIndexOfCatKind(cat)));
     if (language >= 0) {
       const std::string& unit = linear ? texts::kUnitWithoutSpace[language] : texts::kUnitWithSpace[language];
@@ -538,7 +534,7 @@ platform::Routine MissionManager::RewardFlight(std::vector<GameObject> cashIcons
   GameManager& gm = *s.gameManager;
   gm.EarnCashMoney(cash);
   gm.EarnMoney(money);
-  auto& counters = s.dayCheckManager->dayCheckPlusTxt;
+  auto& counters = s.gameManager->resourcePlusTxt;
   counters[1].SetText(cashText);
   counters[1].SetActive(true);
   if (money > 0) {
@@ -632,7 +628,7 @@ platform::Routine MissionManager::SandItemRewardMove() {
   dayMissionOpenPopup.SetActive(false);
   s.fadeBlack.SetInteractable(true);
   dayMissionOpenConfirmBtn.SetInteractable(true);
-  s.cashShopManager->bagPlusExImg.SetActive(true);
+  s.bagManager->bagPlusExImg.SetActive(true);
 }
 
 // ---- New-cat missions ----
@@ -750,7 +746,7 @@ void MissionManager::PackNewCatInputs(int language, std::vector<std::uint64_t>& 
   const SceneContext& s = scene();
   const std::vector<bool>& books = s.itemManager->bookBuyBool;
   const std::vector<bool>& cooks = s.itemManager->recipeBuyBool;
-  const std::vector<bool>& visits = s.bookCafeManager->guestCatFirstVisitBool;
+  const std::vector<bool>& visits = s.GuestCatsCome();
   words.clear();
   words.push_back(static_cast<std::uint64_t>(static_cast<std::int64_t>(language)));
   PackFlags(books, books.size(), words);
@@ -782,7 +778,7 @@ void MissionManager::NewCatMissionPass() {
   bool replace = newCatRowMoved_;
   newCatRowMoved_ = false;
   const NewCatFlags flags{s.itemManager->bookBuyBool, s.itemManager->recipeBuyBool,
-                          s.bookCafeManager->guestCatFirstVisitBool, newCatMissionRewardBool};
+                          s.GuestCatsCome(), newCatMissionRewardBool};
   for (std::size_t i = 0; i < catVisitMissionList.size(); ++i) {
     const GuestCatMissionVO& m = catVisitMissionList[i];
     const NewCatRow row = ReadNewCatRow(m, i, flags);
@@ -863,7 +859,7 @@ void MissionManager::NewCatMissionReward(int index) {
   const GuestCatMissionVO& m = catVisitMissionList[i];
   const bool claimed = i < newCatMissionRewardBool.size() && newCatMissionRewardBool[i];
   const bool visited =
-      m.firstVisitIndex >= 0 && IsOwned(scene().bookCafeManager->guestCatFirstVisitBool,
+      m.firstVisitIndex >= 0 && IsOwned(scene().GuestCatsCome(),
                                                       static_cast<std::size_t>(m.firstVisitIndex));
   if (claimed || !visited || !NewCatOwned(m)) return;  // one fish can per cat, once it has come
   platform::At(newCatMissionRewardBtn, i).SetInteractable(false);

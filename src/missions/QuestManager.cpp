@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "cafe/BookCafeManager.h"
-#include "cafe/KitchenManager.h"
 #include "frame/DataManager.h"
 #include "frame/GameManager.h"
 #include "frame/TalkManager.h"
 #include "frame/UIManager.h"
 #include "items/ItemManager.h"
+#include "items/furniture_slot.h"
 #include "missions/MissionManager.h"
 #include "missions/QuestTable.h"
 #include "missions/QuizManager.h"
@@ -21,8 +20,6 @@
 #include "platform/localization.h"
 #include "platform/sound.h"
 #include "platform/tween.h"
-#include "shop/DayCheckManager.h"
-#include "stories/CatStoryManager.h"
 
 namespace game {
 
@@ -53,6 +50,13 @@ void SetInteractable(std::vector<platform::GameObject>& buttons, bool on) {
 void SetAt(std::vector<bool>& flags, size_t index) {
   if (flags.size() <= index) flags.resize(index + 1, false);
   flags[index] = true;
+}
+
+// A starter piece put on show as its room's own show-tier step shows it when bought.
+void ShowStarterPiece(SceneContext& s, int itemId) {
+  const ItemFamilyRow* family = s.ItemFamilyOf(itemId);
+  const FurnitureSlot* slot = family && family->furnitureSlotOf ? family->furnitureSlotOf(itemId) : nullptr;
+  if (slot) slot->showTier(s, itemId);
 }
 
 }  // namespace
@@ -218,7 +222,6 @@ void QuestManager::TutorialSkip() {
   ItemManager& items = *s.itemManager;
   items.buyAfterExit.SetInteractable(true);
   SetInteractable(conFirmShopBtn, true);
-  SetInteractable(s.catStoryManager->resourceBtns, true);
 
   SetQuestIndex(kLastTutorialPosition);
   SetCurrentQuest();
@@ -235,13 +238,13 @@ void QuestManager::TutorialSkip() {
   s.missionManager->SetNewRecipeBuyCnt(1);
 
   // The starter items, each shown, owned and without its price tag.
-  s.bookCafeManager->CounterBuyUpgrade(2001);
+  ShowStarterPiece(s, 2001);
   SetAt(items.bookCafeItemBuyBool, 0);
   platform::SetActiveAt(items.bookCafePriceImg, 0, false);
-  s.bookCafeManager->NOneTableBuyUpgrade(2005);
+  ShowStarterPiece(s, 2005);
   SetAt(items.bookCafeItemBuyBool, 4);
   platform::SetActiveAt(items.bookCafePriceImg, 4, false);
-  s.bookCafeManager->SittingCushionBuyUpgrade(2045);
+  ShowStarterPiece(s, 2045);
   SetAt(items.bookCafeItemBuyBool, 44);
   platform::SetActiveAt(items.bookCafePriceImg, 44, false);
   SetAt(items.bookBuyBool, 0);
@@ -251,7 +254,7 @@ void QuestManager::TutorialSkip() {
   SetAt(items.recipeItemBuyBool, 0);
   platform::SetActiveAt(items.recipePriceImg, 0, false);
   // The coffee machine's upgrade moves the line on to the sink quest while the tutorial is still open.
-  s.kitchenManager->CoffeeMachineBuyUpgrade(1001);
+  ShowStarterPiece(s, 1001);
   SetAt(items.kitchenItemBuyBool, 0);
   platform::SetActiveAt(items.kitchenPriceImg, 0, false);
   items.BuyConFirmImgInit();
@@ -269,13 +272,12 @@ void QuestManager::TutorialSkip() {
   s.quizManager->ShowStartButton();
   ShowQuestSetButton(1);
   questBtn.SetActive(true);
-  s.bookCafeManager->guestCatAskBookItem[0].SetInteractable(true);
-  s.bookCafeManager->guestCatAskCookItem[0].SetInteractable(true);
+  s.MainLessonSpot(LessonSpot::GuestBook).SetInteractable(true);
+  s.MainLessonSpot(LessonSpot::GuestDish).SetInteractable(true);
   SetInteractable(bottomBtns, true);
   SetInteractable(kitchenBottomBtns, true);
-  s.dayCheckManager->dayCheckExImg.SetActive(true);
   tutorialSkipBtn.SetActive(false);
-  s.bookCafeManager->GuestCatMoveInvoke();
+  s.MainLesson(LessonCue::Skipped);
   s.uIManager->NoticeSetUICall();
 }
 
@@ -286,7 +288,6 @@ void QuestManager::TutorialSkipUICallExit() { tutorialSkipUISet.SetActive(false)
 void QuestManager::TutorialComplete() {
   SceneContext& s = scene();
   SetInteractable(conFirmShopBtn, true);
-  SetInteractable(s.catStoryManager->resourceBtns, true);
   tutorialBlack.SetActive(false);
   tutorialWhite.SetActive(false);
   tutorialKitchenBlack.SetActive(false);
@@ -307,8 +308,7 @@ void QuestManager::TutorialComplete() {
   SetInteractable(bottomBtns, true);
   SetInteractable(kitchenBottomBtns, true);
   TutorialClearMoneyBoxGet();
-  s.dayCheckManager->dayCheckExImg.SetActive(true);
-  s.bookCafeManager->GuestCatExitTuto();
+  s.MainLesson(LessonCue::Completed);
   s.uIManager->NoticeSetUICall();
 }
 
@@ -360,14 +360,10 @@ void QuestManager::QuestProgress() {
         QuestInitialization();
         break;
       case 2007: {
-        // Nine dirty dishes, whatever the sink held before.
-        KitchenManager& kitchen = *s.kitchenManager;
-        kitchen.sinkDishesCnt = 9;
-        if (platform::Slider* gauge = kitchen.sinkDisheSlider[0].GetSlider()) gauge->SetValue(9);
-        if (platform::Animator* animator = kitchen.sink[0].GetAnimator()) animator->enabled = false;
-        kitchen.sink[0].SetSprite(kitchen.sinkDisheSprite_0[3]);
-        PointAt(kitchen.sink[0], 2);
-        Frame(tutorialKitchenWhite, kitchen.sink[0]);
+        s.MainLesson(LessonCue::SinkFilled);
+        const platform::GameObject sink = s.MainLessonSpot(LessonSpot::Sink);
+        PointAt(sink, 2);
+        Frame(tutorialKitchenWhite, sink);
         break;
       }
       case 2008:
@@ -388,7 +384,7 @@ void QuestManager::QuestProgress() {
     case 1000:
       s.itemManager->buyAfterExit.SetInteractable(false);
       SetInteractable(conFirmShopBtn, false);
-      SetInteractable(s.catStoryManager->resourceBtns, false);
+      s.MainLesson(LessonCue::Started);
       tutorialBtn.SetActive(true);
       PointAt(tutorialBtn, 1);
       NextQuestIndex();
@@ -430,26 +426,29 @@ void QuestManager::QuestProgress() {
     case 1010:
       tutorialBtn.SetActive(false);
       NextQuestIndex();
-      s.bookCafeManager->FirstCatVisitTuto(0);
+      s.MainLesson(LessonCue::FirstGuestComes);
       break;
     case 1011:
       break;
     case 1012:
       pointer.Hide(tutorialWhite);
-      PointAt(s.bookCafeManager->guestCatAskBookItem[0], 0);
-      s.bookCafeManager->guestCatAskBookItem[0].SetInteractable(true);
+      PointAtTheGuestsWish(LessonSpot::GuestBook);
       break;
     case 1013:
-    case 1022:
-      PointAt(s.bookCafeManager->guestCatTableMoneyBox[0], -1);
-      Frame(tutorialWhite, s.bookCafeManager->guestCatTableMoneyBox[0]);
+    case 1022: {
+      const platform::GameObject box = s.MainLessonSpot(LessonSpot::GuestMoneyBox);
+      PointAt(box, -1);
+      Frame(tutorialWhite, box);
       break;
-    case 1015:
-      s.bookCafeManager->guestCatAskCookItem[0].SetActive(true);
-      s.bookCafeManager->guestCatAskCookItem[0].SetInteractable(false);
+    }
+    case 1015: {
+      const platform::GameObject dish = s.MainLessonSpot(LessonSpot::GuestDish);
+      dish.SetActive(true);
+      dish.SetInteractable(false);
       NextQuestIndex();
       QuestInitialization();
       break;
+    }
     case 1017:
       // 1017's own line is read while the position already stands on 1018.
       QuestInitialization();
@@ -460,15 +459,14 @@ void QuestManager::QuestProgress() {
       break;
     case 1020:
       pointer.Hide(tutorialWhite);
-      PointAt(s.bookCafeManager->guestCatAskCookItem[0], 0);
-      s.bookCafeManager->guestCatAskCookItem[0].SetInteractable(true);
+      PointAtTheGuestsWish(LessonSpot::GuestDish);
       break;
     case 1021:
       tutorialKitchenWhite.SetActive(false);
       kitchenBottomBtns[0].SetInteractable(false);
       questBtn.SetActive(false);
       tutorialBtn.SetActive(false);
-      s.bookCafeManager->GuestCatAskCookItemClick(0);
+      s.MainLesson(LessonCue::FirstDishOrdered);
       break;
     case 1023:
       tutorialWhite.SetActive(false);
@@ -560,7 +558,7 @@ void QuestManager::QuestCompleteUIInit() {
 
 void QuestManager::QuestInIt() {
   Click();
-  if (nextQuest.questID == quest_steps::kBuyElectricFan && scene().bookCafeManager->airConditioner[0].activeSelf()) {
+  if (nextQuest.questID == quest_steps::kBuyElectricFan && TargetOwned(quest_steps::kBuyElectricFan)) {
     QuestCompleteUIInit();
     return;
   }
@@ -634,8 +632,7 @@ void QuestManager::QuestReward() {
         questBtn.SetActive(true);
       }
     } else if (id == 1012) {
-      PointAt(s.bookCafeManager->guestCatAskBookItem[0], 0);
-      s.bookCafeManager->guestCatAskBookItem[0].SetInteractable(true);
+      PointAtTheGuestsWish(LessonSpot::GuestBook);
     } else {
       QuestInitialization();
       tutorialBtn.SetActive(true);
@@ -677,13 +674,10 @@ bool QuestManager::TargetOwned(int questID) const {
   using quest_tables::TargetList;
   const quest_tables::QuestTarget* target = quest_tables::FindQuestTarget(questID);
   if (!target) return false;
-  const BookCafeManager& cafe = *scene().bookCafeManager;
   const ItemManager& items = *scene().itemManager;
   switch (target->owned) {
     case OwnedTest::None: return false;
-    case OwnedTest::TableTwoShown: return cafe.nTwoTable[0].activeSelf();
-    case OwnedTest::TableThreeShown: return cafe.nThreeTable[0].activeSelf();
-    case OwnedTest::FanShown: return cafe.airConditioner[0].activeSelf();
+    case OwnedTest::PieceShown: return scene().PieceShown(quest_tables::ItemIdOf(*target));
     case OwnedTest::OwnedFlag: break;
   }
   switch (target->list) {
@@ -722,6 +716,12 @@ std::vector<platform::GameObject> QuestManager::ResourceBar() const {
   const platform::GameObject money = scene().gameManager->moneyTxt.parent();
   const platform::GameObject bar = money.parent();
   return {bar.Find("MoneyBack"), bar.Find("PopularityBack"), bar.Find("CashBack")};
+}
+
+void QuestManager::PointAtTheGuestsWish(LessonSpot spot) {
+  const platform::GameObject wish = scene().MainLessonSpot(spot);
+  PointAt(wish, 0);
+  wish.SetInteractable(true);
 }
 
 void QuestManager::PointAtShopButton() {

@@ -154,6 +154,8 @@ class QuestManager : public Manager {
   void Frame(platform::GameObject frame, platform::GameObject target);
   void Frame(platform::GameObject frame, const std::vector<platform::GameObject>& targets);
   std::vector<platform::GameObject> ResourceBar() const;  // money, popularity and fish cans
+  // The hand on the first guest's wished book or dish, which takes a tap from now on.
+  void PointAtTheGuestsWish(LessonSpot spot);
   void PointAtShopButton();  // the hand and frame on bottom button 0, which is unlocked
   void FillQuestSet(const QuestVO& quest);
   void ShowQuestSetButton(int index);

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "catalogue/GuestCatManager.h"
 #include "frame/GameManager.h"
 #include "frame/UIManager.h"
 #include "items/ItemManager.h"
@@ -108,12 +107,11 @@ void BuildMenus(World& w, GameObject layer, const std::string& prefix, std::vect
   moveSet = w.Create(prefix + "PlaceMoveSet", layer);
 }
 
-void BuildCafeLayer(World& w, QuestManager& q, UIManager& ui, ItemManager& items, GuestCatManager& cats) {
+void BuildCafeLayer(World& w, QuestManager& q, UIManager& ui, ItemManager& items) {
   GameObject layer = Layer(w, "QuestCafeLayer", ui.bookCafeSet);
   q.tutorialBlack = WindowDim(w, "TutorialBlack", layer, DimTaps::PassThrough, layer.sizeDelta());
   BuildMenus(w, layer, "", q.bottomBtns, q.placeMoveSet);
   q.bottomBtns[0].GetButton()->AddListener([&items] { items.CommonUpgradePopUpCall("BookCafe"); });
-  q.bottomBtns[3].GetButton()->AddListener([&cats] { cats.CatDictionaryUICall(); });
   const std::array<const char*, 3> places = {"Kitchen", "GroupRoom", "ComicBook"};
   for (size_t i = 0; i < q.placeMoveBtn.size(); ++i) {
     q.placeMoveBtn[i] = ButtonBox(w, std::string("PlaceMoveBtn") + std::to_string(i), q.placeMoveSet,
@@ -217,7 +215,7 @@ void BuildIntro(World& w, GameObject layer, QuestManager& q) {
 void BuildQuestScreens(World& w, GameObject canvas, SceneContext& scene) {
   QuestManager& q = *scene.questManager;
   const std::string& language = q.services().localization->CurrentLanguage();
-  BuildCafeLayer(w, q, *scene.uIManager, *scene.itemManager, *scene.guestCatManager);
+  BuildCafeLayer(w, q, *scene.uIManager, *scene.itemManager);
   BuildKitchenLayer(w, q, *scene.uIManager, *scene.itemManager);
 
   // The quest's buttons stand on the places, under the shared dim as every window dims them; its window lies

@@ -199,9 +199,9 @@ using O = OwnedTest;
 
 constexpr QuestTarget kTargets[] = {
     {2004, "Kitchen", 0, L::Kitchen, 4, O::None},
-    {1024, "BookCafe", 0, L::BookCafe, 8, O::TableTwoShown},
-    {1025, "BookCafe", 0, L::BookCafe, 12, O::TableThreeShown},
-    {1026, "BookCafe", 0, L::BookCafe, 28, O::FanShown},
+    {1024, "BookCafe", 0, L::BookCafe, 8, O::PieceShown},
+    {1025, "BookCafe", 0, L::BookCafe, 12, O::PieceShown},
+    {1026, "BookCafe", 0, L::BookCafe, 28, O::PieceShown},
     {1027, "BookCafe", 2, L::ComicBook, 1, O::OwnedFlag},
     {1028, "Kitchen", 0, L::Kitchen, 52, O::OwnedFlag},
     {1029, "Kitchen", 0, L::Kitchen, 16, O::OwnedFlag},
@@ -237,6 +237,16 @@ constexpr QuestTarget kTargets[] = {
 }  // namespace
 
 std::span<const QuestTarget> QuestTargets() { return kTargets; }
+
+int ItemIdOf(const QuestTarget& target) {
+  switch (target.list) {
+    case TargetList::Kitchen: return 1001 + target.listIndex;
+    case TargetList::BookCafe: return 2001 + target.listIndex;
+    case TargetList::ComicBook: return 4001 + target.listIndex;
+    case TargetList::Recipe: return 5001 + target.listIndex;
+  }
+  return 0;
+}
 
 const QuestTarget* FindQuestTarget(int questID) {
   for (const QuestTarget& target : kTargets) {

@@ -41,9 +41,7 @@ enum class TargetList { Kitchen, BookCafe, ComicBook, Recipe };
 // How a quest's arrival test reads that the item is already there.
 enum class OwnedTest {
   None,            // the sink: no test
-  TableTwoShown,   // nTwoTable[0] shown
-  TableThreeShown, // nThreeTable[0] shown
-  FanShown,        // airConditioner[0] shown
+  PieceShown,      // the item's tier stands on show in its room (the second and third tables, the fan)
   OwnedFlag,       // the list's owned flag at the index
 };
 
@@ -58,6 +56,8 @@ struct QuestTarget {
 };
 
 std::span<const QuestTarget> QuestTargets();
+// The item id of the target's list entry.
+int ItemIdOf(const QuestTarget& target);
 // The row for a quest id, or nullptr for a quest that has no target (tutorial and dialogue steps).
 const QuestTarget* FindQuestTarget(int questID);
 

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/scheduler.h"
 #include "scene/GameServices.h"
@@ -67,8 +68,18 @@ class Manager : public platform::Behaviour {
   virtual void OnBackgroundLook(std::string_view /*place*/, bool /*special*/) {}
   // A lesson, a game or a window of this room holds the place swipes now (`sideways`: a left or right one).
   virtual bool HoldsOffSwipes(bool /*sideways*/) const { return false; }
+  // The main lesson walks the player through the rooms: a room does its part of a moment of it, and
+  // gives the piece of its own the lesson's hand points at (a null object: not one of this room's).
+  virtual void OnMainLesson(LessonCue /*cue*/) {}
+  virtual platform::GameObject MainLessonSpot(LessonSpot /*spot*/) const { return {}; }
+  // The day's check-in board: whether this room's board was checked in today, and opening it when the
+  // missions find it due and the screen free.
+  virtual bool CheckedInToday() const { return false; }
+  virtual void OnCheckInDue() {}
   // An advert a window or the shell asks for.
   virtual void OnAdvert(AdvertAsk /*ask*/) {}
+  // The guest cats that have come for the first time, by guest index, when this room keeps them.
+  virtual const std::vector<bool>* GuestCatsCome() const { return nullptr; }
   // Something a room reports happened (`SceneContext::Report`): the counting subsystems move their counters.
   virtual void OnProgress(const Progress& /*what*/) {}
 

@@ -193,8 +193,43 @@ bool SceneContext::SwipesHeldOff(bool sideways) const {
   return false;
 }
 
+void SceneContext::MainLesson(LessonCue cue) const {
+  for (Manager* manager : managerOrder) manager->OnMainLesson(cue);
+}
+
+platform::GameObject SceneContext::MainLessonSpot(LessonSpot spot) const {
+  for (const Manager* manager : managerOrder) {
+    if (platform::GameObject piece = manager->MainLessonSpot(spot)) return piece;
+  }
+  return {};
+}
+
+bool SceneContext::PieceShown(int itemId) const {
+  const ItemFamilyRow* family = ItemFamilyOf(itemId);
+  return family && family->shown && family->shown(*this, itemId);
+}
+
+bool SceneContext::CheckedInToday() const {
+  for (const Manager* manager : managerOrder) {
+    if (manager->CheckedInToday()) return true;
+  }
+  return false;
+}
+
+void SceneContext::CheckInDue() const {
+  for (Manager* manager : managerOrder) manager->OnCheckInDue();
+}
+
 void SceneContext::Advert(AdvertAsk ask) const {
   for (Manager* manager : managerOrder) manager->OnAdvert(ask);
+}
+
+const std::vector<bool>& SceneContext::GuestCatsCome() const {
+  for (const Manager* manager : managerOrder) {
+    if (const std::vector<bool>* come = manager->GuestCatsCome()) return *come;
+  }
+  static const std::vector<bool> kNone;
+  return kNone;
 }
 
 void SceneContext::Report(const Progress& what) const {

@@ -18,6 +18,8 @@ struct PlaceMarkRow;
 struct UpgradePageRow;
 struct ServingLists;
 struct Progress;
+enum class LessonCue;
+enum class LessonSpot;
 enum class AdvertAsk;
 
 // Game frame, economy and persistence
@@ -154,7 +156,18 @@ struct SceneContext {
   ServingLists Serving() const;
   void BackgroundLook(std::string_view place, bool special) const;
   bool SwipesHeldOff(bool sideways) const;
+  // The main lesson's moment, done by every room that takes part in it (in the scene's order), and the
+  // piece of a room its hand points at.
+  void MainLesson(LessonCue cue) const;
+  platform::GameObject MainLessonSpot(LessonSpot spot) const;
+  // Whether the id's tier stands on show, as its family says.
+  bool PieceShown(int itemId) const;
+  // The day's check-in board: checked in today, and opened when it is due.
+  bool CheckedInToday() const;
+  void CheckInDue() const;
   void Advert(AdvertAsk ask) const;
+  // The guest cats that have come for the first time, by guest index.
+  const std::vector<bool>& GuestCatsCome() const;
   // The one sink of progress: a room says what happened, every manager that counts decides what moves.
   void Report(const Progress& what) const;
 };

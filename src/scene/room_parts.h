@@ -41,6 +41,8 @@ struct ItemFamilyRow {
   // A piece that needs another shown first: the warning to show (1-5) instead of its pop-up, 0 when
   // it may be bought now; null: never.
   int (*waitsFor)(const SceneContext& scene, int itemId) = nullptr;
+  // Whether the id's tier stands on show in the room (what a quest for it checks); null: never asked.
+  bool (*shown)(const SceneContext& scene, int itemId) = nullptr;
 
   bool Holds(int itemId) const { return itemId >= firstId && itemId <= lastId; }
 };
@@ -90,8 +92,27 @@ struct PlaceMarkRow {
   size_t button;
 };
 
+// The moments of the main lesson that the rooms it walks through (the cafe floor, the kitchen, and
+// what the lesson holds back) take a part in, each in its own door.
+enum class LessonCue {
+  Started,           // the lesson's first step: what it holds back is locked
+  FirstGuestComes,   // the first guest cat walks in
+  FirstDishOrdered,  // its wished dish is ordered from the kitchen
+  SinkFilled,        // the kitchen lesson's sink is made full of dishes
+  Completed,         // the lesson ended at its last step
+  Skipped,           // the player skipped it
+};
+
+// The pieces of a room the main lesson's hand points at.
+enum class LessonSpot {
+  GuestBook,      // the first guest's wished book
+  GuestDish,      // its wished dish
+  GuestMoneyBox,  // the money box on its table
+  Sink,           // the kitchen's sink
+};
+
 // What a window or the shell asks of the adverts.
-enum class AdvertAsk { BannerShown, BannerHidden };
+enum class AdvertAsk { BannerShown, BannerHidden, FullPage };
 
 // The dimming every window may share (built with the top bar).
 platform::GameObject SharedDim(const SceneContext& scene);

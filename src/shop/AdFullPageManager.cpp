@@ -37,4 +37,8 @@ void AdFullPageManager::oac() {
   }
 }
 
+void AdFullPageManager::OnAdvert(AdvertAsk ask) {
+  if (ask == AdvertAsk::FullPage) show();
+}
+
 }  // namespace game

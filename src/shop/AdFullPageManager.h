@@ -19,6 +19,7 @@ class AdFullPageManager : public Manager {
   // Button handler: shows the interstitial once it has loaded.
   void show();
   void Start() override;
+  void OnAdvert(AdvertAsk ask) override;
   void load();
   // The interstitial was closed.
   void oac();

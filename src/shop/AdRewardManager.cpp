@@ -196,7 +196,7 @@ void AdRewardManager::HandleOnUserEarnedReward() {
     bag.groupRoomTicketResale += 1;
     shop.itemAllAdViewCntTxt.SetText(countLabel(shop.itemAllAdViewCnt, t::kItemSetOfferCap));
     shop.itemAllAdViewCntBtn.SetInteractable(shop.itemAllAdViewCnt < t::kItemSetOfferCap);
-    shop.bagPlusExImg.SetActive(true);
+    bag.bagPlusExImg.SetActive(true);
     AdSucessPopUpCall(2);
   } else if (type == "ArbeitWakeUp") {
     enable(type);

@@ -274,7 +274,7 @@ void CashShopManager::SpecialItemBuy() {
     case t::Grant::MoneyOffer:
     case t::Grant::ItemSetOffer: break;
   }
-  if (grant != t::Grant::Money) bagPlusExImg.SetActive(true);
+  if (grant != t::Grant::Money) bag.bagPlusExImg.SetActive(true);
   SpecialItemDescPopupUIExit();
   ItemBuySucessPopUpCall();
 }

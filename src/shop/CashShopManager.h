@@ -89,7 +89,6 @@ class CashShopManager : public Manager {
   platform::GameObject itemBuySucessImg;
   platform::GameObject itemBuySucessDescTxt;
   platform::GameObject cashPlusExImg;  // badge on the shop button
-  platform::GameObject bagPlusExImg;   // new-items badge on the bag button
   platform::GameObject cashShopScrollRect;
   platform::GameObject itemTabTxt;     // what the item tab shows
 

@@ -264,7 +264,7 @@ void BuildDayCheckWindow(World& w, GameObject canvas, DayCheckManager& day, cons
 }
 
 // The three counters of the top bar are the flights' targets; a "+" label floats under each.
-void BuildResourceMarks(World& w, GameObject topBar, DayCheckManager& day, GameObject bagButton) {
+void BuildResourceMarks(World& w, GameObject topBar, DayCheckManager& day, GameManager& game, GameObject bagButton) {
   day.moneyResourcePosition = topBar.Find("MoneyBack");
   day.cashResourcePosition = topBar.Find("CashBack");
   day.itemResourcePosition = bagButton;
@@ -273,7 +273,7 @@ void BuildResourceMarks(World& w, GameObject topBar, DayCheckManager& day, GameO
     GameObject plus = Label(w, "DayCheckPlusTxt" + std::to_string(i), topBar, under[i], {300, 56}, 40,
                             {0.20f, 0.55f, 0.15f, 1});
     plus.SetActive(false);
-    day.dayCheckPlusTxt[i] = plus;
+    game.resourcePlusTxt[i] = plus;
   }
 }
 
@@ -297,8 +297,8 @@ void BuildCashShopScreens(World& world, GameObject canvas, SceneContext& scene) 
   day.dayCheckExImg = Badge(world, "DayCheckExImg", dayButton, {42, 42, 0});
   // The bag button's new-items badge.
   GameObject bagButton = scene.bagManager->bagPosition;
-  shop.bagPlusExImg = Badge(world, "BagPlusExImg", bagButton, {50, 50, 0});
-  BuildResourceMarks(world, topBar, day, bagButton);
+  scene.bagManager->bagPlusExImg = Badge(world, "BagPlusExImg", bagButton, {50, 50, 0});
+  BuildResourceMarks(world, topBar, day, *scene.gameManager, bagButton);
 
   // The tip jar's advert button doubles its collect.
   AdRewardManager& adverts = *scene.adRewardManager;

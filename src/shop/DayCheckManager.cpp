@@ -130,10 +130,11 @@ platform::Routine DayCheckManager::DayCheckRewardGetCorutine(int day) {
   services().sound->PostEvent("MoneyGet");
   flyer.SetActive(false);
   const size_t label = cell.dayCheckSpriteIndex == 0 ? 0 : 1;
-  dayCheckPlusTxt[label].SetActive(true);
-  dayCheckPlusTxt[label].SetText("+" + platform::FormatN0(cell.dayCheckRewardPrice));
+  std::array<platform::GameObject, 3>& pluses = scene().gameManager->resourcePlusTxt;
+  pluses[label].SetActive(true);
+  pluses[label].SetText("+" + platform::FormatN0(cell.dayCheckRewardPrice));
   co_await platform::Wait(1.0f);
-  for (const platform::GameObject& plus : dayCheckPlusTxt) plus.SetActive(false);
+  for (const platform::GameObject& plus : pluses) plus.SetActive(false);
 }
 
 void DayCheckManager::DayCheck24Init() { toDayCheckBool = false; }

@@ -27,6 +27,9 @@ class DayCheckManager : public Manager {
   void Start() override;
   void OnDimTapped() override;
   void OnNewDay() override;
+  bool CheckedInToday() const override;
+  void OnCheckInDue() override;
+  void OnMainLesson(LessonCue cue) override;
   void DayCheckGenerate();
   // The check-in button: stamps today's cell; its reward lands two seconds later.
   void DayCheck();
@@ -56,7 +59,6 @@ class DayCheckManager : public Manager {
   std::vector<platform::GameObject> daycheckRewardTxt;
   std::vector<platform::GameObject> dayCheckRewardMoveImg;
   std::vector<std::string> dayCheckRewardSprite = {"Goods/Money", "Goods/Cash"};  // by sprite index
-  std::array<platform::GameObject, 3> dayCheckPlusTxt;  // beside money, cash and item counters
   platform::GameObject moneyResourcePosition;
   platform::GameObject cashResourcePosition;
   platform::GameObject itemResourcePosition;  // target of item reward flights

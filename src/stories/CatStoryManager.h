@@ -36,6 +36,7 @@ class CatStoryManager : public Manager {
   void Start() override;
   bool HoldsOffPopUps() const override;
   bool HoldsOffCheckIn() const override;
+  void OnMainLesson(LessonCue cue) override;
   void OnDimTapped() override;
   // Fills each empty per-quest list with 500 false/0 entries; a shorter list from an old save is
   // padded to 500 so every cat quest index can be read.

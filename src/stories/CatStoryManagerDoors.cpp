@@ -17,4 +17,11 @@ void CatStoryManager::OnDimTapped() {
 // A story on screen holds every swipe.
 bool CatStoryManager::HoldsOffSwipes(bool /*sideways*/) const { return catQuestBool; }
 
+// The story buttons wait while the main lesson runs.
+void CatStoryManager::OnMainLesson(LessonCue cue) {
+  const bool on = cue == LessonCue::Completed || cue == LessonCue::Skipped;
+  if (!on && cue != LessonCue::Started) return;
+  for (platform::GameObject& b : resourceBtns) b.SetInteractable(on);
+}
+
 }  // namespace game

@@ -171,7 +171,7 @@ TEST_F(GardenTest, ARipePlantGivesAFruitOfItsColourThenRestsTwelveHours) {
   EXPECT_EQ(garden.PlantImage(5), 6);
   h.RunFor(1.3);
   EXPECT_FALSE(garden.silverVineGet.activeSelf());
-  const platform::GameObject badge = h.scene->cashShopManager->bagPlusExImg;
+  const platform::GameObject badge = h.scene->bagManager->bagPlusExImg;
   if (badge.IsValid()) {
     EXPECT_TRUE(badge.activeSelf());  // the bag badge, once the shop has built it
   }

@@ -7,14 +7,23 @@
 #include "platform/input.h"
 #include "platform/kv_store.h"
 #include "platform/render/viewport.h"
+#include "shop/DayCheckManager.h"
 
 namespace game {
 
 GameHarness::GameHarness() : GameHarness(Options()) {}
 
+GameHarness::Options GameHarness::PastTheTutorial(bool checkedInToday) {
+  Options o;
+  o.tutorialCleared = true;
+  o.checkedInToday = checkedInToday;
+  return o;
+}
+
 GameHarness::GameHarness(Options options) : TestSession(options), options_(std::move(options)) {
   if (options_.build) scene->Build();
   if (options_.tutorialCleared) ClearTutorial();
+  if (options_.checkedInToday) scene->dayCheckManager->toDayCheckBool = true;
   if (options_.build && options_.start) Boot();
 }
 

@@ -17,7 +17,10 @@ class GameHarness : public TestSession {
     bool build = true;                  // build the scene's screens at once
     bool start = true;                  // and run the creation and start steps
     bool tutorialCleared = false;       // start as a player past the main tutorial (ClearTutorial)
+    bool checkedInToday = false;        // and checked in today: no check-in board over the first screen
   };
+  // A player past the main tutorial, booted; `checkedInToday` keeps the day's board away.
+  static Options PastTheTutorial(bool checkedInToday = false);
 
   GameHarness();
   explicit GameHarness(Options options);

@@ -71,15 +71,6 @@ namespace {
 // The bag in the whole scene, past the main tutorial, on the Korean texts unless a test says otherwise.
 class BagTest : public ::testing::Test {
  protected:
-  static GameHarness::Options Options() {
-    GameHarness::Options o;
-    o.start = false;
-    return o;
-  }
-  void SetUp() override {
-    h.ClearTutorial();
-    h.Boot();
-  }
   void Language(const char* name) { h.owned.localization->SetCurrentLanguage(name); }
   // Opens the bag with its button and the description of grid slot `slot`.
   void OpenSlot(int slot) {
@@ -97,7 +88,7 @@ class BagTest : public ::testing::Test {
     return lit;
   }
 
-  GameHarness h{Options()};
+  GameHarness h{GameHarness::PastTheTutorial()};
   BagManager& bag = *h.scene->bagManager;
   BookCafeManager& cafe = *h.scene->bookCafeManager;
 };

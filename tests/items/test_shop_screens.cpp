@@ -331,12 +331,7 @@ TEST_F(ShopScreensTest, TheKitchenConditionTextChangesOnlyForTheFirstRow) {
 // The serving level's "!" marks stand on the screens the player sees: the book's entry, its tab and the
 // shop button of the cafe and of the kitchen; they come with a full count and go with the price-up.
 TEST(ShopServingMarksTest, TheMarksShowOnTheEntryTheTabAndBothShopButtonsAndGoWithThePriceUp) {
-  GameHarness::Options o;
-  o.start = false;
-  GameHarness h{o};
-  h.ClearTutorial();
-  h.scene->dayCheckManager->toDayCheckBool = true;  // checked in today: no board over the shop
-  h.Boot();
+  GameHarness h{GameHarness::PastTheTutorial(true)};
   ItemManager& items = *h.scene->itemManager;
   BookCafeManager& cafe = *h.scene->bookCafeManager;
   QuestManager& quest = *h.scene->questManager;

@@ -26,19 +26,10 @@ constexpr int kGroupRoom = 2;
 
 class SpecialBackgroundTest : public ::testing::Test {
  protected:
-  static GameHarness::Options Options() {
-    GameHarness::Options o;
-    o.start = false;
-    return o;
-  }
-  void SetUp() override {
-    h.ClearTutorial();
-    h.Boot();
-  }
   std::string Picture(int i) const { return items.bgImg[static_cast<size_t>(i)].GetImage()->sprite; }
   void Language(const char* name) { h.owned.localization->SetCurrentLanguage(name); }
 
-  GameHarness h{Options()};
+  GameHarness h{GameHarness::PastTheTutorial()};
   ItemManager& items = *h.scene->itemManager;
   GameManager& game = *h.scene->gameManager;
   UIManager& ui = *h.scene->uIManager;
@@ -198,7 +189,8 @@ TEST_F(SpecialBackgroundTest, BoughtBackgroundsAndTheirUseComeBackFromTheSave) {
   items.SpecialItemBuy();
   h.Quit();  // saves
 
-  GameHarness::Options o = Options();
+  GameHarness::Options o;
+  o.start = false;
   o.dataDir = h.dataDir();
   GameHarness again(o);
   again.owned.store->SetInt("QuestIndex", 33);

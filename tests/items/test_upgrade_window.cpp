@@ -26,15 +26,7 @@ using platform::Vec3;
 
 class UpgradeWindowTest : public ::testing::Test {
  protected:
-  static GameHarness::Options Options() {
-    GameHarness::Options o;
-    o.start = false;
-    return o;
-  }
   void SetUp() override {
-    h.ClearTutorial();
-    h.scene->dayCheckManager->toDayCheckBool = true;  // checked in today: no board at start
-    h.Boot();
     // Item buttons of the lists (the shop's lists fill them on screen).
     for (auto* list : {&items.kitchenItemImg, &items.bookCafeItemImg, &items.recipeItemImg, &items.comicBookItemImg,
                        &items.comicBookRoomItemImg})
@@ -77,7 +69,7 @@ class UpgradeWindowTest : public ::testing::Test {
     items.CommonUpgradePopUpCall(place);
   }
 
-  GameHarness h{Options()};
+  GameHarness h{GameHarness::PastTheTutorial(true)};
   ItemManager& items = *h.scene->itemManager;
   QuestManager& quest = *h.scene->questManager;
   GroupRoomManager& groupRoom = *h.scene->groupRoomManager;

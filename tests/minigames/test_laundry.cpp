@@ -13,6 +13,7 @@
 #include "minigames/arcade_tables.h"
 #include "minigames/laundry_tables.h"
 #include "missions/QuestManager.h"
+#include "missions/TutorialPointer.h"
 #include "platform/format.h"
 #include "platform/input.h"
 #include "platform/kv_store.h"
@@ -295,6 +296,27 @@ TEST(LaundryGame, ElevenRoundsPlayedByTapsWithStarsCoinsHeartsSkillsAndBoxes) {
   EXPECT_EQ(m.rewardLaunderStars[0], 3);
   EXPECT_FALSE(m.MagicShowRunning());
   EXPECT_EQ(m.launderetteGameRound, 11);  // a replay closes no round
+}
+
+// The map's dotted way between the rounds runs clear of every round's button and of the stars under it.
+TEST(LaundryGame, TheMapsWayRunsClearOfTheRoundsAndTheirStars) {
+  Laundry f;
+  f.Boot();
+  MiniGameManager& m = f.m();
+  ASSERT_TRUE(f.h.Tap("MiniGameOpenBtn0"));
+  const auto overlap = [](const CanvasRect& a, const CanvasRect& b) {
+    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+  };
+  for (size_t d = 0; d < m.ingImg.size(); ++d) {
+    const CanvasRect dot = RectOnCanvas(m.ingImg[d]);
+    for (size_t r = 0; r < m.roundBtnImg.size(); ++r) {
+      EXPECT_FALSE(overlap(dot, RectOnCanvas(m.roundBtnImg[r]))) << "dot " << d << " on round " << r + 1;
+      for (size_t s = 0; s < 3; ++s)
+        EXPECT_FALSE(overlap(dot, RectOnCanvas(m.mapStars[r][s]))) << "dot " << d << " on star " << s << " of round " << r + 1;
+    }
+    EXPECT_GE(dot.left, -540.0f) << d;
+    EXPECT_LE(dot.right, 540.0f) << d;
+  }
 }
 
 TEST(LaundryGame, PilesBasketAndLine) {

@@ -188,7 +188,7 @@ TEST(SubmarineRun, APresentIsClaimedOnceAndAnAdvertDoublesIt) {
   bird.PresentListUICall();
   ASSERT_TRUE(s.h.Tap(bird.presentGetBtn[14]));
   EXPECT_EQ(bird.presentGetCntTxt[1].text(), "x 10");
-  EXPECT_TRUE(s.h.scene->cashShopManager->bagPlusExImg.activeSelf());
+  EXPECT_TRUE(s.h.scene->bagManager->bagPlusExImg.activeSelf());
   bird.PresnetGetSucess("ad");
   EXPECT_EQ(bag.silverVineWaterPlus, 4);
   EXPECT_EQ(bird.presentGameHeart, 45) << "presents may raise the hearts past 25";

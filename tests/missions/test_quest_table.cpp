@@ -175,7 +175,9 @@ TEST(QuestTargets, EveryPurchaseQuestHasOneTargetInItsCatalogue) {
   EXPECT_EQ(cupNoodles->list, qt::TargetList::Recipe);
   EXPECT_EQ(cupNoodles->listIndex, 3);
   EXPECT_EQ(qt::FindQuestTarget(2004)->owned, qt::OwnedTest::None);
-  EXPECT_EQ(qt::FindQuestTarget(1026)->owned, qt::OwnedTest::FanShown);
+  EXPECT_EQ(qt::FindQuestTarget(1026)->owned, qt::OwnedTest::PieceShown);
+  EXPECT_EQ(qt::ItemIdOf(*qt::FindQuestTarget(1026)), 2029);  // the first fan
+  EXPECT_EQ(qt::ItemIdOf(*cupNoodles), 5004);
   EXPECT_EQ(qt::FindQuestTarget(1057)->listIndex, 6);
   EXPECT_EQ(qt::FindQuestTarget(2006), nullptr);
 }

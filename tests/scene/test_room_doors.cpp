@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "cafe/BookCafeManager.h"
+#include "cafe/KitchenManager.h"
 #include "catalogue/GuestCatManager.h"
 #include "comic_room/ComicBookManager.h"
 #include "frame/GameManager.h"
@@ -226,8 +228,9 @@ TEST_F(RoomDoors, ATapOnTheSharedDimClosesEveryRoomsWindowsInTheScenesOrder) {
 // A room the shell and the shop have never heard of: it joins the scene's list and nothing else, and
 // adds its window, the store key a new game forgets, its hold on the swipes, its new-mark on the cafe's
 // kitchen button, its daily allowance, its hold on the day's check-in board, its furniture (one slot of
-// four tiers, sold in the upgrade shop), its page in the upgrade window with its lesson there, and what it
-// does when a pop-up opens or a background changes, through its own doors.
+// four tiers, sold in the upgrade shop, on show as it says), its page in the upgrade window with its lesson
+// there, what it does when a pop-up opens or a background changes, its part in the main lesson, the adverts
+// it is asked for and its own check-in, through its own doors.
 class WitnessRoom : public Manager {
  public:
   static inline WitnessRoom* room = nullptr;
@@ -250,6 +253,9 @@ class WitnessRoom : public Manager {
   void OnNewDay() override { freeVisits = kFreeVisitsADay; }
   bool HoldsOffCheckIn() const override { return lessonOn; }
   bool IsOpenPlace(std::string_view place) const override { return place == "Witness" && freeVisits > 0; }
+  void OnMainLesson(LessonCue cue) override { cues.push_back(cue); }
+  bool CheckedInToday() const override { return checkedIn; }
+  void OnCheckInDue() override { ++checkInsDue; }
 
   static constexpr int kFirstPiece = 9001;
   static const FurnitureSlot kSlot;  // its one slot: the four tiers of one piece
@@ -262,7 +268,8 @@ class WitnessRoom : public Manager {
            p.Pay();
            room->owned.insert(p.id);
          },
-         nullptr, {}, true, false, [](const SceneContext&, int id) { return room->tierInUse == id; }, nullptr}};
+         nullptr, {}, true, false, [](const SceneContext&, int id) { return room->tierInUse == id; }, nullptr,
+         [](const SceneContext&, int id) { return !room->shownTiers.empty() && room->shownTiers.back() == id; }}};
     return kFamily;
   }
 
@@ -279,7 +286,10 @@ class WitnessRoom : public Manager {
     }};
     return kPage;
   }
-  void OnAdvert(AdvertAsk ask) override { banner.push_back(ask == AdvertAsk::BannerShown); }
+  void OnAdvert(AdvertAsk ask) override {
+    adverts.push_back(ask);
+    if (ask != AdvertAsk::FullPage) banner.push_back(ask == AdvertAsk::BannerShown);
+  }
   void OnBackgroundLook(std::string_view place, bool special) override {
     looks.push_back(std::string(place) + (special ? " special" : " basic"));
   }
@@ -309,6 +319,10 @@ class WitnessRoom : public Manager {
   platform::GameObject buyPopUp;
   std::vector<bool> banner;
   std::vector<std::string> looks;
+  std::vector<LessonCue> cues;       // the main lesson's moments it heard
+  std::vector<AdvertAsk> adverts;    // the adverts asked for
+  bool checkedIn = false;
+  int checkInsDue = 0;
 };
 
 const FurnitureSlot WitnessRoom::kSlot{kFirstPiece, [](SceneContext&, int id) { room->shownTiers.push_back(id); }};
@@ -536,6 +550,86 @@ TEST(WitnessRoomDoors, ItsNewMarkStandsOnItsButtonAndItsDayRenewsWhileItsLessonH
   EXPECT_FALSE(s.dayCheckManager->dayCheckSet.activeSelf());
   witness.lessonOn = false;
   h.RunFor(30);
+  EXPECT_TRUE(s.dayCheckManager->dayCheckSet.activeSelf());
+  WitnessRoom::room = nullptr;
+}
+
+TEST(WitnessRoomDoors, ItTakesItsPartInTheMainLessonFromTheFirstStepToTheSkip) {
+  GameHarness::Options options;
+  options.build = false;
+  options.start = false;
+  GameHarness h(options);
+  WitnessRoom witness;
+  JoinScene(h, witness);
+  h.scene->Build();
+  h.Boot();
+  h.Frames(2);
+  SceneContext& s = *h.scene;
+  QuestManager& quest = *s.questManager;
+  witness.cues.clear();
+
+  // The lesson's first step locks what it holds back: the stories' buttons wait, the room hears it.
+  quest.SetQuestIndex(0);
+  quest.nextQuest = quest.questList[0];
+  ASSERT_EQ(quest.nextQuest.questID, 1000);
+  quest.QuestProgress();
+  EXPECT_EQ(witness.cues, std::vector<LessonCue>{LessonCue::Started});
+  EXPECT_FALSE(s.catStoryManager->resourceBtns[0].interactable());
+
+  // The skip: each room does its part; the starter pieces stand through their rooms' own show-tier steps.
+  quest.TutorialSkip();
+  EXPECT_EQ(witness.cues, (std::vector<LessonCue>{LessonCue::Started, LessonCue::Skipped}));
+  EXPECT_TRUE(s.catStoryManager->resourceBtns[0].interactable());
+  EXPECT_TRUE(s.dayCheckManager->dayCheckExImg.activeSelf());
+  EXPECT_TRUE(s.bookCafeManager->counter[0].activeSelf());
+  EXPECT_TRUE(s.MainLessonSpot(LessonSpot::GuestBook).interactable());
+  EXPECT_EQ(s.MainLessonSpot(LessonSpot::Sink), s.kitchenManager->sink[0]) << "the kitchen answers for its sink";
+  EXPECT_TRUE(witness.shownTiers.empty()) << "no starter piece of the witness's";
+  WitnessRoom::room = nullptr;
+}
+
+TEST(WitnessRoomDoors, ItsPieceOnShowItsAdvertsAndItsCheckInAnswerThroughItsDoors) {
+  WitnessRoom witness;
+  const std::unique_ptr<GameHarness> booted = BootPastTheTutorialWith(witness);
+  GameHarness& h = *booted;
+  SceneContext& s = *h.scene;
+  MissionManager& missions = *s.missionManager;
+
+  // On show as its family says: the tier its show-tier step showed last.
+  EXPECT_FALSE(s.PieceShown(WitnessRoom::kFirstPiece + 1));
+  s.gameManager->EarnMoney(500);
+  s.itemManager->selectItemId = WitnessRoom::kFirstPiece + 1;
+  s.itemManager->selectItemPrice = 100;
+  s.itemManager->ItemBuy();
+  EXPECT_TRUE(s.PieceShown(WitnessRoom::kFirstPiece + 1));
+  EXPECT_FALSE(s.PieceShown(WitnessRoom::kFirstPiece));
+  s.itemManager->FadeBlickExit();
+
+  // The mission window asks for the banner while open, and its claim-all button for a full-page advert.
+  witness.adverts.clear();
+  missions.MissionUIPopUpCall();
+  missions.missionAllAdCompleteBtn.SetInteractable(true);
+  ASSERT_TRUE(h.Tap(missions.missionAllAdCompleteBtn));
+  missions.MissionUIPopUpExit();
+  EXPECT_EQ(witness.adverts,
+            (std::vector<AdvertAsk>{AdvertAsk::BannerShown, AdvertAsk::FullPage, AdvertAsk::BannerHidden}));
+
+  // A day's board waiting for a free screen: the room's own check-in settles it, else the board is due.
+  s.uIManager->NoticeSetUIExit();
+  s.dayCheckManager->DayCheckUIExit();
+  s.dayCheckManager->toDayCheckBool = false;
+  witness.checkInsDue = 0;  // the first day's board came up at the start
+  witness.checkedIn = true;
+  missions.dayCheckPopUpWaitBool = true;
+  missions.CheckInPopUpOpen();
+  EXPECT_FALSE(missions.dayCheckPopUpWaitBool);
+  EXPECT_EQ(witness.checkInsDue, 0);
+  EXPECT_FALSE(s.dayCheckManager->dayCheckSet.activeSelf());
+  witness.checkedIn = false;
+  missions.dayCheckPopUpWaitBool = true;
+  missions.CheckInPopUpOpen();
+  EXPECT_FALSE(missions.dayCheckPopUpWaitBool);
+  EXPECT_EQ(witness.checkInsDue, 1);
   EXPECT_TRUE(s.dayCheckManager->dayCheckSet.activeSelf());
   WitnessRoom::room = nullptr;
 }

@@ -89,7 +89,7 @@ TEST(CashShopPlay, EveryRewardedAdvertGrantsItsRewardOnceAndItsButtonWorksAgain)
          EXPECT_EQ(bag.vitaNang, 1);
          EXPECT_EQ(bag.cookBooster10Cnt, 1);
          EXPECT_EQ(bag.groupRoomTicketResale, 1);
-         EXPECT_TRUE(p.shop().bagPlusExImg.activeSelf());
+         EXPECT_TRUE(bag.bagPlusExImg.activeSelf());
        }},
       {"FlatbirdHeart", [](Played& p) { p.h.scene->flatBirdManager->presentGameHeart = 0; },
        [](Played& p) { return p.h.scene->flatBirdManager->heartPlusAdBtn[0]; },

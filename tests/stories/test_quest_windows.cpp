@@ -23,15 +23,6 @@ namespace {
 
 class QuestWindowTest : public ::testing::Test {
  protected:
-  static GameHarness::Options Options() {
-    GameHarness::Options o;
-    o.start = false;
-    return o;
-  }
-  void SetUp() override {
-    h.ClearTutorial();
-    h.Boot();
-  }
   void Language(const char* name) { h.owned.localization->SetCurrentLanguage(name); }
   void Accept(int q) { stories.catQuestAcceptBool[static_cast<size_t>(q)] = true; }
   // Accepted and with every goal reached.
@@ -48,7 +39,7 @@ class QuestWindowTest : public ::testing::Test {
     ASSERT_TRUE(h.Tap(stories.catQuestCompleteBtn)) << q;
   }
 
-  GameHarness h{Options()};
+  GameHarness h{GameHarness::PastTheTutorial()};
   CatStoryManager& stories = *h.scene->catStoryManager;
   GuestCatManager& cats = *h.scene->guestCatManager;
   ItemManager& items = *h.scene->itemManager;
@@ -225,9 +216,7 @@ TEST_F(QuestWindowTest, TheCatnipLessonsLockLeavesOnlyTheBagButton) {
 }
 
 TEST(QuestWindowPicture, TheListShowsTwoRunningQuests) {
-  GameHarness::Options options;
-  options.tutorialCleared = true;
-  GameHarness h(options);
+  GameHarness h(GameHarness::PastTheTutorial());
   CatStoryManager& stories = *h.scene->catStoryManager;
   for (int q : {0, 34}) stories.catQuestAcceptBool[static_cast<size_t>(q)] = true;
   stories.catQuestProgressOneCnt[0] = 15;

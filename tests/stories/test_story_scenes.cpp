@@ -56,21 +56,14 @@ TEST(CatStoryScripts, EverySpokenLineIsWrittenInFiveLanguagesOfItsOwn) {
 
 class StorySceneTest : public ::testing::Test {
  protected:
-  static GameHarness::Options Options() {
-    GameHarness::Options o;
-    o.start = false;
-    return o;
-  }
   void SetUp() override {
-    h.ClearTutorial();
-    h.Boot();
     h.RunFor(0.5);
     h.scene->itemManager->FadeBlickExit();  // the day's check-in greets a new day
   }
   size_t Lines(int storyCat) const { return stories.catTalkLists[static_cast<size_t>(storyCat)].size(); }
   bool TapBox() { return h.Tap(talk.talkSet); }
 
-  GameHarness h{Options()};
+  GameHarness h{GameHarness::PastTheTutorial()};
   CatStoryManager& stories = *h.scene->catStoryManager;
   TalkManager& talk = *h.scene->talkManager;
 };
@@ -192,9 +185,7 @@ TEST_F(StorySceneTest, ASceneHoldsTheGameOffUntilItsLastLine) {
 }
 
 TEST(StoryScenePicture, ASceneShowsItsPortraitAndLine) {
-  GameHarness::Options options;
-  options.tutorialCleared = true;
-  GameHarness h(options);
+  GameHarness h(GameHarness::PastTheTutorial());
   h.RunFor(0.5);
   h.scene->itemManager->FadeBlickExit();
   CatStoryManager& stories = *h.scene->catStoryManager;
