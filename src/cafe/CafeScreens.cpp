@@ -73,6 +73,89 @@ GameObject WishBubble(World& w, const std::string& name, GameObject parent, Vec3
   return bubble;
 }
 
+// A table and what rides on it: its tiers, the cushion that stands for the seat, the dish and its cooking
+// bar, the seat spot and the wishes over the guest's head.
+void BuildSeat(World& w, GameObject place, GameObject tables, BookCafeManager& cafe, KitchenManager& kitchen,
+               int seat) {
+  const size_t s = static_cast<size_t>(seat);
+  const std::string n = std::to_string(seat);
+  const Vec3 at = TablePosition(seat);
+  // The table's four tiers; the one bought is shown.
+  std::vector<GameObject>* tiers[6] = {&cafe.nOneTable,  &cafe.nTwoTable,  &cafe.nThreeTable,
+                                       &cafe.nFourTable, &cafe.nFiveTable, &cafe.nSixTable};
+  for (int t = 0; t < 4; ++t) {
+    GameObject tier = Panel(w, "Table" + n + "Tier" + std::to_string(t), tables, at, {210, 120}, kWhite,
+                            "Interior/" + std::to_string(2005 + 4 * seat + t));
+    NoTaps(tier);
+    tier.SetActive(false);
+    (*tiers[s])[static_cast<size_t>(t)] = tier;
+  }
+  // The seat's cushion stands for the seat: shown exactly while its table is, it makes the seat usable.
+  // The dish, the cooking effect and the money box ride on it.
+  GameObject seatObject =
+      Panel(w, "TableSet" + n, tables, SeatCushionPosition(seat), {120, 60}, kWhite, "Furniture/SeatCushion");
+  NoTaps(seatObject);
+  seatObject.SetActive(false);
+  cafe.tableSet[s] = seatObject;
+  cafe.sittingCushion[s] = seatObject;
+  const Vec3 onTable = at - SeatCushionPosition(seat);
+  cafe.cookMakeEffect[s] = Panel(w, "CookMakeEffect" + n, seatObject, onTable + Vec3{40, 40, 0}, {120, 120},
+                                 {1, 0.95f, 0.6f, 0.7f}, "Effect/CookMake");
+  NoTaps(cafe.cookMakeEffect[s]);
+  cafe.cookMakeEffect[s].Add<platform::Animator>();
+  cafe.cookMakeEffect[s].SetActive(false);
+  cafe.recipeObj[s] = Panel(w, "RecipeObj" + n, seatObject, onTable + Vec3{40, 10, 0}, {70, 70}, kWhite);
+  NoTaps(cafe.recipeObj[s]);
+  cafe.recipeObj[s].SetActive(false);
+
+  GameObject seatSpot = Spot(w, "SeatTarget" + n, place, {at.x - 40, at.y + 90, 0});
+  cafe.guestCatMoveAiTarget[s] = seatSpot;
+  cafe.bookCatReadObj[s] = Panel(w, "BookCatReadObj" + n, seatSpot, {40, -40, 0}, {70, 70}, kWhite);
+  NoTaps(cafe.bookCatReadObj[s]);
+  cafe.bookCatReadObj[s].SetActive(false);
+
+  // Over the guest's head: the wishes, the reading balloon and the seat's cooking bar.
+  GameObject book;
+  cafe.guestCatAskBookItem[s] = WishBubble(w, "AskBook" + n, place, {at.x - 40, at.y + 230, 0}, &book);
+  cafe.guestCatAskBookImg[s] = book;
+  GameObject dish;
+  cafe.guestCatAskCookItem[s] = WishBubble(w, "AskCook" + n, place, {at.x - 40, at.y + 230, 0}, &dish);
+  cafe.guestCatAskCookImg[s] = dish;
+  cafe.bookReadSpeach[s] = Label(w, "BookReadSpeach" + n, place, {at.x + 40, at.y + 200, 0}, {90, 50}, 40, kInk, "...");
+  cafe.bookReadSpeach[s].SetActive(false);
+
+  // The seat's cooking bar rides on the dish, so it shows while the dish is on the table.
+  GameObject barBack = Panel(w, "CookBarBack" + n, cafe.recipeObj[s], {0, 80, 0}, {70, 70}, {1, 1, 1, 0.6f});
+  NoTaps(barBack);
+  kitchen.bookCafeMakeRecipeItemBackImg[s] = barBack;
+  GameObject bar = Panel(w, "CookBar" + n, barBack, {0, 0, 0}, {70, 70}, {0.45f, 0.80f, 0.40f, 0.85f});
+  bar.GetImage()->type = platform::ImageType::Filled;
+  bar.GetImage()->fillAmount = 0;
+  NoTaps(bar);
+  kitchen.bookCafeMakeRecipeItemImg[s] = bar;
+}
+
+// A money box and the coins' landing spot and "+" text over it.
+void BuildMoneyBox(World& w, GameObject place, BookCafeManager& cafe, int box) {
+  const size_t b = static_cast<size_t>(box);
+  const std::string n = std::to_string(box);
+  const cafe_tables::BoxLabelPlace& label = cafe_tables::kBoxLabelPlaces[b];
+  const Vec3 at{label.x, label.restY - 70, 0};
+  // A seat's box comes and goes with its table; the snack bar's stays on the floor.
+  const GameObject owner = box < cafe_tables::kSeats ? cafe.tableSet[b] : place;
+  const Vec3 ownerAt = box < cafe_tables::kSeats ? SeatCushionPosition(box) : Vec3{};
+  GameObject container = Panel(w, "MoneyBox" + n, owner, at - ownerAt, {110, 90}, {0, 0, 0, 0});
+  container.Add<platform::Button>();
+  GameObject picture = Panel(w, "MoneyBoxImg" + n, container, {0, 0, 0}, {110, 90}, kWhite, "UI/MoneyBox");
+  NoTaps(picture);
+  cafe.guestCatTableMoneyBox[b] = container;
+  if (box == cafe_tables::kSeats) container.SetActive(false);  // until a snack bar is bought
+  cafe.moneyItemPosition[b] = Spot(w, "MoneyItemPosition" + n, place, {at.x - 60, at.y + 60, 0});
+  cafe.moneyPlusTxt[b] = Label(w, "MoneyPlusTxt" + n, place, {label.x, label.restY, 0}, {260, 60}, 38,
+                               {0.95f, 0.70f, 0.10f, 1});
+  cafe.moneyPlusTxt[b].SetActive(false);
+}
+
 void BuildCafeFloor(World& w, GameObject place, BookCafeManager& cafe, KitchenManager& kitchen) {
   cafe.ceoCatAnimator = Panel(w, "CeoCat", place, {-260, 650, 0}, {130, 130}, kWhite, "CatIcon/Ceo");
   NoTaps(cafe.ceoCatAnimator);
@@ -89,88 +172,13 @@ void BuildCafeFloor(World& w, GameObject place, BookCafeManager& cafe, KitchenMa
   }
 
   GameObject tables = w.Create("CafeTables", place);
-  for (int seat = 0; seat < cafe_tables::kSeats; ++seat) {
-    const size_t s = static_cast<size_t>(seat);
-    const std::string n = std::to_string(seat);
-    const Vec3 at = TablePosition(seat);
-    // The table's four tiers; the one bought is shown.
-    std::vector<GameObject>* tiers[6] = {&cafe.nOneTable,  &cafe.nTwoTable,  &cafe.nThreeTable,
-                                         &cafe.nFourTable, &cafe.nFiveTable, &cafe.nSixTable};
-    for (int t = 0; t < 4; ++t) {
-      GameObject tier = Panel(w, "Table" + n + "Tier" + std::to_string(t), tables, at, {210, 120}, kWhite,
-                              "Interior/" + std::to_string(2005 + 4 * seat + t));
-      NoTaps(tier);
-      tier.SetActive(false);
-      (*tiers[s])[static_cast<size_t>(t)] = tier;
-    }
-    // The seat's cushion stands for the seat: shown exactly while its table is, it makes the seat usable.
-    // The dish, the cooking effect and the money box ride on it.
-    GameObject seatObject =
-        Panel(w, "TableSet" + n, tables, SeatCushionPosition(seat), {120, 60}, kWhite, "Furniture/SeatCushion");
-    NoTaps(seatObject);
-    seatObject.SetActive(false);
-    cafe.tableSet[s] = seatObject;
-    cafe.sittingCushion[s] = seatObject;
-    const Vec3 onTable = at - SeatCushionPosition(seat);
-    cafe.cookMakeEffect[s] = Panel(w, "CookMakeEffect" + n, seatObject, onTable + Vec3{40, 40, 0}, {120, 120},
-                                   {1, 0.95f, 0.6f, 0.7f}, "Effect/CookMake");
-    NoTaps(cafe.cookMakeEffect[s]);
-    cafe.cookMakeEffect[s].Add<platform::Animator>();
-    cafe.cookMakeEffect[s].SetActive(false);
-    cafe.recipeObj[s] = Panel(w, "RecipeObj" + n, seatObject, onTable + Vec3{40, 10, 0}, {70, 70}, kWhite);
-    NoTaps(cafe.recipeObj[s]);
-    cafe.recipeObj[s].SetActive(false);
-
-    GameObject seatSpot = Spot(w, "SeatTarget" + n, place, {at.x - 40, at.y + 90, 0});
-    cafe.guestCatMoveAiTarget[s] = seatSpot;
-    cafe.bookCatReadObj[s] = Panel(w, "BookCatReadObj" + n, seatSpot, {40, -40, 0}, {70, 70}, kWhite);
-    NoTaps(cafe.bookCatReadObj[s]);
-    cafe.bookCatReadObj[s].SetActive(false);
-
-    // Over the guest's head: the wishes, the reading balloon and the seat's cooking bar.
-    GameObject book;
-    cafe.guestCatAskBookItem[s] = WishBubble(w, "AskBook" + n, place, {at.x - 40, at.y + 230, 0}, &book);
-    cafe.guestCatAskBookImg[s] = book;
-    GameObject dish;
-    cafe.guestCatAskCookItem[s] = WishBubble(w, "AskCook" + n, place, {at.x - 40, at.y + 230, 0}, &dish);
-    cafe.guestCatAskCookImg[s] = dish;
-    cafe.bookReadSpeach[s] = Label(w, "BookReadSpeach" + n, place, {at.x + 40, at.y + 200, 0}, {90, 50}, 40, kInk, "...");
-    cafe.bookReadSpeach[s].SetActive(false);
-
-    // The seat's cooking bar rides on the dish, so it shows while the dish is on the table.
-    GameObject barBack = Panel(w, "CookBarBack" + n, cafe.recipeObj[s], {0, 80, 0}, {70, 70}, {1, 1, 1, 0.6f});
-    NoTaps(barBack);
-    kitchen.bookCafeMakeRecipeItemBackImg[s] = barBack;
-    GameObject bar = Panel(w, "CookBar" + n, barBack, {0, 0, 0}, {70, 70}, {0.45f, 0.80f, 0.40f, 0.85f});
-    bar.GetImage()->type = platform::ImageType::Filled;
-    bar.GetImage()->fillAmount = 0;
-    NoTaps(bar);
-    kitchen.bookCafeMakeRecipeItemImg[s] = bar;
-  }
+  for (int seat = 0; seat < cafe_tables::kSeats; ++seat) BuildSeat(w, place, tables, cafe, kitchen, seat);
 
   // The money boxes: a box picture as first child, then the coins that land in it.
   cafe.guestCatTableMoney = Panel(w, "CafeCoin", place, {0, 0, 0}, {46, 46}, kWhite, "UI/Coin");
   NoTaps(cafe.guestCatTableMoney);
   cafe.guestCatTableMoney.SetActive(false);
-  for (int box = 0; box < cafe_tables::kMoneyBoxes; ++box) {
-    const size_t b = static_cast<size_t>(box);
-    const std::string n = std::to_string(box);
-    const cafe_tables::BoxLabelPlace& label = cafe_tables::kBoxLabelPlaces[b];
-    const Vec3 at{label.x, label.restY - 70, 0};
-    // A seat's box comes and goes with its table; the snack bar's stays on the floor.
-    const GameObject owner = box < cafe_tables::kSeats ? cafe.tableSet[b] : place;
-    const Vec3 ownerAt = box < cafe_tables::kSeats ? SeatCushionPosition(box) : Vec3{};
-    GameObject container = Panel(w, "MoneyBox" + n, owner, at - ownerAt, {110, 90}, {0, 0, 0, 0});
-    container.Add<platform::Button>();
-    GameObject picture = Panel(w, "MoneyBoxImg" + n, container, {0, 0, 0}, {110, 90}, kWhite, "UI/MoneyBox");
-    NoTaps(picture);
-    cafe.guestCatTableMoneyBox[b] = container;
-    if (box == cafe_tables::kSeats) container.SetActive(false);  // until a snack bar is bought
-    cafe.moneyItemPosition[b] = Spot(w, "MoneyItemPosition" + n, place, {at.x - 60, at.y + 60, 0});
-    cafe.moneyPlusTxt[b] = Label(w, "MoneyPlusTxt" + n, place, {label.x, label.restY, 0}, {260, 60}, 38,
-                                 {0.95f, 0.70f, 0.10f, 1});
-    cafe.moneyPlusTxt[b].SetActive(false);
-  }
+  for (int box = 0; box < cafe_tables::kMoneyBoxes; ++box) BuildMoneyBox(w, place, cafe, box);
 
   cafe.guestCatParent = w.Create("GuestCats", place);
   GameObject templates = w.Create("GuestCatTemplates", cafe.guestCatParent);

@@ -290,9 +290,7 @@ void BuildTutorialMarks(Builder& b, GameObject layer) {
   m.comicBookFadeBlack = Panel(w, "ComicBookFadeBlack", layer, {0, 0, 0}, {1200, 2134}, kDim);
   m.comicBookFadeBlack.GetImage()->raycastTarget = false;
   m.comicBookFadeBlack.SetActive(false);
-  m.comicBookFadeWhite = Panel(w, "ComicBookFadeWhite", layer, {0, 0, 0}, {100, 100}, kHighlight, "Quest/HighlightFrame");
-  m.comicBookFadeWhite.GetImage()->raycastTarget = false;
-  m.comicBookFadeWhite.SetActive(false);
+  m.comicBookFadeWhite = TutorialFrame(w, "ComicBookFadeWhite", layer);
 }
 
 // ---- Windows ----

@@ -231,14 +231,8 @@ void BuildGardenScreens(World& w, GameObject canvas, SceneContext& scene) {
   BuildPlace(w, scene, g, t);
   BuildWindows(w, canvas, scene, g, t);
   GameObject pointers = w.Create("SilverVinePointLayer", canvas);
-  g.silverVineTutorialWhite = Panel(w, "SilverVineTutorialWhite", pointers, {0, 0, 0}, {100, 100}, {1, 0.95f, 0.6f, 0.9f},
-                                    "Quest/HighlightFrame");
-  NoTaps(g.silverVineTutorialWhite);
-  g.silverVineTutorialWhite.SetActive(false);
-  g.silverVinePoint = Panel(w, "SilverVinePoint", pointers, {0, 0, 0}, {140, 140}, kWhite, "Quest/Hand0");
-  NoTaps(g.silverVinePoint);
-  g.silverVinePoint.Add<platform::Animator>();
-  g.silverVinePoint.SetActive(false);
+  g.silverVineTutorialWhite = TutorialFrame(w, "SilverVineTutorialWhite", pointers, {1, 0.95f, 0.6f, 0.9f});
+  g.silverVinePoint = TutorialHand(w, "SilverVinePoint", pointers, "Quest/Hand0");
   scene.questManager->pointer.AddHand(g.silverVinePoint);
   for (GameObject root : {scene.uIManager->silverVineSet, g.silverVineOpenSet, g.silverVineLockOpenSet, g.silverVineWaterSet,
                           g.silverVineGet, g.silverVineRestTimeSet, g.arbeitWakeUpSet, scene.flatBirdManager->flatBirdBack})

@@ -49,14 +49,6 @@ GameObject Mark(World& w, const std::string& name, GameObject parent, Vec3 at) {
   return mark;
 }
 
-GameObject Hand(World& w, const std::string& name, GameObject parent, const std::string& sprite) {
-  GameObject hand = Panel(w, name, parent, {0, 0, 0}, {140, 140}, kWhite, sprite);
-  NoTaps(hand);
-  hand.Add<platform::Animator>();
-  hand.SetActive(false);
-  return hand;
-}
-
 // The garret cats 0-6, once met, stand in the aisle between the counter and the first row of tables, clear
 // of the seats, the side buttons and the way up; their pictures let taps through to the floor.
 constexpr Vec3 kRoomCatAt[7] = {{-300, 345, 0}, {-200, 315, 0}, {-100, 345, 0}, {0, 315, 0},
@@ -305,12 +297,9 @@ void BuildGarretScreens(World& w, GameObject canvas, SceneContext& scene) {
   BuildDictionary(w, canvas, g, t);
   BuildCutPopUp(w, canvas, g, t);
   GameObject pointers = w.Create("GarretPointLayer", canvas);
-  g.garretTutorialWhite = Panel(w, "GarretTutorialWhite", pointers, {0, 0, 0}, {100, 100}, {1, 0.95f, 0.6f, 0.9f},
-                                "Quest/HighlightFrame");
-  NoTaps(g.garretTutorialWhite);
-  g.garretTutorialWhite.SetActive(false);
-  g.garretTutorialQuestPoint = Hand(w, "GarretTutorialQuestPoint", pointers, "Quest/Hand0");
-  g.garretDescQuestPoint = Hand(w, "GarretDescQuestPoint", pointers, "Quest/Hand0");
+  g.garretTutorialWhite = TutorialFrame(w, "GarretTutorialWhite", pointers, {1, 0.95f, 0.6f, 0.9f});
+  g.garretTutorialQuestPoint = TutorialHand(w, "GarretTutorialQuestPoint", pointers, "Quest/Hand0");
+  g.garretDescQuestPoint = TutorialHand(w, "GarretDescQuestPoint", pointers, "Quest/Hand0");
   scene.questManager->pointer.AddHand(g.garretTutorialQuestPoint);
   scene.questManager->pointer.AddHand(g.garretDescQuestPoint);
   for (GameObject root : {g.openGarretBtn, scene.uIManager->garretSet, g.garretOpenSet, g.garretWarningSet,

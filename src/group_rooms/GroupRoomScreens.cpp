@@ -241,9 +241,7 @@ void BuildRoomButtons(World& w, GameObject room, SceneContext& s, const std::str
                                {0, 0, 0, 0.35f});
   NoTaps(g.groupRoomFadeBlack);
   g.groupRoomFadeBlack.SetActive(false);
-  g.groupRoomFadeWhite = Panel(w, "GroupRoomFadeWhite", room, {0, 0, 0}, {100, 100}, kHighlight, "Quest/HighlightFrame");
-  NoTaps(g.groupRoomFadeWhite);
-  g.groupRoomFadeWhite.SetActive(false);
+  g.groupRoomFadeWhite = TutorialFrame(w, "GroupRoomFadeWhite", room);
 }
 
 // ---- The reservation list window ----
@@ -378,13 +376,9 @@ void BuildListWindow(World& w, GameObject canvas, SceneContext& s, const std::st
   gallery.SetActive(false);
 
   // The tutorial's hand and frame inside the window.
-  g.reservationWhite = Panel(w, "ReservationWhite", popUp, {0, 0, 0}, {100, 100}, kHighlight, "Quest/HighlightFrame");
-  NoTaps(g.reservationWhite);
-  g.reservationWhite.SetActive(false);
-  g.reservationQuestPoint = Panel(w, "ReservationQuestPoint", popUp, {400, 530, 0}, {140, 140}, kWhite, "UI/PointHand");
-  NoTaps(g.reservationQuestPoint);
-  g.reservationQuestPoint.Add<platform::Animator>();
-  g.reservationQuestPoint.SetActive(false);
+  g.reservationWhite = TutorialFrame(w, "ReservationWhite", popUp);
+  g.reservationQuestPoint = TutorialHand(w, "ReservationQuestPoint", popUp, "UI/PointHand");
+  g.reservationQuestPoint.SetLocalPosition({400, 530, 0});
   s.questManager->pointer.AddHand(g.reservationQuestPoint);
   popUp.SetActive(false);
 }
@@ -506,10 +500,8 @@ void BuildOpeningAndLevels(World& w, GameObject canvas, SceneContext& s, const s
   g.itemPopUpBuyBtn.GetButton()->onRefused = [&g] { g.SayWhyNoLevel(); };
   GameObject close = CloseButton(w, "GroupRoomBuyPopUpExitBtn", p, {400, 510, 0}, {70, 70});
   close.GetButton()->AddListener([&items] { items.ItemPopUpExit(); });
-  g.groupRoomPopUpPoint = Panel(w, "GroupRoomPopUpPoint", p, {220, -300, 0}, {140, 140}, kWhite, "UI/PointHand");
-  NoTaps(g.groupRoomPopUpPoint);
-  g.groupRoomPopUpPoint.Add<platform::Animator>();
-  g.groupRoomPopUpPoint.SetActive(false);
+  g.groupRoomPopUpPoint = TutorialHand(w, "GroupRoomPopUpPoint", p, "UI/PointHand");
+  g.groupRoomPopUpPoint.SetLocalPosition({220, -300, 0});
   s.questManager->pointer.AddHand(g.groupRoomPopUpPoint);
   p.SetActive(false);
 }

@@ -47,21 +47,6 @@ constexpr int kCatColumns = 5;
 constexpr Vec3 kBagButtonTarget{350, 768, 0};
 constexpr float kBagButtonTargetSize = 110;
 
-GameObject Hand(World& w, const std::string& name, GameObject parent) {
-  GameObject hand = Panel(w, name, parent, {0, 0, 0}, {140, 140}, kWhite, "Quest/Hand1");
-  NoTaps(hand);
-  hand.Add<platform::Animator>();
-  hand.SetActive(false);
-  return hand;
-}
-
-GameObject Frame(World& w, const std::string& name, GameObject parent) {
-  GameObject frame = Panel(w, name, parent, {0, 0, 0}, {100, 100}, kBagLessonGlow, "Quest/HighlightFrame");
-  NoTaps(frame);
-  frame.SetActive(false);
-  return frame;
-}
-
 void BuildBagWindow(World& w, GameObject canvas, BagManager& bag) {
   bag.bagSet = WindowFrame(w, "BagSet", canvas, {0, 0, 0}, {900, 1150});
   Panel(w, "BagTitleImg", bag.bagSet, {0, 470, 0}, {120, 120}, kWhite, "UI/BagMenu");
@@ -80,14 +65,14 @@ void BuildBagWindow(World& w, GameObject canvas, BagManager& bag) {
     slot.SetActive(false);
     bag.items[i] = slot;
     // The highlight of the slot's kind sits behind its picture.
-    GameObject highlight = Frame(w, "ItemSelectBackImg" + std::to_string(kind), bag.bagSet);
+    GameObject highlight = TutorialFrame(w, "ItemSelectBackImg" + std::to_string(kind), bag.bagSet, kBagLessonGlow);
     highlight.SetLocalPosition(at);
     highlight.SetSizeDelta({kSlotSize + 16, kSlotSize + 16});
     highlight.SetSiblingIndex(slot.GetSiblingIndex());
     bag.itemSelectBackImg[static_cast<size_t>(kind)] = highlight;
   }
   // The 60-use booster has no slot; its highlight is never seen.
-  bag.itemSelectBackImg[bag_tables::kCookBooster60] = Frame(w, "ItemSelectBackImg9", bag.bagSet);
+  bag.itemSelectBackImg[bag_tables::kCookBooster60] = TutorialFrame(w, "ItemSelectBackImg9", bag.bagSet, kBagLessonGlow);
 
   bag.bagEmptyTxt = Label(w, "BagEmptyTxt", bag.bagSet, {0, 120, 0}, {840, 200}, 32);
   bag.bagEmptyTxt.SetActive(false);
@@ -100,11 +85,11 @@ void BuildBagWindow(World& w, GameObject canvas, BagManager& bag) {
   GameObject descClose = CloseButton(w, "BagDescPopupExitBtn", bag.bagDescPopup, {395, 130, 0});
   descClose.SetLocalScale(0.7f);
   descClose.GetButton()->AddListener([&bag] { bag.BagSetUIDescExit(); });
-  bag.tutorialDescPoint = Hand(w, "TutorialDescPoint", bag.bagDescPopup);
+  bag.tutorialDescPoint = TutorialHand(w, "TutorialDescPoint", bag.bagDescPopup);
   bag.bagDescPopup.SetActive(false);
 
-  bag.bagSetTutorialWhite = Frame(w, "BagSetTutorialWhite", bag.bagSet);
-  bag.bagSetQuestPoint = Hand(w, "BagSetQuestPoint", bag.bagSet);
+  bag.bagSetTutorialWhite = TutorialFrame(w, "BagSetTutorialWhite", bag.bagSet, kBagLessonGlow);
+  bag.bagSetQuestPoint = TutorialHand(w, "BagSetQuestPoint", bag.bagSet);
   bag.bagSet.SetActive(false);
 }
 
@@ -173,7 +158,7 @@ void BuildCatNipPopup(World& w, GameObject canvas, BagManager& bag, const std::s
     bag.catNipUseCatImg[i] = button;
     bag.catNipUseCatNameTxt[i] = name;
   }
-  bag.catNipUseQuestPoint = Hand(w, "CatNipUseQuestPoint", bag.catNipUsePopup);
+  bag.catNipUseQuestPoint = TutorialHand(w, "CatNipUseQuestPoint", bag.catNipUsePopup);
   bag.catNipUsePopup.SetActive(false);
 }
 
@@ -216,9 +201,9 @@ void BuildTutorialLayer(World& w, BagManager& bag, GameObject bagButton) {
   GameObject layer = w.Create("BagTutorialLayer", owner);
   layer.SetLocalPosition(bagButton.localPosition() - kBagButtonTarget * scale);
   layer.SetLocalScale(scale);
-  bag.tutorialWhite = Frame(w, "BagTutorialWhite", layer);
+  bag.tutorialWhite = TutorialFrame(w, "BagTutorialWhite", layer, kBagLessonGlow);
   bag.tutorialWhite.SetLocalPosition(kBagButtonTarget);
-  bag.tutorialQuestPoint = Hand(w, "BagTutorialQuestPoint", layer);
+  bag.tutorialQuestPoint = TutorialHand(w, "BagTutorialQuestPoint", layer);
 }
 
 void BuildRewardPopup(World& w, GameObject canvas, BagManager& bag) {

@@ -348,39 +348,43 @@ void QuestManager::QuestInitialization() {
                                     nextQuest.tutorialQuest);
 }
 
-void QuestManager::QuestProgress() {
+// The kitchen sink lesson, played after the main tutorial.
+void QuestManager::QuestProgressAfterTutorial() {
   SceneContext& s = scene();
-  const int id = nextQuest.questID;
-  if (tutorialClearBool) {
-    questBtn.SetActive(true);
-    switch (id) {
-      case 2005:
-      case 2006:
-        NextQuestIndex();
-        QuestInitialization();
-        break;
-      case 2007: {
-        s.MainLesson(LessonCue::SinkFilled);
-        const platform::GameObject sink = s.MainLessonSpot(LessonSpot::Sink);
-        PointAt(sink, 2);
-        Frame(tutorialKitchenWhite, sink);
-        break;
-      }
-      case 2008:
-        kitchenPlaceMoveBtn.SetInteractable(true);
-        SetInteractable(kitchenBottomBtns, true);
-        questPoint.SetActive(false);
-        tutorialKitchenWhite.SetActive(false);
-        tutorialKitchenBlack.SetActive(false);
-        QuestCompleteUIInit();
-        break;
-      default:
-        break;
+  questBtn.SetActive(true);
+  switch (nextQuest.questID) {
+    case 2005:
+    case 2006:
+      NextQuestIndex();
+      QuestInitialization();
+      break;
+    case 2007: {
+      s.MainLesson(LessonCue::SinkFilled);
+      const platform::GameObject sink = s.MainLessonSpot(LessonSpot::Sink);
+      PointAt(sink, 2);
+      Frame(tutorialKitchenWhite, sink);
+      break;
     }
+    case 2008:
+      kitchenPlaceMoveBtn.SetInteractable(true);
+      SetInteractable(kitchenBottomBtns, true);
+      questPoint.SetActive(false);
+      tutorialKitchenWhite.SetActive(false);
+      tutorialKitchenBlack.SetActive(false);
+      QuestCompleteUIInit();
+      break;
+    default:
+      break;
+  }
+}
+
+void QuestManager::QuestProgress() {
+  if (tutorialClearBool) {
+    QuestProgressAfterTutorial();
     return;
   }
-
-  switch (id) {
+  SceneContext& s = scene();
+  switch (nextQuest.questID) {
     case 1000:
       s.itemManager->buyAfterExit.SetInteractable(false);
       SetInteractable(conFirmShopBtn, false);

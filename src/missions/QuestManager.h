@@ -51,6 +51,7 @@ class QuestManager : public Manager {
   // The tutorial's steps.
   void QuestInitialization();  // speaks the current quest's line
   void QuestProgress();        // runs the step of the current quest
+  void QuestProgressAfterTutorial();  // the kitchen sink lesson, after the main tutorial
   void QuestTutorialInIt();
   void QuestTutorialAceept();
   void TutorialMoneyBoxGet();

@@ -102,4 +102,19 @@ GameObject Badge(World& w, const std::string& name, GameObject parent, Vec3 posi
   return badge;
 }
 
+GameObject TutorialHand(World& w, const std::string& name, GameObject parent, const std::string& sprite) {
+  GameObject hand = Panel(w, name, parent, {0, 0, 0}, {140, 140}, kWhite, sprite);
+  NoTaps(hand);
+  hand.Add<Animator>();
+  hand.SetActive(false);
+  return hand;
+}
+
+GameObject TutorialFrame(World& w, const std::string& name, GameObject parent, Color glow) {
+  GameObject frame = Panel(w, name, parent, {0, 0, 0}, {100, 100}, glow, "Quest/HighlightFrame");
+  NoTaps(frame);
+  frame.SetActive(false);
+  return frame;
+}
+
 }  // namespace platform::ui

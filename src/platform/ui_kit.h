@@ -85,5 +85,10 @@ GameObject CloseButton(World& w, const std::string& name, GameObject parent, Vec
                        Color color = kCloseRed);
 // A round red "!" mark of that side on a button or an entry: takes no taps, hidden until its rule shows it.
 GameObject Badge(World& w, const std::string& name, GameObject parent, Vec3 position, float side = 52);
+// A tutorial's pointing hand, animated by its pointer: takes no taps, hidden until its step shows it.
+GameObject TutorialHand(World& w, const std::string& name, GameObject parent,
+                        const std::string& sprite = "Quest/Hand1");
+// A tutorial's glow round what its step names: takes no taps, hidden until the step shows it.
+GameObject TutorialFrame(World& w, const std::string& name, GameObject parent, Color glow = kHighlight);
 
 }  // namespace platform::ui

@@ -40,21 +40,6 @@ GameObject Badge(World& w, const std::string& name, GameObject parent, Vec3 at) 
   return badge;
 }
 
-GameObject Hand(World& w, const std::string& name, GameObject parent) {
-  GameObject hand = Panel(w, name, parent, {0, 0, 0}, {140, 140}, kWhite, "Quest/Hand1");
-  NoTaps(hand);
-  hand.Add<platform::Animator>();
-  hand.SetActive(false);
-  return hand;
-}
-
-GameObject Frame(World& w, const std::string& name, GameObject parent) {
-  GameObject frame = Panel(w, name, parent, {0, 0, 0}, {100, 100}, kHighlight, "Quest/HighlightFrame");
-  NoTaps(frame);
-  frame.SetActive(false);
-  return frame;
-}
-
 // A layer whose origin is shifted so a tutorial step's coordinates land on the widget they name.
 GameObject Layer(World& w, const std::string& name, GameObject parent, Vec3 origin) {
   GameObject layer = w.Create(name, parent);
@@ -224,20 +209,20 @@ void BuildTutorialAids(World& w, GameObject canvas, CatStoryManager& s, QuestMan
   GameObject topBar = canvas.Find("TopBar");
   // It lies under the top bar, whose quest list and bag buttons the lessons free one at a time.
   s.catStoryTutorialFadeBlack.SetSiblingIndex(topBar.GetSiblingIndex());
-  s.catStoryTutorialWhite = Frame(w, "CatStoryTutorialWhite", canvas.Find("TopBar/CatQuestBtnLayer"));
+  s.catStoryTutorialWhite = TutorialFrame(w, "CatStoryTutorialWhite", canvas.Find("TopBar/CatQuestBtnLayer"));
   // The hand at (365, 685) comes to rest just under the quest list button.
   GameObject pointLayer = Layer(w, "CatStoryQuestPointLayer", canvas, {-475, -45, 0});
-  s.catStoryTutorialQuestPoint = Hand(w, "CatStoryTutorialQuestPoint", pointLayer);
+  s.catStoryTutorialQuestPoint = TutorialHand(w, "CatStoryTutorialQuestPoint", pointLayer);
   // Quest 0's icon is the first of the list.
   GameObject popupLayer = Layer(w, "CatStoryPopupPointLayer", s.catQuestSet, {-170, 40, 0});
-  s.catStoryTutorialQuestPopupPoint = Hand(w, "CatStoryTutorialQuestPopupPoint", popupLayer);
+  s.catStoryTutorialQuestPopupPoint = TutorialHand(w, "CatStoryTutorialQuestPopupPoint", popupLayer);
   quests.pointer.AddHand(s.catStoryTutorialQuestPoint);
   quests.pointer.AddHand(s.catStoryTutorialQuestPopupPoint);
   // The second half's dim lies under the bottom menu, whose dictionary button the tutorial frees.
   s.catStoryTutorialBookCafeFadeBlack = WindowDim(w, "CatStoryTutorialBookCafeFadeBlack", canvas);
   NoTaps(s.catStoryTutorialBookCafeFadeBlack);
   s.catStoryTutorialBookCafeFadeBlack.SetSiblingIndex(topBar.GetSiblingIndex());
-  s.bookCafeTutorialWhite = Frame(w, "BookCafeTutorialWhite", canvas);
+  s.bookCafeTutorialWhite = TutorialFrame(w, "BookCafeTutorialWhite", canvas);
 }
 
 }  // namespace

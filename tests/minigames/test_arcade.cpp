@@ -184,13 +184,10 @@ TEST_F(Arcade, BoxDrawsStayInTheirRanges) {
 // A played game past its tutorial, booted by the test.
 struct Hub {
   Hub() : h([] {
-    GameHarness::Options o;
+    GameHarness::Options o = GameHarness::PastTheTutorial(/*checkedInToday=*/true);
     o.start = false;
     return o;
   }()) {
-    h.owned.store->SetInt("QuestIndex", 33);
-    h.scene->questManager->tutorialClearBool = true;
-    h.scene->dayCheckManager->toDayCheckBool = true;
   }
   void Boot() {
     h.Boot();

@@ -47,13 +47,10 @@ TEST(DdongInput, SpawnWaitsByScore) {
 
 struct Ddong {
   Ddong() : h([] {
-    GameHarness::Options o;
+    GameHarness::Options o = GameHarness::PastTheTutorial(/*checkedInToday=*/true);
     o.start = false;
     return o;
   }()) {
-    h.owned.store->SetInt("QuestIndex", 33);
-    h.scene->questManager->tutorialClearBool = true;
-    h.scene->dayCheckManager->toDayCheckBool = true;
     h.scene->miniGameManager->miniGameLockOpenBool = {false, false, true, false};
     h.Boot();
     h.scene->uIManager->NoticeSetUIExit();

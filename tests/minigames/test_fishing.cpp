@@ -25,13 +25,10 @@ namespace f = fishing_tables;
 // A played game with the fishing window open.
 struct Pond {
   Pond() : h([] {
-    GameHarness::Options o;
+    GameHarness::Options o = GameHarness::PastTheTutorial(/*checkedInToday=*/true);
     o.start = false;
     return o;
   }()) {
-    h.owned.store->SetInt("QuestIndex", 33);
-    h.scene->questManager->tutorialClearBool = true;
-    h.scene->dayCheckManager->toDayCheckBool = true;
     h.Boot();
     h.scene->uIManager->NoticeSetUIExit();
     fish().FishGameUICall();

@@ -2,7 +2,9 @@
 // each shown label stands out from what is drawn behind it, and none runs into another picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "comic_room/ComicBookManager.h"
@@ -255,6 +257,82 @@ void CloseEveryWindow(LateGame& game) {
   }
   game.s.talkManager->talkSet.SetActive(false);
   game.h.RunFor(0.6);
+}
+
+// The back key, pressed as on the phone: whether it brought the quit question.
+bool PressBack(GameHarness& h) {
+  h.engine.input.InjectKey(platform::Key::Escape, true);
+  h.Frames(1);
+  h.engine.input.InjectKey(platform::Key::Escape, false);
+  h.RunFor(0.8);
+  return h.scene->uIManager->saveExitFadeBlack.activeSelf();
+}
+
+// Each back key closes the window on top, top first, and offers no quit while a window is open; with none
+// open on the cafe floor it asks whether to quit (answered no).
+void BackKeyClosesTopFirstThenAsksToQuit(GameHarness& h, const std::string& opened) {
+  UIManager& ui = *h.scene->uIManager;
+  EXPECT_EQ(ui.windows.Top().name(), opened) << "the window opened last is on top";
+  for (int i = 0; i < 8 && ui.windows.Top().IsValid(); ++i) {
+    const platform::GameObject top = ui.windows.Top();
+    EXPECT_FALSE(PressBack(h)) << "the back key offered to quit over " << top.name();
+    if (Shown(top)) {
+      ADD_FAILURE() << top.name() << " stayed open under the back key";
+      return;
+    }
+  }
+  EXPECT_FALSE(ui.windows.Top().IsValid());
+  ui.MovePlace("BookCafe");
+  h.RunFor(0.6);
+  EXPECT_TRUE(PressBack(h)) << "no quit question with every window closed";
+  ASSERT_TRUE(h.TapOnScreen(h.Find("SaveExitNoBtn")));
+  h.RunFor(0.8);
+}
+
+TEST(BackKeyOverTappedWindows, ALateGameClosesEveryWindowATapOpensTopFirst) {
+  LateGame game("English", 1);
+  for (const Opener& opener : kOpeners) {
+    SCOPED_TRACE(opener.window);
+    // A guest's first-visit line may come up between two taps: the player reads it first.
+    game.s.uIManager->MovePlace(opener.place);
+    game.h.RunFor(0.6);
+    if (opener.before) opener.before(game);
+    for (const char* name : opener.taps) {
+      game.ReadTheTalk();
+      ASSERT_TRUE(TapShown(game, name));
+    }
+    BackKeyClosesTopFirstThenAsksToQuit(game.h, opener.window);
+    if (HasFailure()) CloseEveryWindow(game);
+  }
+}
+
+// A new game past its tutorial: the windows the cafe floor's buttons open.
+TEST(BackKeyOverTappedWindows, ACleanGameClosesEveryWindowATapOpensTopFirst) {
+  GameHarness::Options o = LateGame::Opts("English");
+  o.tutorialCleared = true;
+  o.start = true;
+  GameHarness h(o);
+  UIManager& ui = *h.scene->uIManager;
+  h.RunFor(0.6);
+  // The start's notice and the day's check-in board go by the back key too.
+  for (int i = 0; i < 3 && ui.windows.Top().IsValid(); ++i) EXPECT_FALSE(PressBack(h)) << ui.windows.Top().name();
+  EXPECT_FALSE(ui.windows.Top().IsValid());
+  auto metCat = [](const Opener& o) {
+    return std::find(o.taps.begin(), o.taps.end(), std::string_view("GuestCatCell1001")) != o.taps.end();
+  };
+  for (const Opener& opener : kOpeners) {
+    // A new game has met no cat yet: its card's windows do not open.
+    if (std::string(opener.place) != "BookCafe" || opener.before || metCat(opener)) continue;
+    SCOPED_TRACE(opener.window);
+    for (const char* name : opener.taps) {
+      for (int i = 0; i < 20 && h.scene->talkManager->talkSet.activeSelf(); ++i) h.Tap(h.scene->talkManager->talkSet);
+      const platform::GameObject button = ShownNamed(h.engine.objects, name);
+      ASSERT_TRUE(button.IsValid()) << name;
+      ASSERT_TRUE(h.TapOnScreen(button)) << name;
+      h.RunFor(0.8);
+    }
+    BackKeyClosesTopFirstThenAsksToQuit(h, opener.window);
+  }
 }
 
 // Windows with a button that opens them are opened by it; the others (answers to a purchase, results,
