@@ -409,10 +409,12 @@ void SilverVineManager::SilverVineWaterCorutineStart() {
   if (silverVineWaterCorutine.Valid()) StartCoroutine(silverVineWaterCorutine);
 }
 
-SilverVineManager::GaugeWidgets& SilverVineManager::Gauge(size_t plant) {
+// (Asked for every plant every frame: kept in line with the pass.)
+inline SilverVineManager::GaugeWidgets& SilverVineManager::Gauge(size_t plant) {
   GaugeWidgets& w = gaugeWidgets_[plant];
-  const platform::GameObject slider = silverVineSlider[plant], label = silverVineSliderTxt[plant];
-  if (!w.known || !slider.IsValid() || !label.IsValid()) {
+  const platform::GameObject& slider = silverVineSlider[plant];
+  const platform::GameObject& label = silverVineSliderTxt[plant];
+  if (!w.known || !slider.IsValid() || !label.IsValid()) [[unlikely]] {
     w.slider = slider.GetSlider();
     w.text = label.GetText();
     w.known = slider.IsValid() && label.IsValid();

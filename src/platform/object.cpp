@@ -118,10 +118,6 @@ bool GameObject::activeSelf() const {
   return n && n->active;
 }
 
-void GameObject::SetActive(bool active) const {
-  if (node()) world_->SetActive(index_, active);
-}
-
 GameObject GameObject::parent() const {
   Node* n = node();
   return n && n->parent ? world_->Handle(n->parent) : GameObject();
@@ -207,11 +203,6 @@ void GameObject::SetLocalPosition(Vec3 p) const {
   if (std::memcmp(&n->localPosition, &p, sizeof p) == 0) return;
   n->localPosition = p;
   world_->PlacementChanged(index_);
-}
-
-Vec3 GameObject::position() const {
-  Node* n = node();
-  return n ? world_->PlacementOf(index_).position : Vec3{};
 }
 
 void GameObject::SetPosition(Vec3 world) const {
@@ -325,9 +316,8 @@ const std::string& World::LayerName(int number) const {
   return number >= 0 && number < static_cast<int>(layers_.size()) ? layers_[static_cast<size_t>(number)] : kEmpty;
 }
 
-const World::Placement& World::PlacementOf(uint32_t index) const {
+const World::Placement& World::WorkOutPlacement(uint32_t index) const {
   Placement& p = placements_[index];
-  if (!p.stale) return p;
   const Node& n = *nodes_[index];
   if (n.parent == 0) {
     p.position = n.localPosition;

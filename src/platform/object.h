@@ -335,7 +335,10 @@ class World {
     // position or scale was set to other bits since.
     uint64_t stamp = 0;
   };
-  const Placement& PlacementOf(uint32_t index) const;
+  const Placement& PlacementOf(uint32_t index) const {
+    const Placement& p = placements_[index];
+    return p.stale ? WorkOutPlacement(index) : p;
+  }
   // The object's (and so its subtree's) placement must be worked out again.
   void PlacementChanged(uint32_t index);
   // Changes whenever an object is switched on or off (its own flag, not its parents').
@@ -378,11 +381,22 @@ class World {
   uint64_t scaleVersion_ = 0;
   mutable std::vector<Placement> placements_;  // by object index, beside nodes_
   mutable uint64_t placementStamps_ = 0;       // the last stamp given
+  const Placement& WorkOutPlacement(uint32_t index) const;
 };
 
 inline Node* GameObject::node() const { return world_ ? world_->Lookup(index_, generation_) : nullptr; }
 
 inline bool GameObject::IsValid() const { return node() != nullptr; }
+
+// Most sets leave the flag as it is: those cost a look, not a call.
+inline void GameObject::SetActive(bool active) const {
+  const Node* n = node();
+  if (n && n->active != active) world_->SetActive(index_, active);
+}
+
+inline Vec3 GameObject::position() const {
+  return node() ? world_->PlacementOf(index_).position : Vec3{};
+}
 
 inline bool GameObject::activeInHierarchy() const {
   const Node* n = node();

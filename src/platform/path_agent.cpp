@@ -270,14 +270,23 @@ void PathAgents::Walk(GameObject object, PathAgent& agent, float dt) {
 }
 
 void PathAgents::Update(float dt) {
-  // Most figures stand in closed rooms: only the active ones are visited, in draw order.
-  std::vector<ObjectRegistry::Member>& walking = walking_;
-  walking.clear();
+  // Most figures stand in closed rooms: only the active ones are visited, in draw order. (A walk moves its
+  // figure and nothing else: the list stays as it is while it is walked.)
+  // Most of them stand where they were set, nothing having moved since: those are passed over here, with
+  // the very tests the walk starts with.
+  auto standsStill = [](GameObject object, const PathAgent& agent) {
+    if (agent.target.IsValid()) {
+      const Vec3 p = agent.target.position();
+      if (!agent.hasDestination_ || p.x != agent.destination_.x || p.y != agent.destination_.y) return false;
+    }
+    if (!agent.hasDestination_ || agent.isStopped) return true;
+    return agent.standingStamp_ != 0 && !agent.needsPath_ && agent.corners_.empty() &&
+           object.world()->PlacementOf(object.id()).stamp == agent.standingStamp_;
+  };
   for (const ObjectRegistry::Member& m : walkers_.ActiveInDrawOrder()) {
-    if (m.component->enabled) walking.push_back(m);
-  }
-  for (const ObjectRegistry::Member& m : walking) {
-    if (m.object.IsValid()) Walk(m.object, static_cast<PathAgent&>(*m.component), dt);
+    if (!m.component->enabled || !m.object.IsValid()) continue;
+    PathAgent& agent = static_cast<PathAgent&>(*m.component);
+    if (!standsStill(m.object, agent)) Walk(m.object, agent, dt);
   }
 }
 

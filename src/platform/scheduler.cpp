@@ -519,6 +519,8 @@ void Scheduler::TakeInvokes(std::vector<Due>& due) {
 
 inline void Scheduler::RunDue(RoutineState* s, uint64_t seq) {
   if (!Current(*s, seq)) return;  // stepped, stopped or waiting anew since it was taken
+  // Held through its handle: started again, it steps at once, so its wait needs no place in the lists.
+  if (s->suspended) return;
   if (Ready(*s))
     StepReady(s);
   else
@@ -527,7 +529,7 @@ inline void Scheduler::RunDue(RoutineState* s, uint64_t seq) {
 
 // A pending wait is ready once free: a next-frame wait, or a sleep whose time had come when it was pended.
 inline void Scheduler::RunPending(RoutineState* s, uint64_t seq) {
-  if (!Current(*s, seq)) return;
+  if (!Current(*s, seq) || s->suspended) return;  // (held through its handle: as above)
   if (Free(*s))
     StepReady(s);
   else

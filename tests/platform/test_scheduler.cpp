@@ -164,6 +164,58 @@ TEST(Scheduler, HandleRoutineSuspendsAndResumesWithNextStepAtOnce) {
   EXPECT_TRUE(h.Running());
 }
 
+// A routine held through its handle is left out of the frames until started again, whatever it waited
+// on and however long it was held: then it steps at once, and afterwards only on the wait that step set.
+TEST(Scheduler, HeldRoutineStepsOnlyOnItsNewWaitsOnceStartedAgain) {
+  struct Case {
+    const char* name;
+    float wait;       // seconds each step waits (0: the next frame)
+    int framesHeld;   // frames between the stop and the new start
+    int waitFrames;   // frames one wait lasts
+  };
+  const Case cases[] = {
+      {"next frame, started again on the frame it stopped", 0, 0, 1},
+      {"next frame, held ten frames", 0, 10, 1},
+      {"half a second, started again before it ran out", 0.5f, 10, 30},
+      {"half a second, held long past it", 0.5f, 120, 30},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    std::vector<int64_t> steps;
+    auto counter = [&]() -> Routine {
+      while (true) {
+        steps.push_back(f.Frame());
+        co_await platform::Wait(c.wait);
+      }
+    };
+    int ticks = 0;
+    auto ticker = [&]() -> Routine {  // keeps the lists busy beside it
+      while (true) {
+        ++ticks;
+        co_await platform::Wait(c.wait);
+      }
+    };
+    platform::RoutineHandle h = f.owner.CreateRoutine(counter());
+    f.owner.StartCoroutine(h);
+    f.owner.StartCoroutine(ticker());
+    f.Frames(3);
+    const size_t before = steps.size();
+    f.owner.StopCoroutine(h);
+    f.Frames(c.framesHeld);
+    EXPECT_EQ(steps.size(), before) << c.name;
+    f.owner.StartCoroutine(h);
+    const int64_t restarted = f.Frame();
+    ASSERT_EQ(steps.size(), before + 1) << c.name;
+    EXPECT_EQ(steps.back(), restarted) << c.name;
+    f.Frames(3 * c.waitFrames);
+    const std::vector<int64_t> after(steps.begin() + static_cast<std::ptrdiff_t>(before), steps.end());
+    std::vector<int64_t> expected;
+    for (int k = 0; k <= 3; ++k) expected.push_back(restarted + k * c.waitFrames);
+    EXPECT_EQ(after, expected) << c.name;
+    EXPECT_GT(ticks, 1) << c.name;
+  }
+}
+
 TEST(Scheduler, ConditionAndEndOfFrameWaits) {
   Fixture f;
   bool flag = false;

@@ -19,8 +19,11 @@
 #include "harness/LabelChecks.h"
 #include "harness/TourWalker.h"
 #include "items/ItemManager.h"
+#include "minigames/DdongVoidManager.h"
+#include "minigames/FishGameManager.h"
 #include "minigames/FlatBirdManager.h"
 #include "minigames/MiniGameManager.h"
+#include "minigames/MoleGameManager.h"
 #include "missions/MissionManager.h"
 #include "missions/QuestManager.h"
 #include "missions/QuizManager.h"
@@ -183,6 +186,35 @@ void HourglassesAndNoRental(LateGame& game) {
   CloseEveryWindow(game);
   BuyHourglasses(game);
 }
+// Every heart of a mini game played away: each round started and ended as the game ends a lost one, its
+// results closed, so the refill button comes on.
+template <typename Start, typename End>
+void PlayHeartsAway(LateGame& game, const int& hearts, Start start, End end) {
+  for (int i = 0; i < 10 && hearts > 0; ++i) {
+    start();
+    game.h.RunFor(0.5);
+    end();
+    game.h.RunFor(0.5);
+  }
+  EXPECT_EQ(hearts, 0) << "a heart was left after the rounds";
+  CloseEveryWindow(game);
+}
+void LaundryHeartsAway(LateGame& game) {
+  MiniGameManager& m = *game.s.miniGameManager;
+  PlayHeartsAway(game, m.launderHeart, [&] { m.RoundStart(); }, [&] { m.LaunderetteGameRoundEnd("fail"); });
+}
+void MoleHeartsAway(LateGame& game) {
+  MoleGameManager& m = *game.s.moleGameManager;
+  PlayHeartsAway(game, m.moleGameHeart, [&] { m.ModeGameStart(); }, [&] { m.MoleGameOver(); });
+}
+void DdongHeartsAway(LateGame& game) {
+  DdongVoidManager& m = *game.s.ddongVoidManager;
+  PlayHeartsAway(game, m.ddongGameHeart, [&] { m.GameStart(); }, [&] { m.GameOver(); });
+}
+void FishHeartsAway(LateGame& game) {
+  FishGameManager& m = *game.s.fishGameManager;
+  PlayHeartsAway(game, m.fishGameHeart, [&] { m.FishGameStart(); }, [&] { m.FishGameOver(); });
+}
 const Opener kOpeners[] = {
     {"OptionSet", "BookCafe", {"OptionBtn"}},
     {"LocalizationSet", "BookCafe", {"OptionBtn", "LanguageBtn"}},
@@ -227,6 +259,10 @@ const Opener kOpeners[] = {
     {"GroupRoomWarningSet", "GroupRoom", {"ReservationTableBtn", "SendTimeBtn", "SandItem1"}, BuyHourglasses},
     {"SilverVineLockOpenSet", "SilverVine", {"SilverVineTutoBuyBtn0"}},
     {"CashItemDescPopup", "BookCafe", {"CashShopBtn", "MoneyRow1Btn"}},
+    {"LaunderHeartPlusSet", "Launderette", {"MiniGameOpenBtn0", "LaunderHeartPlusBtn"}, LaundryHeartsAway},
+    {"MoleHeartPlusSet", "Launderette", {"MiniGameOpenBtn1", "MoleHeartPlusBtn"}, MoleHeartsAway},
+    {"DdongHeartPlusSet", "Launderette", {"MiniGameOpenBtn2", "DdongHeartPlusBtn"}, DdongHeartsAway},
+    {"FishHeartPlusSet", "Launderette", {"MiniGameOpenBtn3", "FishHeartPlusBtn"}, FishHeartsAway},
 };
 const Opener* OpenerOf(const std::string& window) {
   for (const Opener& o : kOpeners)
