@@ -209,6 +209,15 @@ void DdongHeartsAway(LateGame& game) {
   DdongVoidManager& m = *game.s.ddongVoidManager;
   PlayHeartsAway(game, m.ddongGameHeart, [&] { m.GameStart(); }, [&] { m.GameOver(); });
 }
+// One submarine run played to its score, so hearts are for sale again.
+void OneSubmarineRun(LateGame& game) {
+  FlatBirdManager& bird = *game.s.flatBirdManager;
+  bird.FlatBirdGameStart();
+  game.h.RunFor(0.5);
+  bird.ScoreConfirm();
+  game.h.RunFor(0.5);
+  CloseEveryWindow(game);
+}
 // Two minutes of guests on a furnished floor: the tip jars fill (a guest's line read and
 // the boards that came up meanwhile closed).
 void TipsAccrue(LateGame& game) {
@@ -268,6 +277,8 @@ const Opener kOpeners[] = {
     {"MoleHeartPlusSet", "Launderette", {"MiniGameOpenBtn1", "MoleHeartPlusBtn"}, MoleHeartsAway},
     {"DdongHeartPlusSet", "Launderette", {"MiniGameOpenBtn2", "DdongHeartPlusBtn"}, DdongHeartsAway},
     {"FishHeartPlusSet", "Launderette", {"MiniGameOpenBtn3", "FishHeartPlusBtn"}, FishHeartsAway},
+    {"HeartPlusConFirm", "SilverVine",
+     {"FlatBirdMiniGameBtn", "SilverVineSubmarineGoBtn", "HeartPlusBtn", "PlusHeartCashBtn"}, OneSubmarineRun},
     {"AutoMoneySet", "BookCafe", {"AutoMoneyTipBtn"}, TipsAccrue},
     {"ComicBookTipSet", "ComicBook", {"ComicRoomTipBtn"}, TipsAccrue},
 };
