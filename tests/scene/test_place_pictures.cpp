@@ -91,9 +91,7 @@ struct LateGame {
   // Buys one row of the shop with the money earned for it, as its buy button does.
   void Buy(const ItemVO& row) {
     s.gameManager->EarnMoney(row.itemPrice);
-    s.itemManager->selectItemId = row.itemID;
-    s.itemManager->selectItemPrice = row.itemPrice;
-    s.itemManager->ItemBuy();
+    BuyAsItsButtonDoes(*s.itemManager, row);
   }
   static GameHarness::Options Opts(const char* language) {
     GameHarness::Options o;
@@ -211,6 +209,22 @@ void DdongHeartsAway(LateGame& game) {
   DdongVoidManager& m = *game.s.ddongVoidManager;
   PlayHeartsAway(game, m.ddongGameHeart, [&] { m.GameStart(); }, [&] { m.GameOver(); });
 }
+// One submarine run played to its score, so hearts are for sale again.
+void OneSubmarineRun(LateGame& game) {
+  FlatBirdManager& bird = *game.s.flatBirdManager;
+  bird.FlatBirdGameStart();
+  game.h.RunFor(0.5);
+  bird.ScoreConfirm();
+  game.h.RunFor(0.5);
+  CloseEveryWindow(game);
+}
+// Two minutes of guests on a furnished floor: the tip jars fill (a guest's line read and
+// the boards that came up meanwhile closed).
+void TipsAccrue(LateGame& game) {
+  game.h.RunFor(130);
+  game.ReadTheTalk();
+  CloseEveryWindow(game);
+}
 void FishHeartsAway(LateGame& game) {
   FishGameManager& m = *game.s.fishGameManager;
   PlayHeartsAway(game, m.fishGameHeart, [&] { m.FishGameStart(); }, [&] { m.FishGameOver(); });
@@ -263,6 +277,10 @@ const Opener kOpeners[] = {
     {"MoleHeartPlusSet", "Launderette", {"MiniGameOpenBtn1", "MoleHeartPlusBtn"}, MoleHeartsAway},
     {"DdongHeartPlusSet", "Launderette", {"MiniGameOpenBtn2", "DdongHeartPlusBtn"}, DdongHeartsAway},
     {"FishHeartPlusSet", "Launderette", {"MiniGameOpenBtn3", "FishHeartPlusBtn"}, FishHeartsAway},
+    {"HeartPlusConFirm", "SilverVine",
+     {"FlatBirdMiniGameBtn", "SilverVineSubmarineGoBtn", "HeartPlusBtn", "PlusHeartCashBtn"}, OneSubmarineRun},
+    {"AutoMoneySet", "BookCafe", {"AutoMoneyTipBtn"}, TipsAccrue},
+    {"ComicBookTipSet", "ComicBook", {"ComicRoomTipBtn"}, TipsAccrue},
 };
 const Opener* OpenerOf(const std::string& window) {
   for (const Opener& o : kOpeners)
@@ -277,6 +295,7 @@ const Opener* OpenerOf(const std::string& window) {
   game.h.RunFor(0.6);
   if (opener.before) opener.before(game);
   for (const char* name : opener.taps) {
+    game.ReadTheTalk();  // a line that comes up between two taps is read first, as the player does
     ::testing::AssertionResult tapped = TapShown(game, name);
     if (!tapped) return tapped << " in " << opener.place;
   }
