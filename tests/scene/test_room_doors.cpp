@@ -234,6 +234,10 @@ TEST_F(RoomDoors, ATapOnTheSharedDimClosesEveryRoomsWindowsInTheScenesOrder) {
 class WitnessRoom : public Manager {
  public:
   static inline WitnessRoom* room = nullptr;
+  // A test that stops early at a failed assertion leaves no pointer to a room gone with its stack.
+  ~WitnessRoom() {
+    if (room == this) room = nullptr;
+  }
   static constexpr const char* kVisitsKey = "WitnessRoomVisits";
 
   std::span<const WindowRow> Windows() const override {
@@ -383,7 +387,6 @@ TEST(WitnessRoomDoors, ItsWindowStacksAndClosesByTheBackKeyAndItsLessonHoldsTheS
   EXPECT_EQ(swipeFromTheCafe({0, 500}), "ComicBook") << "an upward swipe is not the lesson's to hold";
   witness.lessonOn = false;
   EXPECT_EQ(swipeFromTheCafe({500, 0}), "Kitchen");
-  WitnessRoom::room = nullptr;
 }
 
 TEST(WitnessRoomDoors, TheShopSellsItsFurnitureThroughItsOwnFamily) {
@@ -421,7 +424,6 @@ TEST(WitnessRoomDoors, TheShopSellsItsFurnitureThroughItsOwnFamily) {
   shop.ItemBuy();
   EXPECT_FALSE(shop.ItemOwned(WitnessRoom::kFirstPiece + 2));
   EXPECT_EQ(witness.shownTiers.size(), size_t{2});
-  WitnessRoom::room = nullptr;
 }
 
 TEST(WitnessRoomDoors, TheUpgradeWindowOpensOnItsPageOnceItSaysSoAndItsLessonKeepsTheTabLocks) {
@@ -461,7 +463,6 @@ TEST(WitnessRoomDoors, TheUpgradeWindowOpensOnItsPageOnceItSaysSoAndItsLessonKee
   witness.lessonOn = false;
   shop.CommonUpgradePopUpCall("Witness");
   EXPECT_TRUE(kitchenTab.interactable());
-  WitnessRoom::room = nullptr;
 }
 
 TEST(WitnessRoomDoors, ItHearsThePopUpsAndTheBackgroundsAndItsBuyPopUpShutsWithTheShops) {
@@ -493,7 +494,6 @@ TEST(WitnessRoomDoors, ItHearsThePopUpsAndTheBackgroundsAndItsBuyPopUpShutsWithT
   shop.SelectSpecialItemPopup(1);
   shop.SpecialItemBuy();
   EXPECT_EQ(witness.looks, std::vector<std::string>{std::string(upgrade_tables::Background(1).place) + " special"});
-  WitnessRoom::room = nullptr;
 }
 
 TEST(WitnessRoomDoors, ANewGameForgetsTheRoomsKeyAndNoOther) {
@@ -510,7 +510,6 @@ TEST(WitnessRoomDoors, ANewGameForgetsTheRoomsKeyAndNoOther) {
   h.Frames(2);
   EXPECT_FALSE(h.services.store->HasKey(WitnessRoom::kVisitsKey));
   EXPECT_EQ(h.services.store->GetInt("WitnessRoomUnlisted", 0), 7);
-  WitnessRoom::room = nullptr;
 }
 
 TEST(WitnessRoomDoors, ItsNewMarkStandsOnItsButtonAndItsDayRenewsWhileItsLessonHoldsTheCheckIn) {
@@ -551,7 +550,6 @@ TEST(WitnessRoomDoors, ItsNewMarkStandsOnItsButtonAndItsDayRenewsWhileItsLessonH
   witness.lessonOn = false;
   h.RunFor(30);
   EXPECT_TRUE(s.dayCheckManager->dayCheckSet.activeSelf());
-  WitnessRoom::room = nullptr;
 }
 
 TEST(WitnessRoomDoors, ItTakesItsPartInTheMainLessonFromTheFirstStepToTheSkip) {
@@ -585,7 +583,6 @@ TEST(WitnessRoomDoors, ItTakesItsPartInTheMainLessonFromTheFirstStepToTheSkip) {
   EXPECT_TRUE(s.MainLessonSpot(LessonSpot::GuestBook).interactable());
   EXPECT_EQ(s.MainLessonSpot(LessonSpot::Sink), s.kitchenManager->sink[0]) << "the kitchen answers for its sink";
   EXPECT_TRUE(witness.shownTiers.empty()) << "no starter piece of the witness's";
-  WitnessRoom::room = nullptr;
 }
 
 TEST(WitnessRoomDoors, ItsPieceOnShowItsAdvertsAndItsCheckInAnswerThroughItsDoors) {
@@ -631,7 +628,6 @@ TEST(WitnessRoomDoors, ItsPieceOnShowItsAdvertsAndItsCheckInAnswerThroughItsDoor
   EXPECT_FALSE(missions.dayCheckPopUpWaitBool);
   EXPECT_EQ(witness.checkInsDue, 1);
   EXPECT_TRUE(s.dayCheckManager->dayCheckSet.activeSelf());
-  WitnessRoom::room = nullptr;
 }
 
 }  // namespace
